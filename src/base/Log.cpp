@@ -1,0 +1,65 @@
+#include "base/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace koikoi {
+namespace {
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+LogLevel& threshold();
+
+void stderrSink(LogLevel level, std::string_view text) {
+    if (level < threshold()) return;
+    std::fprintf(stderr, "koikoi %s: %.*s\n", levelName(level), static_cast<int>(text.size()),
+                 text.data());
+}
+
+LogLevel initialLevel() {
+    const char* env = std::getenv("KOIKOI_LOG");
+    return env && std::strcmp(env, "debug") == 0 ? LogLevel::Debug : LogLevel::Info;
+}
+
+LogSink& sink() {
+    static LogSink current = stderrSink;
+    return current;
+}
+
+LogLevel& threshold() {
+    static LogLevel level = initialLevel();
+    return level;
+}
+
+}  // namespace
+
+LogSink setLogSink(LogSink newSink) {
+    LogSink old = std::move(sink());
+    sink() = newSink ? std::move(newSink) : LogSink(stderrSink);
+    return old;
+}
+
+void setLogLevel(LogLevel level) { threshold() = level; }
+
+void logLine(LogLevel level, std::string_view text) { sink()(level, text);
+}
+
+LogCapture::LogCapture() {
+    previous_ = setLogSink([this](LogLevel, std::string_view line) {
+        text_.append(line);
+        text_.push_back('\n');
+    });
+}
+
+LogCapture::~LogCapture() { setLogSink(std::move(previous_)); }
+
+}  // namespace koikoi

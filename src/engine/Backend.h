@@ -1,0 +1,124 @@
+#pragma once
+// The seam between the engine core and the platform. The core (clock, scene,
+// tweens, UI, input state) never includes SDL; it talks to the platform only
+// through these interfaces. src/engine/sdl/ implements them with SDL2 for a
+// real window and for headless runs; tests may also use that headless backend.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace koikoi::engine {
+
+// A texture owned by the backend. 0 means none (draw an untextured quad).
+using TextureId = std::uint32_t;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// One vertex of a screen-space quad, in pixels from the top-left corner.
+struct Vertex {
+    float x = 0, y = 0;
+    Color color;
+    float u = 0, v = 0;
+};
+
+// A textured or plain quad; vertices run top-left, top-right, bottom-right,
+// bottom-left of the picture. clip, when set, limits drawing to a pixel rectangle.
+struct ClipRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+struct DrawQuad {
+    TextureId texture = 0;
+    Vertex v[4];
+    std::optional<ClipRect> clip;
+};
+
+struct TextureInfo {
+    TextureId id = 0;
+    int width = 0, height = 0;  // pixels; 0 × 0 when the texture is missing
+};
+
+// Which typeface a label asks for. The backend picks the face by language,
+// because the CJK glyph shapes differ between Japanese, Simplified and Traditional.
+enum class FontFamily { Sans, Serif };
+enum class FontWeight { Regular, Bold };
+enum class Script { Japanese, SimplifiedChinese, TraditionalChinese, Latin };
+
+struct FontRequest {
+    FontFamily family = FontFamily::Sans;
+    FontWeight weight = FontWeight::Regular;
+    Script script = Script::Japanese;
+    int pixelSize = 32;
+};
+
+struct TextMetrics {
+    int width = 0, height = 0;  // pixels of the rendered line(s)
+};
+
+// Pictures and text as textures.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Loads a picture file (PNG) once; the same path returns the same texture.
+    virtual TextureInfo loadTexture(const std::string& file) = 0;
+    // Measures text (UTF-8; '\n' starts a new line; wrapWidth > 0 wraps to that width).
+    virtual TextMetrics measureText(std::string_view text, const FontRequest& font,
+                                    int wrapWidth = 0) = 0;
+    // Renders text white on transparent (tint it with vertex colours). The
+    // backend caches by (text, font, wrap); the caller may release it.
+    virtual TextureInfo renderText(std::string_view text, const FontRequest& font,
+                                   int wrapWidth = 0) = 0;
+    virtual void releaseTexture(TextureId id) = 0;
+
+    virtual int width() const = 0;   // output size in pixels
+    virtual int height() const = 0;
+    // One frame: clear, draw the quads in order, present.
+    virtual void beginFrame(Color clear) = 0;
+    virtual void draw(const DrawQuad& quad) = 0;
+    virtual void endFrame() = 0;
+    // Writes the last finished frame to a PNG; false (with a log line) on failure.
+    virtual bool saveScreenshot(const std::string& file) = 0;
+};
+
+// Music and one-shot effects. Clips are loaded by file; a clip that cannot be
+// loaded, or a backend without a sound device, plays nothing.
+using ClipId = std::uint32_t;
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual bool available() const = 0;
+    virtual ClipId loadClip(const std::string& file) = 0;  // 0 when missing
+    virtual void playMusic(ClipId clip) = 0;               // from the beginning, looping
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool musicPlaying() const = 0;
+    virtual void playEffect(ClipId clip) = 0;  // overlaps effects still sounding
+};
+
+// Raw input from the platform, in window pixels.
+enum class PointerPhase { Began, Moved, Ended, Cancelled };
+struct PlatformEvent {
+    enum class Kind { Pointer, Back, Quit, Resize } kind = Kind::Pointer;
+    PointerPhase phase = PointerPhase::Began;
+    float x = 0, y = 0;
+    float wheel = 0;  // mouse wheel steps (positive: up), with Kind::Pointer + Moved
+};
+
+// Window, events and device services.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual std::vector<PlatformEvent> pollEvents() = 0;
+    virtual std::string systemLanguage() const = 0;            // e.g. "ja", "zh-TW", "en"
+    virtual std::optional<float> batteryLevel() const = 0;     // 0..1, none without battery
+    virtual std::string preferencePath() const = 0;            // per-user folder, ends with '/'
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual double realSeconds() const = 0;                    // monotonic wall clock
+};
+
+}  // namespace koikoi::engine
