@@ -54,6 +54,8 @@ struct FontRequest {
     FontWeight weight = FontWeight::Regular;
     Script script = Script::Japanese;
     int pixelSize = 32;
+    int outline = 0;  // pixels of outline drawn around the glyphs (0: none)
+    friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 struct TextMetrics {
