@@ -1,0 +1,161 @@
+#include "table/TableLayout.h"
+
+#include <cmath>
+
+namespace koikoi::table {
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
+
+// Perspective factor of a point at depth z: 1 in the table plane.
+float depthScale(float cameraZ, float z) {
+    const float distance = z - cameraZ;
+    return distance > 0 ? std::fabs(cameraZ) / distance : 1.0f;
+}
+
+void fillTableSlots(TableLayout& l) {
+    // Column pairs from the centre outward; within a pair upper left, upper
+    // right, lower left, lower right. The left column sits 0.064 further out.
+    for (int c = 1; c <= 4; ++c) {
+        for (int j = 0; j < 4; ++j) {
+            const int odd = j % 2;
+            const float x = static_cast<float>(c * odd) * 3.42f - 1.5f * static_cast<float>(c) -
+                            0.21f * static_cast<float>(c) - 0.064f * static_cast<float>(1 - odd);
+            const float y = l.centerY + l.cardHeight * 0.5f + 0.105f -
+                            (l.cardHeight + 0.21f) * static_cast<float>(j / 2);
+            l.ptDesk[static_cast<size_t>(4 * (c - 1) + j)] = Vec2{x, y};
+        }
+    }
+}
+
+void fillCapturedSlots(TableLayout& l) {
+    const float left = -l.frameWidth / 200.0f + 0.2f;
+    const float w = l.cardWidth;
+    for (size_t p = 0; p < 2; ++p) {
+        const float y = p == 0 ? l.startYP0 + 1.5f * l.cardHeight + 1.4f
+                               : l.startYP1 - 1.5f * l.cardHeight - 1.4f;
+        for (size_t k = 0; k < TableLayout::kLightSlots; ++k) {
+            l.ptLight[p][k] = Vec3{left + w / 2 + 0.28f * static_cast<float>(k), y, 0};
+        }
+        for (size_t k = 0; k < TableLayout::kPointSlots; ++k) {
+            l.ptPoint[p][k] =
+                Vec3{left + 0.4f + 1.12f + w + w / 2 + 0.28f * static_cast<float>(k), y, 0};
+        }
+        for (size_t k = 0; k < TableLayout::kStripSlots; ++k) {
+            l.ptStrip[p][k] =
+                Vec3{left + 0.8f + 3.36f + 2 * w + w / 2 + 0.28f * static_cast<float>(k), y, 0};
+        }
+        for (size_t k = 0; k < TableLayout::kSkinSlots; ++k) {
+            // Rows of eight, each further row 0.28 higher, for both players.
+            l.ptSkin[p][k] = Vec3{left + 1.2f + 5.88f + 3 * w + w / 2 + 0.28f * static_cast<float>(k % 8),
+                                  y + 0.28f * static_cast<float>(k / 8), 0};
+        }
+    }
+}
+
+}  // namespace
+
+float tableCameraFov(int width, int height, float cameraZ) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const float h = aspect <= 0.66f ? 1541.0f / aspect : 2334.8484f;
+    const float z = std::fabs(cameraZ);
+    return 2.0f * std::atan(h / (200.0f * z)) * 180.0f / kPi;
+}
+
+float TableLayout::getScreenWidth() const {
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return std::fabs(cameraZ) * aspect * std::tan(degreesToRadians(fovDegrees) / 2.0f) * 200.0f;
+}
+
+float TableLayout::getScreenHeight() const {
+    return std::fabs(cameraZ) * std::tan(degreesToRadians(fovDegrees) / 2.0f) * 200.0f;
+}
+
+Vec3 TableLayout::stockPosition(int i) const {
+    const float f = static_cast<float>(i);
+    return Vec3{ptCenterCard.x - 0.002f * f, ptCenterCard.y + 0.002f * f, 0};
+}
+
+Vec3 TableLayout::pileStackPosition(Vec3 first, int k) {
+    const float f = static_cast<float>(k);
+    return Vec3{first.x + 0.1f * f, first.y - 0.1f * f, first.z};
+}
+
+Vec2 TableLayout::textQinPoint(int which) const {
+    return Vec2{which == 0 ? -3.0f : 3.0f, centerY - cardHeight - 0.2f};
+}
+
+Vec2 TableLayout::textNamePoint(int which) const {
+    return Vec2{which == 0 ? -3.0f : 3.0f, centerY + cardHeight + 0.2f};
+}
+
+int TableLayout::bigLabelFontSize() const {
+    return static_cast<int>(60.0f * static_cast<float>(screenWidth) / kReferenceWidth);
+}
+
+float TableLayout::backgroundScale() const {
+    const float a = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    if (a > kReferenceAspect) return a * kReferenceHeight / kReferenceWidth;
+    if (a < kReferenceAspect) return kReferenceAspect / a;
+    return 1.0f;
+}
+
+AnchorBand TableLayout::turnLightAnchors() const {
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
+    return AnchorBand{0, 1, 0.5f - (w * 0.5f) / h, 0.5f + (w * 0.5f) / h};
+}
+
+AnchorBand TableLayout::scoreScrollAnchors() const {
+    const float scale = static_cast<float>(screenWidth) / kReferenceWidth;
+    const float h = static_cast<float>(screenHeight);
+    return AnchorBand{0.02f, 0.98f, 0.5f - 500.0f * scale / h, 0.5f + 500.0f * scale / h};
+}
+
+Vec2 TableLayout::worldToScreen(Vec3 world) const {
+    const float s = depthScale(cameraZ, world.z);
+    const float pxPerUnitX = static_cast<float>(screenWidth) / (frameWidth / 100.0f);
+    const float pxPerUnitY = static_cast<float>(screenHeight) / (frameHeight / 100.0f);
+    return Vec2{static_cast<float>(screenWidth) / 2.0f + world.x * s * pxPerUnitX,
+                static_cast<float>(screenHeight) / 2.0f - world.y * s * pxPerUnitY};
+}
+
+Vec3 TableLayout::screenToTable(Vec2 screen) const {
+    const float unitsPerPxX = (frameWidth / 100.0f) / static_cast<float>(screenWidth);
+    const float unitsPerPxY = (frameHeight / 100.0f) / static_cast<float>(screenHeight);
+    return Vec3{(screen.x - static_cast<float>(screenWidth) / 2.0f) * unitsPerPxX,
+                (static_cast<float>(screenHeight) / 2.0f - screen.y) * unitsPerPxY, 0};
+}
+
+Vec2 TableLayout::canvasPoint(Vec3 world) const {
+    const Vec2 screen = worldToScreen(world);
+    return Vec2{screen.x - static_cast<float>(screenWidth) / 2.0f,
+                static_cast<float>(screenHeight) / 2.0f - screen.y};
+}
+
+TableLayout makeTableLayout(const ScreenSetup& setup) {
+    TableLayout l;
+    l.screenWidth = setup.width;
+    l.screenHeight = setup.height;
+    l.cameraZ = setup.cameraZ;
+    l.fovDegrees = setup.fovDegrees > 0 ? setup.fovDegrees
+                                        : tableCameraFov(setup.width, setup.height, setup.cameraZ);
+    l.safeInsetTop = setup.safeInsetTop;
+
+    l.frameWidth = l.getScreenWidth();
+    l.frameHeight = l.getScreenHeight();
+
+    const float h = static_cast<float>(setup.height);
+    l.startYP0 = (h / kReferenceHeight) * 0.5f + l.cardHeight - l.frameHeight / 200.0f + 1.42f;
+    l.startYP1 = l.frameHeight / 200.0f - (l.safeInsetTop + 164.0f) / 100.0f + 0.5f;
+    l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
+    l.ptCenterCard = Vec2{0, l.centerY};
+
+    fillTableSlots(l);
+    fillCapturedSlots(l);
+    return l;
+}
+
+}  // namespace koikoi::table

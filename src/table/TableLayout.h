@@ -1,0 +1,110 @@
+#pragma once
+// Where everything lies on the table, for one screen size. The values are
+// computed once, when the table screen is built, from the screen size, the
+// camera and a handful of constants; the match flow, the card motions, the
+// plates and the announcements only read them.
+//
+// World units: x to the right, y upward, the screen centre at (0, 0), every card
+// in the plane z = 0. A layout pixel is a hundredth of a world unit. The layout
+// is drawn for a 1242 × 2208 portrait screen and follows the screen edges on
+// any other size.
+#include <array>
+
+#include "engine/Math.h"
+
+namespace koikoi::table {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// The reference screen the layout numbers are given for.
+inline constexpr float kReferenceWidth = 1242.0f;
+inline constexpr float kReferenceHeight = 2208.0f;
+inline constexpr float kReferenceAspect = 0.5625f;
+
+// What the layout is computed from.
+struct ScreenSetup {
+    int width = 1242;           // screen pixels
+    int height = 2208;
+    float cameraZ = -10.0f;     // the camera's z; it looks along +z at the table plane
+    float fovDegrees = 0.0f;    // vertical field of view; 0 asks for tableCameraFov()
+    float safeInsetTop = 0.0f;  // pixels at the top edge that must stay free
+};
+
+// The camera's vertical field of view for a screen: narrow screens keep the
+// table's visible width (15.41 world units), wider ones (aspect above 0.66)
+// keep its visible height, so the table always fits.
+float tableCameraFov(int width, int height, float cameraZ);
+
+// Anchors of a canvas rectangle, as fractions of the canvas (0 bottom/left, 1 top/right).
+struct AnchorBand {
+    float minX = 0, maxX = 1, minY = 0, maxY = 1;
+};
+
+struct TableLayout {
+    static constexpr int kSlotCount = 16;
+    static constexpr int kLightSlots = 5;
+    static constexpr int kPointSlots = 9;
+    static constexpr int kStripSlots = 10;
+    static constexpr int kSkinSlots = 24;
+
+    int screenWidth = 0;
+    int screenHeight = 0;
+    float cameraZ = 0;
+    float fovDegrees = 0;
+    float safeInsetTop = 0;
+
+    float frameWidth = 0;   // visible width of the table plane, layout pixels
+    float frameHeight = 0;  // visible height, layout pixels
+    float cardWidth = 1.49f;
+    float cardHeight = 2.32f;
+    float startYP0 = 0;  // y of the outer cards of the player's full hand
+    float startYP1 = 0;  // y of the outer cards of the computer's full hand
+    float centerY = 0;   // the table's centre line
+    Vec2 ptCenterCard;   // where the stock lies
+
+    std::array<Vec2, kSlotCount> ptDesk{};  // the sixteen table slots
+    // Captured-pile slots per player (0 the player, 1 the computer).
+    std::array<std::array<Vec3, kLightSlots>, 2> ptLight{};
+    std::array<std::array<Vec3, kPointSlots>, 2> ptPoint{};
+    std::array<std::array<Vec3, kStripSlots>, 2> ptStrip{};
+    std::array<std::array<Vec3, kSkinSlots>, 2> ptSkin{};
+
+    // Visible extent in layout pixels, straight from the camera.
+    float getScreenWidth() const;
+    float getScreenHeight() const;
+    float leftEdge() const { return -frameWidth / 200.0f; }
+    float topEdge() const { return frameHeight / 200.0f; }
+
+    // Place i of the stock (0 at the bottom): a thin diagonal edge.
+    Vec3 stockPosition(int i) const;
+    // Place k of a table pile whose first card lies at `first`.
+    static Vec3 pileStackPosition(Vec3 first, int k);
+
+    // World points of the dealer-choice labels (month under, name above).
+    Vec2 textQinPoint(int which) const;   // which 0: left card, 1: right card
+    Vec2 textNamePoint(int which) const;
+    // Font size of the table's big labels.
+    int bigLabelFontSize() const;
+    // Scale of the background picture, so that it always covers the screen
+    // (1 at exactly the reference aspect).
+    float backgroundScale() const;
+    // The turn light: a square the width of the screen, centred on the centre line.
+    AnchorBand turnLightAnchors() const;
+    float turnLightLocalY() const { return centerY * 100.0f; }
+    // The band of the score sheet's scroll view: 1000 reference pixels high.
+    AnchorBand scoreScrollAnchors() const;
+
+    // Canvas position of a world point: its screen position minus the screen centre,
+    // y upward.
+    Vec2 canvasPoint(Vec3 world) const;
+    // Screen pixel (origin top-left, y down) of a world point in the table plane,
+    // and back. Both go through the perspective camera.
+    Vec2 worldToScreen(Vec3 world) const;
+    Vec3 screenToTable(Vec2 screen) const;
+};
+
+// Computes every layout value, in the order the table screen sets them up.
+TableLayout makeTableLayout(const ScreenSetup& setup);
+
+}  // namespace koikoi::table

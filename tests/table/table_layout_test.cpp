@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "table/HandFan.h"
+#include "table/TableLayout.h"
+
+namespace koikoi::table {
+namespace {
+
+constexpr float kTol = 0.002f;
+
+TableLayout layoutFor(int w, int h, float inset = 0.0f, float cameraZ = -10.0f) {
+    ScreenSetup setup;
+    setup.width = w;
+    setup.height = h;
+    setup.cameraZ = cameraZ;
+    setup.safeInsetTop = inset;
+    return makeTableLayout(setup);
+}
+
+struct ScreenCase {
+    int w, h;
+    float frameWidth, frameHeight, startYP0, startYP1, centerY;
+};
+
+// The reference phone, a taller phone (kept at the same visible width) and a
+// tablet (kept at the same visible height, so wider).
+const ScreenCase kScreens[] = {
+    {1242, 2208, 1541.0f, 2739.556f, -9.4578f, 12.5578f, 1.55f},
+    {1080, 2400, 1541.0f, 3424.444f, -12.8387f, 15.9822f, 1.5717f},
+    {1536, 2048, 1751.136f, 2334.848f, -7.4705f, 10.5342f, 1.5319f},
+    {720, 1600, 1541.0f, 3424.444f, -13.0199f, 15.9822f, 1.4812f},
+};
+
+TEST(TableLayout, ExtentAndRowsFollowTheScreenEdges) {
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const TableLayout l = layoutFor(c.w, c.h);
+        EXPECT_NEAR(l.frameWidth, c.frameWidth, 0.05f);
+        EXPECT_NEAR(l.frameHeight, c.frameHeight, 0.05f);
+        EXPECT_NEAR(l.startYP0, c.startYP0, kTol);
+        EXPECT_NEAR(l.startYP1, c.startYP1, kTol);
+        EXPECT_NEAR(l.centerY, c.centerY, kTol);
+        EXPECT_NEAR(l.ptCenterCard.x, 0.0f, 1e-6f);
+        EXPECT_NEAR(l.ptCenterCard.y, c.centerY, kTol);
+        // The computer's row hangs 1.14 below the top edge.
+        EXPECT_NEAR(l.topEdge() - l.startYP1, 1.14f, kTol);
+    }
+}
+
+TEST(TableLayout, ReferenceCentreLineDoesNotDependOnTheCamera) {
+    for (float z : {-5.0f, -10.0f, -37.5f}) {
+        const TableLayout l = layoutFor(1242, 2208, 0, z);
+        EXPECT_NEAR(l.centerY, 1.55f, kTol) << z;
+        EXPECT_NEAR(l.ptDesk[0].y, 2.815f, kTol);
+        EXPECT_NEAR(l.ptDesk[2].y, 0.285f, kTol);
+    }
+}
+
+TEST(TableLayout, TopInsetLowersOnlyTheComputersRow) {
+    const TableLayout plain = layoutFor(1242, 2208);
+    const TableLayout notch = layoutFor(1242, 2208, 88.0f);
+    EXPECT_NEAR(notch.startYP0, plain.startYP0, 1e-5f);
+    EXPECT_NEAR(plain.startYP1 - notch.startYP1, 0.88f, 1e-4f);
+    EXPECT_NEAR(plain.centerY - notch.centerY, 0.44f, 1e-4f);
+}
+
+TEST(TableLayout, SixteenTableSlots) {
+    struct Slot {
+        float x, dy;
+    };
+    const Slot kSlots[16] = {
+        {-1.774f, 1.265f}, {1.71f, 1.265f},  {-1.774f, -1.265f}, {1.71f, -1.265f},
+        {-3.484f, 1.265f}, {3.42f, 1.265f},  {-3.484f, -1.265f}, {3.42f, -1.265f},
+        {-5.194f, 1.265f}, {5.13f, 1.265f},  {-5.194f, -1.265f}, {5.13f, -1.265f},
+        {-6.904f, 1.265f}, {6.84f, 1.265f},  {-6.904f, -1.265f}, {6.84f, -1.265f},
+    };
+    for (const ScreenCase& c : kScreens) {
+        const TableLayout l = layoutFor(c.w, c.h);
+        for (size_t i = 0; i < 16; ++i) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " slot " << i);
+            EXPECT_NEAR(l.ptDesk[i].x, kSlots[i].x, kTol);
+            EXPECT_NEAR(l.ptDesk[i].y - l.centerY, kSlots[i].dy, kTol);
+        }
+    }
+}
+
+TEST(TableLayout, StockAndPileStacking) {
+    const TableLayout l = layoutFor(1242, 2208);
+    const Vec3 bottom = l.stockPosition(0);
+    const Vec3 top = l.stockPosition(47);
+    EXPECT_NEAR(bottom.y, 1.55f, kTol);
+    EXPECT_NEAR(top.x, -0.094f, 1e-4f);
+    EXPECT_NEAR(top.y, 1.55f + 0.094f, 1e-4f);
+    const Vec3 third = TableLayout::pileStackPosition(Vec3{-1.774f, 2.815f, 0}, 2);
+    EXPECT_NEAR(third.x, -1.574f, 1e-4f);
+    EXPECT_NEAR(third.y, 2.615f, 1e-4f);
+}
+
+TEST(TableLayout, CapturedSlotsRunFromTheLeftEdge) {
+    const TableLayout l = layoutFor(1242, 2208);
+    const float edge = l.leftEdge();
+    EXPECT_NEAR(edge, -7.705f, kTol);
+    // The player's row 1.5 cards and 1.4 above the hand's row, the computer's below its own.
+    const float rowY[2] = {l.startYP0 + 4.88f, l.startYP1 - 4.88f};
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NEAR(l.ptLight[p][0].x, -6.76f, kTol);
+        EXPECT_NEAR(l.ptLight[p][4].x, -6.76f + 1.12f, kTol);
+        EXPECT_NEAR(l.ptPoint[p][0].x, -3.75f, kTol);
+        EXPECT_NEAR(l.ptStrip[p][0].x, 0.38f, kTol);
+        EXPECT_NEAR(l.ptSkin[p][0].x, 4.79f, kTol);
+        EXPECT_NEAR(l.ptLight[p][0].y, rowY[p], kTol);
+        EXPECT_NEAR(l.ptStrip[p][9].y, rowY[p], kTol);
+        // Plain cards: rows of eight, the ninth starts a row 0.28 higher.
+        EXPECT_NEAR(l.ptSkin[p][7].x - edge + l.cardWidth / 2, 15.2f, kTol);
+        EXPECT_NEAR(l.ptSkin[p][8].x, l.ptSkin[p][0].x, 1e-5f);
+        EXPECT_NEAR(l.ptSkin[p][8].y, rowY[p] + 0.28f, kTol);
+        EXPECT_NEAR(l.ptSkin[p][23].y, rowY[p] + 0.56f, kTol);
+    }
+    // On the tablet the piles follow the wider left edge.
+    const TableLayout tablet = layoutFor(1536, 2048);
+    EXPECT_NEAR(tablet.ptLight[0][0].x, -8.7557f + 0.2f + 0.745f, kTol);
+}
+
+TEST(TableLayout, BackgroundCoversEveryAspect) {
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    const Case cases[] = {
+        {1242, 2208, 1.0f},   {1536, 2048, 1.3333f}, {720, 1560, 1.2188f},
+        {1080, 2400, 1.25f},  {720, 1600, 1.25f},    {1440, 2560, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(layoutFor(c.w, c.h).backgroundScale(), c.scale, 1e-3f) << c.w << "x" << c.h;
+    }
+}
+
+TEST(TableLayout, LabelsAndCanvasBands) {
+    const TableLayout ref = layoutFor(1242, 2208);
+    EXPECT_EQ(ref.bigLabelFontSize(), 60);
+    EXPECT_EQ(layoutFor(720, 1600).bigLabelFontSize(), 34);  // 34.78 truncated
+    EXPECT_NEAR(ref.textQinPoint(0).x, -3.0f, 1e-6f);
+    EXPECT_NEAR(ref.textQinPoint(1).y, 1.55f - 2.52f, kTol);
+    EXPECT_NEAR(ref.textNamePoint(1).y, 1.55f + 2.52f, kTol);
+    const AnchorBand light = ref.turnLightAnchors();
+    EXPECT_NEAR(light.maxY - light.minY, 1242.0f / 2208.0f, 1e-5f);
+    const AnchorBand scroll = ref.scoreScrollAnchors();
+    EXPECT_NEAR((scroll.maxY - scroll.minY) * 2208.0f, 1000.0f, 0.01f);
+    EXPECT_NEAR(scroll.minX, 0.02f, 1e-6f);
+}
+
+TEST(TableLayout, WorldAndScreenPointsRoundTrip) {
+    const TableLayout l = layoutFor(720, 1600);
+    const Vec2 centre = l.worldToScreen(Vec3{0, 0, 0});
+    EXPECT_NEAR(centre.x, 360.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 800.0f, 0.01f);
+    const Vec2 corner = l.worldToScreen(Vec3{l.leftEdge(), l.topEdge(), 0});
+    EXPECT_NEAR(corner.x, 0.0f, 0.05f);
+    EXPECT_NEAR(corner.y, 0.0f, 0.05f);
+    const Vec3 back = l.screenToTable(l.worldToScreen(Vec3{3.42f, -4.0f, 0}));
+    EXPECT_NEAR(back.x, 3.42f, 1e-4f);
+    EXPECT_NEAR(back.y, -4.0f, 1e-4f);
+    const Vec2 canvas = l.canvasPoint(Vec3{0, 1.0f, 0});
+    EXPECT_NEAR(canvas.x, 0.0f, 0.01f);
+    EXPECT_NEAR(canvas.y, 1600.0f / (l.frameHeight / 100.0f), 0.05f);  // one world unit up
+}
+
+// Hand places relative to (0, row), for the player's side.
+struct HandCase {
+    int count;
+    int pos;
+    float dx, dy, angle;
+};
+
+const HandCase kHands[] = {
+    {8, 0, -5.740f, 0.000f, 17.5f}, {8, 1, -4.131f, 0.431f, 12.5f}, {8, 2, -2.492f, 0.720f, 7.5f},
+    {8, 3, -0.833f, 0.865f, 2.5f},  {8, 4, 0.833f, 0.865f, -2.5f},  {8, 7, 5.740f, 0.000f, -17.5f},
+    {7, 0, -5.421f, 0.097f, 16.5f}, {5, 0, -4.294f, 0.394f, 13.0f}, {5, 1, -2.161f, 0.761f, 6.5f},
+    {5, 2, 0.000f, 0.883f, 0.0f},   {5, 4, 4.294f, 0.394f, -13.0f}, {2, 0, -1.332f, 0.837f, 4.0f},
+    {2, 1, 1.332f, 0.837f, -4.0f},  {1, 0, 0.000f, 0.883f, 0.0f},
+};
+
+TEST(HandFan, BothSidesOnEveryScreen) {
+    for (const ScreenCase& c : kScreens) {
+        const TableLayout l = layoutFor(c.w, c.h);
+        for (const HandCase& h : kHands) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " n=" << h.count
+                                            << " pos=" << h.pos);
+            const HandFan mine{&l, 0, h.count};
+            const HandFan theirs{&l, 1, h.count};
+            EXPECT_NEAR(mine.getHandCardAngle(h.pos), h.angle, 1e-4f);
+            const Vec3 p = mine.getHandCardPosition(h.pos);
+            EXPECT_NEAR(p.x, h.dx, kTol);
+            EXPECT_NEAR(p.y - l.startYP0, h.dy, kTol);
+            // The computer's fan is the player's turned half a turn about the centre.
+            const Vec3 q = theirs.getHandCardPosition(h.pos);
+            EXPECT_NEAR(q.x, -h.dx, kTol);
+            EXPECT_NEAR(q.y - l.startYP1, -h.dy, kTol);
+        }
+    }
+}
+
+TEST(HandFan, StaticPlacesIgnoreTheCountAndRaisedCardsMoveOutward) {
+    const TableLayout l = layoutFor(1242, 2208);
+    const HandFan three{&l, 0, 3};
+    const HandFan full{&l, 0, 8};
+    for (int pos = 0; pos < 8; ++pos) {
+        const Vec3 a = three.getStaticHandCardPosition(pos);
+        const Vec3 b = full.getHandCardPosition(pos);
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.y, b.y, 1e-4f);
+        EXPECT_NEAR(three.getStaticHandCardAngle(pos), full.getHandCardAngle(pos), 1e-4f);
+    }
+    EXPECT_NEAR(full.radius(), 19.088f, kTol);
+    // Raising moves along the card's own radius: the lift is `up` long.
+    for (int id : {0, 1}) {
+        const HandFan fan{&l, id, 8};
+        const Vec3 rest = fan.getHandCardPosition(1);
+        const Vec3 up = fan.getHandCardUpPosition(1, 0.8f);
+        EXPECT_NEAR(length(up - rest), 0.8f, 1e-4f);
+        EXPECT_GT(id == 0 ? up.y : -up.y, id == 0 ? rest.y : -rest.y);
+    }
+    // The computer's card at place 0 of a full hand lies on the player's right.
+    const Vec3 c0 = HandFan{&l, 1, 8}.getHandCardPosition(0);
+    EXPECT_NEAR(c0.x, 5.74f, kTol);
+    EXPECT_NEAR(c0.y, l.startYP1, kTol);
+}
+
+}  // namespace
+}  // namespace koikoi::table
