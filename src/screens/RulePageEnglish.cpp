@@ -1,0 +1,127 @@
+// The English rules page.
+#include "screens/RulePage.h"
+
+namespace koikoi::screens::rulepages {
+
+namespace {
+using K = RuleParagraph::Kind;
+
+std::vector<RuleYaku> yakuList() {
+    const auto& faces = yakuFaces();
+    return {
+        {"GoKou (Light Five, 五光)", "(15 pt)", "All five lights.", faces[0]},
+        {"Shikou (Light Four, 四光)", "(10 pt)",
+         "Four lights without the Rain Man of November.", faces[1]},
+        {"Ameshikou (Rain Light Four, 雨四光)", "(8 pt)",
+         "Four lights, one of them the Rain Man of November.", faces[2]},
+        {"Sankou (Light Three, 三光)", "(6 pt)",
+         "Three lights without the Rain Man. Three lights with him make no yaku.", faces[3]},
+        {"Hanamizake (Cherry Blossom & Cup, 花見酒)", "(5 pt)",
+         "The Curtain of March and the Sake Cup of September. Only while the sake cup rule is ON.",
+         faces[4]},
+        {"Tsukimizake (Moon & Cup, 月見酒)", "(5 pt)",
+         "The Moon of August and the Sake Cup. Only while the sake cup rule is ON.", faces[5]},
+        {"InoShikaCho (Boar Deer Butterfly, 猪鹿蝶)", "(5 pt)",
+         "The Boar of July, the Deer of October and the Butterfly of June.", faces[6]},
+        {"Akatan (Red Ribbon, 赤短)", "(5 pt)",
+         "The three red poem ribbons of January, February and March.", faces[7]},
+        {"Aotan (Blue Ribbon, 青短)", "(5 pt)",
+         "The three blue ribbons of June, September and October.", faces[8]},
+        {"Tane (Seed, タネ)", "(1 pt)",
+         "Five animal cards, and 1 more point for each one beyond five. The Sake Cup counts here "
+         "as well.",
+         faces[9]},
+        {"Tan (Ribbon, 夕ン)", "(1 pt)",
+         "Five ribbons of any kind, and 1 more point for each one beyond five.", faces[10]},
+        {"Kasu (Plain, カス)", "(1 pt)",
+         "Ten plain cards, and 1 more point for each one beyond ten.", faces[11]},
+    };
+}
+
+std::vector<RuleMonth> monthList() {
+    const std::string pt = "pt";
+    return {
+        {"January", "(Pine)", {"Crane", "Red Ribbon", "Plain", "Plain"}, monthPoints(1, pt)},
+        {"February", "(Plum)", {"Nightingale", "Red Ribbon", "Plain", "Plain"}, monthPoints(2, pt)},
+        {"March", "(Cherry \nBlossom)", {"Curtain", "Red Ribbon", "Plain", "Plain"},
+         monthPoints(3, pt)},
+        {"April", "(Wisteria)", {"Cuckoo", "Red Ribbon", "Plain", "Plain"}, monthPoints(4, pt)},
+        {"May", "(Iris)", {"Yatsuhashi", "Ribbon", "Plain", "Plain"}, monthPoints(5, pt)},
+        {"June", "(Peony)", {"Butterfly", "Blue Ribbon", "Plain", "Plain"}, monthPoints(6, pt)},
+        {"July", "(Clover)", {"Boar", "Ribbon", "Plain", "Plain"}, monthPoints(7, pt)},
+        {"August", "(Susuki)", {"Moon", "Goose", "Plain", "Plain"}, monthPoints(8, pt)},
+        {"September", "(Chrysan\n-themum)", {"Sake Cup", "Blue Ribbon", "Plain", "Plain"},
+         monthPoints(9, pt)},
+        {"October", "(Maple)", {"Deer", "Blue Ribbon", "Plain", "Plain"}, monthPoints(10, pt)},
+        {"November", "(Willow)", {"Ono No Michikaze", "Swallow", "Ribbon", "Plain"},
+         monthPoints(11, pt)},
+        {"December", "(Empress)", {"Phoenix", "Plain", "Plain", "Plain"}, monthPoints(12, pt)},
+    };
+}
+}  // namespace
+
+RulePage english() {
+    RulePage page;
+    page.language = "English";
+    page.english = true;
+    page.sectionTitles = {"How To Play", "Yaku", "Special Yaku",
+                          "Other ON / OFF configurable rules", "Card"};
+    page.howToPlay = {
+        {K::Numbered, "①",
+         " A match is 3, 6 or 12 rounds against the computer, as chosen in the settings. Points "
+         "carry over from round to round; whoever holds more at the end wins the match."},
+        {K::Bullet, "・",
+         "In the first round each side is shown one of two face-down cards of different months. "
+         "You tap one; the earlier month deals first."},
+        {K::Bullet, "・", "From the second round on, the winner of the last round deals."},
+        {K::Numbered, "②",
+         " Each player gets eight cards and eight more are laid face up on the table. The rest "
+         "form the stock. Four cards of one month on the table mean a new deal."},
+        {K::Numbered, "③",
+         " On your turn, play a card from your hand by tapping or dragging it. If a table card "
+         "shares its month, you capture both; if two do, choose which one to take. Otherwise "
+         "your card stays on the table."},
+        {K::Bullet, "・",
+         "Then the top card of the stock is turned over and matched the same way."},
+        {K::Bullet, "・",
+         "Three cards of one month on the table form one pile: the fourth card of that month "
+         "captures all three."},
+        {K::Numbered, "④",
+         " Captured cards build yaku. When you complete a yaku or improve one, choose:"},
+        {K::Bullet, "・",
+         "Koi-Koi: play on for more points. If the opponent then stops first, their score is "
+         "doubled."},
+        {K::Bullet, "・", "Stop: the round ends and you score all your yaku."},
+        {K::Numbered, "⑤",
+         " A round score of 7 points or more is doubled. If both hands run out and nobody "
+         "stopped, the dealer takes the round."},
+    };
+    page.yaku = yakuList();
+    page.specialYaku = {
+        {K::Numbered, "①", " Oya's Authority (親權) (6 pt)"},
+        {K::Bullet, "・",
+         "When both hands run out and nobody stopped, the dealer wins 6 points, whatever yaku "
+         "anyone holds."},
+        {K::Numbered, "②", " Teshi (手四) (6 pt)"},
+        {K::Bullet, "・",
+         "Four cards of one month dealt into one hand: the holder wins 6 points at once and the "
+         "round is not played."},
+        {K::Numbered, "③", " Kuttsuki (くっつき) (6 pt)"},
+        {K::Bullet, "・",
+         "A hand dealt as four pairs of months: the holder wins 6 points at once. Teshi and "
+         "Kuttsuki are switched on and off together in the settings."},
+    };
+    page.optionalRules = {
+        {K::Numbered, "①", " Double the score"},
+        {K::Bullet, "・",
+         "When you stop after your opponent called Koi-Koi, your score is doubled."},
+        {K::Numbered, "②", " Seven or more points are doubled"},
+        {K::Bullet, "・",
+         "A round worth 7 points or more before doubling scores twice. Both doublings together "
+         "make four times."},
+    };
+    page.months = monthList();
+    return page;
+}
+
+}  // namespace koikoi::screens::rulepages
