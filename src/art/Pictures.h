@@ -1,0 +1,48 @@
+#pragma once
+// The names of the game's pictures and where their files live. The art
+// generator draws exactly the pictures listed here, and the game loads them by
+// these names, so no other code spells a picture's file name.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace koikoi::art {
+
+// One picture the generator draws: its name (as "card/11" or "Anim/win1") and
+// its size in pixels.
+struct Picture {
+    std::string_view name;
+    int width = 0;
+    int height = 0;
+};
+
+// Card faces are drawn at this size; every card picture (faces, back,
+// highlights) shares it, so a face and its back swap without a jump.
+inline constexpr int kCardWidth = 256;
+inline constexpr int kCardHeight = 398;
+
+// Every picture the game uses, in a fixed order.
+std::span<const Picture> catalogue();
+
+// The entry of a name, or nullptr when no picture has that name.
+const Picture* find(std::string_view name);
+
+// The picture name of a card face, card code month * 16 + index
+// (0x11 … 0xC4); an empty name for a code that is no card.
+std::string cardFaceName(int code);
+
+// The file of a picture relative to the asset directory: "pictures/" + name + ".png".
+std::string file(std::string_view name);
+
+// The file of a picture with the asset directory in front. The directory is
+// the build's asset folder unless the caller passes another one.
+std::string path(std::string_view name);
+std::string path(std::string_view name, std::string_view assetDir);
+
+// Shorthands for the pictures asked for most: the full paths (build asset
+// directory) of a card face, of the card back and of any named picture.
+std::string cardFace(int code);
+std::string cardBack();
+std::string picture(std::string_view name);
+
+}  // namespace koikoi::art

@@ -1,0 +1,95 @@
+#include "Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace koikoi::artgen {
+namespace {
+
+// Source-over in straight alpha for one pixel.
+void blend(Rgba& d, Rgba s, float opacity) {
+    float sa = s.a / 255.0f * opacity;
+    if (sa <= 0) return;
+    float da = d.a / 255.0f;
+    float oa = sa + da * (1 - sa);
+    auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
+        float v = (sc * sa + dc * da * (1 - sa)) / oa;
+        return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
+    };
+    d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b),
+         std::uint8_t(std::clamp(std::lround(oa * 255), 0L, 255L))};
+}
+
+}  // namespace
+
+void Image::over(const Image& src, int x, int y, float opacity) {
+    for (int sy = 0; sy < src.height(); ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= h_) continue;
+        for (int sx = 0; sx < src.width(); ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= w_) continue;
+            blend(at(dx, dy), src.at(sx, sy), opacity);
+        }
+    }
+}
+
+void Image::overScaled(const Image& src, int x, int y, int dw, int dh) {
+    if (src.width() == 0 || src.height() == 0 || dw <= 0 || dh <= 0) return;
+    for (int ty = 0; ty < dh; ++ty) {
+        int dy = y + ty;
+        if (dy < 0 || dy >= h_) continue;
+        // Box filter over the source pixels that fall into this target pixel.
+        float y0 = float(ty) * src.height() / dh, y1 = float(ty + 1) * src.height() / dh;
+        for (int tx = 0; tx < dw; ++tx) {
+            int dx = x + tx;
+            if (dx < 0 || dx >= w_) continue;
+            float x0 = float(tx) * src.width() / dw, x1 = float(tx + 1) * src.width() / dw;
+            float r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int sy = int(y0); sy < std::max(int(y0) + 1, int(std::ceil(y1))); ++sy)
+                for (int sx = int(x0); sx < std::max(int(x0) + 1, int(std::ceil(x1))); ++sx) {
+                    const Rgba& p = src.at(std::min(sx, src.width() - 1), std::min(sy, src.height() - 1));
+                    float pa = p.a / 255.0f;
+                    r += p.r * pa; g += p.g * pa; b += p.b * pa; a += pa; n += 1;
+                }
+            if (a <= 0) continue;
+            Rgba s{std::uint8_t(r / a), std::uint8_t(g / a), std::uint8_t(b / a),
+                   std::uint8_t(std::lround(a / n * 255))};
+            blend(at(dx, dy), s, 1.0f);
+        }
+    }
+}
+
+bool savePng(const Image& img, const std::string& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba*>(img.pixels().data()), img.width(), img.height(), 32,
+        img.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        std::fprintf(stderr, "artgen: cannot wrap %s: %s\n", file.c_str(), SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+    return rc == 0;
+}
+
+Image loadPng(const std::string& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return {};
+    Image img(s->w, s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&img.at(0, y), static_cast<const char*>(s->pixels) + y * s->pitch, s->w * 4);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+}  // namespace koikoi::artgen
