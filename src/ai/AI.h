@@ -1,0 +1,49 @@
+#pragma once
+// The computer opponent: which hand card to play, which of two matching table
+// cards to take, and whether to call koi-koi, at three strengths.
+// It only reads: no decision changes a hand, a pile or the table.
+#include <span>
+#include <vector>
+
+#include "base/Random.h"
+#include "cards/Desk.h"
+#include "cards/Player.h"
+#include "storage/Prefs.h"
+
+namespace koikoi::ai {
+
+using cards::CardCode;
+
+class AI {
+public:
+    // `random` and `prefs` must outlive the AI. The sake-cup rule is read from
+    // `prefs` at every evaluation.
+    AI(Random& random, const Prefs& prefs) : random_(&random), prefs_(&prefs) {}
+
+    int level = 0;  // 0 Easy, 1 Normal, 2 Hard
+    const cards::Player* mySelf = nullptr;
+    const cards::Player* opponent = nullptr;
+
+    // The hand card to play; kNoCard when the hand is empty.
+    CardCode GetOutCard(std::span<const cards::Pile> desk) const;
+    // Of the two table cards the played or drawn card matches, the one to take.
+    CardCode SelectOne(std::span<const CardCode> candidates) const;
+    // True to call koi-koi, false to stop. Logs "winRate = " with the estimate.
+    bool isContinue(std::span<const cards::Pile> desk) const;
+
+    // The value of playing `card` against the table cards `desk` (flattened).
+    float GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const;
+    // The value of owning `card`.
+    float GetCardScore(CardCode card, const std::vector<CardCode>& desk) const;
+    // The number of favourable cards the hand can still reach (koi-koi estimate).
+    float winRate(std::span<const cards::Pile> desk) const;
+
+private:
+    CardCode randomCard() const;
+    bool jianJiu() const;
+
+    Random* random_;
+    const Prefs* prefs_;
+};
+
+}  // namespace koikoi::ai

@@ -1,0 +1,144 @@
+#pragma once
+// One side of the table: the hand, the four piles of captured cards sorted by
+// kind, the koi-koi state of the round, the points of the match, and the
+// counts remembered between progress checks.
+//
+// Player is pure rules: it holds card codes only. Whatever shows the cards
+// (hand fan, card motion, re-stacking of the piles) watches it through
+// PlayerObserver and reads the piles; nothing here knows about pictures.
+#include <array>
+#include <vector>
+
+#include "cards/Card.h"
+
+namespace koikoi::cards {
+
+// The progress of one yaku for one player, recomputed after every capture step.
+enum class CardState {
+    None = 0,          // no card of the yaku
+    GettingOne = 1,    // first card, gained since the previous check
+    MoreThanZero = 2,  // some cards, not yet one short
+    MissingOne = 3,    // one short, reached since the previous check, reachable
+    MissOne = 4,       // one short, as at the previous check, reachable
+    Completing = 5,    // completed (or enlarged, for seed/ribbon/plain) since the previous check
+    Completed = 6,     // complete, unchanged since the previous check
+    Uncompleting = 7,  // one short and just blocked by the opponent
+    Completeless = 8,  // one short and blocked, as at the previous check
+};
+
+// The twelve states of one player, indexed by yaku index.
+using GainStates = std::array<CardState, kYakuCount>;
+
+class Player;
+
+// The presentation side of a player. The table implements it to move a
+// captured card to its pile slot; the rules never wait for it.
+class PlayerObserver {
+public:
+    virtual ~PlayerObserver() = default;
+    // `card` was appended to the pile of `kind`; `slot` is its place in that
+    // pile (the pile's new size minus one).
+    virtual void onCardGained(const Player& player, CardCode card, CardType kind, int slot) = 0;
+};
+
+class Player {
+public:
+    using Pile = std::vector<CardCode>;
+
+    Pile hand;   // in the order dealt
+    Pile light;  // captured piles, in capture order
+    Pile strip;
+    Pile skin;
+    Pile point;
+
+    int id = 0;                  // seat: 0 the human (bottom), 1 the computer (top)
+    Player* opponent = nullptr;  // the other seat; the progress checks read its piles
+
+    // Own counts at the previous progress check.
+    int lastThreeBright = 0, lastFourBright = 0, lastRainFourBright = 0, lastFiveBright = 0;
+    int lastPointCount = 0, lastStripCount = 0, lastSkinCount = 0;
+    int lastZhuLuDie = 0, lastChiDuan = 0, lastQingDuan = 0;
+    int lastHuaJianJiu = 0, lastYueJianJiu = 0;
+    // The opponent's counts at the previous check, for the yaku it can block.
+    int lastOppThreeBright = 0, lastOppFourBright = 0, lastOppRainFourBright = 0;
+    int lastOppFiveBright = 0, lastOppZhuLuDie = 0, lastOppChiDuan = 0, lastOppQingDuan = 0;
+    int lastOppHuaJianJiu = 0, lastOppYueJianJiu = 0;
+
+    bool haveKoiKoi = false;
+    int koikoiCount = 0;
+    float earn = 0;  // points won in the current match; reset by the match, not by reset()
+
+    void setObserver(PlayerObserver* observer) { observer_ = observer; }
+
+    // Empties hand and piles and forgets the round: koi-koi state and every
+    // remembered count. `earn` stays.
+    void reset();
+    // Appends a captured card to the pile of its kind and tells the observer.
+    // A code outside the deck, or one already in the pile, is refused with a
+    // log line: it would break the pile counts.
+    void GainCard(CardCode card);
+    // Removes the card from the pile of its kind; nothing if it is not there.
+    void LostCard(CardCode card);
+    // Records a koi-koi call. The remembered counts are left alone, so a
+    // completed yaku reads Completed at the next check.
+    void onContinue();
+
+    // Hand helpers for the turn flow.
+    bool holdsInHand(CardCode card) const;
+    // Removes a played card from the hand; false if it was not there.
+    bool removeFromHand(CardCode card);
+
+    // The captured pile of a kind (the plain pile for invalid).
+    const Pile& pileOf(CardType kind) const;
+
+    // Yaku counts: how many of a yaku's cards are held.
+    int GetFiveLightCount() const;       // whole light pile
+    int GetFourLightCount() const;       // lights other than the rain light
+    int GetRainFourLightCount() const;   // whole light pile if it holds the rain light, else 0
+    int GetThreeLightCount() const;      // same as GetFourLightCount
+    int GetHuaJianJiuCount() const;      // curtain + sake cup
+    int GetYueJianJiuCount() const;      // moon + sake cup
+    int GetZhuLuDieCount() const;
+    int GetChiDuanCount() const;
+    int GetQinDuanCount() const;
+
+    // Yaku tests. The light tests test the exact pile size, so at most one holds.
+    bool HaveFiveLight() const;
+    bool HaveFourLight() const;
+    bool HaveRainFourLight() const;
+    bool HaveThreeLight() const;
+    bool HaveHuaJianJiu() const;
+    bool HaveYueJianJiu() const;
+    bool HaveZhuLuDie() const;
+    bool HaveChiDuan() const;
+    bool HaveQinDuan() const;
+    bool HaveSeed() const { return point.size() >= 5; }
+    bool HaveRibbon() const { return strip.size() >= 5; }
+    bool HavePlain() const { return skin.size() >= 10; }
+
+    // Progress checks. Each one computes the counts, compares them with the
+    // counts remembered at the previous check, remembers the new counts and
+    // returns the state; calling one twice without a capture in between gives
+    // the unchanged-progress state the second time.
+    CardState checkThreeBrightState();
+    CardState checkFourBrightState();
+    CardState checkRainFourBright();
+    CardState checkFiveBright();
+    CardState checkZhuLuDie();
+    CardState checkChiDuan();
+    CardState checkQingDuan();
+    CardState checkHuaJianJiu();
+    CardState checkYueJianJiu();
+    CardState checkPoint();
+    CardState checkStrip();
+    CardState checkSkin();
+
+private:
+    Pile& pileFor(CardType kind);
+
+    PlayerObserver* observer_ = nullptr;
+};
+
+bool contains(const Player::Pile& pile, CardCode card);
+
+}  // namespace koikoi::cards

@@ -1,0 +1,49 @@
+#pragma once
+// Every preference key the game stores. Settings are text ("True"/"False",
+// decimal digits); statistics are integer counters.
+
+namespace koikoi {
+
+// Setting keys (text values).
+inline constexpr const char* kBGMEnable = "is_backgroud_music_on";
+inline constexpr const char* kSEEnable = "is_sound_effect_on";
+inline constexpr const char* kCardTipEnable = "is_card_tip_on";
+inline constexpr const char* kJianJiuEnabel = "is_jian_jiu_enable";
+inline constexpr const char* k7PtDoubleEnable = "is_seven_point_double_on";
+inline constexpr const char* kKoiDoubleEnable = "is_koi_double_on";
+inline constexpr const char* kHandFour = "is_hand_four";
+inline constexpr const char* kComputerLevel = "computer_level";
+inline constexpr const char* kSelectMonth = "select_month";
+
+// Rating-prompt keys.
+inline constexpr const char* kRateCount = "RateCount";    // counter
+inline constexpr const char* kHaveReview = "HaveReview";  // boolean text, default "False"
+
+// Statistics keys: integer counters, default 0, never negative.
+struct GameInfo {
+    static constexpr const char* kRoundCount = "round_count";
+    static constexpr const char* kGameCount = "game_count";
+    static constexpr const char* kWinCount = "win_count";
+    static constexpr const char* kKoiKoiCount = "koi_koi_count";
+    static constexpr const char* kScore = "score";
+    static constexpr const char* kTotalScore = "total_score";
+    static constexpr const char* kGainScore = "gain_score";
+    static constexpr const char* kWinStreak = "win_streak";
+    static constexpr const char* kLoseStreak = "lose_streak";
+    static constexpr const char* kFiveLightCount = "five_light_count";
+    static constexpr const char* kFourLightCount = "four_light_count";
+    static constexpr const char* kRainFourLightCount = "rain_four_light_count";
+    static constexpr const char* kThreeLightCount = "three_light_count";
+    static constexpr const char* kZhuLuDieCount = "zhu_lu_die_count";
+    static constexpr const char* kQingDuanCount = "qing_duan_count";
+    static constexpr const char* kChiDuanCount = "chi_duan_count";
+    static constexpr const char* kPointCount = "point_count";
+    static constexpr const char* kStripCount = "strip_count";
+    static constexpr const char* kSkinCount = "skin_count";
+    static constexpr const char* kYueJianJiuCount = "yue_jian_jiu_count";
+    static constexpr const char* kHuaJianJiuCount = "hua_jian_jiu_count";
+    static constexpr const char* kCurWinCount = "cur_win_count";
+    static constexpr const char* kCurLoseCount = "cur_lose_count";
+};
+
+}  // namespace koikoi

@@ -1,0 +1,145 @@
+#include "storage/Settings.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "base/Log.h"
+
+namespace koikoi {
+namespace {
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> parseBoolText(std::string_view text) {
+    text = trim(text);
+    if (equalsNoCase(text, "true")) return true;
+    if (equalsNoCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+std::optional<int> parseIntText(std::string_view text) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool readBoolSetting(const Prefs& prefs, const char* key, bool defaultValue) {
+    const std::string text = prefs.getText(key, defaultValue ? "True" : "False");
+    if (auto value = parseBoolText(text)) return *value;
+    logWarning("preference ", key, " holds '", text, "', not True/False; using the default");
+    return defaultValue;
+}
+
+void writeBoolSetting(Prefs& prefs, const char* key, bool value) {
+    prefs.setText(key, value ? "True" : "False");
+    prefs.flush();
+}
+
+int readIntSetting(const Prefs& prefs, const char* key) {
+    const std::string text = prefs.getText(key, "0");
+    if (auto value = parseIntText(text)) return *value;
+    logWarning("preference ", key, " holds '", text, "', not a number; using 0");
+    return 0;
+}
+
+void writeIntSetting(Prefs& prefs, const char* key, int value) {
+    prefs.setText(key, std::to_string(value));
+    prefs.flush();
+}
+
+void recordAddOne(Prefs& prefs, const char* key) { prefs.setInt(key, prefs.getInt(key, 0) + 1); }
+
+void recordMax(Prefs& prefs, const char* key, int value) {
+    if (value > prefs.getInt(key, 0)) prefs.setInt(key, value);
+}
+
+int roundsForSelectMonth(int choice) {
+    static constexpr int kRounds[] = {3, 6, 12};
+    const int rounds = (choice >= 0 && choice <= 2) ? kRounds[choice] : choice;
+    if (rounds < 1 || rounds > 12) {
+        logWarning("match length ", choice, " is outside 1..12 rounds; playing 3 rounds");
+        return 3;
+    }
+    return rounds;
+}
+
+bool Settings::backgroundMusic() const { return readBoolSetting(prefs_, kBGMEnable); }
+bool Settings::soundEffects() const { return readBoolSetting(prefs_, kSEEnable); }
+bool Settings::cardTips() const { return readBoolSetting(prefs_, kCardTipEnable); }
+bool Settings::jianJiu() const { return readBoolSetting(prefs_, kJianJiuEnabel); }
+bool Settings::sevenPointDouble() const { return readBoolSetting(prefs_, k7PtDoubleEnable); }
+bool Settings::koiDouble() const { return readBoolSetting(prefs_, kKoiDoubleEnable); }
+bool Settings::handFour() const { return readBoolSetting(prefs_, kHandFour); }
+bool Settings::haveReview() const { return readBoolSetting(prefs_, kHaveReview, false); }
+
+bool Settings::jianJiuForComputer() const { return readJianJiuForComputer(prefs_); }
+
+bool readJianJiuForComputer(const Prefs& prefs) {
+    const std::string text = prefs.getText(kJianJiuEnabel).value_or("");
+    if (text.empty()) return true;
+    if (auto value = parseBoolText(text)) return *value;
+    logWarning("preference ", kJianJiuEnabel, " holds '", text, "', not True/False; using True");
+    return true;
+}
+
+std::optional<bool> Settings::backgroundMusicIfSet() const {
+    const std::string text = prefs_.getText(kBGMEnable).value_or("");
+    if (text.empty()) return std::nullopt;
+    if (auto value = parseBoolText(text)) return value;
+    logWarning("preference ", kBGMEnable, " holds '", text, "', not True/False; ignoring it");
+    return std::nullopt;
+}
+
+int Settings::computerLevel() const {
+    const int level = readIntSetting(prefs_, kComputerLevel);
+    if (level >= 0 && level <= 2) return level;
+    logWarning("computer level ", level, " is outside 0..2; playing Hard");
+    return 2;
+}
+
+int Settings::selectMonth() const { return readIntSetting(prefs_, kSelectMonth); }
+int Settings::roundsPerMatch() const { return roundsForSelectMonth(selectMonth()); }
+
+void Settings::setBackgroundMusic(bool on) { writeBoolSetting(prefs_, kBGMEnable, on); }
+void Settings::setSoundEffects(bool on) { writeBoolSetting(prefs_, kSEEnable, on); }
+void Settings::setCardTips(bool on) { writeBoolSetting(prefs_, kCardTipEnable, on); }
+void Settings::setJianJiu(bool on) { writeBoolSetting(prefs_, kJianJiuEnabel, on); }
+void Settings::setSevenPointDouble(bool on) { writeBoolSetting(prefs_, k7PtDoubleEnable, on); }
+void Settings::setKoiDouble(bool on) { writeBoolSetting(prefs_, kKoiDoubleEnable, on); }
+void Settings::setHandFour(bool on) { writeBoolSetting(prefs_, kHandFour, on); }
+void Settings::setComputerLevel(int level) { writeIntSetting(prefs_, kComputerLevel, level); }
+void Settings::setSelectMonth(int choice) { writeIntSetting(prefs_, kSelectMonth, choice); }
+
+// Not flushed: the rating key persists with the store's next flush.
+void Settings::setHaveReview(bool shown) { prefs_.setText(kHaveReview, shown ? "True" : "False"); }
+
+bool Settings::repairComputerLevel() {
+    auto text = prefs_.getText(kComputerLevel);
+    if (text && !text->empty()) return false;
+    prefs_.setText(kComputerLevel, "0");
+    return true;
+}
+
+}  // namespace koikoi
