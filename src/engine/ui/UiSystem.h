@@ -2,6 +2,17 @@
 // Lays out, draws and feeds input to every Canvas in the scene: rectangles
 // with anchors, labels sized to their text, pictures, buttons, toggles,
 // groups with a common alpha and scroll views.
+//
+// Touches: the top-most raycast target under a touch (a picture, or a label
+// that asks for it) takes the touch; the nearest button or toggle above it is
+// pressed, and the nearest scroll view above it scrolls once the finger moves
+// further than dragThreshold. A tap needs press and release on the same
+// button. While a touch that began on the UI is down, touchOnUi() is true, so
+// the world's ray casts (cards) can ignore it.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
@@ -9,29 +20,96 @@
 
 namespace koikoi::engine {
 
-class Resources;
+class Label;
+class Selectable;
+class ScrollView;
 
 class UiSystem {
 public:
-    UiSystem(Renderer& renderer, Resources& resources);
+    // Turns a picture path into a texture; by default Renderer::loadTexture.
+    using PictureLoader = std::function<TextureInfo(const std::string& path)>;
+
+    explicit UiSystem(Renderer& renderer, PictureLoader loader = {});
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
+    // The glyph shapes labels use; follows the current language.
+    void setScript(Script script) { script_ = script; }
+    Script script() const { return script_; }
+
+    // Screen pixels a finger must travel before a touch becomes a scroll.
+    float dragThreshold = 10;
+
+    // Lays out every active canvas below root (sizes labels that fit their text).
+    void layout(Node& root);
     // Presses, releases, drags and wheel steps on buttons, toggles and scroll
     // views of the active canvases below root; scroll momentum advances by dt
     // (real seconds, so a paused game still scrolls).
     void update(Node& root, const Input& input, float dt);
-    // Adds the quads of every active canvas below root.
+    // Adds the quads of every active canvas below root, then the fade.
     void collect(Node& root, DrawList& out);
-    // The top-most interactive UI element under a screen point, or nullptr.
+    // The top-most raycast target under a screen point, or nullptr.
     Node* hitTest(Node& root, Vec2 screenPoint);
+    // The button or toggle a hit reaches (the nearest above it), or nullptr.
+    static Selectable* selectableFor(Node* hit);
+    // True while the current touch began on the UI (also in its Ended frame).
+    bool touchOnUi() const { return touchOnUi_; }
+    // The button or toggle shown pressed (touched and under the finger), or nullptr.
+    const Selectable* pressed() const { return pressOver_ ? pressTarget_ : nullptr; }
+
+    // Measures a label's text now, at the current layout, and sizes its
+    // rectangle as its fit asks (TextFit::None is treated as Height). Returns
+    // the size in canvas units.
+    Vec2 sizeToText(Label& label);
+    // The size the text needs in canvas units, without changing the rectangle.
+    Vec2 preferredSize(Label& label);
+
+    // The full-screen fade texture, drawn over everything with an opacity.
+    void setFade(TextureInfo texture, float alpha) { fadeTexture_ = texture, fadeAlpha_ = alpha; }
+    float fadeAlpha() const { return fadeAlpha_; }
+    static constexpr int kFadeLayer = 1 << 20;
 
 private:
+    struct Pointer;
+    void layoutCanvas(Canvas& canvas);
+    void layoutNode(Node& node, Vec2 parentSize, Vec2 parentPivot, const Affine2& parentToScreen,
+                    float scale);
+    void fitLabel(Label& label, float scale);
+    void layoutScroll(ScrollView& scroll, float scale);
+    void relayout(Node& node, float scale);
+    Selectable* handleTouch(const Input& input, float dt);
+    void handleWheel(const Input& input);
+    void sortCanvases(Node& root);
+    void findCanvases(Node& node);
+    Node* hitNode(Node& node, Vec2 p);
+    void drawNode(Node& node, DrawList& out, int layer, int order, float alpha, bool interactable,
+                  const ClipRect* clip, float scale);
+    void drawImage(Image& image, DrawList& out, int layer, int order, Color tint,
+                   const ClipRect* clip);
+    void drawLabel(Label& label, DrawList& out, int layer, int order, float alpha,
+                   const ClipRect* clip, float scale);
+    FontRequest fontFor(const Label& label, float scale) const;
+    float canvasScaleOf(const Node& node) const;
+    Vec2 screenSize() const;
+
     Renderer& renderer_;
-    Resources& resources_;
-    struct State;
-    State* state_ = nullptr;
+    PictureLoader loader_;
+    Script script_ = Script::Japanese;
+    std::vector<Canvas*> canvases_;
+    std::vector<ScrollView*> scrolls_;
+    TextureInfo fadeTexture_;
+    float fadeAlpha_ = 0;
+
+    // The touch in progress.
+    bool touchOnUi_ = false;
+    // Compared, never dereferenced after the frame it was found in: the node
+    // may be gone by the next frame.
+    Selectable* pressTarget_ = nullptr;
+    bool pressOver_ = false;
+    ScrollView* dragTarget_ = nullptr;
+    bool dragging_ = false;
+    Vec2 touchStart_;
 };
 
 }  // namespace koikoi::engine

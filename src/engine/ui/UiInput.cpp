@@ -1,0 +1,171 @@
+// Touches and wheel steps on the canvases: hit testing, button and toggle
+// taps, scroll drags.
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace koikoi::engine {
+
+namespace {
+
+// The nearest scroll view at or above a hit node.
+ScrollView* scrollFor(Node* hit) {
+    for (Node* n = hit; n; n = n->parent()) {
+        if (n->scroll()) return n->scroll();
+        if (n->canvas()) break;
+    }
+    return nullptr;
+}
+
+// Whether a selectable takes touches: its own flag and every group above it.
+bool interactableInTree(const Selectable& s) {
+    if (!s.interactable) return false;
+    for (const Node* n = &s.node(); n; n = n->parent()) {
+        if (n->group() && !n->group()->interactable) return false;
+        if (n->canvas()) break;
+    }
+    return true;
+}
+
+bool isTarget(const Node& node) {
+    return (node.image() && node.image()->raycastTarget) ||
+           (node.label() && node.label()->raycastTarget);
+}
+
+}  // namespace
+
+Selectable* UiSystem::selectableFor(Node* hit) {
+    for (Node* n = hit; n; n = n->parent()) {
+        if (n->button()) return n->button();
+        if (n->toggle()) return n->toggle();
+        if (n->canvas()) break;
+    }
+    return nullptr;
+}
+
+Node* UiSystem::hitNode(Node& node, Vec2 p) {
+    if (!node.active()) return nullptr;
+    if (node.group() && !node.group()->blocksRaycasts) return nullptr;
+    const RectTransform* rect = node.rect();
+    // Content of a scroll view is only touchable inside the window.
+    const bool childrenVisible = !(node.scroll() && rect && !rect->containsScreenPoint(p));
+    if (childrenVisible) {
+        const auto& kids = node.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (Node* hit = hitNode(**it, p)) return hit;
+    }
+    if (rect && isTarget(node) && rect->containsScreenPoint(p)) return &node;
+    return nullptr;
+}
+
+Node* UiSystem::hitTest(Node& root, Vec2 screenPoint) {
+    layout(root);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if (Node* hit = hitNode((*it)->node(), screenPoint)) return hit;
+    return nullptr;
+}
+
+void UiSystem::update(Node& root, const Input& input, float dt) {
+    layout(root);
+    Selectable* tapped = handleTouch(input, dt);
+    handleWheel(input);
+    for (ScrollView* scroll : scrolls_) scroll->advance(dt);
+    // Last: a tap's handlers may switch screens and delete nodes.
+    if (!tapped) return;
+    if (Button* b = tapped->node().button(); b == tapped)
+        b->click();
+    else if (Toggle* t = tapped->node().toggle())
+        t->flip();
+}
+
+Selectable* UiSystem::handleTouch(const Input& input, float dt) {
+    // A scroll view found in an earlier frame is used only while it is still laid out.
+    if (dragTarget_ && std::find(scrolls_.begin(), scrolls_.end(), dragTarget_) == scrolls_.end()) {
+        dragTarget_ = nullptr;
+        dragging_ = false;
+    }
+    const auto& touch = input.touch();
+    if (!touch) {
+        touchOnUi_ = false;
+        pressTarget_ = nullptr;
+        pressOver_ = false;
+        if (dragTarget_) dragTarget_->endDrag();
+        dragTarget_ = nullptr;
+        dragging_ = false;
+        return nullptr;
+    }
+    const Vec2 at = touch->position;
+    Node* hit = nullptr;
+    for (auto it = canvases_.rbegin(); it != canvases_.rend() && !hit; ++it)
+        hit = hitNode((*it)->node(), at);
+
+    switch (touch->phase) {
+    case TouchPhase::Began: {
+        touchOnUi_ = hit != nullptr;
+        Selectable* sel = selectableFor(hit);
+        pressTarget_ = sel && interactableInTree(*sel) ? sel : nullptr;
+        pressOver_ = pressTarget_ != nullptr;
+        if (dragTarget_) dragTarget_->endDrag();
+        dragTarget_ = scrollFor(hit);
+        dragging_ = false;
+        touchStart_ = at;
+        break;
+    }
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: {
+        pressOver_ = pressTarget_ && selectableFor(hit) == pressTarget_;
+        if (dragTarget_ && !dragging_ && length(at - touchStart_) > dragThreshold) {
+            // The touch becomes a scroll: the button it began on no longer gets the tap.
+            dragging_ = true;
+            pressTarget_ = nullptr;
+            pressOver_ = false;
+            dragTarget_->beginDrag();
+            touchStart_ = at;
+        }
+        if (dragging_) {
+            const float scale = canvasScaleOf(dragTarget_->node());
+            dragTarget_->dragTo((touchStart_.y - at.y) / scale, dt);
+        }
+        break;
+    }
+    case TouchPhase::Ended: {
+        Selectable* sel = selectableFor(hit);
+        Selectable* pressed = pressTarget_;
+        pressTarget_ = nullptr;
+        pressOver_ = false;
+        if (dragTarget_) dragTarget_->endDrag();
+        dragTarget_ = nullptr;
+        dragging_ = false;
+        // Release on the same button (still interactable) taps it; sel was found
+        // in this frame, so it is alive.
+        if (pressed && sel == pressed && interactableInTree(*sel)) return sel;
+        break;
+    }
+    case TouchPhase::Cancelled:
+        pressTarget_ = nullptr;
+        pressOver_ = false;
+        if (dragTarget_) dragTarget_->endDrag();
+        dragTarget_ = nullptr;
+        dragging_ = false;
+        break;
+    }
+    return nullptr;
+}
+
+void UiSystem::handleWheel(const Input& input) {
+    if (input.wheel() == 0) return;
+    Node* hit = nullptr;
+    for (auto it = canvases_.rbegin(); it != canvases_.rend() && !hit; ++it)
+        hit = hitNode((*it)->node(), input.pointer());
+    if (ScrollView* scroll = scrollFor(hit)) scroll->wheel(input.wheel());
+}
+
+}  // namespace koikoi::engine

@@ -1,0 +1,234 @@
+// Layout of the canvases: rectangles, labels that fit their text, and the
+// geometry scroll views need.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+
+namespace koikoi::engine {
+
+UiSystem::UiSystem(Renderer& renderer, PictureLoader loader)
+    : renderer_(renderer), loader_(std::move(loader)) {
+    if (!loader_) loader_ = [this](const std::string& path) { return renderer_.loadTexture(path); };
+    canvases_.reserve(16);
+    scrolls_.reserve(16);
+}
+
+UiSystem::~UiSystem() = default;
+
+Vec2 UiSystem::screenSize() const {
+    return {static_cast<float>(renderer_.width()), static_cast<float>(renderer_.height())};
+}
+
+void UiSystem::findCanvases(Node& node) {
+    if (!node.active()) return;
+    if (node.canvas()) {
+        canvases_.push_back(node.canvas());
+        return;  // a canvas inside a canvas is laid out as part of the outer one
+    }
+    for (const auto& child : node.children()) findCanvases(*child);
+}
+
+void UiSystem::sortCanvases(Node& root) {
+    canvases_.clear();
+    findCanvases(root);
+    // Stable: canvases of equal layer and order keep tree order.
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        return a->sortingOrder < b->sortingOrder;
+    });
+}
+
+void UiSystem::layout(Node& root) {
+    sortCanvases(root);
+    scrolls_.clear();
+    for (Canvas* canvas : canvases_) layoutCanvas(*canvas);
+}
+
+void UiSystem::layoutCanvas(Canvas& canvas) {
+    const Vec2 screen = screenSize();
+    const float scale = canvas.scaleFor(screen.x);
+    const Vec2 size{screen.x / scale, screen.y / scale};
+    canvas.setLayout(scale, size);
+    // Canvas units (origin at the centre, y up) to screen pixels (origin top-left, y down).
+    const Affine2 toScreen =
+        Affine2::translate({screen.x / 2, screen.y / 2}) * Affine2::scale({scale, -scale});
+    Node& node = canvas.node();
+    Vec2 pivot{0.5f, 0.5f};
+    Affine2 childToScreen = toScreen;
+    if (RectTransform* rect = node.rect()) {
+        rect->layoutAsRoot(size, toScreen);
+        pivot = rect->pivot;
+        childToScreen = rect->toScreen();
+    }
+    for (const auto& child : node.children())
+        layoutNode(*child, size, pivot, childToScreen, scale);
+}
+
+void UiSystem::layoutNode(Node& node, Vec2 parentSize, Vec2 parentPivot,
+                          const Affine2& parentToScreen, float scale) {
+    if (!node.active()) return;
+    RectTransform* rect = node.rect();
+    if (rect) {
+        rect->layout(parentSize, parentPivot, parentToScreen);
+        if (Label* label = node.label(); label && label->fit != TextFit::None)
+            fitLabel(*label, scale);
+    }
+    const Vec2 size = rect ? rect->size() : parentSize;
+    const Vec2 pivot = rect ? rect->pivot : parentPivot;
+    const Affine2& toScreen = rect ? rect->toScreen() : parentToScreen;
+    for (const auto& child : node.children()) layoutNode(*child, size, pivot, toScreen, scale);
+    if (ScrollView* scroll = node.scroll(); scroll && rect) {
+        layoutScroll(*scroll, scale);
+        scrolls_.push_back(scroll);
+    }
+}
+
+// Lays out a subtree again inside its parent's rectangle (after a scroll moved it).
+void UiSystem::relayout(Node& node, float scale) {
+    Node* parent = node.parent();
+    if (!parent || !parent->rect()) return;
+    const RectTransform& p = *parent->rect();
+    layoutNode(node, p.size(), p.pivot, p.toScreen(), scale);
+}
+
+FontRequest UiSystem::fontFor(const Label& label, float scale) const {
+    FontRequest font;
+    font.family = label.family;
+    font.weight = label.weight;
+    font.script = script_;
+    font.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+    font.outline = label.outline > 0 ? std::max(1, static_cast<int>(std::lround(label.outline * scale))) : 0;
+    return font;
+}
+
+// Measures the text for the label's current font and width, refreshing the
+// cached metrics only when something they depend on changed.
+static const TextMetrics& measured(Renderer& renderer, Label& label, const FontRequest& font,
+                                   int wrapPixels) {
+    Label::Rendered& cache = label.renderCache();
+    if (!cache.valid || cache.text != label.text() || !(cache.font == font) ||
+        cache.wrapPixels != wrapPixels) {
+        cache.text = label.text();
+        cache.font = font;
+        cache.wrapPixels = wrapPixels;
+        cache.metrics = label.text().empty() ? TextMetrics{} : renderer.measureText(label.text(), font, wrapPixels);
+        cache.texture = {};
+        cache.hasTexture = false;
+        cache.valid = true;
+    }
+    return cache.metrics;
+}
+
+static int wrapPixelsFor(const Label& label, float width, float scale) {
+    if (label.fit == TextFit::Both || !label.wrap) return 0;
+    return std::max(1, static_cast<int>(std::lround(width * scale)));
+}
+
+void UiSystem::fitLabel(Label& label, float scale) {
+    RectTransform* rect = label.node().rect();
+    const FontRequest font = fontFor(label, scale);
+    const TextMetrics& m = measured(renderer_, label, font, wrapPixelsFor(label, rect->width(), scale));
+    const Vec2 text{static_cast<float>(m.width) / scale, static_cast<float>(m.height) / scale};
+    if (label.fit == TextFit::Both) {
+        rect->setSize(text);
+    } else {
+        rect->setHeight(text.y);
+    }
+    // Re-place the rectangle: its size moved the corners around the pivot.
+    // (The pivot and anchors are unchanged, so only size_ changed; toScreen stays.)
+}
+
+float UiSystem::canvasScaleOf(const Node& node) const {
+    for (const Node* n = &node; n; n = n->parent())
+        if (const Canvas* c = n->canvas()) return c->scaleFor(screenSize().x);
+    return 1;
+}
+
+// Lays out the chain of rectangles from the label's canvas down to the label,
+// so a label measured right after it was created uses its real width.
+static void layoutChain(UiSystem& ui, Node& node) {
+    Node* top = &node;
+    while (top->parent()) top = top->parent();
+    ui.layout(*top);
+}
+
+Vec2 UiSystem::preferredSize(Label& label) {
+    layoutChain(*this, label.node());
+    const float scale = canvasScaleOf(label.node());
+    const RectTransform* rect = label.node().rect();
+    const float width = rect ? rect->width() : 0;
+    TextFit fit = label.fit;
+    if (fit == TextFit::None) label.fit = TextFit::Height;
+    const TextMetrics& m =
+        measured(renderer_, label, fontFor(label, scale), wrapPixelsFor(label, width, scale));
+    label.fit = fit;
+    return {static_cast<float>(m.width) / scale, static_cast<float>(m.height) / scale};
+}
+
+Vec2 UiSystem::sizeToText(Label& label) {
+    const Vec2 text = preferredSize(label);
+    RectTransform* rect = label.node().rect();
+    if (!rect) return text;
+    if (label.fit == TextFit::Both)
+        rect->setSize(text);
+    else
+        rect->setHeight(text.y);
+    return rect->size();
+}
+
+// Where the content stands in the window: how far its top is above the
+// window's top, and its height, in the window's units. False without content.
+static bool scrollGeometry(const ScrollView& scroll, float& position, float& contentHeight) {
+    const RectTransform* view = scroll.node().rect();
+    const RectTransform* content = scroll.content ? scroll.content->rect() : nullptr;
+    if (!view || !content || !scroll.content->activeInHierarchy()) return false;
+    Affine2 toView;
+    view->toScreen().invert(toView);
+    const Affine2 contentToView = toView * content->toScreen();
+    const Vec2 lo = content->localMin();
+    const float top = contentToView.apply({lo.x, lo.y + content->height()}).y;
+    const float bottom = contentToView.apply(lo).y;
+    position = top - (view->localMin().y + view->height());
+    contentHeight = top - bottom;
+    return true;
+}
+
+void UiSystem::layoutScroll(ScrollView& scroll, float scale) {
+    const float viewHeight = scroll.node().rect()->height();
+    float position = 0, contentHeight = 0;
+    if (!scrollGeometry(scroll, position, contentHeight)) {
+        scroll.clearPendingMove();
+        scroll.measure(0, 0, viewHeight);
+        return;
+    }
+    if (scroll.hasPendingMove()) {
+        RectTransform& content = *scroll.content->rect();
+        Vec2 p = content.anchoredPosition();
+        p.y += scroll.target() - position;
+        content.setAnchoredPosition(p);
+        scroll.clearPendingMove();
+        relayout(*scroll.content, scale);
+        scrollGeometry(scroll, position, contentHeight);
+    }
+    scroll.measure(position, contentHeight - viewHeight, viewHeight);
+    if (Node* handle = scroll.scrollBarHandle; handle && handle->rect()) {
+        RectTransform& h = *handle->rect();
+        const float visible =
+            contentHeight > 0 ? std::clamp(viewHeight / contentHeight, 0.0f, 1.0f) : 1.0f;
+        const float t = scroll.range() > 0
+                            ? std::clamp(scroll.position() / scroll.range(), 0.0f, 1.0f)
+                            : 0.0f;
+        const float upper = 1 - t * (1 - visible);
+        h.setAnchors({0, upper - visible}, {1, upper});
+        h.sizeDelta = {0, 0};
+        h.setAnchoredPosition({0, 0});
+        relayout(*handle, scale);
+    }
+}
+
+}  // namespace koikoi::engine
