@@ -1,0 +1,27 @@
+#pragma once
+// Parses a localization text resource: one "key=text" per line. The files we
+// ship are clean, but a damaged or hand-edited file must never take the game
+// down, so every malformed line is logged once and skipped.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace koikoi::screens {
+
+using LocalizationTable = std::map<std::string, std::string, std::less<>>;
+
+// Rules, in order:
+// - a UTF-8 byte-order mark at the start is dropped;
+// - lines end at '\n'; a '\r' before it is dropped (files saved with CRLF);
+// - the key is everything before the first '=', the text everything after it
+//   up to a second '=' (the rest of such a line is dropped, with a log line);
+// - keys are case-sensitive and nothing else is trimmed;
+// - a line without '=', with an empty key or with invalid UTF-8 is skipped;
+// - an empty line is skipped; a repeated key keeps its first text.
+// `name` only labels the log lines.
+LocalizationTable parseLocalizationText(std::string_view content, std::string_view name);
+
+// True when text is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(std::string_view text);
+
+}  // namespace koikoi::screens

@@ -1,0 +1,160 @@
+// Choosing the language from what the platform reports, looking texts up and
+// keeping labels current when the language changes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/Log.h"
+#include "screens/LocalizationManager.h"
+#include "screens/LocalizationText.h"
+
+namespace koikoi::screens {
+namespace {
+
+using engine::Script;
+
+// Small in-memory resources: each language's "Pts" differs so a test sees
+// which file was loaded.
+TextResourceReader fakeTexts() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        static const std::map<std::string, std::string> files = {
+            {"Japanese", "Pts=文\n3Month=3月"},
+            {"English", "Pts=pt\n3Month=March"},
+            {"ChineseSimplified", "Pts=分\n3Month=三月"},
+            {"ChineseTraditional", "Pts=點\n3Month=三月"},
+        };
+        const auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+TEST(LocalizationManager, SystemLanguageDecidesTextsAndFace) {
+    const struct {
+        const char* reported;
+        const char* systemName;  // what the log line shows
+        const char* language;
+        Script script;
+    } cases[] = {
+        {"ja", "Japanese", "Japanese", Script::Japanese},
+        {"ja_JP.UTF-8", "Japanese", "Japanese", Script::Japanese},
+        {"en-US", "English", "English", Script::Latin},
+        {"zh", "Chinese", "ChineseSimplified", Script::SimplifiedChinese},
+        {"zh-CN", "ChineseSimplified", "ChineseSimplified", Script::SimplifiedChinese},
+        {"zh_SG", "ChineseSimplified", "ChineseSimplified", Script::SimplifiedChinese},
+        {"zh-Hans-HK", "ChineseSimplified", "ChineseSimplified", Script::SimplifiedChinese},
+        {"zh-TW", "ChineseTraditional", "ChineseTraditional", Script::TraditionalChinese},
+        {"zh_HK", "ChineseTraditional", "ChineseTraditional", Script::TraditionalChinese},
+        {"zh-Hant", "ChineseTraditional", "ChineseTraditional", Script::TraditionalChinese},
+        {"fr-FR", "French", "English", Script::Latin},
+        {"ko", "Korean", "English", Script::Latin},
+        {"", "Unknown", "English", Script::Latin},
+        {"C", "Unknown", "English", Script::Latin},
+        {"x", "Unknown", "English", Script::Latin},
+        // Names as a user gives them to --language pass unchanged.
+        {"Japanese", "Japanese", "Japanese", Script::Japanese},
+        {"Chinese", "Chinese", "ChineseSimplified", Script::SimplifiedChinese},
+        {"ChineseTraditional", "ChineseTraditional", "ChineseTraditional",
+         Script::TraditionalChinese},
+        {"French", "French", "English", Script::Latin},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        LocalizationManager manager(c.reported, fakeTexts());
+        EXPECT_EQ(manager.language(), c.language) << c.reported;
+        EXPECT_EQ(manager.script(), c.script) << c.reported;
+        EXPECT_TRUE(log.contains(std::string("language = ") + c.systemName)) << log.text();
+        const std::map<std::string, std::string> pts = {{"Japanese", "文"},
+                                                         {"English", "pt"},
+                                                         {"ChineseSimplified", "分"},
+                                                         {"ChineseTraditional", "點"}};
+        EXPECT_EQ(manager.GetValue("Pts"), pts.at(c.language)) << c.reported;
+    }
+}
+
+TEST(LocalizationManager, LookupsAreExactAndMissingKeysGiveNoText) {
+    LocalizationManager manager("ja", fakeTexts());
+    EXPECT_EQ(manager.GetValue("Pts"), "文");
+    EXPECT_EQ(manager.GetValue("3Month"), "3月");
+    EXPECT_EQ(manager.GetValue("pts"), "");
+    EXPECT_EQ(manager.find("pts"), nullptr);
+    EXPECT_EQ(manager.GetValue("03Month"), "");
+    EXPECT_EQ(manager.GetValue(""), "");
+}
+
+TEST(LocalizationManager, MissingResourceIsLoggedAndLeavesEveryTextEmpty) {
+    LogCapture log;
+    LocalizationManager manager("ja", [](const std::string&) { return std::nullopt; });
+    EXPECT_EQ(manager.language(), "Japanese");
+    EXPECT_EQ(manager.size(), 0u);
+    EXPECT_EQ(manager.GetValue("Pts"), "");
+    EXPECT_TRUE(log.contains("Japanese is missing")) << log.text();
+}
+
+TEST(LocalizationText, ShowsItsKeyAndFollowsLanguageChanges) {
+    LocalizationManager manager("en", fakeTexts());
+    std::string shown = "untouched";
+    int updates = 0;
+    LocalizationText text(manager, [&](const std::string& t) {
+        shown = t;
+        ++updates;
+    });
+    EXPECT_EQ(text.key(), " ");
+    text.setKey("Pts");
+    EXPECT_EQ(shown, "untouched") << "nothing is shown before the start step";
+
+    text.start();
+    EXPECT_EQ(shown, "pt");
+    manager.setLanguage("zh-TW");
+    EXPECT_EQ(manager.language(), "ChineseTraditional");
+    EXPECT_EQ(shown, "點");
+    manager.setLanguage("ChineseTraditional");  // same language: no reload, no update
+    EXPECT_EQ(updates, 2);
+
+    text.setKey("3Month");
+    EXPECT_EQ(shown, "三月");
+    text.setKey("NoSuchKey");
+    EXPECT_EQ(shown, "");
+    manager.setLanguage("Chinese");
+    EXPECT_EQ(shown, "");
+    text.setKey("Pts");
+    EXPECT_EQ(shown, "分");
+}
+
+TEST(LocalizationText, DestroyedLabelsAndManagersDoNotDangle) {
+    auto manager = std::make_unique<LocalizationManager>("ja", fakeTexts());
+    std::string first, second;
+    auto early = std::make_unique<LocalizationText>(*manager, [&](const std::string& t) { first = t; });
+    LocalizationText late(*manager, [&](const std::string& t) { second = t; });
+    early->setKey("Pts");
+    late.setKey("Pts");
+    early->start();
+    late.start();
+    early.reset();  // a label removed from the screen stops listening
+    manager->setLanguage("en");
+    EXPECT_EQ(first, "文");
+    EXPECT_EQ(second, "pt");
+
+    // A subscription may outlive its manager (engine teardown order).
+    LanguageSubscription orphan = manager->onLanguageChanged([] {});
+    manager.reset();
+    orphan.reset();
+}
+
+TEST(LocalizationText, ListenerMayUnsubscribeAnotherDuringNotification) {
+    LocalizationManager manager("ja", fakeTexts());
+    int calls = 0;
+    LanguageSubscription second;
+    LanguageSubscription first = manager.onLanguageChanged([&] {
+        ++calls;
+        second.reset();
+    });
+    second = manager.onLanguageChanged([&] { ++calls; });
+    manager.setLanguage("en");
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace koikoi::screens
