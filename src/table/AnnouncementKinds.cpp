@@ -1,0 +1,72 @@
+#include "table/AnnouncementKinds.h"
+
+namespace koikoi::table {
+namespace {
+
+constexpr AnnouncementSpec twoWords(std::string_view bg, std::string_view a, std::string_view b) {
+    return AnnouncementSpec{bg, {a, b, {}}, 2, 1.4f};
+}
+constexpr AnnouncementSpec threeWords(std::string_view bg, std::string_view a, std::string_view b,
+                                      std::string_view c) {
+    return AnnouncementSpec{bg, {a, b, c}, 3, 1.6f};
+}
+constexpr AnnouncementSpec count(std::string_view banner) {
+    return AnnouncementSpec{banner, {}, 0, 0.0f};
+}
+
+// Indexed by Anim.
+constexpr std::array<AnnouncementSpec, kAnimCount> kSpecs = {
+    threeWords("Prefabs/Anim/animZhuLuDie", "Prefabs/Anim/zhuLuDie1", "Prefabs/Anim/zhuLuDie2",
+               "Prefabs/Anim/zhuLuDie3"),
+    twoWords("Prefabs/Anim/animChiDuan", "Prefabs/Anim/chiDuan1", "Prefabs/Anim/chiDuan2"),
+    twoWords("Prefabs/Anim/animChiDuan", "Prefabs/Anim/qinDuan1", "Prefabs/Anim/qinDuan2"),
+    twoWords("Prefabs/Anim/animLight", "Prefabs/Anim/threeLight1", "Prefabs/Anim/threeLight2"),
+    threeWords("Prefabs/Anim/animRainLight", "Prefabs/Anim/rainFourLight1",
+               "Prefabs/Anim/rainFourLight2", "Prefabs/Anim/rainFourLight3"),
+    twoWords("Prefabs/Anim/animLight", "Prefabs/Anim/fourLight1", "Prefabs/Anim/fourLight2"),
+    twoWords("Prefabs/Anim/animLight", "Prefabs/Anim/fiveLight1", "Prefabs/Anim/fiveLight2"),
+    count("Prefabs/Anim/skinGet"),
+    count("Prefabs/Anim/stripGet"),
+    count("Prefabs/Anim/pointGet"),
+    threeWords("Prefabs/Anim/animJianJiu", "Prefabs/Anim/huaJianJiu1", "Prefabs/Anim/huaJianJiu2",
+               "Prefabs/Anim/huaJianJiu3"),
+    threeWords("Prefabs/Anim/animJianJiu", "Prefabs/Anim/yueJianJiu1", "Prefabs/Anim/yueJianJiu2",
+               "Prefabs/Anim/yueJianJiu3"),
+};
+
+}  // namespace
+
+const AnnouncementSpec& announcementSpec(Anim anim) { return kSpecs[static_cast<size_t>(anim)]; }
+
+bool isAnim(int value) { return value >= 0 && value < kAnimCount; }
+
+float wordX(const AnnouncementSpec& spec, int i) {
+    if (spec.wordCount < 3) return 0.0f;
+    return -1.53f + 1.53f * static_cast<float>(i);
+}
+
+float announcementDuration(const AnnouncementSpec& spec) {
+    if (spec.wordCount == 0) return kBannerIn + kBannerDrift + kBannerOut;
+    return kAnimInLead + kTextAnimDelay * static_cast<float>(spec.wordCount - 1) +
+           spec.waitAfterLastWord + kAnimOutTail;
+}
+
+NumberLayout numberLayout(int num) {
+    NumberLayout l;
+    if (num > 9) {
+        l.tensShown = true;
+        l.tens = (num / 10) % 10;
+        l.ones = num % 10;
+        l.tensX = -1.56f;
+        l.onesX = 0.0f;
+        l.unitX = 2.07f;
+    } else {
+        l.ones = num < 0 ? 0 : num;
+        l.tensX = 0.0f;
+        l.onesX = -0.78f;
+        l.unitX = 1.29f;
+    }
+    return l;
+}
+
+}  // namespace koikoi::table
