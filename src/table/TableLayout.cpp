@@ -57,13 +57,6 @@ void fillCapturedSlots(TableLayout& l) {
 
 }  // namespace
 
-float tableCameraFov(int width, int height, float cameraZ) {
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const float h = aspect <= 0.66f ? 1541.0f / aspect : 2334.8484f;
-    const float z = std::fabs(cameraZ);
-    return 2.0f * std::atan(h / (200.0f * z)) * 180.0f / kPi;
-}
-
 float TableLayout::getScreenWidth() const {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     return std::fabs(cameraZ) * aspect * std::tan(degreesToRadians(fovDegrees) / 2.0f) * 200.0f;
@@ -140,8 +133,7 @@ TableLayout makeTableLayout(const ScreenSetup& setup) {
     l.screenWidth = setup.width;
     l.screenHeight = setup.height;
     l.cameraZ = setup.cameraZ;
-    l.fovDegrees = setup.fovDegrees > 0 ? setup.fovDegrees
-                                        : tableCameraFov(setup.width, setup.height, setup.cameraZ);
+    l.fovDegrees = setup.fovDegrees;
     l.safeInsetTop = setup.safeInsetTop;
 
     l.frameWidth = l.getScreenWidth();

@@ -27,14 +27,9 @@ struct ScreenSetup {
     int width = 1242;           // screen pixels
     int height = 2208;
     float cameraZ = -10.0f;     // the camera's z; it looks along +z at the table plane
-    float fovDegrees = 0.0f;    // vertical field of view; 0 asks for tableCameraFov()
+    float fovDegrees = 60.0f;   // the camera's vertical field of view (set by the screens)
     float safeInsetTop = 0.0f;  // pixels at the top edge that must stay free
 };
-
-// The camera's vertical field of view for a screen: narrow screens keep the
-// table's visible width (15.41 world units), wider ones (aspect above 0.66)
-// keep its visible height, so the table always fits.
-float tableCameraFov(int width, int height, float cameraZ);
 
 // Anchors of a canvas rectangle, as fractions of the canvas (0 bottom/left, 1 top/right).
 struct AnchorBand {

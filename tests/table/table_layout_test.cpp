@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "screens/ScreenLayout.h"
 #include "table/HandFan.h"
 #include "table/TableLayout.h"
 
@@ -16,6 +17,8 @@ TableLayout layoutFor(int w, int h, float inset = 0.0f, float cameraZ = -10.0f) 
     setup.height = h;
     setup.cameraZ = cameraZ;
     setup.safeInsetTop = inset;
+    // The field of view the screen controller gives the camera for this screen.
+    setup.fovDegrees = screens::cameraFieldOfView(static_cast<float>(w) / static_cast<float>(h), cameraZ);
     return makeTableLayout(setup);
 }
 
