@@ -33,13 +33,13 @@ int fourOfMonthOnTable(const PileMonths& piles) {
 
 DealtHandYaku dealtHandYaku(std::span<const int> handCodes) {
     std::array<int, 16> perMonth{};
-    for (int code : handCodes) ++perMonth[static_cast<size_t>(monthOfCode(code))];
+    for (int code : handCodes) ++perMonth[static_cast<size_t>(cards::getMonth(code))];
     for (int code : handCodes) {
-        if (perMonth[static_cast<size_t>(monthOfCode(code))] == 4) return DealtHandYaku::HandFour;
+        if (perMonth[static_cast<size_t>(cards::getMonth(code))] == 4) return DealtHandYaku::HandFour;
     }
     if (handCodes.size() != 8) return DealtHandYaku::None;
     for (int code : handCodes) {
-        if (perMonth[static_cast<size_t>(monthOfCode(code))] != 2) return DealtHandYaku::None;
+        if (perMonth[static_cast<size_t>(cards::getMonth(code))] != 2) return DealtHandYaku::None;
     }
     return DealtHandYaku::Bang;
 }
@@ -60,16 +60,16 @@ std::vector<StackMove> threeOfMonthMoves(const PileMonths& piles) {
     return moves;
 }
 
-DealerDraw drawDealerChoice(std::span<const int> deckCodes, RoundRandom& random) {
+DealerDraw drawDealerChoice(std::span<const int> deckCodes, Random& random) {
     // Only the places below the last one take part (the range 0 … 46).
     const int limit = static_cast<int>(deckCodes.size()) - 1;
     DealerDraw draw;
     draw.first = random.range(0, limit);
-    const int firstMonth = monthOfCode(deckCodes[static_cast<size_t>(draw.first)]);
+    const int firstMonth = cards::getMonth(deckCodes[static_cast<size_t>(draw.first)]);
     do {
         draw.second = random.range(0, limit);
     } while (draw.second == draw.first ||
-             monthOfCode(deckCodes[static_cast<size_t>(draw.second)]) == firstMonth);
+             cards::getMonth(deckCodes[static_cast<size_t>(draw.second)]) == firstMonth);
     return draw;
 }
 

@@ -22,7 +22,7 @@ TEST(Shuffle, DrawsThePartnerFromTheFrontOfTheList) {
     // With a fixed seed the same order comes out twice, and it is a permutation.
     std::vector<int> a = fullDeck();
     std::vector<int> b = fullDeck();
-    RoundRandom r1(42), r2(42), r3(43);
+    Random r1(42), r2(42), r3(43);
     shuffleFromFront(a, r1);
     shuffleFromFront(b, r2);
     EXPECT_EQ(a, b);
@@ -35,7 +35,7 @@ TEST(Shuffle, DrawsThePartnerFromTheFrontOfTheList) {
 
     // The partner of place i comes from 0 … 47 − i: replaying the draws by hand
     // gives the same order, and late places can swap with early ones.
-    RoundRandom replay(42);
+    Random replay(42);
     std::vector<int> byHand = fullDeck();
     bool swappedBackwards = false;
     for (int i = 0; i < 48; ++i) {
@@ -110,15 +110,15 @@ TEST(DealtLayout, DealtHandYaku) {
 
 TEST(DealerChoice, TwoMonthsNeverTheLastPlace) {
     const std::vector<int> deck = fullDeck();
-    RoundRandom random(7);
+    Random random(7);
     std::set<int> seen;
     for (int round = 0; round < 2000; ++round) {
         const DealerDraw d = drawDealerChoice(deck, random);
         ASSERT_NE(d.first, d.second);
         ASSERT_LT(d.first, 47);
         ASSERT_LT(d.second, 47);
-        ASSERT_NE(monthOfCode(deck[static_cast<size_t>(d.first)]),
-                  monthOfCode(deck[static_cast<size_t>(d.second)]));
+        ASSERT_NE(cards::getMonth(deck[static_cast<size_t>(d.first)]),
+                  cards::getMonth(deck[static_cast<size_t>(d.second)]));
         seen.insert(d.first);
         seen.insert(d.second);
     }

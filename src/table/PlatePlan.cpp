@@ -1,0 +1,156 @@
+#include "table/PlatePlan.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace koikoi::table {
+namespace {
+
+using cards::kChiDuan;
+using cards::kFiveLight;
+using cards::kFourLight;
+using cards::kHuaJianJiu;
+using cards::kPoint;
+using cards::kQinDuan;
+using cards::kRainLight;
+using cards::kSkin;
+using cards::kStrip;
+using cards::kThreeLight;
+using cards::kYueJianJiu;
+using cards::kZhuLuDie;
+
+bool isOneShortOrComplete(CardState s) {
+    return s == CardState::MissingOne || s == CardState::MissOne || s == CardState::Completing ||
+           s == CardState::Completed;
+}
+bool isLost(CardState s) { return s == CardState::Uncompleting || s == CardState::Completeless; }
+bool isNews(CardState s) { return s == CardState::MissingOne || s == CardState::Completing; }
+
+class Planner {
+public:
+    Planner(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible)
+        : states_(states), visible_(visible) {}
+
+    CardState state(int slot) const { return states_[static_cast<std::size_t>(slot)]; }
+    bool visible(int slot) const { return visible_[static_cast<std::size_t>(slot)]; }
+
+    // Gives the slot the next line of the current group.
+    void place(int slot) {
+        PlateStep& step = plan.slots[static_cast<std::size_t>(slot)];
+        step.placed = true;
+        step.line = line_++;
+    }
+    void newGroup() { line_ = 0; }
+    void fire(int slot, PlateShow show) {
+        PlateStep& step = plan.slots[static_cast<std::size_t>(slot)];
+        step.glow = true;
+        step.show = show;
+        plan.anyGlow = true;
+    }
+
+    // A two- or three-card yaku: shown one card short or complete, and also
+    // (grey) when it becomes unreachable, even if it never showed before.
+    void placeSet(int slot) {
+        if (isOneShortOrComplete(state(slot)) || isLost(state(slot))) place(slot);
+    }
+    void fireSet(int slot) {
+        if (isNews(state(slot))) {
+            fire(slot, PlateShow::White);
+        } else if (state(slot) == CardState::Uncompleting) {
+            fire(slot, PlateShow::Grey);
+        }
+    }
+    // A count yaku: shown from its first card, always with the count.
+    void placeCount(int slot) {
+        if (state(slot) != CardState::None) place(slot);
+    }
+    void fireCount(int slot) {
+        const CardState s = state(slot);
+        if (s == CardState::GettingOne || isNews(s)) fire(slot, PlateShow::White);
+    }
+
+    PlatePlan plan;
+
+private:
+    const cards::GainStates& states_;
+    const std::array<bool, kYakuCount>& visible_;
+    int line_ = 0;
+};
+
+}  // namespace
+
+int plateGroupOf(int slot) {
+    if (slot <= kFiveLight) return 0;
+    if (slot <= kZhuLuDie || slot == kPoint) return 1;
+    if (slot == kSkin) return 3;
+    return 2;
+}
+
+PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible,
+                     bool jianJiuEnabled) {
+    Planner p(states, visible);
+
+    // Lights come up only once one card short or complete, and turn grey only
+    // if they were showing.
+    const std::initializer_list<int> lights = {kFiveLight, kFourLight, kRainLight, kThreeLight};
+    for (int slot : lights) {
+        if (isOneShortOrComplete(p.state(slot)) || (isLost(p.state(slot)) && p.visible(slot))) {
+            p.place(slot);
+        }
+    }
+    for (int slot : lights) {
+        if (isNews(p.state(slot))) {
+            p.fire(slot, PlateShow::White);
+        } else if (p.state(slot) == CardState::Uncompleting && p.visible(slot)) {
+            p.fire(slot, PlateShow::Grey);
+        }
+    }
+
+    p.newGroup();
+    if (jianJiuEnabled) {
+        p.placeSet(kYueJianJiu);
+        p.placeSet(kHuaJianJiu);
+    }
+    p.placeSet(kZhuLuDie);
+    p.placeCount(kPoint);
+    if (jianJiuEnabled) {
+        p.fireSet(kHuaJianJiu);
+        p.fireSet(kYueJianJiu);
+    }
+    p.fireSet(kZhuLuDie);
+    p.fireCount(kPoint);
+
+    p.newGroup();
+    p.placeSet(kChiDuan);
+    p.placeSet(kQinDuan);
+    p.placeCount(kStrip);
+    p.fireSet(kChiDuan);
+    p.fireSet(kQinDuan);
+    p.fireCount(kStrip);
+
+    p.newGroup();
+    p.placeCount(kSkin);
+    p.fireCount(kSkin);
+    return p.plan;
+}
+
+int platePicture(CardState state) {
+    switch (state) {
+        case CardState::GettingOne:
+        case CardState::MoreThanZero:
+        case CardState::Uncompleting:
+        case CardState::Completeless:
+            return kPlateInProgress;
+        case CardState::MissingOne:
+        case CardState::MissOne:
+            return kPlateOneShort;
+        case CardState::Completing:
+        case CardState::Completed:
+            return kPlateComplete;
+        case CardState::None:
+            break;
+    }
+    return -1;
+}
+
+}  // namespace koikoi::table

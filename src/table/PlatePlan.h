@@ -1,0 +1,48 @@
+#pragma once
+// What one update of a player's yaku plates does, worked out from the
+// progress states alone: which plates are placed on which line of their
+// group, which fade in (white or with a grey label), which glow, and which
+// plate picture each one shows. The table applies the plan to its sprites;
+// keeping the decisions here lets them be checked without any pictures.
+#include <array>
+
+#include "cards/Player.h"
+
+namespace koikoi::table {
+
+using cards::CardState;
+using cards::kYakuCount;
+
+enum class PlateShow { Nothing, White, Grey };
+
+// Entries of the plate pictures: in progress or lost, one card short, complete.
+inline constexpr int kPlateInProgress = 3;
+inline constexpr int kPlateOneShort = 4;
+inline constexpr int kPlateComplete = 5;
+
+struct PlateStep {
+    bool placed = false;  // gets a line in its group (and is created if new)
+    int line = 0;         // 0 at the group's base point
+    bool glow = false;
+    PlateShow show = PlateShow::Nothing;
+};
+
+struct PlatePlan {
+    std::array<PlateStep, kYakuCount> slots{};
+    bool anyGlow = false;
+};
+
+// The groups of plates, each in its stacking order: lights, animals,
+// ribbons, plain cards. The number is the group's captured pile (0 light,
+// 1 point, 2 strip, 3 skin).
+int plateGroupOf(int slot);
+
+// `visible` tells which plates are showing before the update; with
+// `jianJiuEnabled` false the two sake slots are left out entirely.
+PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible,
+                     bool jianJiuEnabled);
+
+// The plate picture for a state, or -1 to keep the picture as it is (None).
+int platePicture(CardState state);
+
+}  // namespace koikoi::table

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "table/PlatePlan.h"
+
+namespace koikoi::table {
+namespace {
+
+using cards::CardState;
+using S = CardState;
+
+struct Fixture {
+    cards::GainStates states{};
+    std::array<bool, kYakuCount> visible{};
+    bool jianJiu = true;
+
+    Fixture& set(int slot, CardState s) {
+        states[static_cast<std::size_t>(slot)] = s;
+        return *this;
+    }
+    Fixture& shown(int slot) {
+        visible[static_cast<std::size_t>(slot)] = true;
+        return *this;
+    }
+    PlatePlan plan() const { return planPlates(states, visible, jianJiu); }
+};
+
+const PlateStep& at(const PlatePlan& p, int slot) { return p.slots[static_cast<std::size_t>(slot)]; }
+
+TEST(PlatePlan, CountPlateComesWithTheFirstCardAndGlowsOnNews) {
+    const PlatePlan first = Fixture{}.set(cards::kPoint, S::GettingOne).plan();
+    EXPECT_TRUE(at(first, cards::kPoint).placed);
+    EXPECT_EQ(at(first, cards::kPoint).line, 0);
+    EXPECT_TRUE(at(first, cards::kPoint).glow);
+    EXPECT_EQ(at(first, cards::kPoint).show, PlateShow::White);
+    EXPECT_TRUE(first.anyGlow);
+
+    // The second card only updates the number: placed, no glow.
+    const PlatePlan second = Fixture{}.set(cards::kPoint, S::MoreThanZero).shown(cards::kPoint).plan();
+    EXPECT_TRUE(at(second, cards::kPoint).placed);
+    EXPECT_FALSE(at(second, cards::kPoint).glow);
+    EXPECT_FALSE(second.anyGlow);
+
+    // The fifth completes: it glows again (the plate itself is already up).
+    const PlatePlan fifth = Fixture{}.set(cards::kPoint, S::Completing).shown(cards::kPoint).plan();
+    EXPECT_TRUE(at(fifth, cards::kPoint).glow);
+    EXPECT_EQ(at(fifth, cards::kPoint).show, PlateShow::White);
+}
+
+TEST(PlatePlan, LightPlatesShowOneShortAndGreyOnlyIfShowing) {
+    const PlatePlan oneShort = Fixture{}.set(cards::kThreeLight, S::MissingOne).plan();
+    EXPECT_TRUE(at(oneShort, cards::kThreeLight).placed);
+    EXPECT_EQ(at(oneShort, cards::kThreeLight).show, PlateShow::White);
+
+    const PlatePlan blocked =
+        Fixture{}.set(cards::kThreeLight, S::Uncompleting).shown(cards::kThreeLight).plan();
+    EXPECT_TRUE(at(blocked, cards::kThreeLight).placed);
+    EXPECT_EQ(at(blocked, cards::kThreeLight).show, PlateShow::Grey);
+    EXPECT_TRUE(at(blocked, cards::kThreeLight).glow);
+
+    // Four lights blocked before it ever showed: no plate at all.
+    const PlatePlan never = Fixture{}
+                                .set(cards::kThreeLight, S::Completing)
+                                .set(cards::kFourLight, S::Uncompleting)
+                                .plan();
+    EXPECT_FALSE(at(never, cards::kFourLight).placed);
+    EXPECT_FALSE(at(never, cards::kFourLight).glow);
+    EXPECT_EQ(at(never, cards::kThreeLight).line, 0);
+}
+
+TEST(PlatePlan, SetPlatesShowGreyWhenLostEvenIfNeverShown) {
+    const PlatePlan p = Fixture{}.set(cards::kZhuLuDie, S::Uncompleting).plan();
+    EXPECT_TRUE(at(p, cards::kZhuLuDie).placed);
+    EXPECT_EQ(at(p, cards::kZhuLuDie).show, PlateShow::Grey);
+    // A plate lost earlier stays in its line but does not flash again.
+    const PlatePlan later = Fixture{}.set(cards::kZhuLuDie, S::Completeless).shown(cards::kZhuLuDie).plan();
+    EXPECT_TRUE(at(later, cards::kZhuLuDie).placed);
+    EXPECT_FALSE(at(later, cards::kZhuLuDie).glow);
+}
+
+TEST(PlatePlan, LinesCloseUpWithinEachGroup) {
+    Fixture f;
+    f.set(cards::kYueJianJiu, S::MissingOne)
+        .set(cards::kHuaJianJiu, S::MoreThanZero)  // not placed: takes no line
+        .set(cards::kZhuLuDie, S::MissOne)
+        .set(cards::kPoint, S::MoreThanZero)
+        .set(cards::kQinDuan, S::Completing)
+        .set(cards::kStrip, S::GettingOne)
+        .set(cards::kSkin, S::MoreThanZero)
+        .set(cards::kFiveLight, S::MissOne)
+        .set(cards::kThreeLight, S::Completed);
+    const PlatePlan p = f.plan();
+    EXPECT_EQ(at(p, cards::kFiveLight).line, 0);
+    EXPECT_EQ(at(p, cards::kThreeLight).line, 1);
+    EXPECT_EQ(at(p, cards::kYueJianJiu).line, 0);
+    EXPECT_FALSE(at(p, cards::kHuaJianJiu).placed);
+    EXPECT_EQ(at(p, cards::kZhuLuDie).line, 1);
+    EXPECT_EQ(at(p, cards::kPoint).line, 2);
+    EXPECT_EQ(at(p, cards::kQinDuan).line, 0);
+    EXPECT_EQ(at(p, cards::kStrip).line, 1);
+    EXPECT_EQ(at(p, cards::kSkin).line, 0);
+    EXPECT_FALSE(at(p, cards::kZhuLuDie).glow);  // MissOne is old news
+
+    // Without the sake yaku their stale states are ignored and the
+    // boar-deer-butterfly plate takes line 0.
+    f.jianJiu = false;
+    const PlatePlan off = f.plan();
+    EXPECT_FALSE(at(off, cards::kYueJianJiu).placed);
+    EXPECT_FALSE(at(off, cards::kYueJianJiu).glow);
+    EXPECT_EQ(at(off, cards::kZhuLuDie).line, 0);
+    EXPECT_EQ(at(off, cards::kPoint).line, 1);
+}
+
+TEST(PlatePlan, PicturesByState) {
+    const std::pair<CardState, int> cases[] = {
+        {S::None, -1},           {S::GettingOne, 3}, {S::MoreThanZero, 3}, {S::MissingOne, 4},
+        {S::MissOne, 4},         {S::Completing, 5}, {S::Completed, 5},    {S::Uncompleting, 3},
+        {S::Completeless, 3},
+    };
+    for (const auto& [state, picture] : cases) {
+        EXPECT_EQ(platePicture(state), picture) << static_cast<int>(state);
+    }
+    EXPECT_EQ(plateGroupOf(cards::kRainLight), 0);
+    EXPECT_EQ(plateGroupOf(cards::kPoint), 1);
+    EXPECT_EQ(plateGroupOf(cards::kHuaJianJiu), 1);
+    EXPECT_EQ(plateGroupOf(cards::kStrip), 2);
+    EXPECT_EQ(plateGroupOf(cards::kSkin), 3);
+}
+
+}  // namespace
+}  // namespace koikoi::table
