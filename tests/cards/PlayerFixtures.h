@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that set up players for rules tests.
 #include <initializer_list>
+#include <vector>
 
 #include "cards/Player.h"
 
@@ -8,6 +9,9 @@ namespace koikoi::cards::testing {
 
 // Captures each card in order, as the capture step does.
 inline void capture(Player& player, std::initializer_list<CardCode> cards) {
+    for (CardCode c : cards) player.GainCard(c);
+}
+inline void capture(Player& player, const std::vector<CardCode>& cards) {
     for (CardCode c : cards) player.GainCard(c);
 }
 

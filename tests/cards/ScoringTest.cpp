@@ -1,0 +1,257 @@
+#include "cards/Scoring.h"
+
+#include <gtest/gtest.h>
+
+#include "PlayerFixtures.h"
+#include "storage/Keys.h"
+#include "storage/MemoryPrefs.h"
+
+namespace koikoi::cards {
+namespace {
+
+using testing::capture;
+
+struct ScoreCase {
+    const char* name;
+    std::vector<CardCode> winnerTakes;
+    bool loserKoiKoi;
+    std::vector<std::pair<const char*, const char*>> settings;  // key, text
+    int score, times, total;
+    std::vector<const char*> captions;
+};
+
+TEST(Scoring, ExamplesOfTheRules) {
+    const ScoreCase cases[] = {
+        {"three lights only: 6 stays below the doubling",
+         {0x11, 0x31, 0x81}, false, {}, 6, 1, 6, {"ThreeLight"}},
+        {"three lights and red ribbons: 11 doubled",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, false, {}, 11, 2, 22,
+         {"ThreeLight", "chiduan", "SevenDouble"}},
+        {"the loser's koi-koi doubles again",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {}, 11, 4, 44,
+         {"ThreeLight", "chiduan", "SevenDouble", "KoiDouble"}},
+        {"seven-point doubling off",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {{k7PtDoubleEnable, "False"}}, 11, 2, 22,
+         {"ThreeLight", "chiduan", "KoiDouble"}},
+        {"koi-koi doubling off",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {{kKoiDoubleEnable, "false"}}, 11, 2, 22,
+         {"ThreeLight", "chiduan", "SevenDouble"}},
+        {"five lights and the sake cup: both viewing pairs",
+         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91}, false, {}, 25, 2, 50,
+         {"FiveLight", "huajianjiu", "yuejianjiu", "SevenDouble"}},
+        {"sake option off: the pairs score nothing",
+         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91}, false, {{kJianJiuEnabel, "False"}}, 15, 2, 30,
+         {"FiveLight", "SevenDouble"}},
+        {"all nine animals, the sake cup among them",
+         {0x21, 0x41, 0x51, 0x61, 0x71, 0x82, 0x91, 0xA1, 0xB2}, false, {{kJianJiuEnabel, "False"}},
+         10, 2, 20, {"zhuludie", "Seed", "SevenDouble"}},
+        {"rain four lights",
+         {0x11, 0x31, 0xB1, 0xC1}, false, {}, 8, 2, 16, {"RainyLight", "SevenDouble"}},
+        {"rain light with two others makes nothing",
+         {0x31, 0xB1, 0xC1}, false, {}, 0, 1, 0, {}},
+        {"ribbon and plain counts",
+         {0x42, 0x52, 0x72, 0xB3, 0x12, 0x62, 0x13, 0x14, 0x23, 0x24, 0x33, 0x34, 0x43, 0x44, 0x53,
+          0x54, 0x63},
+         false, {}, 4, 1, 4, {"Ribbon", "Plain"}},
+        {"blue ribbons come before red on the sheet",
+         {0x12, 0x22, 0x32, 0x62, 0x92, 0xA2}, false, {{k7PtDoubleEnable, "False"}}, 12, 1, 12,
+         {"qingduan", "chiduan", "Ribbon"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPrefs prefs;
+        for (auto [key, text] : c.settings) prefs.setText(key, text);
+        testing::Seats seats;
+        capture(seats.you, c.winnerTakes);
+        if (c.loserKoiKoi) seats.opp.onContinue();
+        seats.you.onContinue();  // the winner's own calls never double
+        const RoundScore r = scoreRound(seats.you, seats.opp, {}, prefs);
+        EXPECT_EQ(r.score, c.score);
+        EXPECT_EQ(r.times, c.times);
+        EXPECT_EQ(r.total, c.total);
+        std::vector<std::string> captions;
+        for (const auto& line : r.lines) captions.push_back(line.captionKey);
+        EXPECT_EQ(captions, std::vector<std::string>(c.captions.begin(), c.captions.end()));
+    }
+}
+
+TEST(Scoring, SheetLinesCarryTheirCardsAndValues) {
+    MemoryPrefs prefs;
+    testing::Seats seats;
+    capture(seats.you, {0x81, 0x11, 0x31, 0x91, 0x61, 0xA1, 0x71, 0x21, 0x41});
+    seats.opp.onContinue();
+    const RoundScore r = scoreRound(seats.you, seats.opp, {}, prefs);
+    const std::vector<SheetLine> expected = {
+        {"ThreeLight", {0x81, 0x11, 0x31}, 6, false},  // the pile's own cards, in capture order
+        {"huajianjiu", {0x31, 0x91}, 5, false},
+        {"yuejianjiu", {0x81, 0x91}, 5, false},
+        {"zhuludie", {0x71, 0xA1, 0x61}, 5, false},   // the fixed set order
+        {"Seed", {0x91, 0x61, 0xA1, 0x71, 0x21, 0x41}, 2, false},
+        {"SevenDouble", {}, 0, true},
+        {"KoiDouble", {}, 0, true},
+    };
+    EXPECT_EQ(r.lines, expected);
+    EXPECT_EQ(r.total, 23 * 4);
+}
+
+TEST(Scoring, RoundsWithoutPlayScoreAFlatSixAlone) {
+    struct Case {
+        RoundEnding ending;
+        const char* caption;
+    } cases[] = {
+        {{0, 1, true, true, false, false}, "ParentalAuthority"},
+        {{1, 0, false, false, true, false}, "HandFour"},
+        {{1, 0, false, false, false, true}, "Sticking"},
+        {{1, 0, false, false, true, true}, "HandFour"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        MemoryPrefs prefs;
+        testing::Seats seats;
+        // Completed yaku and a loser's koi-koi change nothing here.
+        capture(seats.opp, {0x11, 0x31, 0x81, 0xC1, 0x12, 0x22, 0x32});
+        seats.you.onContinue();
+        const RoundScore r = scoreRound(seats.opp, seats.you, c.ending, prefs);
+        EXPECT_EQ(r.total, 6);
+        EXPECT_EQ(r.times, 1);
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_EQ(r.lines[0].captionKey, c.caption);
+        EXPECT_EQ(r.lines[0].points, 6);
+    }
+}
+
+TEST(Scoring, WinnerRule) {
+    struct Case {
+        RoundEnding ending;
+        int winner;
+    } cases[] = {
+        {{1, 0, false, false, false, false}, 1},  // the player who stopped
+        {{0, 1, false, false, false, false}, 0},
+        {{0, 1, true, true, false, false}, 1},    // exhaustion: the dealer
+        {{1, 0, false, false, true, false}, 1},   // dealt-hand yaku: its holder, not the dealer
+    };
+    for (const auto& c : cases) EXPECT_EQ(decideWinner(c.ending), c.winner);
+}
+
+TEST(RoundStatistics, HumanWinsThenLoses) {
+    MemoryPrefs prefs;
+    prefs.setInt(GameInfo::kWinStreak, 1);
+    prefs.setInt(GameInfo::kCurWinCount, 1);
+    Streaks streaks = Streaks::load(prefs);
+    EXPECT_EQ(streaks.winCount, 1);
+    testing::Seats seats;
+    capture(seats.you, {0x11, 0x31, 0x81, 0x91, 0x21, 0x41, 0x51, 0x61, 0x12, 0x22, 0x32});
+    seats.you.onContinue();
+    seats.opp.onContinue();
+
+    recordRoundStatistics(prefs, streaks, 0, seats.you, seats.you);
+    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kWinStreak, -1), 2);
+    EXPECT_EQ(prefs.getInt(GameInfo::kCurWinCount, -1), 2);
+    EXPECT_EQ(prefs.getInt(GameInfo::kCurLoseCount, -1), 0);
+    EXPECT_EQ(prefs.getInt(GameInfo::kKoiKoiCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kThreeLightCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kHuaJianJiuCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kYueJianJiuCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kChiDuanCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kPointCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kZhuLuDieCount, 0), 0);
+    EXPECT_EQ(prefs.getInt(GameInfo::kStripCount, 0), 0);
+
+    // The computer wins the next round with two koi-koi calls of its own; the
+    // human's yaku still count.
+    seats.opp.onContinue();
+    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp);
+    EXPECT_EQ(streaks.winCount, 0);
+    EXPECT_EQ(streaks.loseCount, 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 2);
+    EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kCurWinCount, -1), 0);
+    EXPECT_EQ(prefs.getInt(GameInfo::kCurLoseCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kLoseStreak, -1), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kWinStreak, -1), 2);
+    EXPECT_EQ(prefs.getInt(GameInfo::kKoiKoiCount, -1), 3);
+    EXPECT_EQ(prefs.getInt(GameInfo::kThreeLightCount, -1), 2);
+}
+
+TEST(RoundStatistics, OnlyTheBestLightAndNoPairsWhileTheOptionIsOff) {
+    MemoryPrefs prefs;
+    prefs.setText(kJianJiuEnabel, "False");
+    prefs.setInt(GameInfo::kLoseStreak, 5);
+    Streaks streaks;
+    testing::Seats seats;
+    capture(seats.you, {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91});
+    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp);
+    EXPECT_EQ(prefs.getInt(GameInfo::kFiveLightCount, 0), 1);
+    for (const char* key : {GameInfo::kFourLightCount, GameInfo::kRainFourLightCount,
+                            GameInfo::kThreeLightCount, GameInfo::kHuaJianJiuCount,
+                            GameInfo::kYueJianJiuCount})
+        EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
+    EXPECT_EQ(prefs.getInt(GameInfo::kLoseStreak, 0), 5);  // only a longer run replaces it
+}
+
+TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
+    MemoryPrefs prefs;
+    std::array<int, 12> history{};
+    prefs.setInt(GameInfo::kScore, 8);
+    Booking b = bookRound(prefs, history, 1, true, 6);
+    EXPECT_FALSE(b.lastRound);
+    EXPECT_EQ(b.rounds, 3);
+    b = bookRound(prefs, history, 2, false, 8);
+    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 0);
+    b = bookRound(prefs, history, 3, true, 10);
+    EXPECT_TRUE(b.lastRound);
+    EXPECT_EQ(history[0], 6);
+    EXPECT_EQ(history[1], -8);
+    EXPECT_EQ(history[2], 10);
+    EXPECT_EQ(prefs.getInt(GameInfo::kScore, 0), 10);
+    EXPECT_EQ(prefs.getInt(GameInfo::kGainScore, 0), 16);
+    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 1);
+    EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
+
+    // A weaker match later leaves the best total alone.
+    history = {};
+    bookRound(prefs, history, 1, true, 1);
+    bookRound(prefs, history, 2, true, 1);
+    bookRound(prefs, history, 3, false, 30);
+    EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
+    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 2);
+}
+
+TEST(Booking, MatchLengthFromTheSetting) {
+    struct Case {
+        const char* stored;
+        int rounds;
+    } cases[] = {{"0", 3}, {"1", 6}, {"2", 12}, {"5", 5}, {"12", 12},
+                 {"13", 3}, {"99", 3}, {"-1", 3}, {"abc", 3}};
+    for (const auto& c : cases) {
+        MemoryPrefs prefs;
+        prefs.setText(kSelectMonth, c.stored);
+        std::array<int, 12> history{};
+        EXPECT_EQ(bookRound(prefs, history, 1, true, 1).rounds, c.rounds) << c.stored;
+    }
+}
+
+TEST(Booking, RoundNumberOutsideTheHistoryIsNotWritten) {
+    MemoryPrefs prefs;
+    prefs.setText(kSelectMonth, "2");
+    std::array<int, 12> history{};
+    history.fill(7);
+    EXPECT_FALSE(bookRound(prefs, history, 13, true, 5).lastRound);
+    EXPECT_FALSE(bookRound(prefs, history, 0, false, 5).lastRound);
+    for (int v : history) EXPECT_EQ(v, 7);
+}
+
+TEST(RatingPrompt, ShowsOnceFromTheThirtyFirstWonSheet) {
+    MemoryPrefs prefs;
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(countSheetForRating(prefs, true));
+    EXPECT_FALSE(countSheetForRating(prefs, false));  // 31st, lost
+    EXPECT_TRUE(countSheetForRating(prefs, true));    // 32nd, won
+    EXPECT_EQ(prefs.getText(kHaveReview, ""), "True");
+    EXPECT_FALSE(countSheetForRating(prefs, true));
+    EXPECT_EQ(prefs.getInt(kRateCount, 0), 33);
+}
+
+}  // namespace
+}  // namespace koikoi::cards

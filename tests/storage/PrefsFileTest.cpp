@@ -1,0 +1,230 @@
+#include "storage/PrefsFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/Log.h"
+
+namespace koikoi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class PrefsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("koikoi-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "prefs.txt").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    void write(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> files() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"is_sound_effect_on", "False"},
+        {"with=equals", "a=b==c"},
+        {"multi", "line one\nline two\r\n"},
+        {"backslash\\key", "C:\\path\\x41\\"},
+        {"tabs", "\t\x01\x7f end"},
+        {"unicode", "こいこい 花見酒"},
+        {"empty", ""},
+        {"  spaced  ", "  both sides  "},
+    };
+    {
+        LogCapture log;
+        PrefsFile prefs(path_);
+        for (const auto& [k, v] : entries) prefs.setText(k, v);
+        prefs.setInt("game_count", -42);
+        ASSERT_TRUE(prefs.flush());
+    }
+    LogCapture log;
+    PrefsFile again(path_);
+    for (const auto& [k, v] : entries) EXPECT_EQ(again.getText(k), v) << k;
+    EXPECT_EQ(again.getInt("game_count", 0), -42);
+    EXPECT_EQ(again.entries().size(), entries.size() + 1);
+    EXPECT_FALSE(log.contains("malformed"));
+    EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});  // no temporary left
+}
+
+TEST_F(PrefsFileTest, EscapesAreStableText) {
+    EXPECT_EQ(PrefsFile::escape("a=b\\c\nd"), "a\\=b\\\\c\\x0Ad");
+    std::string out;
+    for (const char* bad : {"\\", "\\q", "\\x4", "\\xZZ"})
+        EXPECT_FALSE(PrefsFile::unescape(bad, out)) << bad;
+    EXPECT_TRUE(PrefsFile::unescape("\\x41\\=\\\\", out));
+    EXPECT_EQ(out, "A=\\");
+}
+
+TEST_F(PrefsFileTest, MissingFileStartsOnDefaultsAndWritesNothingUntilAsked) {
+    LogCapture log;
+    {
+        PrefsFile prefs(path_);
+        EXPECT_TRUE(prefs.entries().empty());
+        EXPECT_EQ(prefs.getText("is_card_tip_on", "True"), "True");
+        EXPECT_TRUE(prefs.flush());
+    }
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(PrefsFileTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
+    {
+        PrefsFile prefs(path_);
+        prefs.setInt("win_count", 3);
+    }
+    PrefsFile again(path_);
+    EXPECT_EQ(again.getInt("win_count", 0), 3);
+}
+
+TEST_F(PrefsFileTest, DamagedFileIsKeptAsideAndTheGameStartsOnDefaults) {
+    const std::string garbage = std::string("\x89PNG\r\n\x1a\n\0\0 binary", 18);
+    for (int round = 1; round <= 2; ++round) {
+        write(path_, garbage);
+        LogCapture log;
+        PrefsFile prefs(path_);
+        EXPECT_TRUE(prefs.entries().empty());
+        EXPECT_TRUE(log.contains("damaged"));
+        const std::string aside = path_ + (round == 1 ? ".damaged" : ".damaged.2");
+        EXPECT_EQ(prefs.asidePath(), aside);
+        EXPECT_EQ(read(aside), garbage);  // kept byte for byte, never overwritten
+        prefs.setText("is_koi_double_on", "False");
+        ASSERT_TRUE(prefs.flush());
+    }
+    EXPECT_EQ(read(path_ + ".damaged"), garbage);
+    PrefsFile again(path_);
+    EXPECT_EQ(again.getText("is_koi_double_on", ""), "False");
+}
+
+TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
+    const std::string content =
+        "koikoi-prefs 1\n"
+        "game_count=5\n"
+        "no separator here\n"
+        "=empty key\n"
+        "bad\\qescape=1\n"
+        "\n"
+        "win_count=2\r\n"
+        "tail=\\x4";
+    write(path_, content);
+    LogCapture log;
+    PrefsFile prefs(path_);
+    EXPECT_EQ(prefs.getInt("game_count", 0), 5);
+    EXPECT_EQ(prefs.getInt("win_count", 0), 2);
+    EXPECT_EQ(prefs.entries().size(), 2u);
+    EXPECT_TRUE(log.contains("line 3"));
+    EXPECT_TRUE(log.contains("line 4"));
+    EXPECT_TRUE(log.contains("line 5"));
+    EXPECT_TRUE(log.contains("line 8"));
+    EXPECT_EQ(read(path_ + ".damaged"), content);  // a copy of what could not be read
+    EXPECT_EQ(read(path_), content);               // the file itself is untouched until a flush
+}
+
+TEST_F(PrefsFileTest, UnreadableFileIsKeptAside) {
+    fs::create_directories(path_);  // reading a folder fails
+    fs::path marker = fs::path(path_) / "inside";
+    write(marker.string(), "keep me");
+    LogCapture log;
+    PrefsFile prefs(path_);
+    EXPECT_TRUE(log.contains("cannot read"));
+    EXPECT_EQ(read(path_ + ".damaged/inside"), "keep me");
+    prefs.setInt("game_count", 1);
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(PrefsFile(path_).getInt("game_count", 0), 1);
+}
+
+TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
+    {
+        PrefsFile prefs(path_);
+        prefs.setText("select_month", "1");
+        ASSERT_TRUE(prefs.flush());
+    }
+    const std::string before = read(path_);
+    LogCapture log;
+    {
+        PrefsFile prefs(path_);
+        fs::create_directories(path_ + ".tmp");  // the temporary file cannot be created
+        prefs.setText("select_month", "2");
+        EXPECT_FALSE(prefs.flush());
+        EXPECT_TRUE(log.contains("cannot write"));
+        EXPECT_EQ(read(path_), before);
+        fs::remove(path_ + ".tmp");
+        EXPECT_TRUE(prefs.flush());  // the change is still pending and lands now
+    }
+    EXPECT_EQ(PrefsFile(path_).getText("select_month", ""), "2");
+}
+
+TEST_F(PrefsFileTest, StaleTemporaryFromACrashIsIgnoredAndReplaced) {
+    {
+        PrefsFile prefs(path_);
+        prefs.setInt("score", 9);
+    }
+    write(path_ + ".tmp", "koikoi-prefs 1\nscore=half-writ");
+    PrefsFile prefs(path_);
+    EXPECT_EQ(prefs.getInt("score", 0), 9);
+    prefs.setInt("score", 10);
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
+}
+
+TEST_F(PrefsFileTest, FlushReplacesTheFileByRename) {
+    {
+        PrefsFile prefs(path_);
+        prefs.setInt("score", 1);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    PrefsFile prefs(path_);
+    prefs.setInt("score", 2);
+    ASSERT_TRUE(prefs.flush());
+    struct stat after {};
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    // A new inode: the old file was never opened for writing.
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+}
+
+TEST_F(PrefsFileTest, FileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    write(path_, "not a preference file");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    PrefsFile prefs(path_);
+    prefs.setInt("score", 3);
+    EXPECT_FALSE(prefs.flush());
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(read(path_), "not a preference file");
+}
+
+}  // namespace
+}  // namespace koikoi
