@@ -13,31 +13,78 @@ namespace {
 
 constexpr int W = kCardWidth;
 constexpr int H = kCardHeight;
+constexpr float CW = 1.49f;  // a card's width on the table, world units
+
+// A table sprite drawn at kSpritePixelsPerUnit.
+constexpr Picture sprite(std::string_view name, int w, int h) {
+    return {name, w, h, float(w) / kSpritePixelsPerUnit};
+}
 
 // Card faces come first, in code order, so entry (month - 1) * 4 + index - 1
 // is the face of that card.
 constexpr Picture kPictures[] = {
-    {"card/11", W, H}, {"card/12", W, H}, {"card/13", W, H}, {"card/14", W, H},
-    {"card/21", W, H}, {"card/22", W, H}, {"card/23", W, H}, {"card/24", W, H},
-    {"card/31", W, H}, {"card/32", W, H}, {"card/33", W, H}, {"card/34", W, H},
-    {"card/41", W, H}, {"card/42", W, H}, {"card/43", W, H}, {"card/44", W, H},
-    {"card/51", W, H}, {"card/52", W, H}, {"card/53", W, H}, {"card/54", W, H},
-    {"card/61", W, H}, {"card/62", W, H}, {"card/63", W, H}, {"card/64", W, H},
-    {"card/71", W, H}, {"card/72", W, H}, {"card/73", W, H}, {"card/74", W, H},
-    {"card/81", W, H}, {"card/82", W, H}, {"card/83", W, H}, {"card/84", W, H},
-    {"card/91", W, H}, {"card/92", W, H}, {"card/93", W, H}, {"card/94", W, H},
-    {"card/A1", W, H}, {"card/A2", W, H}, {"card/A3", W, H}, {"card/A4", W, H},
-    {"card/B1", W, H}, {"card/B2", W, H}, {"card/B3", W, H}, {"card/B4", W, H},
-    {"card/C1", W, H}, {"card/C2", W, H}, {"card/C3", W, H}, {"card/C4", W, H},
+    {"card/11", W, H, CW}, {"card/12", W, H, CW}, {"card/13", W, H, CW}, {"card/14", W, H, CW},
+    {"card/21", W, H, CW}, {"card/22", W, H, CW}, {"card/23", W, H, CW}, {"card/24", W, H, CW},
+    {"card/31", W, H, CW}, {"card/32", W, H, CW}, {"card/33", W, H, CW}, {"card/34", W, H, CW},
+    {"card/41", W, H, CW}, {"card/42", W, H, CW}, {"card/43", W, H, CW}, {"card/44", W, H, CW},
+    {"card/51", W, H, CW}, {"card/52", W, H, CW}, {"card/53", W, H, CW}, {"card/54", W, H, CW},
+    {"card/61", W, H, CW}, {"card/62", W, H, CW}, {"card/63", W, H, CW}, {"card/64", W, H, CW},
+    {"card/71", W, H, CW}, {"card/72", W, H, CW}, {"card/73", W, H, CW}, {"card/74", W, H, CW},
+    {"card/81", W, H, CW}, {"card/82", W, H, CW}, {"card/83", W, H, CW}, {"card/84", W, H, CW},
+    {"card/91", W, H, CW}, {"card/92", W, H, CW}, {"card/93", W, H, CW}, {"card/94", W, H, CW},
+    {"card/A1", W, H, CW}, {"card/A2", W, H, CW}, {"card/A3", W, H, CW}, {"card/A4", W, H, CW},
+    {"card/B1", W, H, CW}, {"card/B2", W, H, CW}, {"card/B3", W, H, CW}, {"card/B4", W, H, CW},
+    {"card/C1", W, H, CW}, {"card/C2", W, H, CW}, {"card/C3", W, H, CW}, {"card/C4", W, H, CW},
     // The back, and the two highlights laid over a card: the frame (a card
     // that can be played) and the circle (the winner of the dealer choice).
-    {"card/back", W, H},
-    {"card/frame", W + 48, H + 48},
-    {"card/circle", 512, 512},
+    {"card/back", W, H, CW},
+    {"card/frame", W + 48, H + 48, CW * (W + 48) / W},
+    {"card/circle", 512, 512, 2.9f},
     // The table: the cloth, the turn light, the top safe-area bar and a plain
     // white square that tinted overlays (dark mask, dialog mask) stretch.
     {"table/background", 1242, 2208},
     {"table/turnLight", 512, 512},
+    // Announcements: five backgrounds behind the yaku names; the names as
+    // word pictures (two-word names: each picture holds its word on its own
+    // half, both shown at the same place; three-word names: one word each,
+    // shown side by side 1.53 units apart); the three count banners, the
+    // digits and unit sign of the number display, and the koi-koi banner.
+    sprite("Anim/animLight", 1200, 440), sprite("Anim/animRainLight", 1200, 440),
+    sprite("Anim/animZhuLuDie", 1200, 440), sprite("Anim/animChiDuan", 1200, 440),
+    sprite("Anim/animJianJiu", 1200, 440),
+    sprite("Anim/chiDuan1", 612, 300), sprite("Anim/chiDuan2", 612, 300),
+    sprite("Anim/qinDuan1", 612, 300), sprite("Anim/qinDuan2", 612, 300),
+    sprite("Anim/threeLight1", 612, 300), sprite("Anim/threeLight2", 612, 300),
+    sprite("Anim/fourLight1", 612, 300), sprite("Anim/fourLight2", 612, 300),
+    sprite("Anim/fiveLight1", 612, 300), sprite("Anim/fiveLight2", 612, 300),
+    sprite("Anim/rainFourLight1", 300, 300), sprite("Anim/rainFourLight2", 300, 300),
+    sprite("Anim/rainFourLight3", 300, 300),
+    sprite("Anim/zhuLuDie1", 300, 300), sprite("Anim/zhuLuDie2", 300, 300), sprite("Anim/zhuLuDie3", 300, 300),
+    sprite("Anim/huaJianJiu1", 300, 300), sprite("Anim/huaJianJiu2", 300, 300),
+    sprite("Anim/huaJianJiu3", 300, 300),
+    sprite("Anim/yueJianJiu1", 300, 300), sprite("Anim/yueJianJiu2", 300, 300),
+    sprite("Anim/yueJianJiu3", 300, 300),
+    sprite("Anim/pointGet", 1000, 300), sprite("Anim/stripGet", 1000, 300), sprite("Anim/skinGet", 1000, 300),
+    sprite("Anim/digit0", 300, 360), sprite("Anim/digit1", 300, 360), sprite("Anim/digit2", 300, 360),
+    sprite("Anim/digit3", 300, 360), sprite("Anim/digit4", 300, 360), sprite("Anim/digit5", 300, 360),
+    sprite("Anim/digit6", 300, 360), sprite("Anim/digit7", 300, 360), sprite("Anim/digit8", 300, 360),
+    sprite("Anim/digit9", 300, 360), sprite("Anim/digitUnit", 260, 360),
+    sprite("Anim/koikoi", 1800, 440),
+    // Round and match results: the word pairs (each word on its own half),
+    // the dealt-hand banners, the light burst and the emblem of a win.
+    sprite("Anim/win1", 760, 380), sprite("Anim/win2", 760, 380),
+    sprite("Anim/lose1", 760, 380), sprite("Anim/lose2", 760, 380),
+    sprite("Anim/handFour", 1200, 400), sprite("Anim/bang", 1200, 400),
+    sprite("Anim/animWin", 1000, 1000), sprite("Anim/winEmblem", 360, 360),
+    // The captured-card plates behind the yaku labels (in progress or lost,
+    // one card short, complete) and the glow that flares when a plate changes.
+    sprite("plate/progress", 360, 120), sprite("plate/oneShort", 360, 120),
+    sprite("plate/complete", 360, 120), sprite("plate/glow", 560, 240),
+    // The score sheet: its paper and the six rolled ends of the scroll (the
+    // centre rods are stretched sideways as the scroll opens).
+    {"score/panel", 1100, 1300},
+    {"score/arrowUpLeft", 90, 130}, {"score/arrowUpCenter", 1000, 70}, {"score/arrowUpRight", 90, 130},
+    {"score/arrowDownLeft", 90, 130}, {"score/arrowDownCenter", 1000, 70}, {"score/arrowDownRight", 90, 130},
     {"table/safeTop", 1242, 96},
     {"ui/white", 8, 8},
 };

@@ -8,13 +8,21 @@
 
 namespace koikoi::art {
 
-// One picture the generator draws: its name (as "card/11" or "Anim/win1") and
-// its size in pixels.
+// One picture the generator draws: its name (as "card/11" or "Anim/win1"),
+// its size in pixels and, for pictures shown as sprites on the table, its
+// width in world units at scale 1 (the height follows from the aspect).
+// Canvas pictures have worldWidth 0: they are drawn at one picture pixel per
+// pixel of the 1242 × 2208 reference layout.
 struct Picture {
     std::string_view name;
     int width = 0;
     int height = 0;
+    float worldWidth = 0;
 };
+
+// Table sprites other than the cards (announcements, banners, plates) are
+// drawn at this many pixels per world unit.
+inline constexpr float kSpritePixelsPerUnit = 200;
 
 // Card faces are drawn at this size; every card picture (faces, back,
 // highlights) shares it, so a face and its back swap without a jump.

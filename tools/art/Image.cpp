@@ -65,6 +65,78 @@ void Image::overScaled(const Image& src, int x, int y, int dw, int dh) {
     }
 }
 
+Image trimmed(const Image& img, int pad) {
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.at(x, y).a > 8) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return Image(1, 1);
+    Image out(x1 - x0 + 1 + 2 * pad, y1 - y0 + 1 + 2 * pad);
+    out.over(img, pad - x0, pad - y0);
+    return out;
+}
+
+Image blurred(const Image& img, int radius) {
+    int w = img.width(), h = img.height();
+    std::vector<float> buf(std::size_t(w) * h * 4), tmp(buf.size());
+    for (std::size_t i = 0; i < img.pixels().size(); ++i) {
+        const Rgba& p = img.pixels()[i];
+        float a = p.a / 255.0f;
+        buf[i * 4] = p.r * a;
+        buf[i * 4 + 1] = p.g * a;
+        buf[i * 4 + 2] = p.b * a;
+        buf[i * 4 + 3] = p.a;
+    }
+    auto pass = [&](bool horizontal) {
+        int len = horizontal ? w : h, lines = horizontal ? h : w;
+        for (int l = 0; l < lines; ++l)
+            for (int c = 0; c < 4; ++c) {
+                auto idx = [&](int k) {
+                    int x = horizontal ? k : l, y = horizontal ? l : k;
+                    return (std::size_t(y) * w + x) * 4 + c;
+                };
+                float sum = 0;
+                for (int k = -radius; k <= radius; ++k) sum += buf[idx(std::clamp(k, 0, len - 1))];
+                for (int k = 0; k < len; ++k) {
+                    tmp[idx(k)] = sum / float(2 * radius + 1);
+                    sum += buf[idx(std::min(k + radius + 1, len - 1))] - buf[idx(std::max(k - radius, 0))];
+                }
+            }
+        buf.swap(tmp);
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+    Image out(w, h);
+    for (std::size_t i = 0; i < out.pixels().size(); ++i) {
+        float a = buf[i * 4 + 3];
+        if (a < 0.5f) continue;
+        float k = 255.0f / a;
+        out.pixels()[i] = {std::uint8_t(std::clamp(buf[i * 4] * k, 0.0f, 255.0f)),
+                           std::uint8_t(std::clamp(buf[i * 4 + 1] * k, 0.0f, 255.0f)),
+                           std::uint8_t(std::clamp(buf[i * 4 + 2] * k, 0.0f, 255.0f)),
+                           std::uint8_t(std::clamp(a, 0.0f, 255.0f))};
+    }
+    return out;
+}
+
+Image tinted(const Image& img, Rgba c) {
+    Image out(img.width(), img.height());
+    for (std::size_t i = 0; i < out.pixels().size(); ++i)
+        out.pixels()[i] = {c.r, c.g, c.b, std::uint8_t(img.pixels()[i].a * c.a / 255)};
+    return out;
+}
+
+void overCentered(Image& dst, const Image& src, int cx, int cy, float opacity) {
+    dst.over(src, cx - src.width() / 2, cy - src.height() / 2, opacity);
+}
+
 bool savePng(const Image& img, const std::string& file) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Rgba*>(img.pixels().data()), img.width(), img.height(), 32,

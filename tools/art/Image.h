@@ -34,6 +34,16 @@ private:
     std::vector<Rgba> px_;
 };
 
+// The smallest part of img holding every pixel with alpha above 8, grown by pad.
+Image trimmed(const Image& img, int pad = 0);
+// A soft copy: three box-blur passes of the given radius, in premultiplied
+// colour so edges do not darken.
+Image blurred(const Image& img, int radius);
+// Every pixel's colour set to c, alpha scaled by c.a (a silhouette).
+Image tinted(const Image& img, Rgba c);
+// Draws src centred on (cx, cy).
+void overCentered(Image& dst, const Image& src, int cx, int cy, float opacity = 1.0f);
+
 // Writes a PNG; false (with a message on stderr) when the file cannot be written.
 bool savePng(const Image& img, const std::string& file);
 // Reads a PNG back (used by the contact sheets); an empty picture on failure.

@@ -29,5 +29,7 @@ private:
 // The drawing files, one function each.
 void addCardPictures(Registry& r);
 void addTablePictures(Registry& r);
+void addAnnouncementPictures(Registry& r);
+void addResultPictures(Registry& r);
 
 }  // namespace koikoi::artgen

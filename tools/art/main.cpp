@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     artgen::Registry registry;
     artgen::addCardPictures(registry);
     artgen::addTablePictures(registry);
+    artgen::addAnnouncementPictures(registry);
+    artgen::addResultPictures(registry);
 
     auto pictures = art::catalogue();
     for (const auto& p : pictures) {
