@@ -1,0 +1,153 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace koikoi::app {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, AppOptions& o) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+    o.width = w;
+    o.height = h;
+    return true;
+}
+
+bool parseSeed(const std::string& text, AppOptions& o) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    o.seed = seed;
+    return true;
+}
+
+bool parseSeconds(const std::string& text, AppOptions& o) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) return false;
+    o.screenshotAt = value;
+    return true;
+}
+
+bool parseSet(const std::string& text, AppOptions& o) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    o.sets.emplace_back(text.substr(0, eq), text.substr(eq + 1));
+    return true;
+}
+
+bool nonEmpty(const std::string& text, std::string& field) {
+    if (text.empty()) return false;
+    field = text;
+    return true;
+}
+
+struct ValueOption {
+    const char* expects;  // for the error message
+    std::function<bool(const std::string&, AppOptions&)> apply;
+};
+
+const std::map<std::string, ValueOption>& valueOptions() {
+    static const std::map<std::string, ValueOption> table = {
+        {"--language", {"a language name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.language); }}},
+        {"--size", {"WIDTHxHEIGHT in pixels, e.g. 540x960", parseSize}},
+        {"--prefs", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.prefsFile); }}},
+        {"--seed", {"a non-negative integer", parseSeed}},
+        {"--screenshot",
+         {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screenshotFile); }}},
+        {"--at", {"a non-negative number of seconds", parseSeconds}},
+        {"--set", {"KEY=VALUE", parseSet}},
+        {"--screen", {"a screen name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screen); }}},
+        {"--log", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.logFile); }}},
+    };
+    return table;
+}
+
+const std::map<std::string, bool AppOptions::*>& flagOptions() {
+    static const std::map<std::string, bool AppOptions::*> table = {
+        {"--headless", &AppOptions::headless}, {"--autoplay", &AppOptions::autoplay},
+        {"--fast", &AppOptions::fast},         {"--help", &AppOptions::help},
+        {"-h", &AppOptions::help},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    AppOptions& o = result.options;
+    bool sawAt = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (auto flag = flagOptions().find(name); flag != flagOptions().end()) {
+            if (value) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            o.*(flag->second) = true;
+            continue;
+        }
+        auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) {
+            result.error = "unknown option " + args[i];
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs " + option->second.expects;
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!option->second.apply(*value, o)) {
+            result.error = name + " needs " + option->second.expects + ", got \"" + *value + "\"";
+            return result;
+        }
+        sawAt = sawAt || name == "--at";
+    }
+    if (sawAt && o.screenshotFile.empty()) result.error = "--at needs --screenshot FILE";
+    return result;
+}
+
+std::string usage() {
+    return "usage: koikoi [options]\n"
+           "  --language NAME      use this language instead of the system's (ja, en, zh-CN, zh-TW,\n"
+           "                       or Japanese, English, ChineseSimplified, ChineseTraditional)\n"
+           "  --size WxH           window (or off-screen) size in pixels; default: fit the display\n"
+           "  --prefs FILE         preference file; default: the per-user preference folder\n"
+           "  --seed N             seed the game's random draws (deals are then repeatable)\n"
+           "  --headless           run without a window\n"
+           "  --autoplay           the computer plays your side too\n"
+           "  --fast               advance game time as fast as the machine allows\n"
+           "  --screenshot FILE    render off screen and save the frame as a PNG, then quit\n"
+           "  --at SECONDS         game time of the screenshot (default 0)\n"
+           "  --set KEY=VALUE      write a preference before starting (repeatable)\n"
+           "  --screen NAME        open this screen directly\n"
+           "  --log FILE           write the game's event log to FILE\n"
+           "  --help               show this text\n";
+}
+
+}  // namespace koikoi::app

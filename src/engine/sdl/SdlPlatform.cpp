@@ -1,0 +1,161 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "base/Log.h"
+#include "engine/sdl/SdlInit.h"
+
+namespace koikoi::engine {
+namespace {
+
+PlatformEvent pointer(PointerPhase phase, float x, float y) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::Pointer;
+    e.phase = phase;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+PlatformEvent simple(PlatformEvent::Kind kind) {
+    PlatformEvent e;
+    e.kind = kind;
+    return e;
+}
+
+// A finger position (0..1 of the window) in window pixels.
+void fingerPixels(const SDL_TouchFingerEvent& f, float& x, float& y) {
+    int w = 0, h = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(f.windowID)) SDL_GetWindowSize(window, &w, &h);
+    x = f.x * static_cast<float>(w);
+    y = f.y * static_cast<float>(h);
+}
+
+}  // namespace
+
+std::string preferredLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string result;
+    if (locales && locales[0].language) {
+        result = locales[0].language;
+        if (locales[0].country) result += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    return result;
+}
+
+SdlPlatform::SdlPlatform(PlatformOptions options) : options_(std::move(options)) {
+    if (options_.windowed) events_ = std::make_unique<SdlSubsystems>(SDL_INIT_EVENTS);
+    startCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+std::vector<PlatformEvent> SdlPlatform::pollEvents() {
+    std::vector<PlatformEvent> out;
+    while (!pending_.empty()) {
+        out.push_back(pending_.front());
+        pending_.pop_front();
+    }
+    if (!events_) return out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) translate(event, out);
+    return out;
+}
+
+void SdlPlatform::translate(const SDL_Event& event, std::vector<PlatformEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT: out.push_back(simple(PlatformEvent::Kind::Quit)); break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                out.push_back(simple(PlatformEvent::Kind::Back));
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                PlatformEvent e = simple(PlatformEvent::Kind::Resize);
+                e.x = static_cast<float>(event.window.data1);
+                e.y = static_cast<float>(event.window.data2);
+                out.push_back(e);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown_ || finger_) break;
+            mouseDown_ = down;
+            out.push_back(pointer(down ? PointerPhase::Began : PointerPhase::Ended,
+                                  static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+            out.push_back(pointer(PointerPhase::Moved, static_cast<float>(event.motion.x),
+                                  static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            PlatformEvent e = pointer(PointerPhase::Moved, static_cast<float>(x), static_cast<float>(y));
+            e.wheel = event.wheel.preciseY;
+            out.push_back(e);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse's own copy
+            const long long id = static_cast<long long>(event.tfinger.fingerId);
+            float x = 0, y = 0;
+            fingerPixels(event.tfinger, x, y);
+            if (event.type == SDL_FINGERDOWN) {
+                if (finger_ || mouseDown_) break;
+                finger_ = id;
+                out.push_back(pointer(PointerPhase::Began, x, y));
+            } else if (finger_ == id) {
+                const bool up = event.type == SDL_FINGERUP;
+                out.push_back(pointer(up ? PointerPhase::Ended : PointerPhase::Moved, x, y));
+                if (up) finger_.reset();
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+std::string SdlPlatform::systemLanguage() const {
+    return options_.language.empty() ? preferredLocale() : options_.language;
+}
+
+std::optional<float> SdlPlatform::batteryLevel() const {
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    if (state == SDL_POWERSTATE_NO_BATTERY || state == SDL_POWERSTATE_UNKNOWN || percent < 0) return std::nullopt;
+    return static_cast<float>(percent) / 100.0f;
+}
+
+std::string SdlPlatform::preferencePath() const {
+    char* path = SDL_GetPrefPath(options_.organisation.c_str(), "koikoi");
+    if (!path) {
+        logWarning("no per-user preference folder (", SDL_GetError(), "); using the current folder");
+        return "./";
+    }
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+bool SdlPlatform::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    logWarning("cannot open ", url, ": ", SDL_GetError());
+    return false;
+}
+
+double SdlPlatform::realSeconds() const {
+    if (options_.virtualClock) return virtualSeconds_;
+    const auto elapsed = SDL_GetPerformanceCounter() - startCounter_;
+    return static_cast<double>(elapsed) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace koikoi::engine

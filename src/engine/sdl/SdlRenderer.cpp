@@ -1,0 +1,249 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "engine/sdl/SdlInit.h"
+
+namespace koikoi::engine {
+namespace {
+
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool sameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+// The largest 9:16 window that fits nine tenths of the desktop's usable area.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        width = 540;
+        height = 960;
+        return;
+    }
+    height = usable.h * 9 / 10;
+    width = height * 9 / 16;
+    if (width > usable.w * 9 / 10) {
+        width = usable.w * 9 / 10;
+        height = width * 16 / 9;
+    }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options) {
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    const bool opened = options.headless ? self->openSurface(options) : self->openWindow(options);
+    if (!opened) return nullptr;
+    SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
+    self->libs_ = std::make_unique<SdlTextAndImages>();
+    self->text_ = std::make_unique<SdlText>(self->renderer_, options.fonts, options.textCache);
+    return self;
+}
+
+bool SdlRenderer::openSurface(const RendererOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        logError("headless screen size must be positive, got ", options.width, "x", options.height);
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        logError("cannot make an off-screen renderer: ", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::openWindow(const RendererOptions& options) {
+    video_ = std::make_unique<SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video_->ok()) {
+        logError("cannot start SDL's video: ", SDL_GetError());
+        return false;
+    }
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) fitToDisplay(w, h);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        logError("cannot open a window: ", SDL_GetError());
+        return false;
+    }
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                         (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        logError("cannot make a renderer for the window: ", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) logInfo("window ", w, "x", h, " with the ", info.name, " renderer");
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();  // its textures belong to renderer_
+    for (auto& picture : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+TextureInfo SdlRenderer::loadTexture(const std::string& file) {
+    if (auto found = picturesByPath_.find(file); found != picturesByPath_.end())
+        return found->second ? pictures_[found->second - 1].info : TextureInfo{};
+    TextureId id = 0;
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        pictures_.push_back(Picture{TextureInfo{static_cast<TextureId>(pictures_.size() + 1), surface->w, surface->h},
+                                    texture});
+        id = pictures_.back().info.id;
+    } else {
+        logWarning("picture ", file, " could not be loaded (", IMG_GetError(), "); drawing nothing in its place");
+    }
+    if (surface) SDL_FreeSurface(surface);
+    picturesByPath_.emplace(file, id);  // a missing picture is looked for (and logged) once
+    return id ? pictures_[id - 1].info : TextureInfo{};
+}
+
+TextMetrics SdlRenderer::measureText(std::string_view text, const FontRequest& font, int wrapWidth) {
+    return text_->measure(text, font, wrapWidth);
+}
+
+TextureInfo SdlRenderer::renderText(std::string_view text, const FontRequest& font, int wrapWidth) {
+    return text_->render(text, font, wrapWidth);
+}
+
+void SdlRenderer::releaseTexture(TextureId id) { text_->release(id); }
+
+int SdlRenderer::width() const {
+    if (surface_) return surface_->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    if (surface_) return surface_->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    if (window_) {
+        const int w = width(), h = height();
+        if (!frame_ || w != frameW_ || h != frameH_) {
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            frameW_ = w;
+            frameH_ = h;
+            if (!frame_) logError("cannot make the frame texture: ", SDL_GetError());
+        }
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(renderer_);
+    batchTexture_ = nullptr;
+    batchClip_.reset();
+    inFrame_ = true;
+}
+
+SDL_Texture* SdlRenderer::resolve(TextureId id) {
+    if (id == 0) return nullptr;
+    if (SdlText::isTextId(id)) return text_->texture(id);
+    return id <= pictures_.size() ? pictures_[id - 1].texture : nullptr;
+}
+
+void SdlRenderer::draw(const DrawQuad& quad) {
+    if (!inFrame_) return;
+    SDL_Texture* texture = resolve(quad.texture);
+    if (quad.texture != 0 && !texture) return;  // a lost texture draws nothing rather than a white box
+    if (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0)) return;
+    if (!vertices_.empty() && (texture != batchTexture_ || !sameClip(quad.clip, batchClip_))) flush();
+    batchTexture_ = texture;
+    batchClip_ = quad.clip;
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vertex& v : quad.v) {
+        SDL_Vertex out;
+        out.position = SDL_FPoint{v.x, v.y};
+        out.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+        out.tex_coord = SDL_FPoint{v.u, v.v};
+        vertices_.push_back(out);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::flush() {
+    if (vertices_.empty()) return;
+    if (batchClip_) {
+        const SDL_Rect rect{batchClip_->x, batchClip_->y, batchClip_->w, batchClip_->h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::endFrame() {
+    if (!inFrame_) return;
+    flush();
+    inFrame_ = false;
+    text_->endFrame();
+    if (!window_) {
+        SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& file) {
+    SDL_Surface* shot = surface_;
+    if (window_) {
+        if (!frame_) {
+            logError("no frame to save yet: ", file);
+            return false;
+        }
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetRenderTarget(renderer_, frame_);
+        const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                       shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, inFrame_ ? frame_ : nullptr);
+        if (!read) {
+            logError("cannot read the frame back: ", SDL_GetError());
+            if (shot) SDL_FreeSurface(shot);
+            return false;
+        }
+    } else {
+        flush();
+        SDL_RenderFlush(renderer_);
+    }
+    const bool saved = IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) logError("cannot write the screenshot ", file, ": ", IMG_GetError());
+    if (shot != surface_) SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace koikoi::engine

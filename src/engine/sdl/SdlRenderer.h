@@ -1,0 +1,94 @@
+#pragma once
+// The Renderer over SDL's 2D renderer, in a window or off screen. Both modes
+// draw the same way (SDL_RenderGeometry quads with clip rectangles, pictures
+// through SDL_image, text through SdlText); they differ only in the target:
+//   - windowed: a resizable window with the accelerated renderer (software if
+//     that fails); each frame is drawn into a texture the size of the window
+//     and then shown, so a screenshot can be read back at any time.
+//   - headless: a software renderer on a memory surface; needs no display.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlText.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace koikoi::engine {
+
+class SdlSubsystems;
+class SdlTextAndImages;
+
+struct RendererOptions {
+    bool headless = true;
+    int width = 540;   // output (headless) or window size in pixels;
+    int height = 960;  // 0 × 0 in window mode: fit a 9:16 window to the display
+    std::string title = "koikoi";
+    bool vsync = true;
+    FontSources fonts;
+    TextCacheLimits textCache;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    // nullptr (with a log line) when no window or surface could be made.
+    static std::unique_ptr<SdlRenderer> create(const RendererOptions& options);
+    ~SdlRenderer() override;
+
+    TextureInfo loadTexture(const std::string& file) override;
+    TextMetrics measureText(std::string_view text, const FontRequest& font, int wrapWidth = 0) override;
+    TextureInfo renderText(std::string_view text, const FontRequest& font, int wrapWidth = 0) override;
+    // Text textures lose one holder; pictures stay loaded for the run, since
+    // every user of a path shares the same texture.
+    void releaseTexture(TextureId id) override;
+
+    int width() const override;
+    int height() const override;
+    void beginFrame(Color clear) override;
+    void draw(const DrawQuad& quad) override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& file) override;
+
+    bool headless() const { return window_ == nullptr; }
+    SDL_Window* window() const { return window_; }
+    const SdlText& text() const { return *text_; }
+
+private:
+    SdlRenderer();
+    bool openWindow(const RendererOptions& options);
+    bool openSurface(const RendererOptions& options);
+    void flush();
+    SDL_Texture* resolve(TextureId id);
+
+    std::unique_ptr<SdlSubsystems> video_;
+    std::unique_ptr<SdlTextAndImages> libs_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // headless target
+    SDL_Texture* frame_ = nullptr;     // windowed target
+    int frameW_ = 0, frameH_ = 0;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlText> text_;
+
+    struct Picture {
+        TextureInfo info;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<std::string, TextureId> picturesByPath_;
+    std::vector<Picture> pictures_;  // index = id - 1
+
+    // The batch being built: quads with the same texture and clip go to SDL together.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::optional<ClipRect> batchClip_;
+    bool inFrame_ = false;
+};
+
+}  // namespace koikoi::engine

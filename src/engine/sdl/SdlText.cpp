@@ -1,0 +1,199 @@
+#include "engine/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+
+#include "base/Log.h"
+
+namespace koikoi::engine {
+namespace {
+
+int faceKey(const FontRequest& f) {
+    return static_cast<int>(f.family) * 100 + static_cast<int>(f.weight) * 10 + static_cast<int>(f.script);
+}
+
+std::uint64_t fontKey(const FontRequest& f) {
+    return (static_cast<std::uint64_t>(faceKey(f)) << 40) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.pixelSize)) << 16) |
+           static_cast<std::uint64_t>(static_cast<std::uint16_t>(f.outline));
+}
+
+std::size_t textureBytes(const TextMetrics& m) {
+    return static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4;
+}
+
+}  // namespace
+
+std::size_t SdlText::KeyHash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    const auto mix = [&h](std::uint64_t v) { h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(fontKey(k.font));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.wrap)));
+    return h;
+}
+
+SdlText::SdlText(SDL_Renderer* renderer, FontSources sources, TextCacheLimits limits)
+    : renderer_(renderer), sources_(std::move(sources)), limits_(limits) {}
+
+SdlText::~SdlText() {
+    for (auto& entry : entries_) dropTexture(entry);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* SdlText::openFont(const FontRequest& request) {
+    const std::uint64_t key = fontKey(request);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (failedFonts_.count(key)) return nullptr;
+    auto [slot, fresh] = faces_.try_emplace(faceKey(request));
+    if (fresh) {
+        slot->second.face = locateFont(request.family, request.weight, request.script, sources_);
+        if (slot->second.face)
+            logDebug("font ", slot->second.face->family, " from ", slot->second.face->file, " face ",
+                     slot->second.face->index);
+    }
+    TTF_Font* font = nullptr;
+    if (const auto& face = slot->second.face; face && request.pixelSize > 0) {
+        font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
+        if (!font)
+            logError("cannot open font ", face->file, " face ", face->index, ": ", TTF_GetError());
+    }
+    if (!font) {
+        failedFonts_[key] = true;
+        return nullptr;
+    }
+    if (request.outline > 0) TTF_SetFontOutline(font, request.outline);
+    fonts_[key] = font;
+    return font;
+}
+
+SDL_Surface* SdlText::renderSurface(const Key& key) {
+    TTF_Font* font = openFont(key.font);
+    if (!font || key.text.empty()) return nullptr;
+    const auto wrap = static_cast<Uint32>(key.wrap > 0 ? key.wrap : 0);
+    const SDL_Color white{255, 255, 255, 255};
+    if (key.font.outline <= 0) return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrap);
+
+    // A black stroke under white glyphs: tinting the texture colours the fill
+    // while the outline stays dark, and alpha fades both together.
+    FontRequest plainRequest = key.font;
+    plainRequest.outline = 0;
+    TTF_Font* plain = openFont(plainRequest);
+    SDL_Surface* stroke = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{0, 0, 0, 255}, wrap);
+    if (!stroke || !plain) return stroke;
+    if (SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(plain, key.text.c_str(), white, wrap)) {
+        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{key.font.outline, key.font.outline, fill->w, fill->h};
+        SDL_BlitSurface(fill, nullptr, stroke, &at);
+        SDL_FreeSurface(fill);
+    }
+    return stroke;
+}
+
+SdlText::Lru::iterator SdlText::lookup(std::string_view text, const FontRequest& font, int wrapWidth) {
+    const int wrap = wrapWidth > 0 ? wrapWidth : 0;
+    if (auto it = byKey_.find(KeyView{text, font, wrap}); it != byKey_.end()) {
+        touch(it->second);
+        return it->second;
+    }
+    Entry entry;
+    entry.key = Key{std::string(text), font, wrap};
+    entry.id = kTextIdBit | nextId_++;
+    if (nextId_ >= kTextIdBit) nextId_ = 1;  // ids wrap only after two billion texts
+    // Labels measure and then render the same text, so the texture is made at once.
+    if (SDL_Surface* surface = renderSurface(entry.key)) {
+        entry.metrics = TextMetrics{surface->w, surface->h};
+        textureFrom(entry, surface);
+    } else if (TTF_Font* f = openFont(font)) {
+        entry.metrics = TextMetrics{0, TTF_FontHeight(f)};  // empty text is one empty line
+    }
+    entry.lastUse = frame_;
+    entries_.push_front(std::move(entry));
+    auto it = entries_.begin();
+    byKey_.emplace(it->key, it);
+    byId_.emplace(it->id, it);
+    return it;
+}
+
+void SdlText::touch(Lru::iterator it) {
+    it->lastUse = frame_;
+    entries_.splice(entries_.begin(), entries_, it);
+}
+
+bool SdlText::makeTexture(Entry& entry) {
+    if (entry.texture) return true;
+    SDL_Surface* surface = renderSurface(entry.key);
+    return surface && textureFrom(entry, surface);
+}
+
+bool SdlText::textureFrom(Entry& entry, SDL_Surface* surface) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!entry.texture) {
+        logError("cannot make a text texture: ", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    bytes_ += textureBytes(entry.metrics);
+    return true;
+}
+
+void SdlText::dropTexture(Entry& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    bytes_ -= textureBytes(entry.metrics);
+}
+
+void SdlText::erase(Lru::iterator it) {
+    dropTexture(*it);
+    byId_.erase(it->id);
+    byKey_.erase(it->key);
+    entries_.erase(it);
+}
+
+TextMetrics SdlText::measure(std::string_view text, const FontRequest& font, int wrapWidth) {
+    return lookup(text, font, wrapWidth)->metrics;
+}
+
+TextureInfo SdlText::render(std::string_view text, const FontRequest& font, int wrapWidth) {
+    auto it = lookup(text, font, wrapWidth);
+    if (!makeTexture(*it)) return TextureInfo{0, it->metrics.width, it->metrics.height};
+    ++it->holders;
+    return TextureInfo{it->id, it->metrics.width, it->metrics.height};
+}
+
+bool SdlText::release(TextureId id) {
+    if (!isTextId(id)) return false;
+    auto found = byId_.find(id);
+    if (found == byId_.end()) return true;
+    if (found->second->holders > 0) --found->second->holders;
+    return true;
+}
+
+SDL_Texture* SdlText::texture(TextureId id) {
+    auto found = byId_.find(id);
+    if (found == byId_.end()) return nullptr;
+    touch(found->second);
+    return makeTexture(*found->second) ? found->second->texture : nullptr;
+}
+
+void SdlText::endFrame() {
+    // Walk from the least recently used end; stop at the first entry this
+    // frame used, since everything before it in the list was used too.
+    auto it = entries_.end();
+    while (it != entries_.begin() && (bytes_ > limits_.bytes || entries_.size() > limits_.entries)) {
+        --it;
+        if (it->lastUse == frame_) break;
+        if (it->holders > 0) {
+            dropTexture(*it);  // keeps the key so the holder's id still draws
+        } else {
+            auto victim = it++;
+            erase(victim);
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace koikoi::engine

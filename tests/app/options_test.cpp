@@ -1,0 +1,97 @@
+// The koikoi command line: every option, both spellings, and the mistakes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Options.h"
+
+namespace koikoi::app {
+namespace {
+
+TEST(Options, GoodCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const AppOptions&)> check;
+        const char* what;
+    } cases[] = {
+        {{}, [](const AppOptions& o) { return !o.headless && !o.fast && o.width == 0 && !o.seed && o.sets.empty(); },
+         "defaults"},
+        {{"--language", "ja"}, [](const AppOptions& o) { return o.language == "ja"; }, "language"},
+        {{"--language=ChineseTraditional"}, [](const AppOptions& o) { return o.language == "ChineseTraditional"; },
+         "language with ="},
+        {{"--size", "540x960"}, [](const AppOptions& o) { return o.width == 540 && o.height == 960; }, "size"},
+        {{"--size=1242X2208"}, [](const AppOptions& o) { return o.width == 1242 && o.height == 2208; }, "size X"},
+        {{"--prefs", "/tmp/p.txt"}, [](const AppOptions& o) { return o.prefsFile == "/tmp/p.txt"; }, "prefs"},
+        {{"--seed", "18446744073709551615"},
+         [](const AppOptions& o) { return o.seed == 18446744073709551615ull; }, "largest seed"},
+        {{"--seed=0"}, [](const AppOptions& o) { return o.seed == 0u; }, "seed 0"},
+        {{"--headless", "--autoplay", "--fast"},
+         [](const AppOptions& o) { return o.headless && o.autoplay && o.fast; }, "flags"},
+        {{"--screenshot", "a.png", "--at", "2.5"},
+         [](const AppOptions& o) { return o.screenshotFile == "a.png" && o.screenshotAt == 2.5 && o.offscreen(); },
+         "screenshot"},
+        {{"--at=0", "--screenshot=b.png"}, [](const AppOptions& o) { return o.screenshotAt == 0 && o.virtualTime(); },
+         "at before screenshot"},
+        {{"--set", "select_month=2", "--set=level=1", "--set", "name=a=b", "--set", "empty="},
+         [](const AppOptions& o) {
+             using P = std::pair<std::string, std::string>;
+             return o.sets == std::vector<P>{{"select_month", "2"}, {"level", "1"}, {"name", "a=b"}, {"empty", ""}};
+         },
+         "sets in order, value may hold = or be empty"},
+        {{"--screen", "table", "--log", "events.txt"},
+         [](const AppOptions& o) { return o.screen == "table" && o.logFile == "events.txt"; }, "screen and log"},
+        {{"--help"}, [](const AppOptions& o) { return o.help; }, "help"},
+        {{"-h"}, [](const AppOptions& o) { return o.help; }, "short help"},
+        {{"--size", "10x10", "--size", "20x30"}, [](const AppOptions& o) { return o.width == 20 && o.height == 30; },
+         "last one wins"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.args);
+        EXPECT_TRUE(parsed.ok()) << c.what << ": " << parsed.error;
+        EXPECT_TRUE(c.check(parsed.options)) << c.what;
+    }
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--colour"}, "unknown option --colour"},
+        {{"table"}, "unknown option table"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--language"}, "--language needs a language name"},
+        {{"--language="}, "--language needs a language name, got \"\""},
+        {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "-5x10"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "540x960x2"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "99999x10"}, "--size needs WIDTHxHEIGHT"},
+        {{"--seed", "-1"}, "--seed needs a non-negative integer"},
+        {{"--seed", "12abc"}, "--seed needs a non-negative integer"},
+        {{"--seed", "18446744073709551616"}, "--seed needs a non-negative integer"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at needs a non-negative number"},
+        {{"--screenshot", "a.png", "--at", "soon"}, "--at needs a non-negative number"},
+        {{"--screenshot", "a.png", "--at", "inf"}, "--at needs a non-negative number"},
+        {{"--at", "3"}, "--at needs --screenshot FILE"},
+        {{"--set", "novalue"}, "--set needs KEY=VALUE"},
+        {{"--set", "=3"}, "--set needs KEY=VALUE"},
+        {{"--screen"}, "--screen needs a screen name"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.args);
+        EXPECT_FALSE(parsed.ok()) << c.message;
+        EXPECT_EQ(parsed.error.rfind(c.message, 0), 0u) << "expected \"" << c.message << "\", got \"" << parsed.error
+                                                        << "\"";
+    }
+}
+
+TEST(Options, UsageNamesEveryOption) {
+    const std::string text = usage();
+    for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless", "--autoplay", "--fast",
+                             "--screenshot", "--at", "--set", "--screen", "--log", "--help"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace koikoi::app

@@ -1,0 +1,128 @@
+// The off-screen SDL renderer: quads, clipping, tinting, pictures and screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "engine/sdl/PixelImage.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "support/TempDir.h"
+
+namespace koikoi::engine {
+namespace {
+
+DrawQuad quad(float x0, float y0, float x1, float y1, Color color, TextureId texture = 0) {
+    DrawQuad q;
+    q.texture = texture;
+    q.v[0] = Vertex{x0, y0, color, 0, 0};
+    q.v[1] = Vertex{x1, y0, color, 1, 0};
+    q.v[2] = Vertex{x1, y1, color, 1, 1};
+    q.v[3] = Vertex{x0, y1, color, 0, 1};
+    return q;
+}
+
+std::unique_ptr<SdlRenderer> headless(int w, int h) {
+    RendererOptions options;
+    options.width = w;
+    options.height = h;
+    return SdlRenderer::create(options);
+}
+
+PixelImage shoot(SdlRenderer& renderer, const test::TempDir& dir) {
+    const std::string file = dir.file("shot.png");
+    EXPECT_TRUE(renderer.saveScreenshot(file));
+    auto image = readPng(file);
+    EXPECT_TRUE(image.has_value());
+    return image.value_or(PixelImage{});
+}
+
+TEST(SdlRenderer, ScreenshotHasTheOutputSizeAndTheClearColour) {
+    test::TempDir dir;
+    auto renderer = headless(90, 160);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->width(), 90);
+    EXPECT_EQ(renderer->height(), 160);
+    renderer->beginFrame(Color{0, 0, 1, 1});
+    renderer->endFrame();
+    const PixelImage image = shoot(*renderer, dir);
+    ASSERT_EQ(image.width, 90);
+    ASSERT_EQ(image.height, 160);
+    EXPECT_EQ(image.at(0, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(image.at(89, 159), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(SdlRenderer, QuadsDrawInOrderInsideTheirClip) {
+    test::TempDir dir;
+    auto renderer = headless(100, 100);
+    ASSERT_TRUE(renderer);
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->draw(quad(0, 0, 100, 100, Color{1, 0, 0, 1}));
+    DrawQuad clipped = quad(0, 0, 100, 100, Color{0, 1, 0, 1});
+    clipped.clip = ClipRect{50, 0, 50, 50};  // the top-right quarter only
+    renderer->draw(clipped);
+    renderer->draw(quad(0, 60, 20, 80, Color{1, 1, 1, 0.5f}));  // half-transparent white over red
+    renderer->endFrame();
+    const PixelImage image = shoot(*renderer, dir);
+    ASSERT_EQ(image.width, 100);
+    EXPECT_EQ(image.at(75, 25), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(image.at(25, 25), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(image.at(75, 75), (Rgba{255, 0, 0, 255}));
+    const Rgba blended = image.at(10, 70);
+    EXPECT_EQ(blended.r, 255);
+    EXPECT_NEAR(blended.g, 128, 2);
+}
+
+TEST(SdlRenderer, PicturesAreTintedByVertexColourAndLoadedOnce) {
+    test::TempDir dir;
+    PixelImage white(8, 4, Rgba{255, 255, 255, 255});
+    ASSERT_TRUE(writePng(white, dir.file("white.png")));
+    auto renderer = headless(40, 40);
+    ASSERT_TRUE(renderer);
+    const TextureInfo picture = renderer->loadTexture(dir.file("white.png"));
+    EXPECT_NE(picture.id, 0u);
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_EQ(picture.height, 4);
+    EXPECT_EQ(renderer->loadTexture(dir.file("white.png")).id, picture.id);
+
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->draw(quad(0, 0, 20, 20, Color{1, 0.5f, 0, 1}, picture.id));
+    renderer->endFrame();
+    const PixelImage image = shoot(*renderer, dir);
+    ASSERT_EQ(image.width, 40);
+    EXPECT_EQ(image.at(10, 10).r, 255);
+    EXPECT_NEAR(image.at(10, 10).g, 128, 2);
+    EXPECT_EQ(image.at(30, 30), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(SdlRenderer, MissingPictureIsLoggedOnceAndDrawsNothing) {
+    test::TempDir dir;
+    auto renderer = headless(20, 20);
+    ASSERT_TRUE(renderer);
+    LogCapture log;
+    const std::string missing = dir.file("no-such-picture.png");
+    EXPECT_EQ(renderer->loadTexture(missing).id, 0u);
+    EXPECT_EQ(renderer->loadTexture(missing).width, 0);
+    EXPECT_TRUE(log.contains(missing));
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
+
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->draw(quad(0, 0, 20, 20, Color{1, 1, 1, 1}, 12345));  // an id nobody made
+    renderer->endFrame();
+    EXPECT_EQ(shoot(*renderer, dir).at(10, 10), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(SdlRenderer, BadSizesAndUnwritableScreenshotsFailCleanly) {
+    LogCapture log;
+    RendererOptions zero;
+    zero.width = 0;
+    EXPECT_EQ(SdlRenderer::create(zero), nullptr);
+    auto renderer = headless(10, 10);
+    ASSERT_TRUE(renderer);
+    renderer->beginFrame(Color{});
+    renderer->endFrame();
+    EXPECT_FALSE(renderer->saveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_TRUE(log.contains("screenshot"));
+}
+
+}  // namespace
+}  // namespace koikoi::engine

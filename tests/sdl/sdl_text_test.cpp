@@ -1,0 +1,193 @@
+// Text through SDL_ttf: faces chosen by script, real metrics, wrapping,
+// outlines, the texture cache's bound and a missing font.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/PixelImage.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "support/TempDir.h"
+
+namespace koikoi::engine {
+namespace {
+
+std::unique_ptr<SdlRenderer> headless(RendererOptions options = {}) {
+    options.width = 256;
+    options.height = 128;
+    return SdlRenderer::create(options);
+}
+
+FontRequest font(Script script, int size, FontWeight weight = FontWeight::Regular) {
+    FontRequest f;
+    f.script = script;
+    f.pixelSize = size;
+    f.weight = weight;
+    return f;
+}
+
+// Draws a text texture at the top-left corner over `background` and reads the frame back.
+PixelImage drawText(SdlRenderer& renderer, TextureInfo text, const test::TempDir& dir,
+                    Color background = Color{0, 0, 0, 1}) {
+    renderer.beginFrame(background);
+    DrawQuad q;
+    q.texture = text.id;
+    const auto w = static_cast<float>(text.width), h = static_cast<float>(text.height);
+    q.v[0] = Vertex{0, 0, {}, 0, 0};
+    q.v[1] = Vertex{w, 0, {}, 1, 0};
+    q.v[2] = Vertex{w, h, {}, 1, 1};
+    q.v[3] = Vertex{0, h, {}, 0, 1};
+    renderer.draw(q);
+    renderer.endFrame();
+    EXPECT_TRUE(renderer.saveScreenshot(dir.file("text.png")));
+    return readPng(dir.file("text.png")).value_or(PixelImage{});
+}
+
+int litPixels(const PixelImage& image) {
+    int lit = 0;
+    for (const Rgba& p : image.pixels) lit += p.r > 128 ? 1 : 0;
+    return lit;
+}
+
+TEST(FontLocator, FindsTheNotoFaceOfEachScript) {
+    struct Case {
+        FontFamily family;
+        FontWeight weight;
+        Script script;
+        const char* family_name;
+        int index;
+    } cases[] = {
+        {FontFamily::Sans, FontWeight::Regular, Script::Japanese, "Noto Sans CJK JP", 0},
+        {FontFamily::Sans, FontWeight::Bold, Script::SimplifiedChinese, "Noto Sans CJK SC", 2},
+        {FontFamily::Serif, FontWeight::Regular, Script::TraditionalChinese, "Noto Serif CJK TC", 3},
+        {FontFamily::Serif, FontWeight::Bold, Script::Latin, "Noto Serif CJK JP", 0},
+    };
+    for (const Case& c : cases) {
+        const auto face = locateFont(c.family, c.weight, c.script, FontSources{});
+        ASSERT_TRUE(face) << c.family_name;
+        EXPECT_TRUE(face->exact) << c.family_name;
+        EXPECT_EQ(face->family, c.family_name);
+        EXPECT_EQ(face->index, c.index) << c.family_name;
+        EXPECT_NE(face->file.find(c.weight == FontWeight::Bold ? "Bold" : "Regular"), std::string::npos) << face->file;
+    }
+    // Without fontconfig the known Debian paths give the same faces.
+    FontSources known;
+    known.useFontconfig = false;
+    const auto face = locateFont(FontFamily::Sans, FontWeight::Regular, Script::TraditionalChinese, known);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->index, 3);
+}
+
+TEST(SdlText, MetricsAreRealAndGrowWithSizeInEveryScript) {
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    struct Case {
+        Script script;
+        const char* text;
+    } cases[] = {
+        {Script::Japanese, "こいこい"},
+        {Script::SimplifiedChinese, "花见酒"},
+        {Script::TraditionalChinese, "花見酒"},
+        {Script::Latin, "Koi-Koi"},
+    };
+    for (const Case& c : cases) {
+        const TextMetrics small = renderer->measureText(c.text, font(c.script, 24));
+        const TextMetrics large = renderer->measureText(c.text, font(c.script, 48));
+        EXPECT_GT(small.width, 24) << c.text;
+        EXPECT_GT(small.height, 20) << c.text;
+        EXPECT_NEAR(large.width, 2 * small.width, 4) << c.text;
+        EXPECT_NEAR(large.height, 2 * small.height, 4) << c.text;
+        // A longer text is wider at the same size.
+        const std::string twice = std::string(c.text) + c.text;
+        EXPECT_NEAR(renderer->measureText(twice, font(c.script, 24)).width, 2 * small.width, 3) << c.text;
+    }
+    // Full-width CJK glyphs are one em wide; Latin letters are narrower.
+    EXPECT_NEAR(renderer->measureText("花見酒", font(Script::Japanese, 40)).width, 120, 2);
+    EXPECT_LT(renderer->measureText("abc", font(Script::Latin, 40)).width, 90);
+}
+
+TEST(SdlText, TheGlyphShapesFollowTheScript) {
+    // 直 and 骨 are drawn differently in Japanese, Simplified and Traditional Chinese.
+    test::TempDir dir;
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    const PixelImage jp = drawText(*renderer, renderer->renderText("直骨", font(Script::Japanese, 64)), dir);
+    const PixelImage sc = drawText(*renderer, renderer->renderText("直骨", font(Script::SimplifiedChinese, 64)), dir);
+    const PixelImage tc = drawText(*renderer, renderer->renderText("直骨", font(Script::TraditionalChinese, 64)), dir);
+    EXPECT_GT(litPixels(jp), 500);
+    EXPECT_GT(differingShare(jp, sc, 64), 0.005);
+    EXPECT_GT(differingShare(sc, tc, 64), 0.005);
+    EXPECT_GT(differingShare(jp, tc, 64), 0.005);
+}
+
+TEST(SdlText, LinesBreakAtNewlinesAndAtTheWrapWidth) {
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    const FontRequest f = font(Script::Japanese, 30);
+    const TextMetrics one = renderer->measureText("花札の遊び方", f);
+    const TextMetrics two = renderer->measureText("花札の\n遊び方", f);
+    EXPECT_GT(two.height, one.height * 3 / 2);
+    EXPECT_LT(two.width, one.width);
+    const TextMetrics wrapped = renderer->measureText("Take the cards of the same month", font(Script::Latin, 30), 200);
+    EXPECT_LE(wrapped.width, 200);
+    EXPECT_GE(wrapped.height, 2 * one.height);
+    EXPECT_EQ(renderer->measureText("", f).width, 0);
+    EXPECT_GT(renderer->measureText("", f).height, 0) << "an empty label still has a line";
+}
+
+TEST(SdlText, AnOutlineGrowsTheTextAndStaysDarkUnderTheTint) {
+    test::TempDir dir;
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    FontRequest outlined = font(Script::Latin, 40, FontWeight::Bold);
+    outlined.outline = 3;
+    const TextMetrics plain = renderer->measureText("IO", font(Script::Latin, 40, FontWeight::Bold));
+    const TextMetrics grown = renderer->measureText("IO", outlined);
+    EXPECT_NEAR(grown.width, plain.width + 6, 1);
+    EXPECT_NEAR(grown.height, plain.height + 6, 1);
+
+    // Drawn on white, the stroke shows as dark pixels; plain text has none.
+    const PixelImage image = drawText(*renderer, renderer->renderText("IO", outlined), dir, Color{1, 1, 1, 1});
+    int dark = 0;
+    for (const Rgba& p : image.pixels) dark += p.r < 64 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+}
+
+TEST(SdlText, TheCacheIsBoundedButHeldTexturesStillDraw) {
+    test::TempDir dir;
+    RendererOptions options;
+    options.textCache.entries = 2;
+    auto renderer = headless(options);
+    ASSERT_TRUE(renderer);
+    const FontRequest f = font(Script::Latin, 40);
+    const TextureInfo held = renderer->renderText("held", f);
+    EXPECT_EQ(renderer->renderText("held", f).id, held.id) << "the same text, font and wrap share a texture";
+    for (const char* text : {"one", "two", "three", "four"}) {
+        renderer->releaseTexture(renderer->renderText(text, f).id);
+        renderer->beginFrame(Color{});
+        renderer->endFrame();
+    }
+    EXPECT_LE(renderer->text().cachedEntries(), 2u);
+    // The held text may have lost its pixels to the bound, but its id draws it again.
+    EXPECT_GT(litPixels(drawText(*renderer, held, dir)), 100);
+}
+
+TEST(SdlText, AMissingFontIsLoggedAndDrawsNoText) {
+    LogCapture log;
+    RendererOptions options;
+    options.fonts.useFontconfig = false;
+    options.fonts.folders = {"/nonexistent-fonts"};
+    auto renderer = headless(options);
+    ASSERT_TRUE(renderer);
+    const TextMetrics m = renderer->measureText("花札", font(Script::Japanese, 32));
+    EXPECT_EQ(m.width, 0);
+    EXPECT_EQ(renderer->renderText("花札", font(Script::Japanese, 32)).id, 0u);
+    EXPECT_TRUE(log.contains("Noto Sans CJK JP")) << log.text();
+    EXPECT_TRUE(log.contains("fonts-noto-cjk")) << log.text();
+    renderer->measureText("other", font(Script::Japanese, 32));
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << "logged once: " << log.text();
+}
+
+}  // namespace
+}  // namespace koikoi::engine
