@@ -22,25 +22,33 @@ int inHandAndOnTable(const Player& me, const std::vector<CardCode>& desk, Pred p
     return countIn(me.hand, pred) + countIn(desk, pred);
 }
 
-int size(const Player::Pile& pile) { return static_cast<int>(pile.size()); }
+int size(const Player::Pile& pile) {
+    return static_cast<int>(pile.size());
+}
 
 // A card laid out on a free slot: plain cards are cheapest to give away,
 // lights dearest.
 float layOutValue(CardCode card, bool jianJiu) {
     switch (getType(card)) {
-        case CardType::light: return 1.0f;
-        case CardType::strip: return isChiDuan(card) || isQinDuan(card) ? 1.6f : 2.0f;
-        case CardType::skin: return 3.0f;
+        case CardType::light:
+            return 1.0f;
+        case CardType::strip:
+            return isChiDuan(card) || isQinDuan(card) ? 1.6f : 2.0f;
+        case CardType::skin:
+            return 3.0f;
         case CardType::point:
             return isZhuLuDie(card) || (jianJiu && isJunJu(card)) ? 1.6f : 2.0f;
-        case CardType::invalid: break;
+        case CardType::invalid:
+            break;
     }
     return 0.0f;
 }
 
 }  // namespace
 
-bool AI::jianJiu() const { return readJianJiuForComputer(*prefs_); }
+bool AI::jianJiu() const {
+    return readJianJiuForComputer(*prefs_);
+}
 
 CardCode AI::randomCard() const {
     const auto& hand = mySelf->hand;
@@ -61,7 +69,8 @@ CardCode AI::GetOutCard(std::span<const Pile> deskPiles) const {
     const std::vector<CardCode> desk = flattenDesk(deskPiles);
     if (level == 1) {
         for (CardCode c : hand) {
-            if (std::any_of(desk.begin(), desk.end(), [c](CardCode t) { return isSameMonth(c, t); }))
+            if (std::any_of(desk.begin(), desk.end(),
+                            [c](CardCode t) { return isSameMonth(c, t); }))
                 return c;
         }
         for (CardCode c : hand)
@@ -87,6 +96,7 @@ float AI::GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const {
         if (isSameMonth(card, t)) sameMonth.push_back(t);
 
     if (sameMonth.empty()) return layOutValue(card, jianJiu());
+    if (!mySelf) return 0.0f;
 
     const int mySkins = size(mySelf->skin);
     if (sameMonth.size() <= 2) {
@@ -109,6 +119,7 @@ float AI::GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const {
 }
 
 float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
+    if (!mySelf) return 0.0f;
     const Player& me = *mySelf;
     switch (getType(card)) {
         case CardType::light: {
@@ -149,7 +160,8 @@ float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
             value += inHandAndOnTable(me, desk, isZhuLuDie);
             return static_cast<float>(value);
         }
-        case CardType::invalid: break;
+        case CardType::invalid:
+            break;
     }
     return 0.0f;
 }
@@ -157,36 +169,45 @@ float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
 CardCode AI::SelectOne(std::span<const CardCode> candidates) const {
     if (candidates.empty()) return kNoCard;
     if (candidates.size() == 1) return candidates[0];
-    if (candidates.size() > 2) logWarning("computer offered ", candidates.size(), " cards; choosing of the first two");
+    if (candidates.size() > 2)
+        logWarning("computer offered ", candidates.size(), " cards; choosing of the first two");
     const CardCode first = candidates[0];
     const CardCode second = candidates[1];
     if (isSkin(first) && isSkin(second)) return first;
+    if (!mySelf) return first;
 
     const Player& me = *mySelf;
     auto value = [&](CardCode c) -> int {
         const CardType kind = getType(c);
         if (level <= 0) {
             switch (kind) {
-                case CardType::light: return 3;
-                case CardType::skin: return 1;
+                case CardType::light:
+                    return 3;
+                case CardType::skin:
+                    return 1;
                 case CardType::strip:
-                case CardType::point: return 2;
-                case CardType::invalid: break;
+                case CardType::point:
+                    return 2;
+                case CardType::invalid:
+                    break;
             }
             return 0;
         }
         switch (kind) {
-            case CardType::light: return size(me.light) > 1 || size(me.skin) <= 8 ? 8 : 3;
+            case CardType::light:
+                return size(me.light) > 1 || size(me.skin) <= 8 ? 8 : 3;
             case CardType::strip:
                 if (isChiDuan(c) && me.GetChiDuanCount() == 2) return 5;
                 if (isQinDuan(c) && me.GetQinDuanCount() == 2) return 5;
                 return size(me.strip) >= 4 ? 4 : 2;
-            case CardType::skin: return size(me.skin) < 9 ? 1 : 2;
+            case CardType::skin:
+                return size(me.skin) < 9 ? 1 : 2;
             case CardType::point:
                 if (isZhuLuDie(c)) return me.GetZhuLuDieCount() == 2 ? 5 : 2;
                 if (isJunJu(c)) return 5;
                 return size(me.point) >= 4 ? 4 : 2;
-            case CardType::invalid: break;
+            case CardType::invalid:
+                break;
         }
         return 0;
     };
@@ -194,6 +215,7 @@ CardCode AI::SelectOne(std::span<const CardCode> candidates) const {
 }
 
 float AI::winRate(std::span<const Pile> deskPiles) const {
+    if (!mySelf) return 0.0f;
     const Player& me = *mySelf;
     const bool option = jianJiu();
     const bool handHasSake = contains(me.hand, kSakeCupCard);
@@ -218,7 +240,8 @@ float AI::winRate(std::span<const Pile> deskPiles) const {
                 if (option && isJunJu(x) && handHasViewLight) ++n;
                 if (size(me.point) >= 4) ++n;
                 break;
-            case CardType::invalid: break;
+            case CardType::invalid:
+                break;
         }
         return n;
     };

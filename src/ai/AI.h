@@ -15,11 +15,14 @@ namespace koikoi::ai {
 using cards::CardCode;
 
 class AI {
-public:
+  public:
     // `random` and `prefs` must outlive the AI. The sake-cup rule is read from
     // `prefs` at every evaluation.
     AI(Random& random, const Prefs& prefs) : random_(&random), prefs_(&prefs) {}
 
+    // Set both links before asking for a decision; without `mySelf` every
+    // decision falls back to a harmless answer (no card, the first card, stop
+    // values of 0).
     int level = 0;  // 0 Easy, 1 Normal, 2 Hard
     const cards::Player* mySelf = nullptr;
     const cards::Player* opponent = nullptr;
@@ -38,7 +41,7 @@ public:
     // The number of favourable cards the hand can still reach (koi-koi estimate).
     float winRate(std::span<const cards::Pile> desk) const;
 
-private:
+  private:
     CardCode randomCard() const;
     bool jianJiu() const;
 

@@ -7,7 +7,7 @@
 namespace koikoi {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { reseed(seed); }
 
     void reseed(std::uint64_t seed);
@@ -19,7 +19,7 @@ public:
     // The raw 64-bit stream (xoshiro256**): the same sequence on every platform.
     std::uint64_t next();
 
-private:
+  private:
     std::uint64_t state_[4] = {};
 };
 

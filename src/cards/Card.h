@@ -14,10 +14,9 @@ enum class CardType { invalid = 0, light = 1, strip = 2, skin = 3, point = 4 };
 
 // The 48 codes in deck order; a card's face picture is its position here.
 inline constexpr std::array<CardCode, 48> kDeck = {
-    0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24, 0x31, 0x32, 0x33, 0x34,
-    0x41, 0x42, 0x43, 0x44, 0x51, 0x52, 0x53, 0x54, 0x61, 0x62, 0x63, 0x64,
-    0x71, 0x72, 0x73, 0x74, 0x81, 0x82, 0x83, 0x84, 0x91, 0x92, 0x93, 0x94,
-    0xA1, 0xA2, 0xA3, 0xA4, 0xB1, 0xB2, 0xB3, 0xB4, 0xC1, 0xC2, 0xC3, 0xC4};
+    0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24, 0x31, 0x32, 0x33, 0x34, 0x41, 0x42, 0x43, 0x44,
+    0x51, 0x52, 0x53, 0x54, 0x61, 0x62, 0x63, 0x64, 0x71, 0x72, 0x73, 0x74, 0x81, 0x82, 0x83, 0x84,
+    0x91, 0x92, 0x93, 0x94, 0xA1, 0xA2, 0xA3, 0xA4, 0xB1, 0xB2, 0xB3, 0xB4, 0xC1, 0xC2, 0xC3, 0xC4};
 
 // Named cards.
 inline constexpr CardCode kCraneCard = 0x11;
@@ -35,11 +34,17 @@ inline constexpr std::array<CardCode, 3> kZhuLuDieCards = {kBoarCard, kDeerCard,
 inline constexpr std::array<CardCode, 3> kChiDuanCards = {0x12, 0x22, 0x32};
 inline constexpr std::array<CardCode, 3> kQinDuanCards = {0x62, 0x92, 0xA2};
 
-constexpr int getMonth(CardCode code) { return (code >> 4) & 15; }
+constexpr int getMonth(CardCode code) {
+    return (code >> 4) & 15;
+}
 // The index within the month (1..4), not the code.
-constexpr int getValue(CardCode code) { return code & 15; }
+constexpr int getValue(CardCode code) {
+    return code & 15;
+}
 // Position of the card's face in deck order: 0 for 0x11, 47 for 0xC4.
-constexpr int faceIndex(CardCode code) { return (getMonth(code) - 1) * 4 + (getValue(code) - 1); }
+constexpr int faceIndex(CardCode code) {
+    return (getMonth(code) - 1) * 4 + (getValue(code) - 1);
+}
 constexpr bool isDeckCard(CardCode code) {
     return getMonth(code) >= 1 && getMonth(code) <= 12 && getValue(code) >= 1 &&
            getValue(code) <= 4 && (code & ~0xFF) == 0;
@@ -58,13 +63,27 @@ constexpr bool isPoint(CardCode c) {
 }
 // Plain cards are everything that is not listed above, so any code outside the
 // deck (0 included) classifies as plain.
-constexpr bool isSkin(CardCode c) { return !isLight(c) && !isStrip(c) && !isPoint(c); }
-constexpr bool isRainLight(CardCode c) { return c == kRainLightCard; }
-constexpr bool isJunJu(CardCode c) { return c == kSakeCupCard; }
-constexpr bool isZhuLuDie(CardCode c) { return c == kButterflyCard || c == kBoarCard || c == kDeerCard; }
-constexpr bool isChiDuan(CardCode c) { return c == 0x12 || c == 0x22 || c == 0x32; }
-constexpr bool isQinDuan(CardCode c) { return c == 0x62 || c == 0x92 || c == 0xA2; }
-constexpr bool isSameMonth(CardCode a, CardCode b) { return ((a ^ b) & 0xF0) == 0; }
+constexpr bool isSkin(CardCode c) {
+    return !isLight(c) && !isStrip(c) && !isPoint(c);
+}
+constexpr bool isRainLight(CardCode c) {
+    return c == kRainLightCard;
+}
+constexpr bool isJunJu(CardCode c) {
+    return c == kSakeCupCard;
+}
+constexpr bool isZhuLuDie(CardCode c) {
+    return c == kButterflyCard || c == kBoarCard || c == kDeerCard;
+}
+constexpr bool isChiDuan(CardCode c) {
+    return c == 0x12 || c == 0x22 || c == 0x32;
+}
+constexpr bool isQinDuan(CardCode c) {
+    return c == 0x62 || c == 0x92 || c == 0xA2;
+}
+constexpr bool isSameMonth(CardCode a, CardCode b) {
+    return ((a ^ b) & 0xF0) == 0;
+}
 
 // Never yields invalid: the order light, strip, skin, point makes every
 // unlisted value plain.
@@ -96,6 +115,8 @@ inline constexpr std::array<const char*, kYakuCount> kYakuTextKeys = {
     "zhuludie",   "chiduan",   "qingduan",   "Seed",      "Ribbon",     "Plain"};
 
 // The two sake-cup yaku exist only while that house rule is on.
-constexpr bool isJianJiuYaku(int yaku) { return yaku == kYueJianJiu || yaku == kHuaJianJiu; }
+constexpr bool isJianJiuYaku(int yaku) {
+    return yaku == kYueJianJiu || yaku == kHuaJianJiu;
+}
 
 }  // namespace koikoi::cards

@@ -43,11 +43,15 @@ void Player::reset() {
 
 Player::Pile& Player::pileFor(CardType kind) {
     switch (kind) {
-        case CardType::light: return light;
-        case CardType::strip: return strip;
-        case CardType::point: return point;
+        case CardType::light:
+            return light;
+        case CardType::strip:
+            return strip;
+        case CardType::point:
+            return point;
         case CardType::skin:
-        case CardType::invalid: break;
+        case CardType::invalid:
+            break;
     }
     return skin;
 }
@@ -82,7 +86,9 @@ void Player::onContinue() {
     ++koikoiCount;
 }
 
-bool Player::holdsInHand(CardCode card) const { return contains(hand, card); }
+bool Player::holdsInHand(CardCode card) const {
+    return contains(hand, card);
+}
 
 bool Player::removeFromHand(CardCode card) {
     auto it = std::find(hand.begin(), hand.end(), card);
@@ -91,34 +97,60 @@ bool Player::removeFromHand(CardCode card) {
     return true;
 }
 
-int Player::GetFiveLightCount() const { return static_cast<int>(light.size()); }
-int Player::GetFourLightCount() const { return nonRainLights(light); }
+int Player::GetFiveLightCount() const {
+    return static_cast<int>(light.size());
+}
+int Player::GetFourLightCount() const {
+    return nonRainLights(light);
+}
 int Player::GetRainFourLightCount() const {
     return contains(light, kRainLightCard) ? static_cast<int>(light.size()) : 0;
 }
-int Player::GetThreeLightCount() const { return nonRainLights(light); }
+int Player::GetThreeLightCount() const {
+    return nonRainLights(light);
+}
 int Player::GetHuaJianJiuCount() const {
     return (contains(light, kCurtainCard) ? 1 : 0) + (contains(point, kSakeCupCard) ? 1 : 0);
 }
 int Player::GetYueJianJiuCount() const {
     return (contains(light, kMoonCard) ? 1 : 0) + (contains(point, kSakeCupCard) ? 1 : 0);
 }
-int Player::GetZhuLuDieCount() const { return countOf(point, kZhuLuDieCards); }
-int Player::GetChiDuanCount() const { return countOf(strip, kChiDuanCards); }
-int Player::GetQinDuanCount() const { return countOf(strip, kQinDuanCards); }
+int Player::GetZhuLuDieCount() const {
+    return countOf(point, kZhuLuDieCards);
+}
+int Player::GetChiDuanCount() const {
+    return countOf(strip, kChiDuanCards);
+}
+int Player::GetQinDuanCount() const {
+    return countOf(strip, kQinDuanCards);
+}
 
-bool Player::HaveFiveLight() const { return light.size() == 5; }
-bool Player::HaveFourLight() const { return light.size() == 4 && !contains(light, kRainLightCard); }
+bool Player::HaveFiveLight() const {
+    return light.size() == 5;
+}
+bool Player::HaveFourLight() const {
+    return light.size() == 4 && !contains(light, kRainLightCard);
+}
 bool Player::HaveRainFourLight() const {
     return light.size() == 4 && contains(light, kRainLightCard);
 }
 bool Player::HaveThreeLight() const {
     return light.size() == 3 && !contains(light, kRainLightCard);
 }
-bool Player::HaveHuaJianJiu() const { return GetHuaJianJiuCount() == 2; }
-bool Player::HaveYueJianJiu() const { return GetYueJianJiuCount() == 2; }
-bool Player::HaveZhuLuDie() const { return GetZhuLuDieCount() == 3; }
-bool Player::HaveChiDuan() const { return GetChiDuanCount() == 3; }
-bool Player::HaveQinDuan() const { return GetQinDuanCount() == 3; }
+bool Player::HaveHuaJianJiu() const {
+    return GetHuaJianJiuCount() == 2;
+}
+bool Player::HaveYueJianJiu() const {
+    return GetYueJianJiuCount() == 2;
+}
+bool Player::HaveZhuLuDie() const {
+    return GetZhuLuDieCount() == 3;
+}
+bool Player::HaveChiDuan() const {
+    return GetChiDuanCount() == 3;
+}
+bool Player::HaveQinDuan() const {
+    return GetQinDuanCount() == 3;
+}
 
 }  // namespace koikoi::cards

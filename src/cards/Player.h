@@ -34,7 +34,7 @@ class Player;
 // The presentation side of a player. The table implements it to move a
 // captured card to its pile slot; the rules never wait for it.
 class PlayerObserver {
-public:
+  public:
     virtual ~PlayerObserver() = default;
     // `card` was appended to the pile of `kind`; `slot` is its place in that
     // pile (the pile's new size minus one).
@@ -42,7 +42,7 @@ public:
 };
 
 class Player {
-public:
+  public:
     using Pile = std::vector<CardCode>;
 
     Pile hand;   // in the order dealt
@@ -51,8 +51,8 @@ public:
     Pile skin;
     Pile point;
 
-    int id = 0;                  // seat: 0 the human (bottom), 1 the computer (top)
-    Player* opponent = nullptr;  // the other seat; the progress checks read its piles
+    int id = 0;                        // seat: 0 the human (bottom), 1 the computer (top)
+    const Player* opponent = nullptr;  // the other seat; the progress checks read its piles
 
     // Own counts at the previous progress check.
     int lastThreeBright = 0, lastFourBright = 0, lastRainFourBright = 0, lastFiveBright = 0;
@@ -92,12 +92,12 @@ public:
     const Pile& pileOf(CardType kind) const;
 
     // Yaku counts: how many of a yaku's cards are held.
-    int GetFiveLightCount() const;       // whole light pile
-    int GetFourLightCount() const;       // lights other than the rain light
-    int GetRainFourLightCount() const;   // whole light pile if it holds the rain light, else 0
-    int GetThreeLightCount() const;      // same as GetFourLightCount
-    int GetHuaJianJiuCount() const;      // curtain + sake cup
-    int GetYueJianJiuCount() const;      // moon + sake cup
+    int GetFiveLightCount() const;      // whole light pile
+    int GetFourLightCount() const;      // lights other than the rain light
+    int GetRainFourLightCount() const;  // whole light pile if it holds the rain light, else 0
+    int GetThreeLightCount() const;     // same as GetFourLightCount
+    int GetHuaJianJiuCount() const;     // curtain + sake cup
+    int GetYueJianJiuCount() const;     // moon + sake cup
     int GetZhuLuDieCount() const;
     int GetChiDuanCount() const;
     int GetQinDuanCount() const;
@@ -133,7 +133,7 @@ public:
     CardState checkStrip();
     CardState checkSkin();
 
-private:
+  private:
     Pile& pileFor(CardType kind);
 
     PlayerObserver* observer_ = nullptr;

@@ -143,15 +143,19 @@ bool hasCompleting(const GainStates& states, bool jianJiuEnabled) {
 
 ProgressLook progressLook(CardState state) {
     switch (state) {
-        case CardState::None: return ProgressLook::Empty;
+        case CardState::None:
+            return ProgressLook::Empty;
         case CardState::GettingOne:
         case CardState::MoreThanZero:
         case CardState::Uncompleting:
-        case CardState::Completeless: return ProgressLook::InProgress;
+        case CardState::Completeless:
+            return ProgressLook::InProgress;
         case CardState::MissingOne:
-        case CardState::MissOne: return ProgressLook::OneShort;
+        case CardState::MissOne:
+            return ProgressLook::OneShort;
         case CardState::Completing:
-        case CardState::Completed: return ProgressLook::Complete;
+        case CardState::Completed:
+            return ProgressLook::Complete;
     }
     return ProgressLook::Empty;
 }

@@ -33,6 +33,11 @@ std::vector<CardCode> cardsOf(const std::array<CardCode, N>& set) {
 
 }  // namespace
 
+std::string sheetValueText(const SheetLine& line, const std::string& pointsUnit) {
+    if (line.doubling) return "×2";
+    return std::to_string(line.points) + pointsUnit;
+}
+
 int decideWinner(const RoundEnding& ending) {
     return ending.isLiuJu ? ending.qin : ending.activePlayer;
 }
@@ -124,8 +129,10 @@ RoundScore scoreRound(const Player& winner, const Player& loser, const RoundEndi
 Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount, bool humanWon,
                   int total) {
     const bool inRange = gameCount >= 1 && gameCount <= static_cast<int>(scoreHistory.size());
-    if (inRange) scoreHistory[static_cast<std::size_t>(gameCount - 1)] = humanWon ? total : -total;
-    else logError("round number ", gameCount, " is outside the match history; not booked there");
+    if (inRange)
+        scoreHistory[static_cast<std::size_t>(gameCount - 1)] = humanWon ? total : -total;
+    else
+        logError("round number ", gameCount, " is outside the match history; not booked there");
 
     if (humanWon) {
         recordMax(prefs, GameInfo::kScore, total);

@@ -14,7 +14,9 @@ int MapPrefs::getInt(const std::string& key, int defaultValue) const {
     return value;
 }
 
-void MapPrefs::setInt(const std::string& key, int value) { values_[key] = std::to_string(value); }
+void MapPrefs::setInt(const std::string& key, int value) {
+    values_[key] = std::to_string(value);
+}
 
 std::string MapPrefs::getText(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
@@ -27,10 +29,16 @@ std::optional<std::string> MapPrefs::getText(const std::string& key) const {
     return it->second;
 }
 
-void MapPrefs::setText(const std::string& key, const std::string& value) { values_[key] = value; }
+void MapPrefs::setText(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
-bool MapPrefs::has(const std::string& key) const { return values_.count(key) != 0; }
+bool MapPrefs::has(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
-void MapPrefs::remove(const std::string& key) { values_.erase(key); }
+void MapPrefs::remove(const std::string& key) {
+    values_.erase(key);
+}
 
 }  // namespace koikoi

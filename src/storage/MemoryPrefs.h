@@ -10,7 +10,7 @@
 namespace koikoi {
 
 class MapPrefs : public Prefs {
-public:
+  public:
     int getInt(const std::string& key, int defaultValue) const override;
     void setInt(const std::string& key, int value) override;
     std::string getText(const std::string& key, const std::string& defaultValue) const override;
@@ -21,12 +21,12 @@ public:
 
     const std::map<std::string, std::string>& entries() const { return values_; }
 
-protected:
+  protected:
     std::map<std::string, std::string> values_;
 };
 
 class MemoryPrefs : public MapPrefs {
-public:
+  public:
     bool flush() override {
         ++flushCount_;
         return true;
@@ -34,7 +34,7 @@ public:
     // How many flushes were asked for (tests check that settings are flushed).
     int flushCount() const { return flushCount_; }
 
-private:
+  private:
     int flushCount_ = 0;
 };
 

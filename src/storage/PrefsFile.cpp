@@ -72,8 +72,10 @@ int hexDigit(char c) {
 // The position of the first equals sign that is not escaped, or npos.
 std::size_t findSeparator(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\\') ++i;
-        else if (line[i] == '=') return i;
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '=')
+            return i;
     }
     return std::string::npos;
 }
@@ -86,13 +88,16 @@ std::string PrefsFile::escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') out += "\\\\";
-        else if (c == '=') out += "\\=";
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '=')
+            out += "\\=";
         else if (byte < 0x20 || byte == 0x7F) {
             out += "\\x";
             out += kHex[byte >> 4];
             out += kHex[byte & 15];
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }
@@ -122,7 +127,9 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
     return true;
 }
 
-PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) { load(); }
+PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) {
+    load();
+}
 
 PrefsFile::~PrefsFile() {
     if (dirty_) flush();
@@ -154,7 +161,8 @@ void PrefsFile::load() {
             logError("preferences: cannot read ", path_, " (", error, "); starting on defaults");
             if (!keepAside(false)) blocked_ = true;
             return;
-        case ReadResult::Ok: break;
+        case ReadResult::Ok:
+            break;
     }
     parse(content);
 }
@@ -198,8 +206,10 @@ bool PrefsFile::keepAside(bool copy) {
     std::string target = path_ + ".damaged";
     for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n)
         target = path_ + ".damaged." + std::to_string(n);
-    if (copy) fs::copy_file(path_, target, fs::copy_options::none, ec);
-    else fs::rename(path_, target, ec);
+    if (copy)
+        fs::copy_file(path_, target, fs::copy_options::none, ec);
+    else
+        fs::rename(path_, target, ec);
     if (ec) {
         logError("preferences: could not keep ", path_, " aside as ", target, " (", ec.message(),
                  "); it will not be written over");

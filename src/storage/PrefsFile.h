@@ -23,7 +23,7 @@
 namespace koikoi {
 
 class PrefsFile : public MapPrefs {
-public:
+  public:
     explicit PrefsFile(std::string path);
     ~PrefsFile() override;  // flushes unsaved changes
     PrefsFile(const PrefsFile&) = delete;
@@ -42,7 +42,7 @@ public:
     // False on a malformed escape.
     static bool unescape(const std::string& text, std::string& out);
 
-private:
+  private:
     void load();
     void parse(const std::string& content);
     // Renames (or copies) the file aside; false when it could not.

@@ -69,7 +69,9 @@ void writeIntSetting(Prefs& prefs, const char* key, int value) {
     prefs.flush();
 }
 
-void recordAddOne(Prefs& prefs, const char* key) { prefs.setInt(key, prefs.getInt(key, 0) + 1); }
+void recordAddOne(Prefs& prefs, const char* key) {
+    prefs.setInt(key, prefs.getInt(key, 0) + 1);
+}
 
 void recordMax(Prefs& prefs, const char* key, int value) {
     if (value > prefs.getInt(key, 0)) prefs.setInt(key, value);
@@ -85,16 +87,34 @@ int roundsForSelectMonth(int choice) {
     return rounds;
 }
 
-bool Settings::backgroundMusic() const { return readBoolSetting(prefs_, kBGMEnable); }
-bool Settings::soundEffects() const { return readBoolSetting(prefs_, kSEEnable); }
-bool Settings::cardTips() const { return readBoolSetting(prefs_, kCardTipEnable); }
-bool Settings::jianJiu() const { return readBoolSetting(prefs_, kJianJiuEnabel); }
-bool Settings::sevenPointDouble() const { return readBoolSetting(prefs_, k7PtDoubleEnable); }
-bool Settings::koiDouble() const { return readBoolSetting(prefs_, kKoiDoubleEnable); }
-bool Settings::handFour() const { return readBoolSetting(prefs_, kHandFour); }
-bool Settings::haveReview() const { return readBoolSetting(prefs_, kHaveReview, false); }
+bool Settings::backgroundMusic() const {
+    return readBoolSetting(prefs_, kBGMEnable);
+}
+bool Settings::soundEffects() const {
+    return readBoolSetting(prefs_, kSEEnable);
+}
+bool Settings::cardTips() const {
+    return readBoolSetting(prefs_, kCardTipEnable);
+}
+bool Settings::jianJiu() const {
+    return readBoolSetting(prefs_, kJianJiuEnabel);
+}
+bool Settings::sevenPointDouble() const {
+    return readBoolSetting(prefs_, k7PtDoubleEnable);
+}
+bool Settings::koiDouble() const {
+    return readBoolSetting(prefs_, kKoiDoubleEnable);
+}
+bool Settings::handFour() const {
+    return readBoolSetting(prefs_, kHandFour);
+}
+bool Settings::haveReview() const {
+    return readBoolSetting(prefs_, kHaveReview, false);
+}
 
-bool Settings::jianJiuForComputer() const { return readJianJiuForComputer(prefs_); }
+bool Settings::jianJiuForComputer() const {
+    return readJianJiuForComputer(prefs_);
+}
 
 bool readJianJiuForComputer(const Prefs& prefs) {
     const std::string text = prefs.getText(kJianJiuEnabel).value_or("");
@@ -119,21 +139,45 @@ int Settings::computerLevel() const {
     return 2;
 }
 
-int Settings::selectMonth() const { return readIntSetting(prefs_, kSelectMonth); }
-int Settings::roundsPerMatch() const { return roundsForSelectMonth(selectMonth()); }
+int Settings::selectMonth() const {
+    return readIntSetting(prefs_, kSelectMonth);
+}
+int Settings::roundsPerMatch() const {
+    return roundsForSelectMonth(selectMonth());
+}
 
-void Settings::setBackgroundMusic(bool on) { writeBoolSetting(prefs_, kBGMEnable, on); }
-void Settings::setSoundEffects(bool on) { writeBoolSetting(prefs_, kSEEnable, on); }
-void Settings::setCardTips(bool on) { writeBoolSetting(prefs_, kCardTipEnable, on); }
-void Settings::setJianJiu(bool on) { writeBoolSetting(prefs_, kJianJiuEnabel, on); }
-void Settings::setSevenPointDouble(bool on) { writeBoolSetting(prefs_, k7PtDoubleEnable, on); }
-void Settings::setKoiDouble(bool on) { writeBoolSetting(prefs_, kKoiDoubleEnable, on); }
-void Settings::setHandFour(bool on) { writeBoolSetting(prefs_, kHandFour, on); }
-void Settings::setComputerLevel(int level) { writeIntSetting(prefs_, kComputerLevel, level); }
-void Settings::setSelectMonth(int choice) { writeIntSetting(prefs_, kSelectMonth, choice); }
+void Settings::setBackgroundMusic(bool on) {
+    writeBoolSetting(prefs_, kBGMEnable, on);
+}
+void Settings::setSoundEffects(bool on) {
+    writeBoolSetting(prefs_, kSEEnable, on);
+}
+void Settings::setCardTips(bool on) {
+    writeBoolSetting(prefs_, kCardTipEnable, on);
+}
+void Settings::setJianJiu(bool on) {
+    writeBoolSetting(prefs_, kJianJiuEnabel, on);
+}
+void Settings::setSevenPointDouble(bool on) {
+    writeBoolSetting(prefs_, k7PtDoubleEnable, on);
+}
+void Settings::setKoiDouble(bool on) {
+    writeBoolSetting(prefs_, kKoiDoubleEnable, on);
+}
+void Settings::setHandFour(bool on) {
+    writeBoolSetting(prefs_, kHandFour, on);
+}
+void Settings::setComputerLevel(int level) {
+    writeIntSetting(prefs_, kComputerLevel, level);
+}
+void Settings::setSelectMonth(int choice) {
+    writeIntSetting(prefs_, kSelectMonth, choice);
+}
 
 // Not flushed: the rating key persists with the store's next flush.
-void Settings::setHaveReview(bool shown) { prefs_.setText(kHaveReview, shown ? "True" : "False"); }
+void Settings::setHaveReview(bool shown) {
+    prefs_.setText(kHaveReview, shown ? "True" : "False");
+}
 
 bool Settings::repairComputerLevel() {
     auto text = prefs_.getText(kComputerLevel);

@@ -37,7 +37,7 @@ void recordAddOne(Prefs& prefs, const char* key);
 void recordMax(Prefs& prefs, const char* key, int value);
 
 class Settings {
-public:
+  public:
     explicit Settings(Prefs& prefs) : prefs_(prefs) {}
 
     bool backgroundMusic() const;
@@ -80,7 +80,7 @@ public:
 
     Prefs& prefs() const { return prefs_; }
 
-private:
+  private:
     Prefs& prefs_;
 };
 

@@ -11,14 +11,18 @@ namespace koikoi {
 
 // Every statistics key, in the order a reset writes them.
 inline constexpr std::array<const char*, 23> kStatisticsKeys = {
-    GameInfo::kRoundCount,     GameInfo::kGameCount,        GameInfo::kWinCount,
-    GameInfo::kKoiKoiCount,    GameInfo::kScore,            GameInfo::kTotalScore,
-    GameInfo::kGainScore,      GameInfo::kWinStreak,        GameInfo::kLoseStreak,
-    GameInfo::kCurWinCount,    GameInfo::kCurLoseCount,     GameInfo::kFiveLightCount,
-    GameInfo::kFourLightCount, GameInfo::kRainFourLightCount, GameInfo::kThreeLightCount,
-    GameInfo::kZhuLuDieCount,  GameInfo::kChiDuanCount,     GameInfo::kQingDuanCount,
-    GameInfo::kPointCount,     GameInfo::kStripCount,       GameInfo::kSkinCount,
-    GameInfo::kHuaJianJiuCount, GameInfo::kYueJianJiuCount};
+    GameInfo::kRoundCount,      GameInfo::kGameCount,
+    GameInfo::kWinCount,        GameInfo::kKoiKoiCount,
+    GameInfo::kScore,           GameInfo::kTotalScore,
+    GameInfo::kGainScore,       GameInfo::kWinStreak,
+    GameInfo::kLoseStreak,      GameInfo::kCurWinCount,
+    GameInfo::kCurLoseCount,    GameInfo::kFiveLightCount,
+    GameInfo::kFourLightCount,  GameInfo::kRainFourLightCount,
+    GameInfo::kThreeLightCount, GameInfo::kZhuLuDieCount,
+    GameInfo::kChiDuanCount,    GameInfo::kQingDuanCount,
+    GameInfo::kPointCount,      GameInfo::kStripCount,
+    GameInfo::kSkinCount,       GameInfo::kHuaJianJiuCount,
+    GameInfo::kYueJianJiuCount};
 
 // Writes 0 to every statistics key; settings and rating keys are untouched.
 void resetStatistics(Prefs& prefs);
@@ -26,8 +30,8 @@ void resetStatistics(Prefs& prefs);
 // The statistics screen's rows, top to bottom: which counter a row shows
 // (nullptr for the two computed rows) and which unit key follows the number.
 struct StatisticsRow {
-    const char* key;       // counter, or nullptr for win rate / average
-    const char* unitKey;   // "times", "Pts", or nullptr for the percent row
+    const char* key;      // counter, or nullptr for win rate / average
+    const char* unitKey;  // "times", "Pts", or nullptr for the percent row
 };
 inline constexpr int kWinRateRow = 3;
 inline constexpr int kAverageScoreRow = 8;

@@ -41,18 +41,18 @@ TEST(Card, ClassifiesTheWholeDeckAsTabled) {
 
 TEST(Card, EdgeCasesOfKindMonthAndIndex) {
     const ClassCase cases[] = {
-        {0x91, CardType::point, 9, 1},   // the sake cup is an animal, not plain
+        {0x91, CardType::point, 9, 1},  // the sake cup is an animal, not plain
         {0xC4, CardType::skin, 12, 4},
         {0xB3, CardType::strip, 11, 3},  // the willow ribbon sits at index 3
         {0xB4, CardType::skin, 11, 4},
-        {0x42, CardType::strip, 4, 2},   // ribbons of no ribbon yaku
+        {0x42, CardType::strip, 4, 2},  // ribbons of no ribbon yaku
         {0x52, CardType::strip, 5, 2},
         {0x72, CardType::strip, 7, 2},
-        {0x82, CardType::point, 8, 2},   // goose
-        {0, CardType::skin, 0, 0},       // an unconfigured card
-        {0xD1, CardType::skin, 13, 1},   // outside the deck
+        {0x82, CardType::point, 8, 2},  // goose
+        {0, CardType::skin, 0, 0},      // an unconfigured card
+        {0xD1, CardType::skin, 13, 1},  // outside the deck
         {-1, CardType::skin, 15, 15},
-        {0x111, CardType::skin, 1, 1},   // bits above the month are ignored by the month test
+        {0x111, CardType::skin, 1, 1},  // bits above the month are ignored by the month test
     };
     for (const auto& c : cases) {
         EXPECT_EQ(getType(c.code), c.type) << std::hex << c.code;

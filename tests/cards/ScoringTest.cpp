@@ -23,38 +23,94 @@ struct ScoreCase {
 TEST(Scoring, ExamplesOfTheRules) {
     const ScoreCase cases[] = {
         {"three lights only: 6 stays below the doubling",
-         {0x11, 0x31, 0x81}, false, {}, 6, 1, 6, {"ThreeLight"}},
+         {0x11, 0x31, 0x81},
+         false,
+         {},
+         6,
+         1,
+         6,
+         {"ThreeLight"}},
         {"three lights and red ribbons: 11 doubled",
-         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, false, {}, 11, 2, 22,
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         false,
+         {},
+         11,
+         2,
+         22,
          {"ThreeLight", "chiduan", "SevenDouble"}},
         {"the loser's koi-koi doubles again",
-         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {}, 11, 4, 44,
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         true,
+         {},
+         11,
+         4,
+         44,
          {"ThreeLight", "chiduan", "SevenDouble", "KoiDouble"}},
         {"seven-point doubling off",
-         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {{k7PtDoubleEnable, "False"}}, 11, 2, 22,
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         true,
+         {{k7PtDoubleEnable, "False"}},
+         11,
+         2,
+         22,
          {"ThreeLight", "chiduan", "KoiDouble"}},
         {"koi-koi doubling off",
-         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32}, true, {{kKoiDoubleEnable, "false"}}, 11, 2, 22,
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         true,
+         {{kKoiDoubleEnable, "false"}},
+         11,
+         2,
+         22,
          {"ThreeLight", "chiduan", "SevenDouble"}},
         {"five lights and the sake cup: both viewing pairs",
-         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91}, false, {}, 25, 2, 50,
+         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91},
+         false,
+         {},
+         25,
+         2,
+         50,
          {"FiveLight", "huajianjiu", "yuejianjiu", "SevenDouble"}},
         {"sake option off: the pairs score nothing",
-         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91}, false, {{kJianJiuEnabel, "False"}}, 15, 2, 30,
+         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91},
+         false,
+         {{kJianJiuEnabel, "False"}},
+         15,
+         2,
+         30,
          {"FiveLight", "SevenDouble"}},
         {"all nine animals, the sake cup among them",
-         {0x21, 0x41, 0x51, 0x61, 0x71, 0x82, 0x91, 0xA1, 0xB2}, false, {{kJianJiuEnabel, "False"}},
-         10, 2, 20, {"zhuludie", "Seed", "SevenDouble"}},
+         {0x21, 0x41, 0x51, 0x61, 0x71, 0x82, 0x91, 0xA1, 0xB2},
+         false,
+         {{kJianJiuEnabel, "False"}},
+         10,
+         2,
+         20,
+         {"zhuludie", "Seed", "SevenDouble"}},
         {"rain four lights",
-         {0x11, 0x31, 0xB1, 0xC1}, false, {}, 8, 2, 16, {"RainyLight", "SevenDouble"}},
-        {"rain light with two others makes nothing",
-         {0x31, 0xB1, 0xC1}, false, {}, 0, 1, 0, {}},
+         {0x11, 0x31, 0xB1, 0xC1},
+         false,
+         {},
+         8,
+         2,
+         16,
+         {"RainyLight", "SevenDouble"}},
+        {"rain light with two others makes nothing", {0x31, 0xB1, 0xC1}, false, {}, 0, 1, 0, {}},
         {"ribbon and plain counts",
          {0x42, 0x52, 0x72, 0xB3, 0x12, 0x62, 0x13, 0x14, 0x23, 0x24, 0x33, 0x34, 0x43, 0x44, 0x53,
           0x54, 0x63},
-         false, {}, 4, 1, 4, {"Ribbon", "Plain"}},
+         false,
+         {},
+         4,
+         1,
+         4,
+         {"Ribbon", "Plain"}},
         {"blue ribbons come before red on the sheet",
-         {0x12, 0x22, 0x32, 0x62, 0x92, 0xA2}, false, {{k7PtDoubleEnable, "False"}}, 12, 1, 12,
+         {0x12, 0x22, 0x32, 0x62, 0x92, 0xA2},
+         false,
+         {{k7PtDoubleEnable, "False"}},
+         12,
+         1,
+         12,
          {"qingduan", "chiduan", "Ribbon"}},
     };
     for (const auto& c : cases) {
@@ -85,13 +141,15 @@ TEST(Scoring, SheetLinesCarryTheirCardsAndValues) {
         {"ThreeLight", {0x81, 0x11, 0x31}, 6, false},  // the pile's own cards, in capture order
         {"huajianjiu", {0x31, 0x91}, 5, false},
         {"yuejianjiu", {0x81, 0x91}, 5, false},
-        {"zhuludie", {0x71, 0xA1, 0x61}, 5, false},   // the fixed set order
+        {"zhuludie", {0x71, 0xA1, 0x61}, 5, false},  // the fixed set order
         {"Seed", {0x91, 0x61, 0xA1, 0x71, 0x21, 0x41}, 2, false},
         {"SevenDouble", {}, 0, true},
         {"KoiDouble", {}, 0, true},
     };
     EXPECT_EQ(r.lines, expected);
     EXPECT_EQ(r.total, 23 * 4);
+    EXPECT_EQ(sheetValueText(r.lines[0], "Pts"), "6Pts");
+    EXPECT_EQ(sheetValueText(r.lines[5], "Pts"), "×2");
 }
 
 TEST(Scoring, RoundsWithoutPlayScoreAFlatSixAlone) {
@@ -127,8 +185,8 @@ TEST(Scoring, WinnerRule) {
     } cases[] = {
         {{1, 0, false, false, false, false}, 1},  // the player who stopped
         {{0, 1, false, false, false, false}, 0},
-        {{0, 1, true, true, false, false}, 1},    // exhaustion: the dealer
-        {{1, 0, false, false, true, false}, 1},   // dealt-hand yaku: its holder, not the dealer
+        {{0, 1, true, true, false, false}, 1},   // exhaustion: the dealer
+        {{1, 0, false, false, true, false}, 1},  // dealt-hand yaku: its holder, not the dealer
     };
     for (const auto& c : cases) EXPECT_EQ(decideWinner(c.ending), c.winner);
 }
@@ -184,9 +242,9 @@ TEST(RoundStatistics, OnlyTheBestLightAndNoPairsWhileTheOptionIsOff) {
     capture(seats.you, {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91});
     recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp);
     EXPECT_EQ(prefs.getInt(GameInfo::kFiveLightCount, 0), 1);
-    for (const char* key : {GameInfo::kFourLightCount, GameInfo::kRainFourLightCount,
-                            GameInfo::kThreeLightCount, GameInfo::kHuaJianJiuCount,
-                            GameInfo::kYueJianJiuCount})
+    for (const char* key :
+         {GameInfo::kFourLightCount, GameInfo::kRainFourLightCount, GameInfo::kThreeLightCount,
+          GameInfo::kHuaJianJiuCount, GameInfo::kYueJianJiuCount})
         EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
     EXPECT_EQ(prefs.getInt(GameInfo::kLoseStreak, 0), 5);  // only a longer run replaces it
 }
@@ -223,7 +281,7 @@ TEST(Booking, MatchLengthFromTheSetting) {
     struct Case {
         const char* stored;
         int rounds;
-    } cases[] = {{"0", 3}, {"1", 6}, {"2", 12}, {"5", 5}, {"12", 12},
+    } cases[] = {{"0", 3},  {"1", 6},  {"2", 12}, {"5", 5},  {"12", 12},
                  {"13", 3}, {"99", 3}, {"-1", 3}, {"abc", 3}};
     for (const auto& c : cases) {
         MemoryPrefs prefs;

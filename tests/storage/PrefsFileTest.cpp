@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
 class PrefsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /

@@ -35,7 +35,8 @@ TEST(Statistics, RowsShowTheirCounters) {
     for (std::size_t i = 0; i < kStatisticsKeys.size(); ++i)
         prefs.setInt(kStatisticsKeys[i], static_cast<int>(i) + 1);
     EXPECT_EQ(statisticsValueText(prefs, 0), std::to_string(prefs.getInt("round_count", 0)));
-    EXPECT_EQ(statisticsValueText(prefs, 15), std::to_string(prefs.getInt("hua_jian_jiu_count", 0)));
+    EXPECT_EQ(statisticsValueText(prefs, 15),
+              std::to_string(prefs.getInt("hua_jian_jiu_count", 0)));
     EXPECT_EQ(statisticsValueText(prefs, 22), std::to_string(prefs.getInt("skin_count", 0)));
     // Every counter appears in exactly one row.
     for (const char* key : kStatisticsKeys) {
