@@ -1,0 +1,175 @@
+// The synthesised sounds as the game loads them: valid WAV files of sane
+// length and level, effects free of clicks, music loops that join seamlessly,
+// and the generator giving the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+struct Wav {
+    std::string error;  // empty when the file is a valid 16-bit mono PCM WAV
+    int rate = 0;
+    std::vector<double> samples;  // -1 .. 1
+};
+
+Wav readWav(const fs::path& file) {
+    Wav wav;
+    const std::string b = readBytes(file);
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+        wav.error = "no RIFF/WAVE header";
+        return wav;
+    }
+    if (le(b, 4, 4) + 8 != b.size()) wav.error = "RIFF size does not match the file";
+    bool haveFormat = false;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::string id = b.substr(at, 4);
+        const std::size_t size = le(b, at + 4, 4);
+        if (at + 8 + size > b.size()) {
+            wav.error = "chunk " + id + " runs past the end";
+            return wav;
+        }
+        if (id == "fmt ") {
+            haveFormat = size >= 16 && le(b, at + 8, 2) == 1 && le(b, at + 10, 2) == 1 &&
+                         le(b, at + 22, 2) == 16;
+            wav.rate = static_cast<int>(le(b, at + 12, 4));
+            if (!haveFormat) wav.error = "not 16-bit mono PCM";
+        } else if (id == "data") {
+            if (!haveFormat) wav.error = "data before format";
+            for (std::size_t i = 0; i + 1 < size; i += 2)
+                wav.samples.push_back(static_cast<std::int16_t>(le(b, at + 8 + i, 2)) / 32768.0);
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (wav.samples.empty() && wav.error.empty()) wav.error = "no samples";
+    return wav;
+}
+
+double peakOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
+    double p = 0;
+    for (std::size_t i = from; i < to; ++i) p = std::max(p, std::abs(s[i]));
+    return p;
+}
+
+double rmsOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += s[i] * s[i];
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, to - from)));
+}
+
+double db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+
+struct Expected {
+    const char* name;
+    double minSeconds, maxSeconds;
+    bool loop;
+};
+
+const Expected kSounds[] = {
+    {"btn", 0.03, 0.3, false},     {"send", 0.1, 0.6, false},     {"match", 0.08, 0.6, false},
+    {"mismatch", 0.08, 0.6, false}, {"score", 0.4, 2.0, false},   {"koikoi", 0.5, 2.0, false},
+    {"win", 1.0, 3.0, false},      {"lose", 1.0, 3.0, false},     {"bgm_first", 40, 90, true},
+    {"bgm_game", 40, 90, true},
+};
+
+fs::path soundFile(const fs::path& assets, const char* name) {
+    return assets / "sound" / (std::string(name) + ".wav");
+}
+
+TEST(SoundAssets, EveryFileIsAValidWavOfSaneLengthAndLevel) {
+    for (const Expected& e : kSounds) {
+        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        ASSERT_EQ(wav.error, "") << e.name;
+        ASSERT_GT(wav.rate, 8000) << e.name;
+        const std::vector<double>& s = wav.samples;
+        const double seconds = static_cast<double>(s.size()) / wav.rate;
+        EXPECT_GE(seconds, e.minSeconds) << e.name;
+        EXPECT_LE(seconds, e.maxSeconds) << e.name;
+
+        const double peak = db(peakOf(s, 0, s.size()));
+        const double rms = db(rmsOf(s, 0, s.size()));
+        EXPECT_LE(peak, -1.0) << e.name << ": too hot, would clip when effects overlap";
+        EXPECT_GE(peak, -20.0) << e.name << ": hardly audible";
+        EXPECT_GE(rms, -45.0) << e.name;
+        EXPECT_LE(rms, peak - 6.0) << e.name << ": a square-like signal, not a musical sound";
+        double mean = 0;
+        for (double v : s) mean += v / static_cast<double>(s.size());
+        EXPECT_LT(std::abs(mean), 0.005) << e.name << ": DC offset";
+        std::printf("%-10s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n", e.name, seconds, peak, rms);
+    }
+}
+
+TEST(SoundAssets, EffectsStartAndEndWithoutAClick) {
+    for (const Expected& e : kSounds) {
+        if (e.loop) continue;
+        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        ASSERT_EQ(wav.error, "") << e.name;
+        const auto& s = wav.samples;
+        EXPECT_LT(std::abs(s.front()), 0.01) << e.name;
+        const std::size_t lastMs = static_cast<std::size_t>(wav.rate / 1000);
+        EXPECT_LT(peakOf(s, s.size() - lastMs, s.size()), 0.01) << e.name << ": cut off while sounding";
+    }
+}
+
+TEST(SoundAssets, MusicLoopsJoinSeamlesslyAndNeverFallSilent) {
+    for (const Expected& e : kSounds) {
+        if (!e.loop) continue;
+        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        ASSERT_EQ(wav.error, "") << e.name;
+        const auto& s = wav.samples;
+        const auto window = static_cast<std::size_t>(wav.rate);  // one second
+        // The step across the loop point is no larger than the steps around it.
+        double largestStep = 0;
+        for (std::size_t i = 1; i < window / 20; ++i) {
+            largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+            largestStep = std::max(largestStep, std::abs(s[s.size() - i] - s[s.size() - i - 1]));
+        }
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep * 1.5) << e.name;
+        // The sound carries on across the join: the last and first seconds are alike in level.
+        const double head = db(rmsOf(s, 0, window));
+        const double tail = db(rmsOf(s, s.size() - window, s.size()));
+        EXPECT_LT(std::abs(head - tail), 9.0) << e.name << ": head " << head << " tail " << tail;
+        for (std::size_t at = 0; at + window <= s.size(); at += window / 2)
+            EXPECT_GT(db(rmsOf(s, at, at + window)), -50.0) << e.name << " silent at " << at;
+    }
+}
+
+TEST(SoundAssets, GeneratorGivesTheSameBytesEveryRun) {
+    const fs::path generator = fs::path(KOIKOI_ASSET_DIR).parent_path() / "koikoi_soundgen";
+    ASSERT_TRUE(fs::exists(generator)) << generator;
+    const fs::path out = fs::temp_directory_path() / ("koikoi_sound_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    const std::string command = "'" + generator.string() + "' '" + out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const Expected& e : kSounds) {
+        const std::string fresh = readBytes(soundFile(out, e.name));
+        EXPECT_FALSE(fresh.empty()) << e.name;
+        EXPECT_TRUE(fresh == readBytes(soundFile(KOIKOI_ASSET_DIR, e.name))) << e.name;
+    }
+    fs::remove_all(out);
+}
+
+}  // namespace
