@@ -1,7 +1,10 @@
 #pragma once
 // The first touch and the back key, as the game sees them in one frame. The
 // platform's mouse and touch events are turned into this in one place
-// (Input::feed), so the mouse acts as one finger.
+// (Input::feed), so the mouse acts as one finger. Every phase change is seen
+// for a whole frame: a press and release that arrive in the same frame are
+// reported as Began in this frame and Ended in the next. A touch that is
+// down but did not move reads Stationary.
 #include <optional>
 #include <vector>
 
@@ -36,6 +39,7 @@ private:
     bool quit_ = false;
     float wheel_ = 0;
     Vec2 pointer_;
+    std::vector<PlatformEvent> pending_;  // pointer events held for later frames
 };
 
 }  // namespace koikoi::engine

@@ -23,6 +23,23 @@ class Button;
 class Toggle;
 class CanvasGroup;
 class ScrollView;
+class Tweens;
+class Node;
+
+// A weak reference to a node: get() returns nullptr once the node is
+// destroyed. Tweens, frame handlers and callbacks hold these so that they
+// never touch a destroyed node. Copying one allocates nothing.
+class NodeRef {
+public:
+    NodeRef() = default;
+    Node* get() const { return cell_ ? *cell_ : nullptr; }
+    bool alive() const { return get() != nullptr; }
+
+private:
+    friend class Node;
+    explicit NodeRef(std::shared_ptr<Node*> cell) : cell_(std::move(cell)) {}
+    std::shared_ptr<Node*> cell_;
+};
 
 class Node {
 public:
@@ -49,8 +66,12 @@ public:
     Vec3 localEuler;
     Vec3 localScale{1, 1, 1};
 
-    // World transform through the parents (position only; nodes under a
-    // Canvas use their RectTransform instead).
+    NodeRef ref() const { return NodeRef(self_); }
+
+    // Transforms through the parents. Nodes under a Canvas are placed by
+    // their RectTransform instead; these see only the node's own fields.
+    Affine localTransform() const { return Affine::fromTRS(localPosition, localEuler, localScale); }
+    Affine worldTransform() const;
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 p);
 
@@ -71,7 +92,7 @@ public:
     BoxCollider* collider() const { return collider_.get(); }
     BoxCollider& addCollider();
     Animator* animator() const { return animator_.get(); }
-    Animator& addAnimator();
+    Animator& addAnimator(Tweens& tweens);
     Canvas* canvas() const { return canvas_.get(); }
     Canvas& addCanvas();
     RectTransform* rect() const { return rect_.get(); }
@@ -90,6 +111,7 @@ public:
     ScrollView& addScroll();
 
 private:
+    std::shared_ptr<Node*> self_;
     std::string name_;
     std::string tag_;
     bool active_ = true;

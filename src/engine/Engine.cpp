@@ -1,0 +1,64 @@
+#include "engine/Engine.h"
+
+#include "engine/Sprite.h"
+#include "engine/Timeline.h"
+#include "engine/ui/RectTransform.h"  // UiSystem.h needs Affine2
+#include "engine/ui/UiSystem.h"
+
+namespace koikoi::engine {
+
+Engine::Engine(Renderer& renderer, Audio& audio, Platform& platform, EngineConfig config)
+    : renderer_(renderer),
+      audio_(audio),
+      platform_(platform),
+      config_(std::move(config)),
+      scheduler_(clock_),
+      tweens_(clock_),
+      resources_(renderer, audio, config_.assetRoot),
+      camera_(renderer),
+      ui_(std::make_unique<UiSystem>(
+          renderer, [this](const std::string& path) { return resources_.texture(path); })),
+      world_(std::make_unique<Node>("world")),
+      uiRoot_(std::make_unique<Node>("ui")) {}
+
+Engine::~Engine() {
+    // Services (screen controllers, managers) may hold nodes and handlers:
+    // they go first, newest first.
+    while (!services_.empty()) services_.pop_back();
+    uiRoot_.reset();
+    world_.reset();
+}
+
+Node* Engine::find(const std::string& name) {
+    if (Node* n = world_->find(name)) return n;
+    return uiRoot_->find(name);
+}
+
+Node* Engine::findWithTag(const std::string& tag) {
+    if (Node* n = world_->findWithTag(tag)) return n;
+    return uiRoot_->findWithTag(tag);
+}
+
+void Engine::advance(double realDt) {
+    advanceTime(clock_, scheduler_, tweens_, realDt);
+    handlers_.run();
+}
+
+void Engine::update(double realDt) {
+    const std::vector<PlatformEvent> events = platform_.pollEvents();
+    input_.feed(events);
+    if (input_.quitRequested()) quit_ = true;
+    ui_->update(*uiRoot_, input_, static_cast<float>(realDt));
+    advance(realDt);
+}
+
+void Engine::render() {
+    drawList_.clear();
+    collectSprites(*world_, camera_, drawList_);
+    ui_->collect(*uiRoot_, drawList_);
+    renderer_.beginFrame(config_.clearColor);
+    drawList_.submit(renderer_);
+    renderer_.endFrame();
+}
+
+}  // namespace koikoi::engine

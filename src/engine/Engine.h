@@ -1,0 +1,146 @@
+#pragma once
+// The engine: one object that owns the clocks, the scheduler, the tweens,
+// input, resources, the camera, the world and UI trees, the UI system (which
+// also draws the full-screen fade: ui().setFade) and the game's lazily
+// created services. It is passed by
+// reference; nothing in the engine is global. The window and the headless
+// run differ only in the Renderer, Audio and Platform given here.
+//
+// One frame (frame(realDt)):
+//   1. the platform's events since the last frame → Input;
+//   2. the UI system handles the touch (buttons, toggles, scroll views);
+//   3. advance(realDt): scheduled calls, sequence steps and tweens in due
+//      order (Timeline.h), then the per-frame handlers;
+//   4. render(): world sprites through the camera and every canvas, sorted
+//      by (layer, order, tree order), the fade overlay on top.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DrawList.h"
+#include "engine/FrameHandlers.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Raycast.h"
+#include "engine/Resources.h"
+#include "engine/Scheduler.h"
+#include "engine/Tween.h"
+
+namespace koikoi::engine {
+
+class UiSystem;
+
+struct EngineConfig {
+    std::string assetRoot;  // empty: $KOIKOI_ASSET_DIR, else the build's assets
+    Color clearColor{0, 0, 0, 1};
+};
+
+class Engine {
+public:
+    Engine(Renderer& renderer, Audio& audio, Platform& platform, EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Renderer& renderer() { return renderer_; }
+    Audio& audio() { return audio_; }
+    Platform& platform() { return platform_; }
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Resources& resources() { return resources_; }
+    Camera& camera() { return camera_; }
+    UiSystem& ui() { return *ui_; }
+
+    // The world (seen through the camera) and the UI (canvases) trees.
+    Node& world() { return *world_; }
+    Node& uiRoot() { return *uiRoot_; }
+    // Depth-first search of the world, then the UI.
+    Node* find(const std::string& name);
+    Node* findWithTag(const std::string& tag);
+
+    int screenWidth() const { return renderer_.width(); }
+    int screenHeight() const { return renderer_.height(); }
+
+    // Per-frame work bound to a node (FrameHandlers.h).
+    FrameHandlerId addFrameHandler(Node& node, std::function<void()> update,
+                                   std::function<void()> start = {}) {
+        return handlers_.add(node, std::move(update), std::move(start));
+    }
+    void removeFrameHandler(FrameHandlerId id) { handlers_.remove(id); }
+
+    // The nearest world collider under a screen point.
+    std::optional<RaycastHit> raycast(Vec2 screenPoint) {
+        return engine::raycast(*world_, camera_.screenRay(screenPoint));
+    }
+
+    // One lazily created object of type T per engine (T(Engine&) or T()),
+    // destroyed with the engine, newest first, before the scene trees.
+    template <typename T>
+    T& service();
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // Steps time by realDt seconds and runs the frame handlers.
+    void advance(double realDt);
+    // Events, input, UI, advance(realDt): everything but drawing.
+    void update(double realDt);
+    // Collects and draws one frame; the draw list is kept for inspection.
+    void render();
+    void frame(double realDt) {
+        update(realDt);
+        render();
+    }
+    const DrawList& drawList() const { return drawList_; }
+
+private:
+    struct Service {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+
+    Renderer& renderer_;
+    Audio& audio_;
+    Platform& platform_;
+    EngineConfig config_;
+    Clock clock_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    Input input_;
+    Resources resources_;
+    Camera camera_;
+    std::unique_ptr<UiSystem> ui_;
+    FrameHandlers handlers_;
+    DrawList drawList_;
+    std::unique_ptr<Node> world_;
+    std::unique_ptr<Node> uiRoot_;
+    std::vector<Service> services_;
+    bool quit_ = false;
+};
+
+template <typename T>
+T& Engine::service() {
+    for (Service& s : services_)
+        if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.object.get());
+    std::shared_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Engine&>)
+        made = std::make_shared<T>(*this);
+    else
+        made = std::make_shared<T>();
+    T& ref = *made;
+    services_.push_back(Service{std::type_index(typeid(T)), std::move(made)});
+    return ref;
+}
+
+}  // namespace koikoi::engine

@@ -1,0 +1,83 @@
+// The engine facade over the fake backend: frame order, drawing, services.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "../support/FakeBackend.h"
+
+namespace koikoi::engine {
+namespace {
+
+struct EngineTest : ::testing::Test {
+    test::FakeBackend backend;
+    Engine engine{backend.renderer, backend.audio, backend.platform};
+};
+
+TEST_F(EngineTest, FrameHandlersStartOnceThenRunAfterTheTweensWhileActive) {
+    Node& node = engine.world().createChild("mover");
+    std::vector<std::string> log;
+    engine.tweens().moveLocal(node, {1, 0, 0}, 1.0).ease(Ease::Linear);
+    engine.addFrameHandler(
+        node, [&] { log.push_back("update x=" + std::to_string(node.localPosition.x)); },
+        [&] { log.push_back("start"); });
+    engine.advance(0.5);
+    node.setActive(false);
+    engine.advance(0.25);
+    node.setActive(true);
+    engine.advance(0.25);
+    EXPECT_EQ((std::vector<std::string>{"start", "update x=0.500000", "update x=1.000000"}), log);
+}
+
+TEST_F(EngineTest, AHandlerGoesAwayWithItsNode) {
+    Node& node = engine.world().createChild("gone");
+    int runs = 0;
+    engine.addFrameHandler(node, [&] { ++runs; });
+    engine.advance(0.1);
+    engine.world().removeChild(node);  // destroys it
+    engine.advance(0.1);
+    EXPECT_EQ(1, runs);
+}
+
+struct Counter {
+    explicit Counter(Engine& e) : engine(e) {}
+    Engine& engine;
+    int value = 0;
+};
+
+TEST_F(EngineTest, ServicesAreCreatedOncePerEngine) {
+    Counter& a = engine.service<Counter>();
+    a.value = 7;
+    EXPECT_EQ(&a, &engine.service<Counter>());
+    EXPECT_EQ(&engine, &a.engine);
+    test::FakeBackend other;
+    Engine second{other.renderer, other.audio, other.platform};
+    EXPECT_EQ(0, second.service<Counter>().value);
+}
+
+TEST_F(EngineTest, RenderDrawsSpritesInLayerOrderThenTreeOrder) {
+    struct Case {
+        const char* name;
+        int layer, order;
+    };
+    const Case cases[] = {{"top", 0, 5}, {"under", 0, 1}, {"tieA", 0, 3},
+                          {"tieB", 0, 3}, {"upperLayer", 1, -10}};
+    std::vector<TextureId> expected;
+    for (const Case& c : cases) {
+        Node& n = engine.world().createChild(c.name);
+        Sprite& s = n.addSprite();
+        s.texture = static_cast<TextureId>(100 + (&c - cases));
+        s.sortingLayer = c.layer;
+        s.sortingOrder = c.order;
+    }
+    engine.render();
+    std::vector<TextureId> drawn;
+    for (const DrawQuad& q : backend.renderer.frame) drawn.push_back(q.texture);
+    // under(1), tieA(3), tieB(3), top(5), then the upper layer.
+    EXPECT_EQ((std::vector<TextureId>{101, 102, 103, 100, 104}), drawn);
+}
+
+}  // namespace
+}  // namespace koikoi::engine
