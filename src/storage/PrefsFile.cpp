@@ -197,7 +197,11 @@ void PrefsFile::parse(const std::string& content) {
         }
         values_[key] = value;
     }
-    if (skipped > 0 && !keepAside(true)) blocked_ = true;
+    if (skipped == 0) return;
+    // With the original kept aside, the cleaned store is written back at the
+    // next flush, so the same lines are not copied aside again at every start.
+    if (keepAside(true)) dirty_ = true;
+    else blocked_ = true;
 }
 
 bool PrefsFile::keepAside(bool copy) {

@@ -13,8 +13,9 @@
 // never a mix. A file that cannot be read or lacks the header line is renamed
 // aside to "<path>.damaged" (or ".damaged.2", ".damaged.3", ... if taken), logged,
 // and the store starts empty, that is, on every default. A malformed line is
-// logged and skipped while the others are kept, and a copy of the file as it
-// was is kept aside the same way. A file that could not be kept aside is never
+// logged and skipped while the others are kept, a copy of the file as it
+// was is kept aside the same way, and the cleaned store is written back at the
+// next flush. A file that could not be kept aside is never
 // written over: flush() then fails with a log line.
 #include <string>
 

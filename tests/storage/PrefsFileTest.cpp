@@ -150,6 +150,15 @@ TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
     EXPECT_EQ(read(path_), content);               // the file itself is untouched until a flush
 }
 
+TEST_F(PrefsFileTest, CleanedStoreIsWrittenBackSoTheCopyIsMadeOnce) {
+    write(path_, "koikoi-prefs 1\nscore=4\nbroken\n");
+    LogCapture log;
+    { PrefsFile prefs(path_); }
+    { PrefsFile prefs(path_); }
+    EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged"}));
+    EXPECT_EQ(read(path_), "koikoi-prefs 1\nscore=4\n");
+}
+
 TEST_F(PrefsFileTest, UnreadableFileIsKeptAside) {
     fs::create_directories(path_);  // reading a folder fails
     fs::path marker = fs::path(path_) / "inside";
