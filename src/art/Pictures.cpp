@@ -17,8 +17,11 @@ constexpr float CW = 1.49f;  // a card's width on the table, world units
 
 // A table sprite drawn at kSpritePixelsPerUnit.
 constexpr Picture sprite(std::string_view name, int w, int h) {
-    return {name, w, h, float(w) / kSpritePixelsPerUnit};
+    return {name, w, h, float(w) / kSpritePixelsPerUnit, 0};
 }
+
+// A canvas picture; slice as for Picture.
+constexpr Picture canvas(std::string_view name, int w, int h, int slice = 0) { return {name, w, h, 0, slice}; }
 
 // Card faces come first, in code order, so entry (month - 1) * 4 + index - 1
 // is the face of that card.
@@ -82,11 +85,33 @@ constexpr Picture kPictures[] = {
     sprite("plate/complete", 360, 120), sprite("plate/glow", 560, 240),
     // The score sheet: its paper and the six rolled ends of the scroll (the
     // centre rods are stretched sideways as the scroll opens).
-    {"score/panel", 1100, 1300},
+    {"score/panel", 1100, 1300, 0, 40},
     {"score/arrowUpLeft", 90, 130}, {"score/arrowUpCenter", 1000, 70}, {"score/arrowUpRight", 90, 130},
     {"score/arrowDownLeft", 90, 130}, {"score/arrowDownCenter", 1000, 70}, {"score/arrowDownRight", 90, 130},
     {"table/safeTop", 1242, 96},
     {"ui/white", 8, 8},
+    // The prompt banner over the table ("choose a card", who deals).
+    canvas("table/selectBanner", 1242, 150),
+    // Screens: the title's background and logo; buttons (vermilion for the
+    // main choice, indigo for the other) and round icon buttons; title and
+    // bottom bars, the content frame, the panel behind dialogs and menus,
+    // separators, section bars, number marks and the rules page's arrow;
+    // scroll bar; toggles and check boxes; the rating stars; the battery;
+    // the app icon.
+    canvas("title/background", 1242, 2208), canvas("title/logo", 1242, 756),
+    canvas("ui/button", 545, 171, 64), canvas("ui/buttonAlt", 545, 171, 64),
+    canvas("ui/iconSetting", 124, 124), canvas("ui/iconBack", 124, 124), canvas("ui/iconDelete", 124, 124),
+    canvas("ui/iconMenu", 124, 124),
+    canvas("ui/titleBar", 1242, 250), canvas("ui/bottomBar", 1242, 91), canvas("ui/contentFrame", 1242, 1780, 60),
+    canvas("ui/panel", 1000, 700, 80), canvas("ui/split", 1100, 8), canvas("ui/ruleTitleBar", 1160, 96, 48),
+    canvas("ui/numberMark", 64, 64), canvas("ui/arrow", 72, 56),
+    canvas("ui/scrollTrack", 20, 400, 10), canvas("ui/scrollThumb", 20, 160, 10),
+    canvas("ui/toggleOff", 220, 96, 48), canvas("ui/toggleOn", 220, 96, 48),
+    canvas("ui/checkBox", 64, 64), canvas("ui/checkMark", 64, 64),
+    canvas("ui/star", 120, 120), canvas("ui/rateStars", 640, 130),
+    canvas("ui/battery0", 84, 44), canvas("ui/battery1", 84, 44), canvas("ui/battery2", 84, 44),
+    canvas("ui/battery3", 84, 44), canvas("ui/battery4", 84, 44),
+    canvas("ui/appIcon", 512, 512),
 };
 
 }  // namespace

@@ -13,11 +13,14 @@ namespace koikoi::art {
 // width in world units at scale 1 (the height follows from the aspect).
 // Canvas pictures have worldWidth 0: they are drawn at one picture pixel per
 // pixel of the 1242 × 2208 reference layout.
+// slice, when above 0, is the width in pixels of the border that keeps its
+// size when the picture is stretched (nine-slice frames, panels, buttons).
 struct Picture {
     std::string_view name;
     int width = 0;
     int height = 0;
     float worldWidth = 0;
+    int slice = 0;
 };
 
 // Table sprites other than the cards (announcements, banners, plates) are

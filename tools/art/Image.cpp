@@ -133,6 +133,41 @@ Image tinted(const Image& img, Rgba c) {
     return out;
 }
 
+Image rotated(const Image& src, double degrees, double scale) {
+    double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    double sw = src.width() * scale, sh = src.height() * scale;
+    int w = int(std::ceil(std::abs(sw * c) + std::abs(sh * s))) + 2;
+    int h = int(std::ceil(std::abs(sw * s) + std::abs(sh * c))) + 2;
+    Image out(w, h);
+    double cx = w / 2.0, cy = h / 2.0, scx = src.width() / 2.0, scy = src.height() / 2.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Inverse mapping into the source picture.
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double u = (dx * c + dy * s) / scale + scx - 0.5, v = (-dx * s + dy * c) / scale + scy - 0.5;
+            int u0 = int(std::floor(u)), v0 = int(std::floor(v));
+            double fu = u - u0, fv = v - v0;
+            double acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                int uu = u0 + (k & 1), vv = v0 + (k >> 1);
+                if (uu < 0 || vv < 0 || uu >= src.width() || vv >= src.height()) continue;
+                double wgt = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
+                const Rgba& p = src.at(uu, vv);
+                double pa = p.a / 255.0 * wgt;
+                acc[0] += p.r * pa;
+                acc[1] += p.g * pa;
+                acc[2] += p.b * pa;
+                acc[3] += pa;
+            }
+            if (acc[3] <= 0.002) continue;
+            out.at(x, y) = {std::uint8_t(std::clamp(acc[0] / acc[3], 0.0, 255.0)),
+                            std::uint8_t(std::clamp(acc[1] / acc[3], 0.0, 255.0)),
+                            std::uint8_t(std::clamp(acc[2] / acc[3], 0.0, 255.0)),
+                            std::uint8_t(std::clamp(acc[3] * 255, 0.0, 255.0))};
+        }
+    return out;
+}
+
 void overCentered(Image& dst, const Image& src, int cx, int cy, float opacity) {
     dst.over(src, cx - src.width() / 2, cy - src.height() / 2, opacity);
 }

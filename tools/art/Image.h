@@ -41,6 +41,9 @@ Image trimmed(const Image& img, int pad = 0);
 Image blurred(const Image& img, int radius);
 // Every pixel's colour set to c, alpha scaled by c.a (a silhouette).
 Image tinted(const Image& img, Rgba c);
+// src turned by degrees (clockwise) and scaled, on a canvas just large
+// enough to hold it; bilinear sampling in premultiplied colour.
+Image rotated(const Image& src, double degrees, double scale = 1.0);
 // Draws src centred on (cx, cy).
 void overCentered(Image& dst, const Image& src, int cx, int cy, float opacity = 1.0f);
 

@@ -31,5 +31,7 @@ void addCardPictures(Registry& r);
 void addTablePictures(Registry& r);
 void addAnnouncementPictures(Registry& r);
 void addResultPictures(Registry& r);
+void addWidgetPictures(Registry& r);
+void addTitlePictures(Registry& r);
 
 }  // namespace koikoi::artgen

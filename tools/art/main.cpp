@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     artgen::addTablePictures(registry);
     artgen::addAnnouncementPictures(registry);
     artgen::addResultPictures(registry);
+    artgen::addWidgetPictures(registry);
+    artgen::addTitlePictures(registry);
 
     auto pictures = art::catalogue();
     for (const auto& p : pictures) {
