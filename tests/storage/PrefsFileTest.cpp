@@ -237,3 +237,24 @@ TEST_F(PrefsFileTest, FileThatCannotBeKeptAsideIsNeverWrittenOver) {
 
 }  // namespace
 }  // namespace koikoi
+
+namespace koikoi {
+namespace {
+
+// A file that exists but can neither be parsed nor moved (the kernel's
+// version text): the store starts on defaults and refuses to write.
+TEST(PrefsFileUnmovable, IsLeftAloneAndNeverWrittenOver) {
+    const std::string path = "/proc/version";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no /proc here";
+    LogCapture log;
+    PrefsFile prefs(path);
+    EXPECT_TRUE(prefs.entries().empty());
+    EXPECT_TRUE(log.contains("could not keep"));
+    prefs.setInt("score", 3);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(log.contains("not writing"));
+    EXPECT_TRUE(prefs.asidePath().empty());
+}
+
+}  // namespace
+}  // namespace koikoi
