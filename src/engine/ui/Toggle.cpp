@@ -57,7 +57,7 @@ void Toggle::notify() {
 }
 
 void Toggle::showCheckmark() {
-    if (checkmark) checkmark->setActive(isOn_);
+    if (checkmark_) checkmark_->setActive(isOn_);
 }
 
 }  // namespace koikoi::engine

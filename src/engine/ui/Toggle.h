@@ -55,7 +55,11 @@ public:
     const std::shared_ptr<ToggleGroup>& group() const { return group_; }
 
     // Shown while on, hidden while off (its node is switched on and off).
-    Node* checkmark = nullptr;
+    Node* checkmark() const { return checkmark_; }
+    void setCheckmark(Node* node) {
+        checkmark_ = node;
+        showCheckmark();
+    }
 
 private:
     void apply(bool on, bool notify);
@@ -63,6 +67,7 @@ private:
     void showCheckmark();
 
     bool isOn_ = false;
+    Node* checkmark_ = nullptr;
     std::vector<Handler> handlers_;
     std::shared_ptr<ToggleGroup> group_;
 };
