@@ -53,6 +53,7 @@ public:
         int wrapPixels = 0;
         TextMetrics metrics;
         TextureInfo texture;
+        bool hasMetrics = false;
         bool hasTexture = false;
         bool valid = false;
     };

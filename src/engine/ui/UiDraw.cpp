@@ -131,24 +131,10 @@ void UiSystem::drawLabel(Label& label, DrawList& out, int layer, int order, floa
     color.a *= alpha;
     if (color.a <= 0) return;
     const RectTransform& rect = *label.node().rect();
-    // Layout measured the text when the label fits it; otherwise measure here.
-    Label::Rendered& cache = label.renderCache();
-    const FontRequest font = fontFor(label, scale);
-    const int wrap = (label.fit == TextFit::Both || !label.wrap)
-                         ? 0
-                         : std::max(1, static_cast<int>(std::lround(rect.width() * scale)));
-    if (!cache.valid || cache.text != label.text() || !(cache.font == font) ||
-        cache.wrapPixels != wrap) {
-        cache.text = label.text();
-        cache.font = font;
-        cache.wrapPixels = wrap;
-        cache.metrics = {};
-        cache.texture = {};
-        cache.hasTexture = false;
-        cache.valid = true;
-    }
+    Label::Rendered& cache =
+        textCache(label, fontFor(label, scale), wrapPixelsFor(label, rect.width(), scale));
     if (!cache.hasTexture) {
-        cache.texture = renderer_.renderText(label.text(), font, wrap);
+        cache.texture = renderer_.renderText(label.text(), cache.font, cache.wrapPixels);
         cache.hasTexture = true;
     }
     const TextureInfo& tex = cache.texture;

@@ -106,25 +106,34 @@ FontRequest UiSystem::fontFor(const Label& label, float scale) const {
     return font;
 }
 
-// Measures the text for the label's current font and width, refreshing the
-// cached metrics only when something they depend on changed.
-static const TextMetrics& measured(Renderer& renderer, Label& label, const FontRequest& font,
-                                   int wrapPixels) {
+Label::Rendered& UiSystem::textCache(Label& label, const FontRequest& font, int wrapPixels) {
     Label::Rendered& cache = label.renderCache();
-    if (!cache.valid || cache.text != label.text() || !(cache.font == font) ||
-        cache.wrapPixels != wrapPixels) {
-        cache.text = label.text();
-        cache.font = font;
-        cache.wrapPixels = wrapPixels;
-        cache.metrics = label.text().empty() ? TextMetrics{} : renderer.measureText(label.text(), font, wrapPixels);
-        cache.texture = {};
-        cache.hasTexture = false;
-        cache.valid = true;
+    if (cache.valid && cache.text == label.text() && cache.font == font &&
+        cache.wrapPixels == wrapPixels)
+        return cache;
+    // The texture of the old text loses its holder (the renderer shares text textures).
+    if (cache.hasTexture && cache.texture.id != 0) renderer_.releaseTexture(cache.texture.id);
+    cache.text = label.text();
+    cache.font = font;
+    cache.wrapPixels = wrapPixels;
+    cache.texture = {};
+    cache.hasMetrics = false;
+    cache.hasTexture = false;
+    cache.valid = true;
+    return cache;
+}
+
+const TextMetrics& UiSystem::measured(Label& label, const FontRequest& font, int wrapPixels) {
+    Label::Rendered& cache = textCache(label, font, wrapPixels);
+    if (!cache.hasMetrics) {
+        cache.metrics = label.text().empty() ? TextMetrics{}
+                                             : renderer_.measureText(label.text(), font, wrapPixels);
+        cache.hasMetrics = true;
     }
     return cache.metrics;
 }
 
-static int wrapPixelsFor(const Label& label, float width, float scale) {
+int UiSystem::wrapPixelsFor(const Label& label, float width, float scale) {
     if (label.fit == TextFit::Both || !label.wrap) return 0;
     return std::max(1, static_cast<int>(std::lround(width * scale)));
 }
@@ -132,7 +141,7 @@ static int wrapPixelsFor(const Label& label, float width, float scale) {
 void UiSystem::fitLabel(Label& label, float scale) {
     RectTransform* rect = label.node().rect();
     const FontRequest font = fontFor(label, scale);
-    const TextMetrics& m = measured(renderer_, label, font, wrapPixelsFor(label, rect->width(), scale));
+    const TextMetrics& m = measured(label, font, wrapPixelsFor(label, rect->width(), scale));
     const Vec2 text{static_cast<float>(m.width) / scale, static_cast<float>(m.height) / scale};
     if (label.fit == TextFit::Both) {
         rect->setSize(text);
@@ -165,7 +174,7 @@ Vec2 UiSystem::preferredSize(Label& label) {
     TextFit fit = label.fit;
     if (fit == TextFit::None) label.fit = TextFit::Height;
     const TextMetrics& m =
-        measured(renderer_, label, fontFor(label, scale), wrapPixelsFor(label, width, scale));
+        measured(label, fontFor(label, scale), wrapPixelsFor(label, width, scale));
     label.fit = fit;
     return {static_cast<float>(m.width) / scale, static_cast<float>(m.height) / scale};
 }

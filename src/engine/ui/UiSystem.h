@@ -17,10 +17,11 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace koikoi::engine {
 
-class Label;
 class Selectable;
 class ScrollView;
 
@@ -90,6 +91,10 @@ private:
     void drawLabel(Label& label, DrawList& out, int layer, int order, float alpha,
                    const ClipRect* clip, float scale);
     FontRequest fontFor(const Label& label, float scale) const;
+    static int wrapPixelsFor(const Label& label, float width, float scale);
+    // The label's cache for this text, font and wrapping (reset when any changed).
+    Label::Rendered& textCache(Label& label, const FontRequest& font, int wrapPixels);
+    const TextMetrics& measured(Label& label, const FontRequest& font, int wrapPixels);
     float canvasScaleOf(const Node& node) const;
     Vec2 screenSize() const;
 
