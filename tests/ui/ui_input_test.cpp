@@ -145,6 +145,18 @@ TEST(UiHitTest, TheTopMostTargetTakesTheTouch) {
     (void)first;
 }
 
+TEST(UiHitTest, CanvasesOfEqualOrderStackInTreeOrder) {
+    UiFixture f;
+    Node& second = f.root.createChild("second");
+    second.addCanvas();
+    Node& lower = f.centred(*f.canvasNode, 0, 0, 100, 100);
+    Node& upper = f.centred(second, 0, 0, 100, 100);
+    EXPECT_EQ(f.ui.hitTest(f.root, {621, 1104}), &upper);
+    f.canvas->sortingLayer = 1;  // a higher layer beats any order
+    second.canvas()->sortingOrder = 1000;
+    EXPECT_EQ(f.ui.hitTest(f.root, {621, 1104}), &lower);
+}
+
 TEST(UiHitTest, APictureAboveAButtonBlocksItAndMarksTheTouchAsTheUis) {
     TwoButtons f;
     f.frame();

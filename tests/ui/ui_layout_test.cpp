@@ -203,6 +203,15 @@ TEST(UiLabel, FontFollowsScreenScaleAndLanguageAndRendersOnlyOnChange) {
     EXPECT_EQ(f.renderer.renders, 3);
 }
 
+TEST(UiLabel, LanguageNamesPickTheirGlyphShapes) {
+    EXPECT_EQ(scriptForLanguage("Japanese"), Script::Japanese);
+    EXPECT_EQ(scriptForLanguage("ChineseSimplified"), Script::SimplifiedChinese);
+    EXPECT_EQ(scriptForLanguage("Chinese"), Script::SimplifiedChinese);
+    EXPECT_EQ(scriptForLanguage("ChineseTraditional"), Script::TraditionalChinese);
+    EXPECT_EQ(scriptForLanguage("English"), Script::Latin);
+    EXPECT_EQ(scriptForLanguage(""), Script::Latin);
+}
+
 TEST(UiLabel, TextSitsInsideItsRectangleAsAligned) {
     struct Case {
         TextAlign align;

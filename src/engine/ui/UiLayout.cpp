@@ -11,6 +11,13 @@
 
 namespace koikoi::engine {
 
+Script scriptForLanguage(std::string_view language) {
+    if (language == "Japanese") return Script::Japanese;
+    if (language == "ChineseSimplified" || language == "Chinese") return Script::SimplifiedChinese;
+    if (language == "ChineseTraditional") return Script::TraditionalChinese;
+    return Script::Latin;
+}
+
 UiSystem::UiSystem(Renderer& renderer, PictureLoader loader)
     : renderer_(renderer), loader_(std::move(loader)) {
     if (!loader_) loader_ = [this](const std::string& path) { return renderer_.loadTexture(path); };
@@ -36,11 +43,18 @@ void UiSystem::findCanvases(Node& node) {
 void UiSystem::sortCanvases(Node& root) {
     canvases_.clear();
     findCanvases(root);
-    // Stable: canvases of equal layer and order keep tree order.
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    // Insertion sort: stable (equal keys keep tree order), and unlike
+    // std::stable_sort it needs no buffer, so a frame allocates nothing.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(c, canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
+        canvases_[j] = c;
+    }
 }
 
 void UiSystem::layout(Node& root) {

@@ -11,6 +11,7 @@
 // the world's ray casts (cards) can ignore it.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -23,6 +24,11 @@
 namespace koikoi::engine {
 
 class Selectable;
+
+// The glyph shapes for a language name ("Japanese", "ChineseSimplified",
+// "ChineseTraditional", "English"; "Chinese" counts as Simplified); any other
+// name gets Latin.
+Script scriptForLanguage(std::string_view language);
 class ScrollView;
 
 class UiSystem {
