@@ -15,7 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "FakeUiRenderer.h"
+#include "ui/FakeUiRenderer.h"
 
 namespace koikoi::engine::testing {
 

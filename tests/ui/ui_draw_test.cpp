@@ -2,7 +2,7 @@
 // nine-sliced) and the full-screen fade.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -2,7 +2,7 @@
 // size themselves to their text.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -1,0 +1,111 @@
+// Labels measured with the real fonts (Noto CJK through the SDL renderer,
+// off screen): every language gets a sensible size, the size in canvas
+// units does not depend on the screen, and wrapping adds whole lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlRenderer.h"
+#include "ui/UiFixture.h"
+
+namespace koikoi::engine {
+namespace {
+
+std::unique_ptr<SdlRenderer> offscreen(int w, int h) {
+    RendererOptions options;
+    options.headless = true;
+    options.width = w;
+    options.height = h;
+    return SdlRenderer::create(options);
+}
+
+struct Scene {
+    explicit Scene(Renderer& renderer) : ui(renderer) {
+        canvas = &root.createChild("canvas");
+        canvas->addCanvas();
+        canvas->addRect();
+    }
+    Label& label(std::string_view text, float fontSize, TextFit fit, float width = 1000) {
+        Node& n = canvas->createChild("label");
+        RectTransform& r = n.addRect();
+        r.sizeDelta = {width, 10};
+        Label& l = n.addLabel();
+        l.setText(text);
+        l.fontSize = fontSize;
+        l.fit = fit;
+        return l;
+    }
+    UiSystem ui;
+    Node root;
+    Node* canvas = nullptr;
+};
+
+struct LanguageCase {
+    Script script;
+    const char* text;  // four full-width characters, or Latin
+    bool fullWidth;
+};
+
+const LanguageCase kLanguages[] = {
+    {Script::Japanese, "花見で一杯", true},
+    {Script::SimplifiedChinese, "赏花饮酒吧", true},
+    {Script::TraditionalChinese, "賞花飲酒吧", true},
+    {Script::Latin, "Flower viewing", false},
+};
+
+TEST(UiRealText, LabelsSizeToTheirTextInEveryLanguage) {
+    auto renderer = offscreen(540, 960);
+    ASSERT_NE(renderer, nullptr);
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.text);
+        Scene scene(*renderer);
+        scene.ui.setScript(c.script);
+        Label& label = scene.label(c.text, 60, TextFit::Both);
+        const Vec2 size = scene.ui.sizeToText(label);
+        // One line of a 60-unit font: taller than the font size, well under two of it.
+        EXPECT_GT(size.y, 60);
+        EXPECT_LT(size.y, 110);
+        if (c.fullWidth) {
+            // CJK ideographs are one em wide each: five of them about 300 units.
+            EXPECT_NEAR(size.x, 300, 12);
+        } else {
+            EXPECT_GT(size.x, 300);
+            EXPECT_LT(size.x, 14 * 60);
+        }
+    }
+}
+
+TEST(UiRealText, CanvasSizeOfTextIsTheSameOnSmallAndLargeScreens) {
+    auto small = offscreen(540, 960);
+    auto large = offscreen(1242, 2208);
+    ASSERT_TRUE(small && large);
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.text);
+        Scene a(*small), b(*large);
+        a.ui.setScript(c.script);
+        b.ui.setScript(c.script);
+        const Vec2 sa = a.ui.sizeToText(a.label(c.text, 50, TextFit::Both));
+        const Vec2 sb = b.ui.sizeToText(b.label(c.text, 50, TextFit::Both));
+        EXPECT_NEAR(sa.x, sb.x, sb.x * 0.04f);
+        EXPECT_NEAR(sa.y, sb.y, sb.y * 0.04f);
+    }
+}
+
+TEST(UiRealText, WrappingInsideTheWidthAddsWholeLines) {
+    auto renderer = offscreen(1242, 2208);
+    ASSERT_NE(renderer, nullptr);
+    Scene scene(*renderer);
+    scene.ui.setScript(Script::Japanese);
+    const float one = scene.ui.sizeToText(scene.label("一二三四五", 50, TextFit::Height, 400)).y;
+    // Twenty ideographs at 50 units in a 400-unit width: eight a line, three lines.
+    Label& three = scene.label("一二三四五六七八九十一二三四五六七八九十", 50, TextFit::Height, 400);
+    const float h = scene.ui.sizeToText(three).y;
+    EXPECT_NEAR(h, 3 * one, one * 0.25f);
+    EXPECT_FLOAT_EQ(three.node().rect()->width(), 400);
+    const float lines = scene.ui.sizeToText(scene.label("上\n中\n下", 50, TextFit::Height, 400)).y;
+    EXPECT_NEAR(lines, 3 * one, one * 0.25f);
+}
+
+}  // namespace
+}  // namespace koikoi::engine
