@@ -134,3 +134,47 @@ TEST(UiDraw, TheFadeCoversTheScreenOverEverything) {
 
 }  // namespace
 }  // namespace koikoi::engine::testing
+
+namespace koikoi::engine::testing {
+namespace {
+
+TEST(UiDraw, NativeSizeFollowsTheTextureAndAMissingPictureGivesNone) {
+    UiFixture f(621, 1104);
+    Image& image = *f.centred(*f.canvasNode, 0, 0, 10, 10).image();
+    image.setPicture("card");  // 64 × 32 in the fake renderer
+    EXPECT_EQ(f.ui.setNativeSize(image), (Vec2{64, 32}));
+    EXPECT_EQ(f.bounds(image.node()).w, 32);  // canvas units at half scale
+    image.setPicture("missing/card");
+    EXPECT_EQ(f.ui.setNativeSize(image), (Vec2{0, 0}));
+}
+
+TEST(UiDraw, IncompleteOrOddSetupsDrawWhatTheyCanWithoutFailing) {
+    UiFixture f;
+    // A scroll view without content, one whose content is switched off, a
+    // picture and a label without rectangles, a dialog scaled to nothing.
+    f.centred(*f.canvasNode, 0, 0, 300, 300).addScroll();
+    Node& view = f.centred(*f.canvasNode, 0, 0, 300, 300);
+    ScrollView& scroll = view.addScroll();
+    scroll.content = &f.box(view, {0, 1}, {1, 1}, {.5f, 1}, {}, {0, 900});
+    scroll.content->setActive(false);
+    Node& bare = f.canvasNode->createChild("bare");
+    bare.addImage();
+    bare.addLabel().setText("text");
+    Node& gone = f.centred(*f.canvasNode, 0, 0, 300, 300);
+    gone.localScale = {0, 0, 1};
+    gone.addButton();
+    f.tap(621, 1104);
+    f.wheel(621, 1104, -3);
+    DrawList list;
+    f.ui.collect(f.root, list);
+    EXPECT_FLOAT_EQ(scroll.range(), 0);
+    EXPECT_EQ(f.ui.hitTest(f.root, {621, 1104}), &view);
+    // No output size yet: nothing is laid out, nothing breaks.
+    f.renderer.resize(0, 0);
+    list.clear();
+    f.ui.collect(f.root, list);
+    f.frame();
+}
+
+}  // namespace
+}  // namespace koikoi::engine::testing

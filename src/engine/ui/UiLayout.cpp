@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -65,6 +66,7 @@ void UiSystem::layout(Node& root) {
 
 void UiSystem::layoutCanvas(Canvas& canvas) {
     const Vec2 screen = screenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;  // no output yet (a minimised window)
     const float scale = canvas.scaleFor(screen.x);
     const Vec2 size{screen.x / scale, screen.y / scale};
     canvas.setLayout(scale, size);
@@ -166,18 +168,33 @@ void UiSystem::fitLabel(Label& label, float scale) {
     // (The pivot and anchors are unchanged, so only size_ changed; toScreen stays.)
 }
 
-float UiSystem::canvasScaleOf(const Node& node) const {
-    for (const Node* n = &node; n; n = n->parent())
-        if (const Canvas* c = n->canvas()) return c->scaleFor(screenSize().x);
-    return 1;
-}
-
 // Lays out the chain of rectangles from the label's canvas down to the label,
 // so a label measured right after it was created uses its real width.
 static void layoutChain(UiSystem& ui, Node& node) {
     Node* top = &node;
     while (top->parent()) top = top->parent();
     ui.layout(*top);
+}
+
+float UiSystem::canvasScaleOf(const Node& node) const {
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (const Canvas* c = n->canvas()) {
+            const float s = c->scaleFor(screenSize().x);
+            return s > 0 ? s : 1;
+        }
+    }
+    return 1;
+}
+
+Vec2 UiSystem::setNativeSize(Image& image) {
+    if (image.needsLoad()) image.setLoaded(loader_(image.picture()));
+    const Vec2 size{static_cast<float>(image.texture().width),
+                    static_cast<float>(image.texture().height)};
+    if (RectTransform* rect = image.node().rect()) {
+        layoutChain(*this, image.node());
+        rect->setSize(size);
+    }
+    return size;
 }
 
 Vec2 UiSystem::preferredSize(Label& label) {

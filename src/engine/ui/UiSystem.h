@@ -23,6 +23,7 @@
 
 namespace koikoi::engine {
 
+class Image;
 class Selectable;
 
 // The glyph shapes for a language name ("Japanese", "ChineseSimplified",
@@ -71,6 +72,10 @@ public:
     Vec2 sizeToText(Label& label);
     // The size the text needs in canvas units, without changing the rectangle.
     Vec2 preferredSize(Label& label);
+
+    // Sizes a picture's rectangle to its texture (one texture pixel per canvas
+    // unit), loading it if needed; returns that size (0 × 0 when missing).
+    Vec2 setNativeSize(Image& image);
 
     // The full-screen fade texture, drawn over everything with an opacity.
     void setFade(TextureInfo texture, float alpha) { fadeTexture_ = texture, fadeAlpha_ = alpha; }
