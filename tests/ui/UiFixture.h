@@ -48,12 +48,7 @@ struct UiFixture {
         ui.update(root, input, dt);
     }
     static PlatformEvent pointer(PointerPhase phase, float x, float y) {
-        PlatformEvent e;
-        e.kind = PlatformEvent::Kind::Pointer;
-        e.phase = phase;
-        e.x = x;
-        e.y = y;
-        return e;
+        return {.kind = PlatformEvent::Kind::Pointer, .phase = phase, .x = x, .y = y};
     }
     void press(float x, float y) { frame({pointer(PointerPhase::Began, x, y)}); }
     void move(float x, float y, float dt = 1.0f / 60) { frame({pointer(PointerPhase::Moved, x, y)}, dt); }
