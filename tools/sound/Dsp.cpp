@@ -193,6 +193,22 @@ void reverb(Buffer& buffer, double wet, double room, double damping) {
     }
 }
 
+void compressLoop(Buffer& buffer, double thresholdDb, double ratio) {
+    const double threshold = std::pow(10.0, thresholdDb / 20.0);
+    // Catches peaks at once (a pluck's attack is a single sharp edge) and lets go slowly.
+    const double release = std::exp(-1.0 / (0.15 * kRate));
+    double envelope = 0;
+    const auto follow = [&](float s) {
+        envelope = std::max(static_cast<double>(std::abs(s)), envelope * release);
+    };
+    for (float s : buffer) follow(s);  // warm up round the loop
+    for (float& s : buffer) {
+        follow(s);
+        if (envelope > threshold)
+            s = static_cast<float>(s * std::pow(envelope / threshold, 1.0 / ratio - 1.0));
+    }
+}
+
 double peak(const Buffer& buffer) {
     double largest = 0;
     for (float s : buffer) largest = std::max(largest, static_cast<double>(std::abs(s)));

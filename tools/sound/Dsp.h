@@ -67,6 +67,11 @@ private:
 // level of the reverberated signal added to the dry one.
 void reverb(Buffer& buffer, double wet, double room, double damping);
 
+// Evens out the level of a loop: above the threshold (dBFS) the level rises
+// only 1/ratio as fast. The detector first runs once round the loop, so the
+// gain at its start continues the gain at its end and the join stays seamless.
+void compressLoop(Buffer& buffer, double thresholdDb, double ratio);
+
 // Largest absolute sample value.
 double peak(const Buffer& buffer);
 // Scales the buffer so its peak is at the given level in dBFS.

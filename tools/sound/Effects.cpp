@@ -136,9 +136,9 @@ Buffer taikoCall() {
     const Pluck bright{1.2, 0.8, 0.15};
     for (int i = 0; i < 3; ++i) {
         const int note = scaleNote(kYoScale, 74, i * 2);  // D5, G5, B5
-        mixAt(s, pluck(midiFrequency(note), 0.7, bright, 52 + i), 0.2 + 0.075 * i, 0.32);
+        mixAt(s, pluck(midiFrequency(note), 0.7, bright, 52 + i), 0.2 + 0.075 * i, 0.55 + 0.1 * i);
     }
-    mixAt(s, bell(midiFrequency(86), 0.8, 0.8), 0.43, 0.25);  // D6
+    mixAt(s, bell(midiFrequency(86), 0.8, 0.8), 0.43, 0.45);  // D6
     s.resize(static_cast<std::size_t>(samplesFor(seconds)));
     reverb(s, 0.25, 0.75, 0.35);
     return finish(std::move(s), -1.5);

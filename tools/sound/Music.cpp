@@ -33,6 +33,8 @@ public:
         reverb(dry_, wet, 0.82, 0.35);
         for (std::size_t i = loop; i < dry_.size(); ++i) dry_[i - loop] += dry_[i];
         dry_.resize(loop);
+        normalise(dry_, -3);
+        compressLoop(dry_, -16, 2.5);
         normalise(dry_, peakDb);
         return std::move(dry_);
     }
@@ -82,12 +84,12 @@ Buffer titleMusic() {
         {28, 4, -1}, {32, 2, 3}, {34, 2, 4}, {36, 2, 5},  {38, 1, 4},   {39, 1, 3},
         {40, 3, 2}, {43, 1, 1}, {44, 3.5, 0},
     };
-    for (const MelodyNote& m : melody) score.fluteAt(m.beat, yo(74, m.degree), m.beats, 0.42);
+    for (const MelodyNote& m : melody) score.fluteAt(m.beat, yo(74, m.degree), m.beats, 0.34);
     score.bellAt(0, 86, 0.16);
     score.bellAt(16, 81, 0.13);
     score.bellAt(32, 83, 0.13);
     score.bellAt(44, 86, 0.12);
-    return score.render(0.3, -4);
+    return score.render(0.3, -9);
 }
 
 // Table: light and in the background. 80 beats a minute, twenty bars: 60 s.
@@ -117,11 +119,11 @@ Buffer tableMusic() {
     };
     for (const MelodyNote& m : melody) score.pluckAt(m.beat, yo(69, m.degree), 0.4, koto);
     const MelodyNote counter[] = {{48, 4, 2}, {52, 4, 3}, {56, 4, 1}, {60, 4, 0}};
-    for (const MelodyNote& m : counter) score.fluteAt(m.beat, yo(69, m.degree), m.beats, 0.3);
+    for (const MelodyNote& m : counter) score.fluteAt(m.beat, yo(69, m.degree), m.beats, 0.13);
     score.bellAt(0, 81, 0.1);
     score.bellAt(32, 76, 0.09);
     score.bellAt(64, 81, 0.1);
-    return score.render(0.25, -6);
+    return score.render(0.25, -5);
 }
 
 }  // namespace
