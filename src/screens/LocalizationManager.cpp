@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"  // UiSystem.h needs it first
+#include "engine/ui/UiSystem.h"
 
 namespace koikoi::screens {
 
@@ -130,6 +133,15 @@ LocalizationManager::LocalizationManager(std::string_view systemLocale, TextReso
     load();
 }
 
+LocalizationManager::LocalizationManager(engine::Engine& engine)
+    : LocalizationManager(engine.platform().systemLanguage(),
+                          [&resources = engine.resources()](const std::string& name) {
+                              return resources.text(name);
+                          }) {
+    ui_ = &engine.ui();
+    ui_->setScript(script());
+}
+
 LocalizationManager::~LocalizationManager() = default;
 
 void LocalizationManager::load() {
@@ -159,6 +171,7 @@ void LocalizationManager::setLanguage(std::string_view localeOrName) {
     logDebug("language = ", reported);
     language_ = std::move(chosen);
     load();
+    if (ui_) ui_->setScript(script());
     // Copy the ids first: a listener may unsubscribe itself or another one.
     std::vector<int> ids;
     for (const auto& entry : listeners_->byId) ids.push_back(entry.first);

@@ -14,6 +14,11 @@
 #include "engine/Backend.h"
 #include "screens/LocalizationFile.h"
 
+namespace koikoi::engine {
+class Engine;
+class UiSystem;
+}  // namespace koikoi::engine
+
 namespace koikoi::screens {
 
 // Reads a text resource by its name ("Japanese", …); nullopt when it is missing.
@@ -61,6 +66,10 @@ public:
     static constexpr std::string_view english = "English";
     static constexpr std::string_view japanese = "Japanese";
 
+    // The engine's service (engine.service<LocalizationManager>()): the
+    // platform's system language, the engine's text resources, and the UI's
+    // glyph shapes kept in step with the language.
+    explicit LocalizationManager(engine::Engine& engine);
     // systemLocale is what the platform reports (a locale code or a language
     // name); reader loads the text resources.
     LocalizationManager(std::string_view systemLocale, TextResourceReader reader);
@@ -87,6 +96,7 @@ private:
     void load();
 
     TextResourceReader reader_;
+    engine::UiSystem* ui_ = nullptr;
     std::string language_;
     LocalizationTable dic_;
     std::shared_ptr<LanguageSubscription::Listeners> listeners_;

@@ -7,6 +7,10 @@
 
 #include "screens/LocalizationManager.h"
 
+namespace koikoi::engine {
+class Label;
+}
+
 namespace koikoi::screens {
 
 class LocalizationText {
@@ -14,6 +18,8 @@ public:
     using TextSetter = std::function<void(const std::string& text)>;
 
     LocalizationText(LocalizationManager& manager, TextSetter setText);
+    // Shows the text on a label that outlives this object (its own node's label).
+    LocalizationText(LocalizationManager& manager, engine::Label& label);
 
     // The key; a single space until the layout assigns one (no such key exists,
     // so an unassigned label shows nothing).

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"  // UiSystem.h needs it first
+#include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/LocalizationText.h"
+#include "../support/FakeBackend.h"
 
 namespace koikoi::screens {
 namespace {
@@ -154,6 +159,41 @@ TEST(LocalizationText, ListenerMayUnsubscribeAnotherDuringNotification) {
     second = manager.onLanguageChanged([&] { ++calls; });
     manager.setLanguage("en");
     EXPECT_EQ(calls, 1);
+}
+
+// As the engine's service: the platform's language, the engine's resources
+// (the shipped files) and the UI's glyph shapes move together.
+TEST(LocalizationService, OnePerEngineFollowingThePlatformLanguage) {
+    test::FakeBackend traditional;
+    traditional.platform.language = "zh-TW";
+    engine::Engine first{traditional.renderer, traditional.audio, traditional.platform};
+    test::FakeBackend english;
+    english.platform.language = "en-GB";
+    engine::Engine second{english.renderer, english.audio, english.platform};
+
+    LocalizationManager& a = first.service<LocalizationManager>();
+    EXPECT_EQ(&a, &first.service<LocalizationManager>());
+    EXPECT_EQ(a.language(), "ChineseTraditional");
+    EXPECT_EQ(a.GetValue("zhuludie"), "豬鹿蝶");
+    EXPECT_EQ(first.ui().script(), Script::TraditionalChinese);
+
+    LocalizationManager& b = second.service<LocalizationManager>();
+    EXPECT_EQ(b.language(), "English");
+    EXPECT_EQ(second.ui().script(), Script::Latin);
+
+    engine::Node& node = first.uiRoot().createChild("caption");
+    engine::Label& label = node.addLabel();
+    LocalizationText text(a, label);
+    text.setKey("Total");
+    text.start();
+    EXPECT_EQ(label.text(), "合計");
+    a.setLanguage("ja");
+    EXPECT_EQ(label.text(), "合計");  // the same word in Japanese
+    EXPECT_EQ(first.ui().script(), Script::Japanese);
+    a.setLanguage("zh-CN");
+    EXPECT_EQ(label.text(), "合计");
+    EXPECT_EQ(first.ui().script(), Script::SimplifiedChinese);
+    EXPECT_EQ(b.GetValue("Total"), "Total");
 }
 
 }  // namespace
