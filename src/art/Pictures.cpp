@@ -140,6 +140,13 @@ std::string file(std::string_view name) {
     return f;
 }
 
+std::string resource(std::string_view name) { return "pictures/" + std::string(name); }
+
+std::string cardFaceResource(int code) {
+    std::string name = cardFaceName(code);
+    return name.empty() ? std::string() : resource(name);
+}
+
 std::string path(std::string_view name, std::string_view assetDir) {
     std::string p(assetDir);
     if (!p.empty() && p.back() != '/') p += '/';

@@ -45,6 +45,12 @@ std::string cardFaceName(int code);
 // The file of a picture relative to the asset directory: "pictures/" + name + ".png".
 std::string file(std::string_view name);
 
+// The resource path that engine::Resources::texture loads a picture by:
+// "pictures/" + name (the resources add ".png"). cardFaceResource(code) is
+// the same for a card face.
+std::string resource(std::string_view name);
+std::string cardFaceResource(int code);
+
 // The file of a picture with the asset directory in front. The directory is
 // the build's asset folder unless the caller passes another one.
 std::string path(std::string_view name);

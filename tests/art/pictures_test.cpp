@@ -48,6 +48,8 @@ TEST(Pictures, CardFaceNamesFollowCodesAndRejectNonCards) {
     for (int m = 1; m <= 12; ++m)
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(list[(m - 1) * 4 + i - 1].name, art::cardFaceName(m * 16 + i));
     EXPECT_EQ(art::cardFace(0x11), art::path("card/11"));
+    EXPECT_EQ(art::cardFaceResource(0xB3), "pictures/card/B3");
+    EXPECT_EQ(art::cardFaceResource(0x55), "");
     EXPECT_EQ(art::path("card/back", "/x/"), "/x/pictures/card/back.png");
     EXPECT_EQ(art::find("nothing/here"), nullptr);
 }

@@ -162,7 +162,7 @@ Image drawFace(int code, Fonts& fonts) {
     card.over(top.render(w, h), 0, 0);
 
     TextStyle num;
-    num.size = f.month >= 10 ? 21 : 27;
+    num.size = f.month >= 10 ? 23 : 30;
     num.top = num.bottom = {42, 34, 32, 255};
     Image digits = fonts.text(std::to_string(f.month), num);
     drawTextCentered(card, digits, 30, 31);

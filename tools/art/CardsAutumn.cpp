@@ -35,8 +35,8 @@ void chrysLeaves(Svg& s, double x, double y, bool flip) {
 
 void sakeCup(Face& f) {
     Svg& s = f.art;
-    s.ellipse(128, 355, 46, 12, fillStroke(ink::deepRed, ink::dark, 2.5));
-    s.path("M98 350 L112 330 H144 L158 350 Z", fillStroke(ink::deepRed, ink::dark, 2.5));
+    s.ellipse(128, 358, 48, 12, fillStroke(ink::deepRed, ink::dark, 2.5));
+    s.path("M100 356 L114 296 H142 L156 356 Z", fillStroke(ink::deepRed, ink::dark, 2.5));
     s.path("M36 240 C50 330 206 330 220 240 Z", fillStroke(ink::red, ink::dark, 3));
     s.ellipse(128, 240, 92, 22, fillStroke(ink::gold, ink::dark, 3));
     s.ellipse(128, 240, 80, 16, fill("#f6d77a"));
@@ -264,13 +264,16 @@ void paintMonth11(Face& f) {
 void paintMonth12(Face& f) {
     Svg& s = f.art;
     if (f.index == 1) {
-        skyBand(s, "#f29a4a", "#fbe3a8", 300);
-        paulownia(s, false, 60);
+        skyBand(s, "#f08a3a", "#fbe3a8", 402);
+        paulownia(s, false, 330);
+        s.begin("translate(0 -70)");
         phoenix(s);
+        s.end();
         return;
     }
     if (f.index == 2) s.path("M-5 300 C60 285 200 315 262 295 V410 H-5 Z", fill(ink::yellow));
-    paulownia(s, f.index == 4, f.index == 3 ? 230 : 200);
+    if (f.index == 4) skyBand(s, "#e9a0a8", ink::cream, 170);
+    paulownia(s, f.index == 4, f.index == 3 ? 250 : 200);
 }
 
 }  // namespace koikoi::artgen

@@ -88,6 +88,12 @@ void cherryCluster(Svg& s, double cx, double cy, double r, int n, double seed) {
     }
 }
 
+void cherryBranch(Svg& s, double x0, double y0, double x1, double y1) {
+    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f", x0, y0, (x0 + x1) / 2 + 30, y0 - 20, (x0 + x1) / 2 - 30,
+               y1 + 30, x1, y1),
+           stroke(ink::bark, 11));
+}
+
 void mistBand(Svg& s, double y, const std::string& color) {
     s.path(fmt("M-5 %.1f C40 %.1f 80 %.1f 128 %.1f C170 %.1f 220 %.1f 262 %.1f V%.1f C210 %.1f 160 %.1f 128 %.1f "
                "C80 %.1f 40 %.1f -5 %.1f Z",
@@ -126,7 +132,8 @@ void wisteriaTop(Svg& s, int clusters, bool flip) {
     for (int i = 0; i < 5; ++i) leafShape(s, X(40 + i * 45), 56 + (i % 2) * 10, 38, 10, flip ? 200 - i * 14 : -20 + i * 14,
                                           ink::leaf, ink::darkPine);
     const double xs[] = {70, 150, 215, 110};
-    for (int i = 0; i < clusters; ++i) wisteriaCluster(s, X(xs[i]), 75 + (i % 2) * 15, 9 - i % 2, flip ? -10 : 10);
+    for (int i = 0; i < clusters; ++i)
+        wisteriaCluster(s, X(xs[i]), 75 + (i % 2) * 15, 13 - (i % 2) * 2, flip ? -10 : 10);
 }
 
 void cuckoo(Svg& s) {
@@ -183,6 +190,7 @@ void paintMonth3(Face& f) {
     Svg& s = f.art;
     if (f.index == 1) {
         skyBand(s, "#f4c0c8", ink::cream, 200);
+        cherryBranch(s, -10, 60, 270, 170);
         cherryCluster(s, 90, 90, 80, 9, 0.3);
         cherryCluster(s, 200, 140, 50, 5, 1.3);
         curtain(s);
@@ -190,16 +198,20 @@ void paintMonth3(Face& f) {
     }
     mistBand(s, f.index == 4 ? 250 : 300, "#e9b8c0");
     if (f.index == 2) {
+        cherryBranch(s, 270, 90, -10, 340);
         cherryCluster(s, 180, 110, 70, 8, 0.9);
         cherryCluster(s, 70, 330, 55, 6, 2.1);
         ribbon(f, 110, 100, 310, ink::red, "みよしの", 0);
         return;
     }
     if (f.index == 3) {
+        cherryBranch(s, 270, 60, -10, 360);
         cherryCluster(s, 140, 130, 90, 12, 0.5);
         cherryCluster(s, 90, 350, 60, 6, 1.7);
     } else {
+        cherryBranch(s, -10, 120, 270, 330);
         cherryCluster(s, 120, 160, 100, 14, 2.5);
+        cherryCluster(s, 200, 330, 50, 5, 0.9);
         mistBand(s, 80, "#f0cdd2");
     }
 }

@@ -58,12 +58,17 @@ void peony(Svg& s, double cx, double cy, double r) {
     s.circle(cx, cy - 4, r * 0.18, fill(ink::gold));
 }
 
+// Broad peony leaves fanning out beneath the flower, and its stem.
 void peonyLeaves(Svg& s, double cx, double cy, bool flip) {
     double m = flip ? -1 : 1;
-    leafShape(s, cx, cy, 80, 26, flip ? 200 : -20, ink::pine, ink::darkPine);
-    leafShape(s, cx, cy + 10, 70, 22, flip ? 150 : 30, ink::leaf, ink::darkPine);
-    leafShape(s, cx, cy + 20, 75, 24, 100 - 10 * m, ink::pine, ink::darkPine);
-    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f 410", cx, cy, cx + 10 * m, cy + 80, cx + 20 * m), stroke(ink::pine, 5));
+    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f 410", cx, cy, cx + 10 * m, cy + 80, cx + 20 * m), stroke(ink::pine, 6));
+    const double fan[][4] = {{-160, 110, 34, 0}, {-20, 115, 36, 0}, {-120, 95, 30, 40},
+                             {-60, 100, 32, 40}, {150, 90, 30, 90}, {30, 95, 32, 90}};
+    for (const auto& l : fan) {
+        double a = flip ? 180 - l[0] : l[0];
+        leafShape(s, cx + 4 * m, cy + 18 + l[3], l[1], l[2], a, int(l[3]) % 80 == 0 ? ink::pine : ink::leaf,
+                  ink::darkPine);
+    }
 }
 
 void butterfly(Svg& s, double cx, double cy, double sc, double angle, const std::string& a, const std::string& b) {
@@ -106,7 +111,7 @@ void boar(Svg& s) {
         s.path(fmt("M%.1f %.1f l6 -14", 80.0 + i * 14, 262.0 - std::sin(i * 0.4) * 6), stroke(ink::dark, 3));
     s.path("M40 318 L14 326 L16 342 L44 340 Z", fillStroke("#6e4a30", ink::dark, 2.5));
     s.circle(17, 334, 3, fill(ink::dark));
-    s.path("M34 340 Q26 352 18 350", stroke(ink::white, 4));
+    s.path("M30 338 Q20 336 19 324", stroke(ink::white, 4));
     s.circle(56, 308, 4, fill(ink::white));
     s.circle(57, 308, 2, fill(ink::dark));
     s.path("M66 284 L76 266 L84 290 Z", fillStroke("#6e4a30", ink::dark, 2));

@@ -10,9 +10,11 @@
 namespace koikoi::artgen {
 namespace {
 
-// A table card is about 12% of a 1242-pixel screen; a hand card is larger.
-constexpr int kTableW = 149, kTableH = 232;
-constexpr int kHandW = 200, kHandH = 311;
+// On a 1242-pixel-wide screen the table shows about 15.4 world units across,
+// so a table card (1.49 units) is about 120 pixels wide and a hand card
+// (scale 2) about 240.
+constexpr int kTableW = 120, kTableH = 187;
+constexpr int kHandW = 240, kHandH = 373;
 
 void fillRect(Image& img, int x, int y, int w, int h, Rgba c) {
     for (int j = std::max(0, y); j < std::min(img.height(), y + h); ++j)
@@ -32,7 +34,7 @@ void checker(Image& img, int x, int y, int w, int h) {
 bool cardsSheet(const std::string& assetDir, const std::string& file, Fonts& fonts) {
     const int pad = 16, label = 40;
     int rowH = kHandH + pad;
-    int w = pad + 4 * (kTableW + pad) + 2 * pad + 4 * (kHandW + pad) + kHandW + pad;
+    int w = pad + 4 * (kTableW + pad) + 2 * pad + 4 * (kHandW + pad) + kHandW + 3 * pad;
     int h = label + 12 * rowH + pad;
     Image sheet(w, h);
     fillRect(sheet, 0, 0, w, h, {22, 58, 48, 255});
@@ -54,11 +56,12 @@ bool cardsSheet(const std::string& assetDir, const std::string& file, Fonts& fon
     }
     Image back = loadPng(art::path("card/back", assetDir));
     Image frame = loadPng(art::path("card/frame", assetDir));
-    int bx = w - kHandW - pad;
+    int bx = w - kHandW - 2 * pad;
     sheet.overScaled(back, bx, label, kHandW, kHandH);
     sheet.overScaled(back, bx, label + rowH, kHandW, kHandH);
-    sheet.overScaled(frame, bx - kHandW * 24 / 256, label + rowH - kHandW * 24 / 256, kHandW * 304 / 256,
-                     kHandH * 446 / 398);
+    // The frame highlight over the second back, as it sits over a hand card.
+    int margin = kHandW * 24 / art::kCardWidth;
+    sheet.overScaled(frame, bx - margin, label + rowH - margin, kHandW + 2 * margin, kHandH + 2 * margin);
     return savePng(sheet, file);
 }
 
