@@ -1,0 +1,120 @@
+#include "screens/ModalPanel.h"
+
+#include "screens/Motion.h"
+#include "screens/ScreenHost.h"
+#include "screens/ScreenPictures.h"
+#include "screens/UiBuild.h"
+
+namespace koikoi::screens {
+
+namespace {
+constexpr float kAnimSeconds = 0.2f;
+constexpr float kClosedScale = 0.9f;
+}  // namespace
+
+DialogParts buildDialog(engine::Node& parent, const char* name, const DialogTexts& texts) {
+    DialogParts parts;
+    parts.root = &addRectNode(parent, name, at({0.5f, 0.5f}, {0, 40}, {1000, 640}));
+    parts.backImage = &addPicture(*parts.root, "backImage", stretch(), pictures::kDialog);
+    parts.backImage->border = {48, 48, 48, 48};
+    parts.question = &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
+                              texts.question, 58, kWhite);
+    parts.question->weight = engine::FontWeight::Bold;
+    parts.yesButton = &addButton(*parts.root, "yesButton", at({0.5f, 0}, {-230, 120}, {380, 150}),
+                                 pictures::kButtonRed, texts.yes, 56);
+    parts.noButton = &addButton(*parts.root, "noButton", at({0.5f, 0}, {230, 120}, {380, 150}),
+                                pictures::kButtonDark, texts.no, 56);
+    parts.root->setActive(false);
+    return parts;
+}
+
+ModalPanel::ModalPanel(engine::Engine& engine, const DialogParts& parts)
+    : engine_(engine), parts_(parts) {}
+
+ModalPanel::~ModalPanel() {
+    motion::cancel(engine_, this, "AnimationFinish");
+    motion::cancel(engine_, this, "EnableObject");
+}
+
+void ModalPanel::setPartsActive(bool active) {
+    parts_.root->setActive(active);
+    parts_.backImage->node().setActive(active);
+    parts_.yesButton->node().setActive(active);
+    parts_.noButton->node().setActive(active);
+}
+
+void ModalPanel::setButtonsInteractive(bool interactive) {
+    parts_.yesButton->interactable = interactive;
+    parts_.noButton->interactable = interactive;
+}
+
+void ModalPanel::fadeAll(float alpha) {
+    motion::fade(engine_, *parts_.backImage, alpha, kAnimSeconds);
+    motion::fade(engine_, *parts_.yesButton->node().group(), alpha, kAnimSeconds);
+    motion::fade(engine_, *parts_.noButton->node().group(), alpha, kAnimSeconds);
+    motion::fade(engine_, *parts_.question, alpha, kAnimSeconds);
+    if (extraGroup) motion::fade(engine_, *extraGroup, alpha, kAnimSeconds);
+}
+
+void ModalPanel::init() {
+    setPartsActive(true);
+    parts_.question->node().setActive(true);
+    ClosePanel();
+}
+
+void ModalPanel::start() {
+    parts_.backImage->color = kClear;
+    parts_.question->color = kClear;
+    parts_.yesButton->node().group()->alpha = 0;
+    parts_.noButton->node().group()->alpha = 0;
+    if (extraGroup) extraGroup->alpha = 0;
+}
+
+void ModalPanel::SetEvent(std::function<void()> yesEvent, std::function<void()> noEvent) {
+    parts_.yesButton->addListener([this, yesEvent = std::move(yesEvent)] {
+        if (yesEvent) yesEvent();
+        ClosePanel();
+        soundBtn();
+    });
+    parts_.noButton->addListener([this, noEvent = std::move(noEvent)] {
+        if (noEvent) noEvent();
+        ClosePanel();
+        soundBtn();
+    });
+}
+
+void ModalPanel::Show() {
+    // A close still finishing must not switch the reopened dialog off.
+    motion::cancel(engine_, this, "EnableObject");
+    setPartsActive(true);
+    isShow = true;
+    setButtonsInteractive(true);
+    start();
+    fadeAll(1);
+    parts_.root->localScale = {kClosedScale, kClosedScale, 1};
+    motion::scaleTo(engine_, *parts_.root, 1, kAnimSeconds);
+    isAnimation = true;
+    motion::after(engine_, this, "AnimationFinish", kAnimSeconds, [this] { AnimationFinish(); });
+}
+
+void ModalPanel::ClosePanel() {
+    motion::cancel(engine_, this, "AnimationFinish");
+    fadeAll(0);
+    motion::scaleTo(engine_, *parts_.root, kClosedScale, kAnimSeconds);
+    isShow = false;
+    isAnimation = true;
+    setButtonsInteractive(false);
+    motion::cancel(engine_, this, "EnableObject");
+    motion::after(engine_, this, "EnableObject", kAnimSeconds, [this] { EnableObject(); });
+}
+
+void ModalPanel::EnableObject() {
+    setPartsActive(false);
+    isAnimation = false;
+}
+
+void ModalPanel::soundBtn() {
+    if (mainCamera) mainCamera->playSound("btn");
+}
+
+}  // namespace koikoi::screens

@@ -1,0 +1,40 @@
+#include "screens/RecordRows.h"
+
+namespace koikoi::screens {
+
+namespace {
+// English, Japanese, Simplified Chinese, Traditional Chinese.
+using Names = std::array<const char*, 4>;
+constexpr std::array<Names, kRecordRowCount> kRowNames = {{
+    {"All Game", "対戦回数", "比赛局数", "比賽局數"},
+    {"All Round", "総対戦数", "比赛总次数", "比賽總次數"},
+    {"All Wins", "総勝利数", "获胜总数", "獲勝總數"},
+    {"Win Rate", "勝率", "胜率", "勝率"},
+    {"Koi Koi", "こいこい数", "Koikoi次数", "Koikoi次數"},
+    {"Highest Score", "最高獲得文数", "最高获得文数", "最高獲得文數"},
+    {"Highest Total Score", "最高獲得総文数", "最高获得总文数", "最高獲得總文數"},
+    {"Total Score", "総獲得文数", "总共得文数", "總共得文數"},
+    {"Average Score", "平均獲得文数", "平均获得文数", "平均獲得文數"},
+    {"Max Win Streak", "最大連勝数", "最大连胜数", "最大連勝數"},
+    {"Max Losing Streak", "最大連敗数", "最大连败数", "最大連敗數"},
+    {"GoKou", "五光", "五光", "五光"},
+    {"Shikou", "四光", "四光", "四光"},
+    {"Ameshikou", "雨四光", "雨四光", "雨四光"},
+    {"Sankou", "三光", "三光", "三光"},
+    {"Hanamizake", "花見酒", "花见酒", "花見酒"},
+    {"Tsukimizake", "月見酒", "月见酒", "月見酒"},
+    {"InoShikaCho", "猪鹿蝶", "猪鹿蝶", "豬鹿蝶"},
+    {"Akatan", "赤短", "赤短", "赤短"},
+    {"Aotan", "青短", "青短", "青短"},
+    {"Tane", "タネ", "种", "種"},
+    {"Tan", "夕ン", "短册", "短冊"},
+    {"Kasu", "カス", "空", "空"},
+}};
+}  // namespace
+
+const char* recordRowName(int row, PageLanguage language) {
+    if (row < 0 || row >= kRecordRowCount) return "";
+    return kRowNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(language)];
+}
+
+}  // namespace koikoi::screens

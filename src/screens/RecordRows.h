@@ -1,0 +1,15 @@
+#pragma once
+// The names of the statistics screen's 23 rows in the four languages; the
+// counters and units of each row come with the statistics themselves.
+#include <array>
+
+#include "screens/PageLanguage.h"
+
+namespace koikoi::screens {
+
+inline constexpr int kRecordRowCount = 23;
+
+// The name of a row (0 … 22, top to bottom) in a language.
+const char* recordRowName(int row, PageLanguage language);
+
+}  // namespace koikoi::screens

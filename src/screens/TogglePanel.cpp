@@ -1,0 +1,143 @@
+#include "screens/TogglePanel.h"
+
+#include "engine/ui/Toggle.h"
+#include "screens/Motion.h"
+#include "screens/ScreenPictures.h"
+#include "screens/UiBuild.h"
+
+namespace koikoi::screens {
+
+namespace {
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kChoiceHeight = 96;
+
+// One choice: a dark plate that takes the touch, a highlight shown while it
+// is on, and its caption.
+engine::Toggle& addChoice(engine::Node& parent, const char* name, float x, float width,
+                          const char* highlight, const char* caption,
+                          const std::shared_ptr<engine::ToggleGroup>& group) {
+    engine::Image& plate = addPicture(parent, name, at({0, 0.5f}, {x, 0}, {width, kChoiceHeight}, {0, 0.5f}),
+                                      pictures::kToggleBack);
+    plate.border = {24, 24, 24, 24};
+    engine::Image& mark = addPicture(plate.node(), "checkmark", stretch(), highlight);
+    mark.border = {24, 24, 24, 24};
+    mark.raycastTarget = false;
+    engine::Label& label = addText(plate.node(), "label", stretch(), caption, 44, kWhite);
+    label.weight = engine::FontWeight::Bold;
+    engine::Toggle& toggle = plate.node().addToggle();
+    toggle.checkmark = &mark.node();
+    mark.node().setActive(false);
+    toggle.setGroup(group);
+    return toggle;
+}
+
+// Every picture and text below a node.
+template <typename Fn>
+void forEachGraphic(engine::Node& node, const Fn& fn) {
+    if (node.image()) fn(node.image(), nullptr);
+    if (node.label()) fn(nullptr, node.label());
+    for (const auto& child : node.children()) forEachGraphic(*child, fn);
+}
+
+void setAlpha(engine::Node& root, float alpha) {
+    forEachGraphic(root, [alpha](engine::Image* image, engine::Label* label) {
+        engine::Color& color = image ? image->color : label->color;
+        color = {1, 1, 1, alpha};
+    });
+}
+}  // namespace
+
+std::unique_ptr<engine::Node> TogglePanel::build() {
+    auto root = std::make_unique<engine::Node>("TogglePanel");
+    engine::RectTransform& rect = root->addRect();
+    rect.pivot = {1, 0.5f};
+    rect.sizeDelta = {300, kChoiceHeight};
+    auto group = std::make_shared<engine::ToggleGroup>();
+    addChoice(*root, "toggleOn", 0, 146, pictures::kToggleOn, "ON", group).setIsOnWithoutNotify(true);
+    addChoice(*root, "toggleOff", 154, 146, pictures::kToggleOn, "OFF", group);
+    return root;
+}
+
+TogglePanel::TogglePanel(engine::Engine& engine, engine::Node& root) : engine_(engine), root_(root) {
+    toggleOn_ = root.find("toggleOn")->toggle();
+    toggleOff_ = root.find("toggleOff")->toggle();
+}
+
+void TogglePanel::setListener(std::function<void(bool)> handler) {
+    toggleOn_->addListener(std::move(handler));
+}
+
+void TogglePanel::switchOn() { toggleOn_->setIsOn(true); }
+void TogglePanel::switchOff() { toggleOff_->setIsOn(true); }
+bool TogglePanel::isOn() const { return toggleOn_->isOn(); }
+
+void TogglePanel::enable() {
+    root_.setActive(true);
+    for (engine::Toggle* toggle : {toggleOn_, toggleOff_}) {
+        toggle->node().setActive(true);
+        toggle->node().find("label")->setActive(true);
+    }
+}
+
+void TogglePanel::hide() { setAlpha(root_, 0); }
+void TogglePanel::fadeIn() { fadeTo(1); }
+void TogglePanel::fadeOut() { fadeTo(0); }
+
+void TogglePanel::fadeTo(float alpha) {
+    forEachGraphic(root_, [this, alpha](engine::Image* image, engine::Label* label) {
+        if (image) motion::fade(engine_, *image, alpha, kFadeSeconds);
+        else motion::fade(engine_, *label, alpha, kFadeSeconds);
+    });
+}
+
+std::unique_ptr<engine::Node> CheckBox::build() {
+    auto root = std::make_unique<engine::Node>("CheckBox");
+    engine::RectTransform& rect = root->addRect();
+    rect.pivot = {1, 0.5f};
+    rect.sizeDelta = {660, kChoiceHeight};
+    auto group = std::make_shared<engine::ToggleGroup>();
+    const char* names[3] = {"toggle1", "toggle2", "toggle3"};
+    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 224.0f, 212, pictures::kChoiceOn, "", group);
+    return root;
+}
+
+CheckBox::CheckBox(engine::Node& root) : root_(root) {
+    const char* names[3] = {"toggle1", "toggle2", "toggle3"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        toggles_[i] = root.find(names[i])->toggle();
+        labels_[i] = toggles_[i]->node().find("label")->label();
+    }
+}
+
+void CheckBox::setTexts(const std::string& str1, const std::string& str2, const std::string& str3) {
+    labels_[0]->setText(str1);
+    labels_[1]->setText(str2);
+    labels_[2]->setText(str3);
+}
+
+void CheckBox::setCheck(int pos) {
+    if (pos < 0 || pos > 2) return;
+    toggles_[static_cast<std::size_t>(pos)]->setIsOnWithoutNotify(true);
+    for (int i = 0; i < 3; ++i) labels_[static_cast<std::size_t>(i)]->color = i == pos ? kBlack : kWhite;
+}
+
+void CheckBox::start() {
+    if (started_) return;
+    started_ = true;
+    toggles_[0]->addListener([this](bool check) { onToggle1(check); });
+    toggles_[1]->addListener([this](bool check) { onToggle2(check); });
+    toggles_[2]->addListener([this](bool check) { onToggle3(check); });
+}
+
+void CheckBox::onToggle(int pos, bool check) {
+    if (check && action) action(pos);
+    labels_[static_cast<std::size_t>(pos)]->color = check ? kBlack : kWhite;
+}
+
+int CheckBox::checked() const {
+    for (int i = 0; i < 3; ++i)
+        if (toggles_[static_cast<std::size_t>(i)]->isOn()) return i;
+    return -1;
+}
+
+}  // namespace koikoi::screens
