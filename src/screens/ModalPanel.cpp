@@ -15,15 +15,14 @@ constexpr float kClosedScale = 0.9f;
 DialogParts buildDialog(engine::Node& parent, const char* name, const DialogTexts& texts) {
     DialogParts parts;
     parts.root = &addRectNode(parent, name, at({0.5f, 0.5f}, {0, 40}, {1000, 640}));
-    parts.backImage = &addPicture(*parts.root, "backImage", stretch(), pictures::kDialog);
-    parts.backImage->border = {48, 48, 48, 48};
+    parts.backImage = &addPicture(*parts.root, "backImage", stretch(), looks::kDialog);
     parts.question = &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
                               texts.question, 58, kWhite);
     parts.question->weight = engine::FontWeight::Bold;
     parts.yesButton = &addButton(*parts.root, "yesButton", at({0.5f, 0}, {-230, 120}, {380, 150}),
-                                 pictures::kButtonRed, texts.yes, 56);
+                                 looks::kButtonRed, texts.yes, 56);
     parts.noButton = &addButton(*parts.root, "noButton", at({0.5f, 0}, {230, 120}, {380, 150}),
-                                pictures::kButtonDark, texts.no, 56);
+                                looks::kButtonDark, texts.no, 56);
     parts.root->setActive(false);
     return parts;
 }
@@ -60,11 +59,14 @@ void ModalPanel::init() {
     setPartsActive(true);
     parts_.question->node().setActive(true);
     ClosePanel();
+    // The start step follows before the first frame: nothing flashes.
+    start();
 }
 
 void ModalPanel::start() {
-    parts_.backImage->color = kClear;
-    parts_.question->color = kClear;
+    // Transparent, keeping each part's own tint.
+    parts_.backImage->color.a = 0;
+    parts_.question->color.a = 0;
     parts_.yesButton->node().group()->alpha = 0;
     parts_.noButton->node().group()->alpha = 0;
     if (extraGroup) extraGroup->alpha = 0;

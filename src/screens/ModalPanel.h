@@ -47,7 +47,7 @@ public:
     ScreenHost* mainCamera = nullptr;
 
     // Switches the parts on and closes at once: hidden after 0.2 s, and
-    // IsAnimation() true until then.
+    // IsAnimation() true until then. Ends with the start step.
     void init();
     // The start step: everything transparent so the dialog never flashes.
     void start();

@@ -1,16 +1,8 @@
 #include "screens/ScreenLayout.h"
 
-#include <cmath>
 #include <initializer_list>
-#include <numbers>
 
 namespace koikoi::screens {
-
-float cameraFieldOfView(float aspect, float cameraDistance) {
-    const double h = aspect <= 0.66f ? 1541.0 / aspect : 2334.8484;
-    const double z = std::fabs(cameraDistance);
-    return static_cast<float>(2.0 * std::atan(h / (200.0 * z)) * 180.0 / std::numbers::pi);
-}
 
 float backgroundCoverScale(float aspect) {
     constexpr float kArtAspect = 0.5625f;
@@ -28,17 +20,12 @@ TitleLayout titleLayout(float width, float height, float topInset) {
     const float buttonW = 545 * e, buttonH = 171 * e;
     const float left = (width - buttonW) / 2;
     float top = height / 2 + 100 * f;
-    for (PixelRect* button : {&layout.start, &layout.record, &layout.rule}) {
+    for (ScreenRect* button : {&layout.start, &layout.record, &layout.rule}) {
         *button = {left, top, buttonW, buttonH};
         top += buttonH + 120 * f;
     }
     layout.setting = {width - 50 * e - 121 * e, 50 * e + shift, 121 * e, 124 * e};
     return layout;
-}
-
-float scrollOverflow(float contentHeight, float width, float height, float titleBar,
-                     float bottomStrip) {
-    return contentHeight - (height * kReferenceWidth / width - titleBar - bottomStrip);
 }
 
 }  // namespace koikoi::screens

@@ -14,13 +14,11 @@ constexpr float kChoiceHeight = 96;
 // One choice: a dark plate that takes the touch, a highlight shown while it
 // is on, and its caption.
 engine::Toggle& addChoice(engine::Node& parent, const char* name, float x, float width,
-                          const char* highlight, const char* caption,
+                          const Look& highlight, const char* caption,
                           const std::shared_ptr<engine::ToggleGroup>& group) {
     engine::Image& plate = addPicture(parent, name, at({0, 0.5f}, {x, 0}, {width, kChoiceHeight}, {0, 0.5f}),
-                                      pictures::kToggleBack);
-    plate.border = {24, 24, 24, 24};
+                                      looks::kToggleBack);
     engine::Image& mark = addPicture(plate.node(), "checkmark", stretch(), highlight);
-    mark.border = {24, 24, 24, 24};
     mark.raycastTarget = false;
     engine::Label& label = addText(plate.node(), "label", stretch(), caption, 44, kWhite);
     label.weight = engine::FontWeight::Bold;
@@ -41,8 +39,9 @@ void forEachGraphic(engine::Node& node, const Fn& fn) {
 
 void setAlpha(engine::Node& root, float alpha) {
     forEachGraphic(root, [alpha](engine::Image* image, engine::Label* label) {
+        // Transparent, keeping each part's own tint.
         engine::Color& color = image ? image->color : label->color;
-        color = {1, 1, 1, alpha};
+        color.a = alpha;
     });
 }
 }  // namespace
@@ -53,8 +52,8 @@ std::unique_ptr<engine::Node> TogglePanel::build() {
     rect.pivot = {1, 0.5f};
     rect.sizeDelta = {300, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
-    addChoice(*root, "toggleOn", 0, 146, pictures::kToggleOn, "ON", group).setIsOnWithoutNotify(true);
-    addChoice(*root, "toggleOff", 154, 146, pictures::kToggleOn, "OFF", group);
+    addChoice(*root, "toggleOn", 0, 146, looks::kToggleOn, "ON", group).setIsOnWithoutNotify(true);
+    addChoice(*root, "toggleOff", 154, 146, looks::kToggleOn, "OFF", group);
     return root;
 }
 
@@ -94,10 +93,10 @@ std::unique_ptr<engine::Node> CheckBox::build() {
     auto root = std::make_unique<engine::Node>("CheckBox");
     engine::RectTransform& rect = root->addRect();
     rect.pivot = {1, 0.5f};
-    rect.sizeDelta = {660, kChoiceHeight};
+    rect.sizeDelta = {544, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
     const char* names[3] = {"toggle1", "toggle2", "toggle3"};
-    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 224.0f, 212, pictures::kChoiceOn, "", group);
+    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", group);
     return root;
 }
 

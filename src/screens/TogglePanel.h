@@ -51,7 +51,7 @@ private:
 
 class CheckBox {
 public:
-    // The node of the template "Prefabs/CheckBox": three choices, 660 × 96,
+    // The node of the template "Prefabs/CheckBox": three choices, 544 × 96,
     // pivot at its right edge's middle.
     static std::unique_ptr<engine::Node> build();
     explicit CheckBox(engine::Node& root);

@@ -1,5 +1,7 @@
 #include "screens/UiBuild.h"
 
+#include "art/Pictures.h"
+
 namespace koikoi::screens {
 
 using engine::Vec2;
@@ -27,10 +29,10 @@ engine::Node& addRectNode(engine::Node& parent, std::string name, const Place& p
 }
 
 engine::Image& addPicture(engine::Node& parent, std::string name, const Place& place,
-                          std::string picture, engine::Color color) {
+                          const Look& look) {
     engine::Image& image = addRectNode(parent, std::move(name), place).addImage();
-    image.setPicture(std::move(picture));
-    image.color = color;
+    image.setPicture(art::picture(look.picture));
+    image.color = look.color;
     return image;
 }
 
@@ -46,9 +48,9 @@ engine::Label& addText(engine::Node& parent, std::string name, const Place& plac
 }
 
 engine::Button& addButton(engine::Node& parent, std::string name, const Place& place,
-                          std::string picture, std::string_view caption, float fontSize,
+                          const Look& look, std::string_view caption, float fontSize,
                           engine::Color captionColor) {
-    engine::Image& image = addPicture(parent, std::move(name), place, std::move(picture));
+    engine::Image& image = addPicture(parent, std::move(name), place, look);
     engine::Node& node = image.node();
     node.addGroup();
     if (!caption.empty()) {

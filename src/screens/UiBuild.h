@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/ScreenPictures.h"
 
 namespace koikoi::screens {
 
@@ -30,15 +31,15 @@ Place stretch(engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {});
 
 engine::Node& addRectNode(engine::Node& parent, std::string name, const Place& place);
 engine::Image& addPicture(engine::Node& parent, std::string name, const Place& place,
-                          std::string picture, engine::Color color = {});
+                          const Look& look);
 engine::Label& addText(engine::Node& parent, std::string name, const Place& place,
                        std::string_view text, float fontSize, engine::Color color = {},
                        engine::TextAlign align = engine::TextAlign::MiddleCenter);
 // A button: a picture (it takes the touches), a caption on it and a group so
 // the whole button can fade.
 engine::Button& addButton(engine::Node& parent, std::string name, const Place& place,
-                          std::string picture, std::string_view caption, float fontSize,
-                          engine::Color captionColor = {});
+                          const Look& look, std::string_view caption, float fontSize,
+                          engine::Color captionColor = {1, 1, 1, 1});
 
 // The caption label of a button made by addButton (nullptr for another node).
 engine::Label* buttonCaption(engine::Button& button);

@@ -1,0 +1,106 @@
+#include "screens/ListScreen.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "screens/MainCamera.h"
+#include "screens/UiBuild.h"
+
+namespace koikoi::screens {
+
+namespace {
+constexpr float kTitleBarHeight = 340;
+constexpr float kBottomHeight = 91;
+// The list screens draw above the title and the table.
+constexpr int kListCanvasOrder = 100;
+
+engine::Image& findImage(engine::Node& root, const char* name) { return *root.find(name)->image(); }
+}  // namespace
+
+std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string_view title) {
+    auto root = std::make_unique<engine::Node>(std::string(name));
+    root->addCanvas().sortingOrder = kListCanvasOrder;
+    root->addRect();
+    engine::Node& canvas = *root;
+
+    addPicture(canvas, "imageOtherFrame", stretch(), looks::kTitleBackground);
+    addPicture(canvas, "imageTableContent", stretch(), looks::kDialog);
+    engine::Image& bottom = addPicture(canvas, "imageTableBottom",
+                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight}}, looks::kTitleBar);
+    bottom.raycastTarget = false;
+
+    engine::Node& scroll = addRectNode(canvas, "scrollView", stretch());
+    engine::ScrollView& view = scroll.addScroll();
+    engine::Node& content = addRectNode(scroll, "scrollContent", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+    view.content = &content;
+    engine::Image& track = addPicture(scroll, "rectScrollBar", {{1, 0}, {1, 1}, {0.5f, 0.5f}, {-18, 0.5f}, {20, 1}},
+                                      looks::kScrollBar);
+    track.raycastTarget = false;
+    engine::Image& handle = addPicture(track.node(), "scrollHandle", stretch(), looks::kScrollHandle);
+    handle.raycastTarget = false;
+    view.scrollBarHandle = &handle.node();
+
+    // The title bar last, so it draws over the page's top edge while scrolling.
+    engine::Image& bar = addPicture(canvas, "imageTitle",
+                                    {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}}, looks::kTitleBar);
+    addPicture(canvas, "imageSafeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, looks::kTitleBar);
+    engine::Label& text = addText(bar.node(), "textTitle", at({0.5f, 1}, {0, -120}, {800, 130}), title, 80, kGold);
+    text.weight = engine::FontWeight::Bold;
+    text.family = engine::FontFamily::Serif;
+    addButton(bar.node(), "btnBack", at({0, 1}, {40, -55}, {150, 130}, {0, 1}), looks::kButtonDark, "←", 80);
+    return root;
+}
+
+ListScreen::ListScreen(MainCamera& mainCamera, engine::Node& canvasNode)
+    : canvas(&canvasNode), mainCamera_(mainCamera) {
+    btnBack = canvasNode.find("btnBack")->button();
+    imageTitle = &findImage(canvasNode, "imageTitle");
+    imageTableContent = &findImage(canvasNode, "imageTableContent");
+    imageTableBottom = &findImage(canvasNode, "imageTableBottom");
+    imageSafeTop = &findImage(canvasNode, "imageSafeTop");
+    imageOtherFrame = &findImage(canvasNode, "imageOtherFrame");
+    textTitle = canvasNode.find("textTitle")->label();
+    scrollView = canvasNode.find("scrollView");
+    scrollContent = canvasNode.find("scrollContent");
+    rectScrollBar = canvasNode.find("rectScrollBar");
+    scrollRect = scrollView->scroll();
+    btnBack->addListener([this] { onBack(); });
+}
+
+ListScreen::~ListScreen() { mainCamera_.engine().scheduler().cancelAll(this); }
+
+void ListScreen::FadeScene() { mainCamera_.FadeScene([this] { changeScene(); }); }
+
+void ListScreen::changeScene() { mainCamera_.ShowScene(MainCamera::kStartScene); }
+
+void ListScreen::onBack() {
+    mainCamera_.playSound("btn");
+    btnBack->interactable = false;
+    FadeScene();
+}
+
+void ListScreen::layoutPage(float scrollTop) {
+    // Edge offsets from the horizontal centre and the bottom / top edges.
+    auto setEdges = [](engine::Node& node, engine::Vec2 lowerLeft, engine::Vec2 upperRight) {
+        engine::RectTransform& rect = *node.rect();
+        rect.setAnchors({0.5f, 0}, {0.5f, 1});
+        rect.setOffsets(lowerLeft, upperRight);
+    };
+    imageSafeTop->node().rect()->sizeDelta = {0, 0};
+    setEdges(imageTableContent->node(), {-621, kBottomHeight}, {621, -kTitleBarHeight});
+    setEdges(*scrollView, {-581, 81}, {581, -scrollTop});
+}
+
+void ListScreen::setPageHeight(float height) { scrollContent->rect()->sizeDelta.y = height; }
+
+float ListScreen::pageWidth() const {
+    // The scroll view is 1162 reference units wide; its page spans it.
+    return 1162;
+}
+
+void ListScreen::showFromTop() {
+    scrollRect->scrollToTop();
+    btnBack->interactable = true;
+}
+
+}  // namespace koikoi::screens

@@ -1,0 +1,109 @@
+#pragma once
+// The application controller. It lives for the whole run, switches between
+// the five screens by id, draws the full-screen fade between them, owns the
+// music and plays the sound effects. The title and the table exist from
+// start-up; statistics, rules and settings are built on their first visit
+// and kept. A screen never switches another one on or off: it fades out and
+// asks ShowScene for the next one.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/AudioPlayer.h"
+#include "engine/FrameHandlers.h"
+#include "engine/Node.h"
+#include "screens/ScreenHost.h"
+#include "storage/Prefs.h"
+
+namespace koikoi::engine {
+class Engine;
+class Image;
+}  // namespace koikoi::engine
+
+namespace koikoi::screens {
+
+class LocalizationManager;
+class StartScene;
+class RecordScene;
+class RuleScene;
+class SettingScene;
+
+class MainCamera : public ScreenHost {
+public:
+    // Builds the table screen under the given canvas parent (the table's own
+    // controller, which talks back through the host).
+    using TableFactory = std::function<std::unique_ptr<Screen>(ScreenHost& host, engine::Node& parent)>;
+
+    static constexpr float fadeSpeed = 2.0f;
+
+    // The creation step: loads the music, builds the title and the table.
+    // Its start step runs before the first frame (camera, title layout, music).
+    MainCamera(engine::Engine& engine, Prefs& prefs, LocalizationManager& localization,
+               TableFactory makeTable);
+    ~MainCamera() override;
+    MainCamera(const MainCamera&) = delete;
+    MainCamera& operator=(const MainCamera&) = delete;
+
+    void ShowScene(int sceneId) override;
+    float StartFade(int direction) override;
+    void FadeScene(std::function<void()> changeScene) override;
+    void playStartMusic() override;
+    void playGameMusic() override;
+    void pauseMusic() override;
+    void playSound(const std::string& sound) override;
+
+    // Opens a screen at once, under an opaque overlay that then clears (used
+    // to start on a screen other than the title).
+    void openDirectly(int sceneId);
+
+    int curScene() const { return curScene_; }
+    float alpha() const { return alpha_; }
+    int fadeDirection() const { return fadeDirection_; }
+    bool changePending() const { return changePending_; }
+
+    StartScene& startScene() const { return *startScene_; }
+    Screen& mainScene() const { return *mainScene_; }
+    RecordScene* recordScene() const { return recordScene_.get(); }
+    RuleScene* ruleScene() const { return ruleScene_.get(); }
+    SettingScene* settingScene() const { return settingScene_.get(); }
+    engine::Engine& engine() const { return engine_; }
+    Prefs& prefs() const { return prefs_; }
+    LocalizationManager& localization() const { return localization_; }
+    engine::MusicPlayer& audioSource() { return audioSource_; }
+    engine::EffectPlayer& audioSoundSource() { return audioSoundSource_; }
+
+private:
+    // The start step: camera field of view, title layout and title music.
+    void start();
+    // Once per frame: the overlay's alpha and the back key.
+    void onFrame();
+    void dispatchBack();
+    void playMusic(const engine::AudioClip& clip);
+    Screen* screenFor(int sceneId) const;
+    void showOnly(int sceneId);
+    template <typename T>
+    T& ensureScreen(std::unique_ptr<T>& slot, const char* templateName);
+
+    engine::Engine& engine_;
+    Prefs& prefs_;
+    LocalizationManager& localization_;
+    engine::MusicPlayer audioSource_;
+    engine::EffectPlayer audioSoundSource_;
+    engine::Node* screensRoot_ = nullptr;
+    // The full-screen fade: a black picture on a canvas above every other.
+    engine::Image* fadeTexture_ = nullptr;
+    std::unique_ptr<StartScene> startScene_;
+    std::unique_ptr<Screen> mainScene_;
+    std::unique_ptr<RecordScene> recordScene_;
+    std::unique_ptr<RuleScene> ruleScene_;
+    std::unique_ptr<SettingScene> settingScene_;
+    const engine::AudioClip* audioStart_ = nullptr;  // "sound/bgm_first"
+    const engine::AudioClip* audioGame_ = nullptr;   // "sound/bgm_game"
+    int curScene_ = kStartScene;
+    float alpha_ = 0;
+    int fadeDirection_ = -1;
+    bool changePending_ = false;
+    engine::FrameHandlerId frameHandler_ = 0;
+};
+
+}  // namespace koikoi::screens

@@ -1,0 +1,111 @@
+#include "screens/RecordScene.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
+#include "screens/LocalizationManager.h"
+#include "screens/MainCamera.h"
+#include "screens/Motion.h"
+#include "screens/RecordRows.h"
+#include "screens/UiBuild.h"
+#include "storage/Statistics.h"
+
+namespace koikoi::screens {
+
+namespace {
+constexpr float kRowHeight = 170;
+constexpr float kMaskSeconds = 0.2f;
+}  // namespace
+
+std::unique_ptr<engine::Node> RecordScene::buildCanvas(LocalizationManager& text) {
+    auto root = buildListCanvas("recordCanvas", text.GetValue("Record"));
+    engine::Node& bar = *root->find("imageTitle");
+    // Column heads under the title.
+    addText(bar, "textProject", at({0.5f, 0}, {-320, 55}, {500, 80}), text.GetValue("RecordItem"), 48, kGold);
+    addText(bar, "textResult", at({0.5f, 0}, {320, 55}, {500, 80}), text.GetValue("RecordValue"), 48, kGold);
+    addButton(bar, "btnDel", at({1, 1}, {-40, -55}, {260, 130}, {1, 1}), looks::kButtonDark,
+              text.GetValue("Reset"), 50);
+
+    addPicture(*root, "dialogMask", stretch(), looks::kMask).node().setActive(false);
+    buildDialog(*root, "dlgReset",
+                {text.GetValue("ResetQuestion"), text.GetValue("Yes"), text.GetValue("No")});
+    return root;
+}
+
+RecordScene::RecordScene(MainCamera& mainCamera, engine::Node& canvasNode)
+    : ListScreen(mainCamera, canvasNode) {
+    btnDel = canvasNode.find("btnDel")->button();
+    dialogMask = canvasNode.find("dialogMask")->image();
+    engine::Node& dialog = *canvasNode.find("dlgReset");
+    DialogParts parts{&dialog, dialog.find("backImage")->image(), dialog.find("question")->label(),
+                      dialog.find("yesButton")->button(), dialog.find("noButton")->button()};
+    dlgReset = std::make_unique<ModalPanel>(mainCamera.engine(), parts);
+    dlgReset->mainCamera = &mainCamera;
+    dlgReset->init();
+    dlgReset->SetEvent([this] { onYes(); }, [this] { onNo(); });
+    btnDel->addListener([this] { onDelete(); });
+}
+
+void RecordScene::start() {
+    tableStrings = pageLanguageFor(mainCamera_.localization().language());
+    layoutPage(340);
+    setPageHeight(kRecordRowCount * kRowHeight);
+    loadRecord();
+}
+
+void RecordScene::onLoaded() {
+    showFromTop();
+    refreshScore();
+}
+
+void RecordScene::loadRecord() {
+    if (!listTextScore.empty()) return;
+    engine::Engine& engine = mainCamera_.engine();
+    for (int i = 0; i < kRecordRowCount; ++i) {
+        const float y = -85 - kRowHeight * static_cast<float>(i);
+        engine::Node& name = engine.resources().instantiate("Prefabs/TextType2", *scrollContent);
+        name.rect()->setAnchoredPosition({-529, y});
+        name.label()->setText(recordRowName(i, tableStrings));
+        name.label()->color = kWhite;
+        if (i >= 1) engine.resources().instantiate("Prefabs/ImageSplit", *scrollContent).rect()->setAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+        engine::Node& value = engine.resources().instantiate("Prefabs/TextScore2", *scrollContent);
+        value.rect()->setAnchoredPosition({529, y});
+        value.label()->color = kWhite;
+        listTextScore.push_back(value.label());
+    }
+    refreshScore();
+}
+
+void RecordScene::refreshScore() {
+    const Prefs& prefs = mainCamera_.prefs();
+    LocalizationManager& text = mainCamera_.localization();
+    for (std::size_t i = 0; i < listTextScore.size(); ++i) {
+        const StatisticsRow& row = kStatisticsRows[i];
+        std::string value = statisticsValueText(prefs, static_cast<int>(i));
+        if (row.unitKey) value += text.GetValue(row.unitKey);
+        listTextScore[i]->setText(value);
+    }
+}
+
+void RecordScene::fadeMask(float alpha) {
+    engine::Node& mask = dialogMask->node();
+    mask.setActive(true);
+    motion::fade(mainCamera_.engine(), *dialogMask, alpha, kMaskSeconds, [&mask, alpha, this] {
+        if (alpha == 0 && !dlgReset->IsVisible()) mask.setActive(false);
+    });
+}
+
+void RecordScene::onDelete() {
+    dlgReset->Show();
+    mainCamera_.playSound("btn");
+    fadeMask(0.5f);
+}
+
+void RecordScene::onYes() {
+    resetStatistics(mainCamera_.prefs());
+    refreshScore();
+    fadeMask(0);
+}
+
+void RecordScene::onNo() { fadeMask(0); }
+
+}  // namespace koikoi::screens

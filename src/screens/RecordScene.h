@@ -1,0 +1,41 @@
+#pragma once
+// The statistics screen: a scrolling two-column table of the lifetime
+// counters, one row per value with its name in the player's language, and
+// a reset of every counter behind a yes/no dialog.
+#include <memory>
+#include <vector>
+
+#include "screens/ListScreen.h"
+#include "screens/ModalPanel.h"
+#include "screens/PageLanguage.h"
+
+namespace koikoi::screens {
+
+class RecordScene : public ListScreen {
+public:
+    // The canvas made from "Prefabs/RecordCanvas".
+    static std::unique_ptr<engine::Node> buildCanvas(LocalizationManager& text);
+
+    // The creation step: the reset dialog and its wiring.
+    RecordScene(MainCamera& mainCamera, engine::Node& canvasNode);
+
+    void start() override;
+    void onLoaded() override;
+
+    void onDelete();
+    void onYes();
+    void onNo();
+    void loadRecord();
+    void refreshScore();
+
+    engine::Button* btnDel = nullptr;
+    engine::Image* dialogMask = nullptr;
+    std::unique_ptr<ModalPanel> dlgReset;
+    std::vector<engine::Label*> listTextScore;
+    PageLanguage tableStrings = PageLanguage::English;
+
+private:
+    void fadeMask(float alpha);
+};
+
+}  // namespace koikoi::screens

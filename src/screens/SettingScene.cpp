@@ -1,0 +1,144 @@
+#include "screens/SettingScene.h"
+
+#include "engine/Engine.h"
+#include "screens/LocalizationManager.h"
+#include "screens/MainCamera.h"
+#include "screens/ScreenTemplates.h"
+#include "screens/SettingRows.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+
+namespace koikoi::screens {
+
+namespace {
+using W = SettingRow::Widget;
+
+std::string rowText(const SettingRow& row, const LocalizationManager& text) {
+    if (row.literal) return row.literal;
+    std::string label = text.GetValue(row.labelKeys[0]);
+    if (row.labelKeys[1]) label += "・" + text.GetValue(row.labelKeys[1]);
+    return label;
+}
+}  // namespace
+
+std::unique_ptr<engine::Node> SettingScene::buildCanvas(LocalizationManager& text) {
+    return buildListCanvas("settingCanvas", text.GetValue("Setting"));
+}
+
+SettingScene::SettingScene(MainCamera& mainCamera, engine::Node& canvasNode)
+    : ListScreen(mainCamera, canvasNode) {}
+
+void SettingScene::start() {
+    layoutPage(340);
+    loadSetting();
+}
+
+void SettingScene::onLoaded() {
+    showFromTop();
+    refreshSetting();
+}
+
+void SettingScene::loadSetting() {
+    if (!labels_.empty()) return;
+    engine::Engine& engine = mainCamera_.engine();
+    LocalizationManager& text = mainCamera_.localization();
+    Prefs& prefs = mainCamera_.prefs();
+    const float width = pageWidth();
+    float c = -30;
+    for (const SettingRow& row : settingRows()) {
+        engine::Node& labelNode = engine.resources().instantiate("Prefabs/TextSetting", *scrollContent);
+        engine::Label& label = *labelNode.label();
+        label.setText(rowText(row, text));
+        // The label keeps its left margin and leaves room for its widget.
+        if (row.widget != W::OnOff) labelNode.rect()->sizeDelta.x = kSettingLabelBesideChoice;
+        labelNode.rect()->setAnchoredPosition({kSettingLabelLeft, c});
+        const float h = engine.ui().sizeToText(label).y;
+        labels_.push_back(&label);
+        const engine::Vec2 widgetAt{width / 2 - 44, c - h / 2};
+
+        if (row.widget == W::OnOff) {
+            engine::Node& node = engine.resources().instantiate("Prefabs/TogglePanel", *scrollContent);
+            node.rect()->setAnchoredPosition(widgetAt);
+            auto toggle = std::make_unique<TogglePanel>(engine, node);
+            const std::string key = row.key;
+            if (key == kBGMEnable) toggle->setListener([this](bool on) { switchBGM(on); });
+            else if (key == kSEEnable) toggle->setListener([this](bool on) { switchSE(on); });
+            else if (key == kCardTipEnable) toggle->setListener([this](bool on) { switchCardTip(on); });
+            else if (key == kJianJiuEnabel) toggle->setListener([this](bool on) { switchJiu(on); });
+            else if (key == k7PtDoubleEnable) toggle->setListener([this](bool on) { switch7p(on); });
+            else if (key == kKoiDoubleEnable) toggle->setListener([this](bool on) { switchKoi(on); });
+            else if (key == kHandFour) toggle->setListener([this](bool on) { switchHandFour(on); });
+            if (readBoolSetting(prefs, row.key)) toggle->switchOn();
+            else toggle->switchOff();
+            if (key == kBGMEnable) toggleBg = toggle.get();
+            if (key == kSEEnable) toggleSe = toggle.get();
+            if (key == kCardTipEnable) toggleTip = toggle.get();
+            toggles_.push_back(std::move(toggle));
+            checkBoxes_.push_back(nullptr);
+        } else {
+            engine::Node& node = engine.resources().instantiate("Prefabs/CheckBox", *scrollContent);
+            node.rect()->setAnchoredPosition(widgetAt);
+            auto box = std::make_unique<CheckBox>(node);
+            if (row.widget == W::Strength) {
+                box->setListener([this](int pos) { selectCPU(pos); });
+                box->setTexts(text.GetValue("Easy"), text.GetValue("Normal"), text.GetValue("Hard"));
+            } else {
+                box->setListener([this](int pos) { selectMonth(pos); });
+                const auto choices = matchLengthChoices(text.language());
+                box->setTexts(choices[0], choices[1], choices[2]);
+            }
+            box->setCheck(choicePosition(readIntSetting(prefs, row.key)));
+            // The box hears the player's choices only from its start step on,
+            // so showing the stored value stores nothing.
+            box->start();
+            checkBoxes_.push_back(std::move(box));
+            toggles_.push_back(nullptr);
+        }
+        c -= h + 100;
+    }
+    setPageHeight(-c);
+}
+
+void SettingScene::refreshSetting() {
+    const Prefs& prefs = mainCamera_.prefs();
+    auto refresh = [&prefs](TogglePanel* toggle, const char* key) {
+        if (!toggle) return;
+        if (readBoolSetting(prefs, key)) toggle->switchOn();
+        else toggle->switchOff();
+    };
+    refresh(toggleBg, kBGMEnable);
+    refresh(toggleSe, kSEEnable);
+    refresh(toggleTip, kCardTipEnable);
+}
+
+void SettingScene::switchBGM(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kBGMEnable, check);
+    if (check) mainCamera_.playStartMusic();
+    else mainCamera_.pauseMusic();
+}
+
+void SettingScene::switchSE(bool check) { writeBoolSetting(mainCamera_.prefs(), kSEEnable, check); }
+void SettingScene::switchCardTip(bool check) { writeBoolSetting(mainCamera_.prefs(), kCardTipEnable, check); }
+void SettingScene::switchJiu(bool check) { writeBoolSetting(mainCamera_.prefs(), kJianJiuEnabel, check); }
+void SettingScene::switch7p(bool check) { writeBoolSetting(mainCamera_.prefs(), k7PtDoubleEnable, check); }
+void SettingScene::switchKoi(bool check) { writeBoolSetting(mainCamera_.prefs(), kKoiDoubleEnable, check); }
+void SettingScene::switchHandFour(bool check) { writeBoolSetting(mainCamera_.prefs(), kHandFour, check); }
+void SettingScene::selectMonth(int month) { writeIntSetting(mainCamera_.prefs(), kSelectMonth, month); }
+void SettingScene::selectCPU(int cpu) { writeIntSetting(mainCamera_.prefs(), kComputerLevel, cpu); }
+
+TogglePanel* SettingScene::toggleAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(toggles_.size())) return nullptr;
+    return toggles_[static_cast<std::size_t>(row)].get();
+}
+
+CheckBox* SettingScene::checkBoxAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(checkBoxes_.size())) return nullptr;
+    return checkBoxes_[static_cast<std::size_t>(row)].get();
+}
+
+engine::Label* SettingScene::rowLabel(int row) const {
+    if (row < 0 || row >= static_cast<int>(labels_.size())) return nullptr;
+    return labels_[static_cast<std::size_t>(row)];
+}
+
+}  // namespace koikoi::screens

@@ -1,0 +1,155 @@
+#include "screens/StartScene.h"
+
+#include "engine/Engine.h"
+#include "screens/LocalizationManager.h"
+#include "screens/MainCamera.h"
+#include "screens/Motion.h"
+#include "screens/ScreenLayout.h"
+#include "screens/ScreenPictures.h"
+#include "screens/TitleArt.h"
+#include "screens/UiBuild.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+
+namespace koikoi::screens {
+
+namespace {
+constexpr float kMaskSeconds = 0.2f;
+constexpr int kTitleCanvasOrder = 50;
+}  // namespace
+
+StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamera_(mainCamera) {
+    LocalizationManager& text = mainCamera.localization();
+    canvas = &parent.createChild("startCanvas");
+    canvas->addCanvas().sortingOrder = kTitleCanvasOrder;
+    canvas->addRect();
+
+    imageBk = &addPicture(*canvas, "imageBk", at({0.5f, 0.5f}, {}, {kReferenceWidth, kReferenceHeight}),
+                          looks::kTitleBackground);
+    imageTitle = &buildTitleArt(*canvas);
+
+    startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), 64);
+    recordBtn = &addButton(*canvas, "recordBtn", {}, looks::kButtonDark, text.GetValue("Record"), 60);
+    ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonDark, text.GetValue("Rule"), 60);
+    settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kButtonDark, "≡", 80);
+    startBtn->addListener([this] { onStartBtnClick(); });
+    recordBtn->addListener([this] { onRecord(); });
+    ruleBtn->addListener([this] { onRule(); });
+    settingBtn->addListener([this] { onSetting(); });
+
+    // The dimming layer behind the quit dialog takes every touch while it
+    // is up, so nothing behind the dialog can be pressed.
+    maskImage = &addPicture(*canvas, "maskPanel", stretch(), looks::kMask);
+    maskImage->node().setActive(false);
+    const DialogParts parts = buildDialog(
+        *canvas, "quitPanel",
+        {text.GetValue("QuitQuestion"), text.GetValue("Yes"), text.GetValue("No")});
+    quitPanel = std::make_unique<ModalPanel>(mainCamera.engine(), parts);
+    quitPanel->mainCamera = &mainCamera;
+}
+
+StartScene::~StartScene() { mainCamera_.engine().scheduler().cancelAll(this); }
+
+void StartScene::start() {
+    quitPanel->init();
+    quitPanel->SetEvent([this] { onYes(); }, [this] { onNo(); });
+    layout();
+    if (readBoolSetting(mainCamera_.prefs(), kBGMEnable)) mainCamera_.playStartMusic();
+    else mainCamera_.pauseMusic();
+}
+
+void StartScene::layout() {
+    engine::Engine& engine = mainCamera_.engine();
+    const float width = static_cast<float>(engine.screenWidth());
+    const float height = static_cast<float>(engine.screenHeight());
+    const float d = backgroundCoverScale(width / height);
+    imageBk->node().localScale = {d, d, 1};
+
+    // Pixel rectangles from the top-left corner, placed in canvas units.
+    const float unit = width / kReferenceWidth;
+    // Desktop windows and the headless screen have no notch: no top inset.
+    const TitleLayout rects = titleLayout(width, height, 0);
+    auto place = [unit](engine::Node& node, const ScreenRect& r) {
+        engine::RectTransform& rect = *node.rect();
+        rect.setAnchors({0, 1}, {0, 1});
+        rect.pivot = {0, 1};
+        rect.sizeDelta = {r.w / unit, r.h / unit};
+        rect.setAnchoredPosition({r.x / unit, -r.y / unit});
+    };
+    place(imageTitle->node(), rects.title);
+    place(startBtn->node(), rects.start);
+    place(recordBtn->node(), rects.record);
+    place(ruleBtn->node(), rects.rule);
+    place(settingBtn->node(), rects.setting);
+}
+
+void StartScene::EnableBtns() {
+    for (engine::Button* button : {ruleBtn, startBtn, settingBtn, recordBtn}) {
+        button->node().setActive(true);
+        button->interactable = true;
+    }
+}
+
+void StartScene::DisableBtns() {
+    // The buttons stay in sight during the fade but no longer take a press.
+    for (engine::Button* button : {ruleBtn, startBtn, settingBtn, recordBtn}) button->interactable = false;
+}
+
+void StartScene::leaveTo(bool& flag) {
+    DisableBtns();
+    flag = true;
+    playSound("btn");
+    mainCamera_.FadeScene([this] { changeScene(); });
+}
+
+void StartScene::onStartBtnClick() { leaveTo(isGameStart); }
+void StartScene::onRecord() { leaveTo(isRecord); }
+void StartScene::onRule() { leaveTo(isRule); }
+void StartScene::onSetting() { leaveTo(isSetting); }
+
+void StartScene::changeScene() {
+    if (isGameStart) {
+        isGameStart = false;
+        mainCamera_.ShowScene(MainCamera::kMainScene);
+    } else if (isRecord) {
+        mainCamera_.ShowScene(MainCamera::kRecordScene);
+        isRecord = false;
+    } else if (isRule) {
+        mainCamera_.ShowScene(MainCamera::kRuleScene);
+        isRule = false;
+    } else if (isSetting) {
+        mainCamera_.ShowScene(MainCamera::kSettingScene);
+        isSetting = false;
+    }
+}
+
+void StartScene::fadeMask(float alpha) {
+    engine::Node& mask = maskImage->node();
+    mask.setActive(true);
+    motion::fade(mainCamera_.engine(), *maskImage, alpha, kMaskSeconds, [&mask, alpha, this] {
+        // A clear mask must not keep taking touches; a newer fade may be up.
+        if (alpha == 0 && !quitPanel->IsVisible()) mask.setActive(false);
+    });
+}
+
+void StartScene::onQuit() {
+    if (quitPanel->IsAnimation()) return;
+    if (quitPanel->IsVisible()) {
+        quitPanel->ClosePanel();
+        fadeMask(0);
+    } else {
+        quitPanel->Show();
+        fadeMask(0.4f);
+    }
+}
+
+void StartScene::onYes() {
+    mainCamera_.engine().requestQuit();
+    fadeMask(0);
+}
+
+void StartScene::onNo() { fadeMask(0); }
+
+void StartScene::playSound(const std::string& sound) { mainCamera_.playSound(sound); }
+
+}  // namespace koikoi::screens
