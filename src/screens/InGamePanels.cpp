@@ -1,6 +1,12 @@
 #include "screens/InGamePanels.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/Motion.h"
 #include "screens/ScreenHost.h"
@@ -267,11 +273,7 @@ InGameMenu::InGameMenu(engine::Engine& engine, engine::Node& parent, const Local
 }
 
 void InGameMenu::fadeMask(float alpha) {
-    engine::Node& mask = dialogMask->node();
-    mask.setActive(true);
-    motion::fade(engine_, *dialogMask, alpha, kSeconds, [this, &mask, alpha] {
-        if (alpha == 0 && !blocksInput()) mask.setActive(false);
-    });
+    motion::fadeMask(engine_, *dialogMask, alpha, [this] { return blocksInput(); });
 }
 
 void InGameMenu::open(bool withSound) {

@@ -16,6 +16,7 @@ class ScrollView;
 namespace koikoi::screens {
 
 class MainCamera;
+class LocalizationManager;
 
 // Builds the shared part of a list screen's canvas: "imageOtherFrame" (the
 // cloth behind everything), "imageTitle" with "textTitle" and "btnBack",

@@ -5,15 +5,21 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Canvas.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
+#include "screens/ScreenLayout.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 #include "screens/UiBuild.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
-#include "table/TableLayout.h"
 
 namespace koikoi::screens {
 
@@ -54,8 +60,8 @@ MainCamera::~MainCamera() {
 
 void MainCamera::start() {
     engine::Camera& camera = engine_.camera();
-    camera.fieldOfView = table::tableCameraFov(engine_.screenWidth(), engine_.screenHeight(),
-                                               camera.position.z);
+    const float aspect = static_cast<float>(engine_.screenWidth()) / static_cast<float>(engine_.screenHeight());
+    camera.fieldOfView = cameraFieldOfView(aspect, camera.position.z);
     startScene_->start();
 }
 

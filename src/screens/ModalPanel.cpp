@@ -1,5 +1,12 @@
 #include "screens/ModalPanel.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
 #include "screens/Motion.h"
 #include "screens/ScreenHost.h"
 #include "screens/ScreenPictures.h"

@@ -24,6 +24,14 @@ void scaleTo(engine::Engine& engine, engine::Node& node, float scale, float seco
     engine.tweens().scale(node, scale, seconds);
 }
 
+void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha, std::function<bool()> dialogUp) {
+    engine::Node& node = mask.node();
+    node.setActive(true);
+    fade(engine, mask, alpha, 0.2f, [&node, alpha, dialogUp = std::move(dialogUp)] {
+        if (alpha == 0 && !(dialogUp && dialogUp())) node.setActive(false);
+    });
+}
+
 void after(engine::Engine& engine, const void* owner, const char* name, float seconds, Done fn) {
     engine.scheduler().invoke(owner, name, seconds, std::move(fn));
 }

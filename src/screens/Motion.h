@@ -23,6 +23,11 @@ void fade(engine::Engine& engine, engine::Label& label, float alpha, float secon
 void fade(engine::Engine& engine, engine::CanvasGroup& group, float alpha, float seconds);
 void scaleTo(engine::Engine& engine, engine::Node& node, float scale, float seconds);
 
+// Fades the dimming picture behind a dialog. While it shows it takes every
+// touch meant for what lies behind; once faded clear it is switched off,
+// unless dialogUp() says a dialog opened again meanwhile.
+void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha, std::function<bool()> dialogUp);
+
 // Calls fn after `seconds` of game time; a later call with the same owner
 // and name does not replace it (cancel first when it should).
 void after(engine::Engine& engine, const void* owner, const char* name, float seconds, Done fn);

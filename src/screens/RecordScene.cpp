@@ -1,6 +1,12 @@
 #include "screens/RecordScene.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
@@ -13,7 +19,6 @@ namespace koikoi::screens {
 
 namespace {
 constexpr float kRowHeight = 170;
-constexpr float kMaskSeconds = 0.2f;
 }  // namespace
 
 std::unique_ptr<engine::Node> RecordScene::buildCanvas(LocalizationManager& text) {
@@ -87,11 +92,7 @@ void RecordScene::refreshScore() {
 }
 
 void RecordScene::fadeMask(float alpha) {
-    engine::Node& mask = dialogMask->node();
-    mask.setActive(true);
-    motion::fade(mainCamera_.engine(), *dialogMask, alpha, kMaskSeconds, [&mask, alpha, this] {
-        if (alpha == 0 && !dlgReset->IsVisible()) mask.setActive(false);
-    });
+    motion::fadeMask(mainCamera_.engine(), *dialogMask, alpha, [this] { return dlgReset->IsVisible(); });
 }
 
 void RecordScene::onDelete() {

@@ -1,8 +1,16 @@
 #include "screens/ScreenLayout.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace koikoi::screens {
+
+float cameraFieldOfView(float aspect, float cameraDistance) {
+    const double h = aspect <= 0.66f ? 1541.0 / aspect : 2334.8484;
+    const double z = std::fabs(cameraDistance);
+    return static_cast<float>(2.0 * std::atan(h / (200.0 * z)) * 180.0 / std::numbers::pi);
+}
 
 float backgroundCoverScale(float aspect) {
     constexpr float kArtAspect = 0.5625f;

@@ -1,11 +1,16 @@
 #pragma once
-// Screen-size arithmetic of the title menu: the background's cover scale and
-// the rectangles of the title and the buttons. Sizes are pixels of the real
+// Screen-size arithmetic of the title menu and the camera: the field of view,
+// the background's cover scale and the rectangles of the title and buttons. Sizes are pixels of the real
 // screen unless a name says "reference" (the 1242 × 2208 portrait layout).
 namespace koikoi::screens {
 
 inline constexpr float kReferenceWidth = 1242.0f;
 inline constexpr float kReferenceHeight = 2208.0f;
+
+// The camera's vertical field of view in degrees for a screen of aspect
+// width / height, the camera |z| units from the table: narrow screens keep
+// the table's visible width, wide ones its height.
+float cameraFieldOfView(float aspect, float cameraDistance);
 
 // Uniform scale that makes the 9:16 title background cover the screen.
 float backgroundCoverScale(float aspect);

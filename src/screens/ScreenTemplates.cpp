@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Pictures.h"
 #include "engine/Engine.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"

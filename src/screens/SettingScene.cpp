@@ -1,6 +1,12 @@
 #include "screens/SettingScene.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/ScreenTemplates.h"

@@ -1,6 +1,12 @@
 #include "screens/StartScene.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
@@ -14,7 +20,6 @@
 namespace koikoi::screens {
 
 namespace {
-constexpr float kMaskSeconds = 0.2f;
 constexpr int kTitleCanvasOrder = 50;
 }  // namespace
 
@@ -124,12 +129,7 @@ void StartScene::changeScene() {
 }
 
 void StartScene::fadeMask(float alpha) {
-    engine::Node& mask = maskImage->node();
-    mask.setActive(true);
-    motion::fade(mainCamera_.engine(), *maskImage, alpha, kMaskSeconds, [&mask, alpha, this] {
-        // A clear mask must not keep taking touches; a newer fade may be up.
-        if (alpha == 0 && !quitPanel->IsVisible()) mask.setActive(false);
-    });
+    motion::fadeMask(mainCamera_.engine(), *maskImage, alpha, [this] { return quitPanel->IsVisible(); });
 }
 
 void StartScene::onQuit() {

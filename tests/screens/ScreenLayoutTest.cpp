@@ -1,10 +1,29 @@
 // Screen-size arithmetic of the title menu, the camera and the list screens.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "screens/ScreenLayout.h"
 
 namespace koikoi::screens {
 namespace {
+
+TEST(ScreenLayout, FieldOfViewKeepsWidthOnNarrowScreensAndHeightOnWideOnes) {
+    const float z = 10;
+    auto halfExtent = [&](float fov) {
+        return std::tan(fov / 2 * std::numbers::pi_v<float> / 180) * z;
+    };
+    // Narrow screens: visible half-width = half-height × aspect stays the same.
+    const float narrowA = 0.46f, narrowB = 0.5625f;
+    EXPECT_NEAR(halfExtent(cameraFieldOfView(narrowA, z)) * narrowA,
+                halfExtent(cameraFieldOfView(narrowB, z)) * narrowB, 1e-4);
+    // Wide screens: the visible height is the same for any aspect.
+    EXPECT_FLOAT_EQ(cameraFieldOfView(0.75f, z), cameraFieldOfView(1.0f, z));
+    // The two rules meet at 0.66; the camera's side does not matter.
+    EXPECT_NEAR(cameraFieldOfView(0.66f, z), cameraFieldOfView(0.6601f, z), 1e-3);
+    EXPECT_FLOAT_EQ(cameraFieldOfView(0.5f, -z), cameraFieldOfView(0.5f, z));
+}
 
 TEST(ScreenLayout, BackgroundCoversTheScreen) {
     const struct {

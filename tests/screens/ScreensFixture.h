@@ -1,0 +1,86 @@
+#pragma once
+// The screens over a headless engine with the recording fakes: a memory
+// preference store, the real text files, and a stand-in table screen that
+// counts what the controller asks of it. Time moves in 1/60 s frames.
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "screens/LocalizationManager.h"
+#include "screens/MainCamera.h"
+#include "storage/MemoryPrefs.h"
+#include "support/FakeBackend.h"
+
+namespace koikoi::screens::test {
+
+class FakeTable : public Screen {
+public:
+    explicit FakeTable(engine::Node& parent) : canvas(parent.createChild("mainCanvas")) {
+        canvas.addCanvas();
+        canvas.addRect();
+    }
+    engine::Node& canvasNode() override { return canvas; }
+    void onLoaded() override { ++loaded; }
+    void onBackKey() override { ++backKeys; }
+
+    engine::Node& canvas;
+    int loaded = 0;
+    int backKeys = 0;
+};
+
+struct ScreensApp {
+    explicit ScreensApp(const std::string& language = "en", int width = 1242, int height = 2208)
+        : engine((backend.renderer.resize(width, height), backend.renderer), backend.audio,
+                 backend.platform),
+          text(language, textFilesIn(KOIKOI_ASSET_DIR)),
+          camera(engine, prefs, text, [this](ScreenHost&, engine::Node& parent) {
+              auto made = std::make_unique<FakeTable>(parent);
+              table = made.get();
+              return made;
+          }) {
+        frames(1);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) engine.frame(1.0 / 60);
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+    // A finger down and up again over the centre of a node.
+    void tap(engine::Node& node) {
+        const engine::PixelRect r = node.rect()->screenBounds();
+        tapAt(r.x + r.w / 2, r.y + r.h / 2);
+    }
+    void tapAt(float x, float y) {
+        backend.platform.pointer(engine::PointerPhase::Began, x, y);
+        frames(1);
+        backend.platform.pointer(engine::PointerPhase::Ended, x, y);
+        frames(1);
+    }
+    void back() {
+        backend.platform.back();
+        frames(1);
+    }
+    // Taps a button and lets the whole change run (fade out, switch, fade in).
+    void go(engine::Button& button) {
+        tap(button.node());
+        seconds(1.1);
+    }
+    const std::string& musicClip() {
+        static const std::string none;
+        return camera.audioSource().clip() ? camera.audioSource().clip()->path : none;
+    }
+
+    koikoi::test::FakeBackend backend;
+    engine::Engine engine;
+    MemoryPrefs prefs;
+    LocalizationManager text;
+    FakeTable* table = nullptr;
+    MainCamera camera;
+};
+
+}  // namespace koikoi::screens::test
