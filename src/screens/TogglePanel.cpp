@@ -30,8 +30,7 @@ engine::Toggle& addChoice(engine::Node& parent, const char* name, float x, float
     engine::Label& label = addText(plate.node(), "label", stretch(), caption, 44, kWhite);
     label.weight = engine::FontWeight::Bold;
     engine::Toggle& toggle = plate.node().addToggle();
-    toggle.checkmark = &mark.node();
-    mark.node().setActive(false);
+    toggle.setCheckmark(&mark.node());
     toggle.setGroup(group);
     return toggle;
 }
