@@ -1,0 +1,41 @@
+#pragma once
+// The rules of a turn that need no pictures: which table piles a played or
+// drawn card can take, which of two piles the human's released card lands
+// on, which hand cards carry a tip, and which yaku a capture step announces.
+// They work on card codes so the table flow and the tests share them.
+#include <span>
+#include <vector>
+
+#include "cards/Desk.h"
+#include "cards/Player.h"
+#include "table/AnnouncementKinds.h"
+
+namespace koikoi::match {
+
+// The piles a card can capture, as pile indexes in slot order: every
+// non-empty pile of the card's month. A drawn card skips piles of exactly two
+// cards: such a pile is the pair the played card has just made, whose capture
+// is still pending.
+std::vector<int> candidatePiles(std::span<const cards::Pile> desk, cards::CardCode card,
+                                bool skipPairs);
+
+// Of two candidates, the one the human's card was released nearer to
+// (0 or 1); on equal distances the second.
+int nearerCandidate(float distanceToFirst, float distanceToSecond);
+
+// The hand cards that have a table card of their month (the card tips).
+std::vector<cards::CardCode> tippedCards(std::span<const cards::CardCode> hand,
+                                         std::span<const cards::Pile> desk);
+
+// The announcements a capture step plays, in their order: the lights group
+// once (the first completing of five, four, rainy four and three lights),
+// the two sake-cup pairs while that rule is on, then boar-deer-butterfly,
+// red ribbons, blue ribbons, animals, ribbons and plain cards. Its size is
+// the number of completing yaku groups, which raises the koi-koi question.
+std::vector<table::Anim> completingAnnouncements(const cards::GainStates& states, bool jianJiu);
+
+// The count a count announcement shows: the size of the captured pile it
+// counts (animals, ribbons, plain cards); -1 for a word announcement.
+int announcementCount(table::Anim anim, const cards::Player& player);
+
+}  // namespace koikoi::match

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "cards/Desk.h"
+#include "match/TurnRules.h"
+#include "table/StatusLabels.h"
+
+namespace koikoi::match {
+namespace {
+
+using cards::CardState;
+using table::Anim;
+
+cards::DeskPiles deskOf(std::initializer_list<std::pair<int, cards::Pile>> piles) {
+    cards::DeskPiles desk;
+    for (const auto& [slot, pile] : piles) desk[static_cast<size_t>(slot)] = pile;
+    return desk;
+}
+
+TEST(TurnRules, CandidatesAreThePilesOfTheMonthInSlotOrder) {
+    // Slot 2 holds a pair the played card just made, slot 5 a dealt three,
+    // slot 9 a single card of the month, slot 11 another month.
+    const cards::DeskPiles desk = deskOf({{9, {0x33}}, {2, {0x31, 0x34}}, {11, {0x41}}, {5, {0x32}}});
+    struct Case {
+        cards::CardCode card;
+        bool skipPairs;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {0x33, false, {2, 5, 9}},  // a played card sees every pile of its month
+        {0x33, true, {5, 9}},      // the drawn card never joins the pair just made
+        {0x42, true, {11}},
+        {0x51, false, {}},         // no pile of the month: it opens a new one
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(candidatePiles(desk, c.card, c.skipPairs), c.expected) << std::hex << c.card;
+    }
+    const cards::DeskPiles three = deskOf({{4, {0x71, 0x72, 0x73}}});
+    EXPECT_EQ(candidatePiles(three, 0x74, true), std::vector<int>{4}) << "a pile of three is one candidate";
+}
+
+TEST(TurnRules, ReleasedCardGoesToTheNearerPileAndTiesGoToTheSecond) {
+    EXPECT_EQ(nearerCandidate(1.0f, 2.0f), 0);
+    EXPECT_EQ(nearerCandidate(2.0f, 1.0f), 1);
+    EXPECT_EQ(nearerCandidate(1.5f, 1.5f), 1);
+}
+
+TEST(TurnRules, TipsMarkExactlyTheHandCardsWithATableCardOfTheirMonth) {
+    const cards::DeskPiles desk = deskOf({{0, {0x11}}, {3, {0x94, 0x93, 0x92}}});
+    const std::vector<cards::CardCode> hand = {0x12, 0x21, 0x91, 0xC1};
+    EXPECT_EQ(tippedCards(hand, desk), (std::vector<cards::CardCode>{0x12, 0x91}));
+    EXPECT_TRUE(tippedCards(hand, cards::DeskPiles{}).empty());
+}
+
+TEST(TurnRules, AnnouncementsComeInTheirOrderWithOneForTheLights) {
+    const auto statesWith = [](std::initializer_list<int> yaku) {
+        cards::GainStates s{};
+        s.fill(CardState::MoreThanZero);
+        for (int y : yaku) s[static_cast<size_t>(y)] = CardState::Completing;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        cards::GainStates states;
+        bool jianJiu;
+        std::vector<Anim> expected;
+    };
+    const Case cases[] = {
+        {"nothing completing", statesWith({}), true, {}},
+        {"three lights and red ribbons: lights first", statesWith({cards::kChiDuan, cards::kThreeLight}),
+         true, {Anim::threeBright, Anim::chiduan}},
+        {"four and three lights at once: only four", statesWith({cards::kThreeLight, cards::kFourLight}),
+         true, {Anim::fourBright}},
+        {"five over rainy four", statesWith({cards::kRainLight, cards::kFiveLight}), true, {Anim::fiveBright}},
+        {"moon before flower viewing", statesWith({cards::kHuaJianJiu, cards::kYueJianJiu}), true,
+         {Anim::yueJianJiu, Anim::huaJianJiu}},
+        {"sake option off: no sake announcement", statesWith({cards::kHuaJianJiu, cards::kYueJianJiu}),
+         false, {}},
+        {"counts last, animals ribbons plain",
+         statesWith({cards::kSkin, cards::kStrip, cards::kPoint, cards::kQinDuan, cards::kZhuLuDie}), false,
+         {Anim::zhuludie, Anim::qingduan, Anim::pointGet, Anim::stripGet, Anim::skinGet}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(completingAnnouncements(c.states, c.jianJiu), c.expected) << c.what;
+    // Completed (not completing) yaku raise nothing.
+    cards::GainStates done{};
+    done.fill(CardState::Completed);
+    EXPECT_TRUE(completingAnnouncements(done, true).empty());
+}
+
+TEST(TurnRules, CountAnnouncementsShowThePileSize) {
+    cards::Player p;
+    p.point = {0x21, 0x41, 0x51, 0x61, 0x71};
+    p.strip = {0x12, 0x22, 0x32, 0x42, 0x52, 0x62};
+    p.skin = std::vector<cards::CardCode>(10, 0x13);
+    EXPECT_EQ(announcementCount(Anim::pointGet, p), 5);
+    EXPECT_EQ(announcementCount(Anim::stripGet, p), 6);
+    EXPECT_EQ(announcementCount(Anim::skinGet, p), 10);
+    EXPECT_EQ(announcementCount(Anim::chiduan, p), -1);
+}
+
+TEST(StatusLabels, BatteryAndClockReadings) {
+    struct Case {
+        float fraction;
+        int percent;
+        int widget;
+    };
+    const Case cases[] = {{1.0f, 100, 4}, {0.8f, 80, 4}, {0.79f, 79, 3}, {0.6f, 60, 3}, {0.4f, 40, 2},
+                          {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},  {-1.0f, 50, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(table::GetBatteryLevel(c.fraction), c.percent) << c.fraction;
+        EXPECT_EQ(table::batteryWidgetLevel(table::GetBatteryLevel(c.fraction)), c.widget) << c.fraction;
+    }
+    EXPECT_EQ(table::clockText(0, 0), "00:00");
+    EXPECT_EQ(table::clockText(9, 5), "09:05");
+    EXPECT_EQ(table::clockText(23, 59), "23:59");
+}
+
+TEST(StatusLabels, ClockEverySecondBatteryEveryMinute) {
+    table::StatusTimers timers;
+    int clocks = 0, batteries = 0;
+    for (int frame = 0; frame < 60 * 125; ++frame) {  // 125 s at 60 fps
+        bool battery = false, clock = false;
+        timers.step(1.0f / 60.0f, battery, clock);
+        clocks += clock;
+        batteries += battery;
+    }
+    // The timer restarts at 1 s rather than carrying the overshoot, so a
+    // refresh may slip by one frame; it is never later than that.
+    EXPECT_GE(clocks, 122);
+    EXPECT_LE(clocks, 125);
+    EXPECT_EQ(batteries, 2);
+}
+
+}  // namespace
+}  // namespace koikoi::match
