@@ -67,9 +67,8 @@ Image background(const art::Picture& p, int theme) {
     const char* tops[] = {"#1c2452", "#2a3346", "#21563b", "#f6ecd6", "#2d1f4e"};
     const char* bottoms[] = {"#0d1230", "#141a28", "#0f2e1f", "#e2cfa6", "#140d28"};
     Svg base(w, h), deco(w, h);
-    std::string bandId = base.newId("band");
-    base.defs(linearGradient(bandId, 0, y0, 0, y1, stop(0, tops[theme]) + stop(1, bottoms[theme])));
-    base.rect(0, y0, w, y1 - y0, 0, "fill='url(#" + bandId + ")'");
+    std::string bandId = base.linear("band", 0, y0, 0, y1, stop(0, tops[theme]) + stop(1, bottoms[theme]));
+    base.rect(0, y0, w, y1 - y0, 0, bandId);
     base.rect(0, y0 - 10, w, 5, 0, fill("#e8b53a"));
     base.rect(0, y1 + 5, w, 5, 0, fill("#e8b53a"));
     switch (theme) {
@@ -105,11 +104,10 @@ Image background(const art::Picture& p, int theme) {
     }
     if (theme != 3) {
         // A soft glow behind the centre lifts the words off the band.
-        std::string id = deco.newId("g");
-        deco.defs(radialGradient(id, cx, cy, 300, stop(0, "#ffe9a8", 0.45) + stop(0.6, "#ffe9a8", 0.12) +
-                                                      stop(1, "#ffe9a8", 0)));
+        std::string id = deco.radial("g", cx, cy, 300, stop(0, "#ffe9a8", 0.45) + stop(0.6, "#ffe9a8", 0.12) +
+                                                      stop(1, "#ffe9a8", 0));
         deco.begin(fmt("translate(%.1f %.1f) scale(1.6 0.7) translate(%.1f %.1f)", cx, cy, -cx, -cy));
-        deco.circle(cx, cy, 300, "fill='url(#" + id + ")'");
+        deco.circle(cx, cy, 300, id);
         deco.end();
     }
     Image img = base.render(p.width, p.height);
@@ -139,9 +137,8 @@ Image countBanner(const art::Picture& p, Fonts& fonts, const std::string& text, 
     s.path(fmt("M20 70 H190 V250 H20 L70 160 Z"), fillStroke(dark, "#2a1a14", 5));
     s.path(fmt("M%.1f 70 H%.1f L%.1f 160 L%.1f 250 H%.1f Z", w - 190, w - 20, w - 70, w - 20, w - 190),
            fillStroke(dark, "#2a1a14", 5));
-    std::string id = s.newId("cl");
-    s.defs(linearGradient(id, 0, 40, 0, 240, stop(0, cloth) + stop(1, dark)));
-    s.rect(120, 40, w - 240, 210, 14, "fill='url(#" + id + ")' stroke='#2a1a14' stroke-width='6'");
+    std::string id = s.linear("cl", 0, 40, 0, 240, stop(0, cloth) + stop(1, dark));
+    s.rect(120, 40, w - 240, 210, 14, id + " stroke='#2a1a14' stroke-width='6'");
     s.rect(136, 54, w - 272, 182, 8, stroke("#e8b53a", 4));
     Image img = s.render(p.width, p.height);
     overCentered(img, lettering(fonts, text, 168, palette::gold, 8), p.width / 2, 146);
@@ -157,10 +154,9 @@ Image digit(const art::Picture& p, Fonts& fonts, const std::string& text, int si
 Image koikoiBanner(const art::Picture& p, Fonts& fonts) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("kk");
-    s.defs(linearGradient(id, 0, 60, 0, 380, stop(0, "#e0452f") + stop(1, "#8e1b22")));
+    std::string id = s.linear("kk", 0, 60, 0, 380, stop(0, "#e0452f") + stop(1, "#8e1b22"));
     s.path(fmt("M40 60 H%.1f L%.1f 220 L%.1f 380 H40 L130 220 Z", w - 40, w - 130, w - 40),
-           "fill='url(#" + id + ")' stroke='#2a1212' stroke-width='8' stroke-linejoin='round'");
+           id + " stroke='#2a1212' stroke-width='8' stroke-linejoin='round'");
     s.path(fmt("M150 84 H%.1f M150 356 H%.1f", w - 150, w - 150), stroke("#e8b53a", 6));
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? 250 : w - 250;
@@ -190,7 +186,7 @@ void addAnnouncementPictures(Registry& r) {
         r.add(backgrounds[i], [i](const art::Picture& p, Fonts&) { return background(p, i); });
 
     static const WordSet twoWords[] = {{"Anim/chiDuan", {"赤", "短"}, palette::vermilion},
-                                       {"Anim/qinDuan", {"青", "短"}, palette::silver},
+                                       {"Anim/qinDuan", {"青", "短"}, palette::blue},
                                        {"Anim/threeLight", {"三", "光"}, palette::gold},
                                        {"Anim/fourLight", {"四", "光"}, palette::gold},
                                        {"Anim/fiveLight", {"五", "光"}, palette::gold}};

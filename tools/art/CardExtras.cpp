@@ -13,8 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Dark red lacquer with a black inner frame, a fine lattice and a gold crest.
 Image drawBack(const art::Picture& p) {
     Svg s(kW, kH);
-    s.defs(linearGradient("lac", 0, 0, 0, kH, stop(0, "#8e1e26") + stop(1, "#5e0f17")));
-    s.rect(0, 0, kW, kH, 18, "fill='url(#lac)'");
+    s.rect(0, 0, kW, kH, 18, s.linear("lac", 0, 0, 0, kH, stop(0, "#8e1e26") + stop(1, "#5e0f17")));
     s.rect(2.5, 2.5, kW - 5, kH - 5, 16, stroke(ink::dark, 5));
     s.rect(16, 16, kW - 32, kH - 32, 9, stroke("#1a0a0c", 6));
     s.rect(22, 22, kW - 44, kH - 44, 6, stroke(ink::gold, 1.5, 0.7));
@@ -61,10 +60,10 @@ Image drawFrame(const art::Picture& p) {
 Image drawCircle(const art::Picture& p) {
     Svg s(p.width, p.height);
     double c = p.width / 2.0;
-    s.defs(radialGradient("ring", c, c, c,
-                          stop(0, "#ffd45a", 0) + stop(0.55, "#ffd45a", 0.05) + stop(0.78, "#ffe680", 0.85) +
-                              stop(0.86, "#fff6c8", 1) + stop(0.93, "#ffd45a", 0.5) + stop(1, "#ffd45a", 0)));
-    s.circle(c, c, c, "fill='url(#ring)'");
+    s.circle(c, c, c,
+             s.radial("ring", c, c, c,
+                      stop(0, "#ffd45a", 0) + stop(0.55, "#ffd45a", 0.05) + stop(0.78, "#ffe680", 0.85) +
+                          stop(0.86, "#fff6c8", 1) + stop(0.93, "#ffd45a", 0.5) + stop(1, "#ffd45a", 0)));
     for (int k = 0; k < 12; ++k) {
         double a = k * 30 * kPi / 180;
         s.circle(c + c * 0.86 * std::cos(a), c + c * 0.86 * std::sin(a), 6, fill("#fffbe6", 0.9));

@@ -98,9 +98,8 @@ void ribbon(Face& f, double cx, double top, double bottom, const std::string& co
 }
 
 void skyBand(Svg& s, const std::string& top, const std::string& bottom, double height) {
-    std::string id = s.newId("sky");
-    s.defs(linearGradient(id, 0, 0, 0, height, stop(0, top) + stop(1, bottom)));
-    s.rect(-4, -4, kW + 8, height + 4, 0, "fill='url(#" + id + ")'");
+    std::string id = s.linear("sky", 0, 0, 0, height, stop(0, top) + stop(1, bottom));
+    s.rect(-4, -4, kW + 8, height + 4, 0, id);
 }
 
 void ground(Svg& s, const std::string& color, double y, double wave) {

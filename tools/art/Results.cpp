@@ -23,9 +23,8 @@ Image halfWord(const art::Picture& p, Fonts& fonts, const char* text, int half, 
 Image plaque(const art::Picture& p, Fonts& fonts, const char* text, int size) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("pl");
-    s.defs(linearGradient(id, 0, 40, 0, h - 40, stop(0, "#2b3a86") + stop(1, "#121a46")));
-    s.rect(30, 40, w - 60, h - 80, 40, "fill='url(#" + id + ")' stroke='#e8b53a' stroke-width='10'");
+    std::string id = s.linear("pl", 0, 40, 0, h - 40, stop(0, "#2b3a86") + stop(1, "#121a46"));
+    s.rect(30, 40, w - 60, h - 80, 40, id + " stroke='#e8b53a' stroke-width='10'");
     s.rect(56, 64, w - 112, h - 128, 26, stroke("#e8b53a", 3, 0.8));
     for (int c = 0; c < 4; ++c) {
         double x = c % 2 ? w - 70 : 70, y = c / 2 ? h - 80 : 80;
@@ -39,18 +38,16 @@ Image plaque(const art::Picture& p, Fonts& fonts, const char* text, int size) {
 Image burst(const art::Picture& p) {
     double c = p.width / 2.0;
     Svg s(p.width, p.height);
-    std::string id = s.newId("b");
-    s.defs(radialGradient(id, c, c, c, stop(0, "#fff6c8", 0.95) + stop(0.35, "#ffd45a", 0.55) +
-                                           stop(1, "#ffb020", 0)));
+    std::string id = s.radial("b", c, c, c, stop(0, "#fff6c8", 0.95) + stop(0.35, "#ffd45a", 0.55) +
+                                           stop(1, "#ffb020", 0));
     for (int i = 0; i < 24; ++i) {
         double a0 = i * 15.0 * kPi / 180, a1 = (i * 15.0 + 7) * kPi / 180;
         s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", c, c, c + c * std::cos(a0), c + c * std::sin(a0),
                    c + c * std::cos(a1), c + c * std::sin(a1)),
-               "fill='url(#" + id + ")'");
+               id);
     }
-    std::string core = s.newId("c");
-    s.defs(radialGradient(core, c, c, c * 0.5, stop(0, "#fffbe6", 0.9) + stop(1, "#ffd45a", 0)));
-    s.circle(c, c, c * 0.5, "fill='url(#" + core + ")'");
+    std::string core = s.radial("c", c, c, c * 0.5, stop(0, "#fffbe6", 0.9) + stop(1, "#ffd45a", 0));
+    s.circle(c, c, c * 0.5, core);
     return s.render(p.width, p.height);
 }
 
@@ -63,9 +60,8 @@ Image emblem(const art::Picture& p, Fonts& fonts) {
         d += fmt("%c%.1f %.1f ", i ? 'L' : 'M', c + r * std::cos(a), c + r * std::sin(a));
     }
     s.path(d + "Z", fillStroke("#e8b53a", "#5a3a0a", 5));
-    std::string id = s.newId("m");
-    s.defs(radialGradient(id, c * 0.8, c * 0.7, c, stop(0, "#e0452f") + stop(1, "#8e1b22")));
-    s.circle(c, c, c * 0.7, "fill='url(#" + id + ")' stroke='#fff0b0' stroke-width='6'");
+    std::string id = s.radial("m", c * 0.8, c * 0.7, c, stop(0, "#e0452f") + stop(1, "#8e1b22"));
+    s.circle(c, c, c * 0.7, id + " stroke='#fff0b0' stroke-width='6'");
     s.circle(c, c, c * 0.6, stroke("#e8b53a", 3));
     Image img = s.render(p.width, p.height);
     overCentered(img, lettering(fonts, "勝", 170, palette::gold, 8), int(c), int(c));
@@ -79,9 +75,8 @@ Image plate(const art::Picture& p, int stage) {
     const char* bottoms[] = {"#1c1816", "#1c1540", "#6e1a16"};
     const char* rims[] = {"#8a7c66", "#d9b24a", "#ffe08a"};
     Svg s(w, h);
-    std::string id = s.newId("p");
-    s.defs(linearGradient(id, 0, 8, 0, h - 8, stop(0, tops[stage]) + stop(1, bottoms[stage])));
-    s.rect(6, 8, w - 12, h - 16, (h - 16) / 2, "fill='url(#" + id + ")' fill-opacity='0.92' stroke='" +
+    std::string id = s.linear("p", 0, 8, 0, h - 8, stop(0, tops[stage]) + stop(1, bottoms[stage]));
+    s.rect(6, 8, w - 12, h - 16, (h - 16) / 2, id + " fill-opacity='0.92' stroke='" +
                                                     std::string(rims[stage]) + "' stroke-width='5'");
     s.rect(16, 18, w - 32, h - 36, (h - 36) / 2, stroke(rims[stage], 1.5, 0.6));
     s.rect(30, 14, w - 60, 16, 8, fill("#ffffff", 0.10));
@@ -91,11 +86,10 @@ Image plate(const art::Picture& p, int stage) {
 Image glow(const art::Picture& p) {
     double cx = p.width / 2.0, cy = p.height / 2.0;
     Svg s(p.width, p.height);
-    std::string id = s.newId("g");
-    s.defs(radialGradient(id, cx, cy, cy, stop(0, "#fffbe0", 0.95) + stop(0.4, "#ffd45a", 0.55) +
-                                              stop(1, "#ffb020", 0)));
+    std::string id = s.radial("g", cx, cy, cy, stop(0, "#fffbe0", 0.95) + stop(0.4, "#ffd45a", 0.55) +
+                                              stop(1, "#ffb020", 0));
     s.begin(fmt("translate(%.1f %.1f) scale(2.2 1) translate(%.1f %.1f)", cx, cy, -cx, -cy));
-    s.circle(cx, cy, cy, "fill='url(#" + id + ")'");
+    s.circle(cx, cy, cy, id);
     s.end();
     for (int i = 0; i < 4; ++i) {
         double a = i * 45.0;
@@ -109,10 +103,9 @@ Image glow(const art::Picture& p) {
 Image paper(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("pp");
-    s.defs(linearGradient(id, 0, 0, w, 0, stop(0, "#2a1e18") + stop(0.05, "#3a2a20") + stop(0.5, "#4a3628") +
-                                              stop(0.95, "#3a2a20") + stop(1, "#2a1e18")));
-    s.rect(0, 0, w, h, 0, "fill='url(#" + id + ")' fill-opacity='0.94'");
+    std::string id = s.linear("pp", 0, 0, w, 0, stop(0, "#2a1e18") + stop(0.05, "#3a2a20") + stop(0.5, "#4a3628") +
+                                              stop(0.95, "#3a2a20") + stop(1, "#2a1e18"));
+    s.rect(0, 0, w, h, 0, id + " fill-opacity='0.94'");
     s.rect(24, 0, 6, h, 0, fill("#e8b53a", 0.8));
     s.rect(w - 30, 0, 6, h, 0, fill("#e8b53a", 0.8));
     for (int i = 0; i < 26; ++i) s.rect(40, 40 + i * 48.0, w - 80, 1.5, 0, fill("#e8b53a", 0.10));
@@ -123,11 +116,10 @@ Image paper(const art::Picture& p) {
 Image rollerEnd(const art::Picture& p, bool right, bool up) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("k");
-    s.defs(linearGradient(id, 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#f5d27a") + stop(0.5, "#c8902a") +
-                                                               stop(1, "#6a4410")));
+    std::string id = s.linear("k", 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#f5d27a") + stop(0.5, "#c8902a") +
+                                                               stop(1, "#6a4410"));
     double x = right ? 0 : 10;
-    s.rect(x, 20, w - 10, h - 40, 12, "fill='url(#" + id + ")' stroke='#3a2408' stroke-width='4'");
+    s.rect(x, 20, w - 10, h - 40, 12, id + " stroke='#3a2408' stroke-width='4'");
     s.rect(right ? w - 34 : 6, 6, 28, h - 12, 10, fillStroke("#8e1b22", "#3a0c0c", 3));
     return s.render(p.width, p.height);
 }
@@ -135,10 +127,9 @@ Image rollerEnd(const art::Picture& p, bool right, bool up) {
 Image rod(const art::Picture& p, bool up) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("r");
-    s.defs(linearGradient(id, 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#fff3cf") + stop(0.45, "#e8d6a8") +
-                                                               stop(1, "#9c8450")));
-    s.rect(0, 6, w, h - 12, (h - 12) / 2, "fill='url(#" + id + ")' stroke='#3a2408' stroke-width='3'");
+    std::string id = s.linear("r", 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#fff3cf") + stop(0.45, "#e8d6a8") +
+                                                               stop(1, "#9c8450"));
+    s.rect(0, 6, w, h - 12, (h - 12) / 2, id + " stroke='#3a2408' stroke-width='3'");
     s.rect(0, up ? h - 18 : 12, w, 6, 0, fill("#c8282e", 0.8));
     return s.render(p.width, p.height);
 }

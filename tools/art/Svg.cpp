@@ -46,6 +46,18 @@ Svg& Svg::begin(const std::string& transform, const std::string& style) {
 
 Svg& Svg::end() { return add("</g>"); }
 
+std::string Svg::linear(const char* prefix, double x1, double y1, double x2, double y2, const std::string& stops) {
+    std::string id = newId(prefix);
+    defs(linearGradient(id, x1, y1, x2, y2, stops));
+    return "fill='url(#" + id + ")'";
+}
+
+std::string Svg::radial(const char* prefix, double cx, double cy, double r, const std::string& stops) {
+    std::string id = newId(prefix);
+    defs(radialGradient(id, cx, cy, r, stops));
+    return "fill='url(#" + id + ")'";
+}
+
 std::string Svg::document() const {
     return fmt("<svg xmlns='http://www.w3.org/2000/svg' width='%.0f' height='%.0f' viewBox='0 0 %.2f %.2f'>\n",
                vw_, vh_, vw_, vh_) +

@@ -36,6 +36,10 @@ public:
     Svg& begin(const std::string& transform, const std::string& style = "");
     Svg& end();
 
+    // Defines a gradient (user-space coordinates, stops from stop()) and
+    // returns the fill attribute that paints with it.
+    std::string linear(const char* prefix, double x1, double y1, double x2, double y2, const std::string& stops);
+    std::string radial(const char* prefix, double cx, double cy, double r, const std::string& stops);
     // A name for a gradient, unique within this document.
     std::string newId(const char* prefix) { return fmt("%s%d", prefix, serial_++); }
 

@@ -38,16 +38,14 @@ Image drawCloth(const art::Picture& p) {
 Image drawTurnLight(const art::Picture& p) {
     Svg s(p.width, p.height);
     double c = p.width / 2.0;
-    s.defs(radialGradient("glow", c, c, c,
-                          stop(0, "#fff2c0", 0.34) + stop(0.45, "#ffe49a", 0.16) + stop(1, "#ffe49a", 0)));
-    s.circle(c, c, c, "fill='url(#glow)'");
+    s.circle(c, c, c, s.radial("glow", c, c, c, stop(0, "#fff2c0", 0.34) + stop(0.45, "#ffe49a", 0.16) +
+                                                    stop(1, "#ffe49a", 0)));
     return s.render(p.width, p.height);
 }
 
 Image drawSafeTop(const art::Picture& p) {
     Svg s(p.width, p.height);
-    s.defs(linearGradient("bar", 0, 0, 0, p.height, stop(0, "#0c1f18") + stop(1, "#14352a")));
-    s.rect(0, 0, p.width, p.height, 0, "fill='url(#bar)'");
+    s.rect(0, 0, p.width, p.height, 0, s.linear("bar", 0, 0, 0, p.height, stop(0, "#0c1f18") + stop(1, "#14352a")));
     s.rect(0, p.height - 4, p.width, 4, 0, fill("#c9a44a"));
     return s.render(p.width, p.height);
 }

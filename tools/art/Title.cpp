@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string url(const std::string& id) { return "fill='url(#" + id + ")'"; }
-
 // A stylised mist band: a long rounded bar with stepped, rounded ends.
 void mist(Svg& s, double x, double y, double w, const std::string& color, double op) {
     s.rect(x, y, w, 46, 23, fill(color, op));
@@ -35,14 +33,12 @@ void waves(Svg& s, double top, double w, double h) {
 Image background(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string sky = s.newId("sky");
-    s.defs(linearGradient(sky, 0, 0, 0, h, stop(0, "#141a44") + stop(0.45, "#3a1840") + stop(0.8, "#7a1a26") +
-                                               stop(1, "#5a1016")));
-    s.rect(0, 0, w, h, 0, url(sky));
-    std::string sun = s.newId("sun");
-    s.defs(radialGradient(sun, 880, 700, 520, stop(0, "#ffd45a", 0.55) + stop(0.55, "#ff8a3a", 0.18) +
-                                                  stop(1, "#ff8a3a", 0)));
-    s.circle(880, 700, 520, url(sun));
+    std::string sky = s.linear("sky", 0, 0, 0, h, stop(0, "#141a44") + stop(0.45, "#3a1840") + stop(0.8, "#7a1a26") +
+                                               stop(1, "#5a1016"));
+    s.rect(0, 0, w, h, 0, sky);
+    std::string sun = s.radial("sun", 880, 700, 520, stop(0, "#ffd45a", 0.55) + stop(0.55, "#ff8a3a", 0.18) +
+                                                  stop(1, "#ff8a3a", 0));
+    s.circle(880, 700, 520, sun);
     s.circle(880, 700, 260, fill("#d8432b"));
     s.circle(880, 700, 260, stroke("#ffd45a", 4, 0.6));
     mist(s, 520, 880, 720, "#e8b53a", 0.85);
@@ -85,9 +81,8 @@ Image logo(const art::Picture& p, Fonts& fonts) {
         overCentered(img, rotated(face, deg, 0.95), cx, cy);
     }
     Svg band(p.width, p.height);
-    std::string id = band.newId("b");
-    band.defs(linearGradient(id, 0, 520, 0, 720, stop(0, "#e65a3a") + stop(1, "#8e1b22")));
-    band.path("M120 540 H1122 L1070 630 L1122 720 H120 L172 630 Z", url(id) + " stroke='#2a0e0e' stroke-width='6'");
+    std::string id = band.linear("b", 0, 520, 0, 720, stop(0, "#e65a3a") + stop(1, "#8e1b22"));
+    band.path("M120 540 H1122 L1070 630 L1122 720 H120 L172 630 Z", id + " stroke='#2a0e0e' stroke-width='6'");
     band.path("M190 556 H1052 M190 704 H1052", stroke("#e8b53a", 4));
     img.over(band.render(p.width, p.height), 0, 0);
     overCentered(img, lettering(fonts, "花札", 150, palette::gold, 10), p.width / 2, 450);
@@ -98,9 +93,8 @@ Image logo(const art::Picture& p, Fonts& fonts) {
 Image appIcon(const art::Picture& p, Fonts& fonts) {
     double w = p.width;
     Svg s(w, w);
-    std::string id = s.newId("bg");
-    s.defs(linearGradient(id, 0, 0, 0, w, stop(0, "#1f2a6a") + stop(1, "#0d1230")));
-    s.rect(8, 8, w - 16, w - 16, 100, url(id) + " stroke='#e8b53a' stroke-width='12'");
+    std::string id = s.linear("bg", 0, 0, 0, w, stop(0, "#1f2a6a") + stop(1, "#0d1230"));
+    s.rect(8, 8, w - 16, w - 16, 100, id + " stroke='#e8b53a' stroke-width='12'");
     s.circle(w * 0.7, w * 0.3, 120, fill("#d8432b", 0.9));
     Image img = s.render(p.width, p.height);
     Image face = drawFace(0x11, fonts);

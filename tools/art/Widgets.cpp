@@ -14,20 +14,16 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 const std::string kGold = "#e8b53a", kGoldLight = "#fff0b8", kRim = "#3a1e10";
 
-std::string url(const std::string& id) { return "fill='url(#" + id + ")'"; }
-
 // A lacquer slab: gradient body, dark outer line, gold rim, a soft highlight
 // across the top.
 void slab(Svg& s, double x, double y, double w, double h, double r, const std::string& top,
           const std::string& bottom) {
-    std::string id = s.newId("slab");
-    s.defs(linearGradient(id, 0, y, 0, y + h, stop(0, top) + stop(1, bottom)));
+    std::string id = s.linear("slab", 0, y, 0, y + h, stop(0, top) + stop(1, bottom));
     s.rect(x + 2, y + 6, w - 4, h - 4, r, fill("#000000", 0.35));
-    s.rect(x, y, w, h - 6, r, url(id) + " stroke='" + kRim + "' stroke-width='4'");
+    s.rect(x, y, w, h - 6, r, id + " stroke='" + kRim + "' stroke-width='4'");
     s.rect(x + 7, y + 7, w - 14, h - 20, std::max(1.0, r - 7), stroke(kGold, 3.5));
-    std::string hi = s.newId("hi");
-    s.defs(linearGradient(hi, 0, y + 10, 0, y + h * 0.5, stop(0, "#ffffff", 0.30) + stop(1, "#ffffff", 0)));
-    s.rect(x + 14, y + 12, w - 28, h * 0.38, std::max(1.0, r - 14), url(hi));
+    std::string hi = s.linear("hi", 0, y + 10, 0, y + h * 0.5, stop(0, "#ffffff", 0.30) + stop(1, "#ffffff", 0));
+    s.rect(x + 14, y + 12, w - 28, h * 0.38, std::max(1.0, r - 14), hi);
 }
 
 Image button(const art::Picture& p, bool primary) {
@@ -40,10 +36,9 @@ Image button(const art::Picture& p, bool primary) {
 Image iconButton(const art::Picture& p, int icon) {
     double w = p.width, h = p.height, c = w / 2, cy = h / 2 - 2;
     Svg s(w, h);
-    std::string id = s.newId("ib");
-    s.defs(linearGradient(id, 0, 0, 0, h, stop(0, "#5a3a2a") + stop(1, "#2a1810")));
+    std::string id = s.linear("ib", 0, 0, 0, h, stop(0, "#5a3a2a") + stop(1, "#2a1810"));
     s.circle(c, cy + 4, c - 6, fill("#000000", 0.35));
-    s.circle(c, cy, c - 6, url(id) + " stroke='" + kRim + "' stroke-width='4'");
+    s.circle(c, cy, c - 6, id + " stroke='" + kRim + "' stroke-width='4'");
     s.circle(c, cy, c - 13, stroke(kGold, 3.5));
     const std::string ink = "#fbf1d8";
     switch (icon) {
@@ -55,7 +50,7 @@ Image iconButton(const art::Picture& p, int icon) {
                 d += fmt("L%.1f %.1f ", c + r * std::cos(a0 + kPi / 8 * 0.9), cy + r * std::sin(a0 + kPi / 8 * 0.9));
             }
             s.path(d + "Z", fill(ink));
-            s.circle(c, cy, 11, url(id));
+            s.circle(c, cy, 11, id);
             break;
         }
         case 1:  // back: a left arrow
@@ -82,9 +77,8 @@ Image iconButton(const art::Picture& p, int icon) {
 Image titleBar(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("tb");
-    s.defs(linearGradient(id, 0, 0, 0, h, stop(0, "#5a1a1a") + stop(1, "#2a0e0e")));
-    s.rect(0, 0, w, h - 14, 0, url(id));
+    std::string id = s.linear("tb", 0, 0, 0, h, stop(0, "#5a1a1a") + stop(1, "#2a0e0e"));
+    s.rect(0, 0, w, h - 14, 0, id);
     // A band of gold waves along the lower edge.
     for (int i = 0; i < 32; ++i) {
         double cx = i * 42.0 + 21;
@@ -98,9 +92,8 @@ Image titleBar(const art::Picture& p) {
 Image bottomBar(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("bb");
-    s.defs(linearGradient(id, 0, 0, 0, h, stop(0, "#3a1212") + stop(1, "#1a0808")));
-    s.rect(0, 0, w, h, 0, url(id));
+    std::string id = s.linear("bb", 0, 0, 0, h, stop(0, "#3a1212") + stop(1, "#1a0808"));
+    s.rect(0, 0, w, h, 0, id);
     s.rect(0, 0, w, 5, 0, fill(kGold));
     return s.render(p.width, p.height);
 }
@@ -110,9 +103,8 @@ Image bottomBar(const art::Picture& p) {
 Image frame(const art::Picture& p, double radius, double alpha) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("fr");
-    s.defs(linearGradient(id, 0, 0, 0, h, stop(0, "#3b2a22") + stop(1, "#22160f")));
-    s.rect(3, 3, w - 6, h - 6, radius, url(id) + fmt(" fill-opacity='%.2f'", alpha) + " stroke='" + kRim +
+    std::string id = s.linear("fr", 0, 0, 0, h, stop(0, "#3b2a22") + stop(1, "#22160f"));
+    s.rect(3, 3, w - 6, h - 6, radius, id + fmt(" fill-opacity='%.2f'", alpha) + " stroke='" + kRim +
                                            "' stroke-width='5'");
     s.rect(14, 14, w - 28, h - 28, radius - 10, stroke(kGold, 4));
     s.rect(24, 24, w - 48, h - 48, radius - 18, stroke(kGold, 1.5, 0.6));
@@ -129,10 +121,9 @@ Image frame(const art::Picture& p, double radius, double alpha) {
 Image split(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("sp");
-    s.defs(linearGradient(id, 0, 0, w, 0, stop(0, kGold, 0) + stop(0.15, kGold, 0.9) + stop(0.85, kGold, 0.9) +
-                                              stop(1, kGold, 0)));
-    s.rect(0, h / 2 - 1.5, w, 3, 0, url(id));
+    std::string id = s.linear("sp", 0, 0, w, 0, stop(0, kGold, 0) + stop(0.15, kGold, 0.9) + stop(0.85, kGold, 0.9) +
+                                              stop(1, kGold, 0));
+    s.rect(0, h / 2 - 1.5, w, 3, 0, id);
     s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", w / 2, 0.0, w / 2 + 10, h / 2, w / 2, h, w / 2 - 10,
                h / 2),
            fill(kGold));
@@ -142,9 +133,8 @@ Image split(const art::Picture& p) {
 Image ruleTitleBar(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("rb");
-    s.defs(linearGradient(id, 0, 0, w, 0, stop(0, "#b8352a") + stop(0.7, "#8e1b22") + stop(1, "#8e1b22", 0)));
-    s.rect(0, 6, w, h - 12, (h - 12) / 2, url(id));
+    std::string id = s.linear("rb", 0, 0, w, 0, stop(0, "#b8352a") + stop(0.7, "#8e1b22") + stop(1, "#8e1b22", 0));
+    s.rect(0, 6, w, h - 12, (h - 12) / 2, id);
     s.circle(h / 2, h / 2, h / 2 - 14, fillStroke(kGold, kRim, 3));
     s.rect(h, h - 12, w - h, 3, 0, fill(kGold, 0.7));
     return s.render(p.width, p.height);
@@ -213,10 +203,9 @@ std::string starPath(double cx, double cy, double r) {
 }
 
 void star(Svg& s, double cx, double cy, double r) {
-    std::string id = s.newId("st");
-    s.defs(linearGradient(id, 0, cy - r, 0, cy + r, stop(0, kGoldLight) + stop(1, "#e0a020")));
+    std::string id = s.linear("st", 0, cy - r, 0, cy + r, stop(0, kGoldLight) + stop(1, "#e0a020"));
     s.path(starPath(cx, cy + 4, r), fill("#000000", 0.3));
-    s.path(starPath(cx, cy, r), url(id) + " stroke='" + kRim + "' stroke-width='4' stroke-linejoin='round'");
+    s.path(starPath(cx, cy, r), id + " stroke='" + kRim + "' stroke-width='4' stroke-linejoin='round'");
 }
 
 Image stars(const art::Picture& p, int n) {
@@ -242,15 +231,13 @@ Image battery(const art::Picture& p, int level) {
 Image selectBanner(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.newId("sb");
-    s.defs(linearGradient(id, 0, 0, w, 0, stop(0, "#1a0e0a", 0) + stop(0.18, "#1a0e0a", 0.82) +
-                                              stop(0.82, "#1a0e0a", 0.82) + stop(1, "#1a0e0a", 0)));
-    s.rect(0, 14, w, h - 28, 0, url(id));
-    std::string g = s.newId("sg");
-    s.defs(linearGradient(g, 0, 0, w, 0, stop(0, kGold, 0) + stop(0.2, kGold, 1) + stop(0.8, kGold, 1) +
-                                             stop(1, kGold, 0)));
-    s.rect(0, 14, w, 4, 0, url(g));
-    s.rect(0, h - 18, w, 4, 0, url(g));
+    std::string id = s.linear("sb", 0, 0, w, 0, stop(0, "#1a0e0a", 0) + stop(0.18, "#1a0e0a", 0.82) +
+                                              stop(0.82, "#1a0e0a", 0.82) + stop(1, "#1a0e0a", 0));
+    s.rect(0, 14, w, h - 28, 0, id);
+    std::string g = s.linear("sg", 0, 0, w, 0, stop(0, kGold, 0) + stop(0.2, kGold, 1) + stop(0.8, kGold, 1) +
+                                             stop(1, kGold, 0));
+    s.rect(0, 14, w, 4, 0, g);
+    s.rect(0, h - 18, w, 4, 0, g);
     return s.render(p.width, p.height);
 }
 
