@@ -75,12 +75,17 @@ struct Table {
     }
 };
 
+// Heap allocations per iteration since `before`.
+void reportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+}
+
 void BM_Advance(benchmark::State& state) {
     Table table;
     const long long before = allocationCount();
     for (auto _ : state) table.engine.advance(1.0 / 60);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+    reportAllocations(state, before);
     state.counters["tweens"] = static_cast<double>(table.engine.tweens().activeCount());
     state.counters["pending_calls"] = static_cast<double>(table.engine.scheduler().pendingCount());
 }
@@ -90,8 +95,7 @@ void BM_Frame(benchmark::State& state) {
     Table table;
     const long long before = allocationCount();
     for (auto _ : state) table.engine.frame(1.0 / 60);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+    reportAllocations(state, before);
     state.counters["quads"] = static_cast<double>(table.backend.renderer.frame.size());
 }
 BENCHMARK(BM_Frame);
@@ -108,8 +112,7 @@ void BM_FrameWithDueCalls(benchmark::State& state) {
         table.engine.scheduler().invoke(&table, "step", 0.01, [&calls] { ++calls; });
         table.engine.frame(1.0 / 60);
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+    reportAllocations(state, before);
     benchmark::DoNotOptimize(calls);
 }
 BENCHMARK(BM_FrameWithDueCalls);

@@ -21,13 +21,7 @@
 namespace koikoi::engine {
 namespace {
 
-PlatformEvent pointer(PointerPhase phase, float x, float y) {
-    PlatformEvent e;
-    e.kind = PlatformEvent::Kind::Pointer;
-    e.phase = phase;
-    e.x = x, e.y = y;
-    return e;
-}
+using test::pointerEvent;
 
 TEST(Input, EveryPhaseChangeIsSeenForAFrame) {
     using P = PointerPhase;
@@ -39,15 +33,15 @@ TEST(Input, EveryPhaseChangeIsSeenForAFrame) {
     };
     const Frame frames[] = {
         {{}, std::nullopt, 0},
-        {{pointer(P::Moved, 5, 5)}, std::nullopt, 0},  // hovering mouse: no touch
-        {{pointer(P::Began, 10, 20), pointer(P::Ended, 11, 21)}, T::Began, 10},
+        {{pointerEvent(P::Moved, 5, 5)}, std::nullopt, 0},  // hovering mouse: no touch
+        {{pointerEvent(P::Began, 10, 20), pointerEvent(P::Ended, 11, 21)}, T::Began, 10},
         {{}, T::Ended, 11},  // the release waited a frame
         {{}, std::nullopt, 0},
-        {{pointer(P::Began, 1, 1)}, T::Began, 1},
+        {{pointerEvent(P::Began, 1, 1)}, T::Began, 1},
         {{}, T::Stationary, 1},
-        {{pointer(P::Moved, 2, 2), pointer(P::Moved, 3, 3)}, T::Moved, 3},
-        {{pointer(P::Began, 9, 9)}, T::Stationary, 3},  // a second finger is ignored
-        {{pointer(P::Cancelled, 4, 4)}, T::Cancelled, 4},
+        {{pointerEvent(P::Moved, 2, 2), pointerEvent(P::Moved, 3, 3)}, T::Moved, 3},
+        {{pointerEvent(P::Began, 9, 9)}, T::Stationary, 3},  // a second finger is ignored
+        {{pointerEvent(P::Cancelled, 4, 4)}, T::Cancelled, 4},
     };
     Input input;
     int n = 0;
@@ -65,7 +59,7 @@ TEST(Input, BackQuitAndWheelLastOneFrame) {
     Input input;
     PlatformEvent back;
     back.kind = PlatformEvent::Kind::Back;
-    PlatformEvent wheel = pointer(PointerPhase::Moved, 3, 4);
+    PlatformEvent wheel = pointerEvent(PointerPhase::Moved, 3, 4);
     wheel.wheel = 2;
     input.feed({back, wheel});
     EXPECT_TRUE(input.backPressed());

@@ -120,6 +120,15 @@ private:
     std::map<std::string, engine::ClipId> clips_;
 };
 
+// A pointer event at a screen point.
+inline engine::PlatformEvent pointerEvent(engine::PointerPhase phase, float x, float y) {
+    engine::PlatformEvent e;
+    e.kind = engine::PlatformEvent::Kind::Pointer;
+    e.phase = phase;
+    e.x = x, e.y = y;
+    return e;
+}
+
 class FakePlatform : public engine::Platform {
 public:
     std::vector<engine::PlatformEvent> pollEvents() override {
@@ -138,11 +147,7 @@ public:
 
     // Queues a pointer event at a screen point for the next frame.
     void pointer(engine::PointerPhase phase, float x, float y) {
-        engine::PlatformEvent e;
-        e.kind = engine::PlatformEvent::Kind::Pointer;
-        e.phase = phase;
-        e.x = x, e.y = y;
-        queued.push_back(e);
+        queued.push_back(pointerEvent(phase, x, y));
     }
     void back() {
         engine::PlatformEvent e;
