@@ -1,0 +1,125 @@
+// The dealer choice at the start of a match: two face-down cards of
+// different months slide out of the stock, the player taps one, both turn
+// over and the holder of the earlier month deals.
+#include <string>
+
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "match/MainScene.h"
+
+namespace koikoi::match {
+
+void MainScene::BeginSelectQin() {
+    needSelectQin = false;
+    std::vector<int> codes;
+    codes.reserve(cardList.size());
+    for (Card* card : cardList) codes.push_back(card->value);
+    const DealerDraw draw = drawDealerChoice(codes, random_);
+    selCardOne = cardList[static_cast<size_t>(draw.first)];
+    selCardTwo = cardList[static_cast<size_t>(draw.second)];
+    for (Card* card : {selCardOne, selCardTwo}) {
+        card->setSortOrder(table::kOrderDealerChoice);
+        card->hoopTrigger().enabled = true;
+        card->OnClick = [this](Card& tapped) { OnCardClick(tapped); };
+    }
+    selCardOne->Enter(-1);
+    selCardTwo->Enter(1);
+    engine_.tweens().fade(view_->blackMask(), 0.4f, 0.66f);
+    ShowImageSelect(text("SelectCard"), 0.8f);
+}
+
+void MainScene::OnCardClick(Card& obj) {
+    if (gameState != GameState::selectQin) {
+        if (playingCardClick_) playingCardClick_(obj);
+        return;
+    }
+    if (isDialogShow || !selCardOne || !selCardTwo) return;
+    if (obj.value == selCardOne->value) {
+        selCardOne->TurnLeft();
+        selWhich = 0;
+    } else if (obj.value == selCardTwo->value) {
+        selCardTwo->TurnRight();
+        selWhich = 1;
+    } else {
+        return;
+    }
+    for (Card* card : {selCardOne, selCardTwo}) {
+        card->OnClick = nullptr;
+        card->hoopTrigger().enabled = false;
+    }
+    engine_.scheduler().invoke(this, "AfterCardSelect", 2 * TIME_TURN + 0.05,
+                               [this] { AfterCardSelect(); });
+}
+
+void MainScene::fadeDealerLabels(int which, float alpha) {
+    auto& t = engine_.tweens();
+    engine::Label& name = which == 0 ? view_->textName1() : view_->textName2();
+    engine::Label& month = which == 0 ? view_->textQin1() : view_->textQin2();
+    t.fade(name.node(), &name.color, alpha, 0.2f);
+    t.fade(month.node(), &month.color, alpha, 0.2f);
+}
+
+void MainScene::AfterCardSelect() {
+    view_->textQin1().setText(text(std::to_string(cards::getMonth(selCardOne->value)) + "Month"));
+    view_->textQin2().setText(text(std::to_string(cards::getMonth(selCardTwo->value)) + "Month"));
+    const std::string you = text("You");
+    const std::string opponent = text("Opponent");
+    view_->textName1().setText(selWhich == 0 ? you : opponent);
+    view_->textName2().setText(selWhich == 1 ? you : opponent);
+    fadeDealerLabels(selWhich, 1.0f);
+    engine_.scheduler().invoke(this, "AfterCardShowMonth", 2 * TIME_TURN + 0.3,
+                               [this] { AfterCardShowMonth(); });
+}
+
+void MainScene::AfterCardShowMonth() {
+    if (selWhich == 0) {
+        selCardTwo->TurnRight();
+    } else {
+        selCardOne->TurnLeft();
+    }
+    AfterCardTurn();
+}
+
+void MainScene::AfterCardTurn() {
+    engine::Sequence seq = engine_.scheduler().sequence(this, "AfterCardTurn");
+    seq.wait(2 * TIME_TURN + 0.05);
+    seq.call([this] { fadeDealerLabels(1 - selWhich, 1.0f); }).wait(0.3);
+    seq.call([this] {
+        const int monthOne = cards::getMonth(selCardOne->value);
+        const int monthTwo = cards::getMonth(selCardTwo->value);
+        (monthOne < monthTwo ? selCardOne : selCardTwo)->SetOutValue(2);
+        qin = dealerFromChoice(monthOne, monthTwo, selWhich);
+        HideSelect();
+        ShowImageSelect(text(qin == 0 ? "YouAreParent" : "OpponentIsParent"), 0.4f);
+        setDealerLabels();
+    });
+    seq.wait(3.0).call([this] { PutToCards(); });
+}
+
+void MainScene::PutToCards() {
+    HideSelect();
+    for (Card* card : {selCardOne, selCardTwo}) {
+        card->setSortOrder(0);
+        card->SetOutValue(0);
+    }
+    fadeDealerLabels(0, 0.0f);
+    fadeDealerLabels(1, 0.0f);
+    selCardOne->Exit(-1);
+    selCardTwo->Exit(1);
+    engine_.tweens().fade(view_->blackMask(), 0.0f, 0.66f);
+    engine_.scheduler().invoke(this, "RandCard", 1.0, [this] { RandCard(); });
+}
+
+void MainScene::setDealerLabels() {
+    const std::string level = levelName();
+    if (qin == 1) {
+        if (!level.empty()) view_->textOtherName().setText(level + " " + text("Parent"));
+        view_->textFouth().setText("");
+    } else {
+        view_->textFouth().setText(text("Parent"));
+        if (!level.empty()) view_->textOtherName().setText(level);
+    }
+}
+
+}  // namespace koikoi::match

@@ -1,0 +1,146 @@
+#include "match/MainScene.h"
+
+#include <string>
+
+#include "base/Log.h"
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+#include "table/NotchManager.h"
+#include "table/TablePrefabs.h"
+
+namespace koikoi::match {
+
+MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services)
+    : engine_(engine), prefs_(prefs), random_(random), services_(std::move(services)) {
+    table::registerTablePrefabs(engine_);
+    view_ = std::make_unique<table::TableView>(engine_);
+    gains_ = std::make_unique<table::GainDisplay>(engine_, *view_, prefs_);
+    announcements_ = std::make_unique<table::Announcements>(
+        engine_, *view_, [this](const std::string& name) { playSound(name); });
+
+    onDeskCount = 48;
+    for (int p = 0; p < 2; ++p) {
+        players[static_cast<size_t>(p)].id = p;
+        players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
+    }
+    // The computer's strength is read once, when the table is created.
+    computerLevel = parseIntText(prefs_.getText(kComputerLevel, "0")).value_or(0);
+    createCards();
+    view_->scrollScore().setActive(false);
+
+    engine_.addFrameHandler(view_->root(), [this] { update(); }, [this] { start(); });
+}
+
+MainScene::~MainScene() {
+    engine_.scheduler().cancelAll(this);
+    for (auto& card : cards_) engine_.tweens().kill(card->node());
+}
+
+void MainScene::createCards() {
+    cards_.reserve(cards::kDeck.size());
+    cardList.reserve(cards::kDeck.size());
+    for (cards::CardCode code : cards::kDeck) {
+        cards_.push_back(std::make_unique<Card>(engine_, view_->cardsParent(), code));
+        cardList.push_back(cards_.back().get());
+    }
+}
+
+void MainScene::start() {
+    engine_.clock().setTargetFrameRate(60);
+    view_->blackMask().sprite()->color = engine::Color{0, 0, 0, 0};
+
+    table::ScreenSetup setup;
+    setup.width = engine_.screenWidth();
+    setup.height = engine_.screenHeight();
+    setup.cameraZ = engine_.camera().position.z;
+    setup.fovDegrees = engine_.camera().fieldOfView;
+    setup.safeInsetTop = engine_.service<table::NotchManager>().GetSafeInsetTop();
+    layout_ = table::makeTableLayout(setup);
+    gains_->setLayout(layout_);
+    announcements_->setLayout(layout_);
+
+    const std::string level = levelName();
+    if (!level.empty()) view_->textOtherName().setText(level);
+
+    view_->layout(layout_);
+    // The stock at creation: card i at place i with sorting order i + 1.
+    placeStock(1);
+    for (auto& pile : deskCardList) pile.clear();
+
+    needSelectQin = true;
+    const int months = roundsForSelectMonth(parseIntText(prefs_.getText(kSelectMonth, "0")).value_or(0));
+    view_->textMonth().setText(std::to_string(months) + text("Month"));
+    reset();
+}
+
+void MainScene::update() {
+    const std::optional<engine::Touch>& touch = engine_.input().touch();
+    if (!touch) return;
+    const engine::TouchPhase phase = touch->phase;
+    if (phase != engine::TouchPhase::Began && phase != engine::TouchPhase::Ended &&
+        phase != engine::TouchPhase::Cancelled) {
+        return;
+    }
+    // One ray for every card that listens for taps.
+    const engine::BoxCollider* hit = nullptr;
+    bool anyListener = false;
+    for (Card* card : cardList) anyListener = anyListener || static_cast<bool>(card->OnClick);
+    if (!anyListener) return;
+    if (phase != engine::TouchPhase::Cancelled) {
+        if (const auto result = engine_.raycast(touch->position)) hit = result->collider;
+    }
+    for (Card* card : cardList) card->onTouch(phase, hit);
+}
+
+void MainScene::placeStock(int firstOrder) {
+    for (size_t i = 0; i < cardList.size(); ++i) {
+        Card& card = *cardList[i];
+        card.setSortOrder(static_cast<int>(i) + firstOrder);
+        card.placeAt(layout_.stockPosition(static_cast<int>(i)));
+    }
+}
+
+Card& MainScene::cardOf(int code) {
+    const int index = cards::isDeckCard(code) ? cards::faceIndex(code) : 0;
+    return *cards_[static_cast<size_t>(index)];
+}
+
+std::vector<Card*> MainScene::handCards(int player) {
+    std::vector<Card*> out;
+    for (cards::CardCode code : players[static_cast<size_t>(player)].hand) out.push_back(&cardOf(code));
+    return out;
+}
+
+std::string MainScene::text(const std::string& key) const {
+    return services_.text ? services_.text(key) : std::string();
+}
+
+void MainScene::playSound(const std::string& name) const {
+    if (services_.playSound) services_.playSound(name);
+}
+
+std::string MainScene::levelName() const {
+    static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};
+    const std::optional<int> level = parseIntText(prefs_.getText(kComputerLevel, "0"));
+    if (!level || *level < 0 || *level > 2) return {};
+    return text(kLevels[*level]);
+}
+
+PileMonths MainScene::pileMonths() const {
+    PileMonths months{};
+    for (size_t k = 0; k < months.size(); ++k) {
+        const auto& pile = deskCardList[k];
+        months[k] = pile.empty() ? 0 : cards::getMonth(pile.front()->value);
+    }
+    return months;
+}
+
+void MainScene::playerActive() {
+    turnReady = true;
+    if (turnFlow_) turnFlow_();
+}
+
+}  // namespace koikoi::match

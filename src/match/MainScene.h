@@ -1,0 +1,181 @@
+#pragma once
+// The table screen's controller: the match's state and its chain of steps.
+// It owns the 48 cards, the two players, the table piles and the table's
+// presentation objects, and conducts the round from its start to the first
+// turn. The steps live in files by phase (set-up of the screen, the round's
+// deal, the dealer choice); the presentation they drive lives in table/.
+//
+// Every step either calls the next one directly, schedules a named method
+// after a fixed time, or runs a timed step sequence. No step waits for an
+// animation: the fixed delays cover the animations they follow.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "cards/Player.h"
+#include "engine/Engine.h"
+#include "match/DealRules.h"
+#include "storage/Prefs.h"
+#include "table/Announcements.h"
+#include "table/Card.h"
+#include "table/GainDisplay.h"
+#include "table/TableLayout.h"
+#include "table/TableView.h"
+
+namespace koikoi::match {
+
+using table::Card;
+using engine::Vec2;
+using engine::Vec3;
+
+enum class GameState { wait = 0, selectQin = 1, playing = 2, over = 3 };
+
+// What the table asks of the screens above it: texts in the current
+// language, the language's name and the sound effects. Empty functions mean
+// no text and silence.
+struct TableServices {
+    std::function<std::string(const std::string& key)> text;
+    std::function<std::string()> language;  // "Japanese", "English", ...
+    std::function<void(const std::string& name)> playSound;
+};
+
+class MainScene {
+public:
+    // Timing constants of the table, seconds.
+    static constexpr float actionDelay = table::actionDelay;
+    static constexpr float TIME_SEND_CARD = table::TIME_SEND_CARD;
+    static constexpr float TIME_TURN = table::TIME_TURN;
+    static constexpr float TIME_CLICK_UP = table::TIME_CLICK_UP;
+    static constexpr float TIME_DELAY = table::TIME_DELAY;
+    static constexpr float TIME_DELAY_GET_CARD = table::TIME_DELAY_GET_CARD;
+
+    // The first stage of set-up: cards, players, the table's objects.
+    MainScene(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services);
+    ~MainScene();
+    MainScene(const MainScene&) = delete;
+    MainScene& operator=(const MainScene&) = delete;
+
+    // The second stage, just before the screen's first frame: the layout for
+    // the screen and the state of a fresh table.
+    void start();
+    // Per-frame work while the table is shown: taps on cards.
+    void update();
+
+    // --- round set-up ---
+    void reset();
+    void gameStart();
+    void RandCard();
+    void SendCard();
+    void moveDeskCard();
+    void gameRestart();
+    void recycleCard();
+    void recycleCardAndStart();
+    void gameOver();
+    void ShowImageSelect(const std::string& text, float delay);
+    void HideSelect();
+    void OrderDeskCard();
+
+    // --- dealer choice ---
+    void BeginSelectQin();
+    void OnCardClick(Card& obj);
+    void AfterCardSelect();
+    void AfterCardShowMonth();
+    void AfterCardTurn();
+    void PutToCards();
+    // Who deals, on the dealer labels.
+    void setDealerLabels();
+
+    // --- where the turn flow takes over ---
+    // The first turn begins here. Until the turn flow is attached (by
+    // setTurnFlow), the round rests in this state: `turnReady` is set and
+    // the chain stops.
+    void playerActive();
+    void setTurnFlow(std::function<void()> flow) { turnFlow_ = std::move(flow); }
+    void setRoundOver(std::function<void()> over) { roundOver_ = std::move(over); }
+    // Card taps while the round is played (captured cards, the choice
+    // between two table cards) go to the turn flow.
+    void setPlayingCardClick(std::function<void(Card&)> click) { playingCardClick_ = std::move(click); }
+    // The round's score sheet clears itself at every reset.
+    void setScoreSheetReset(std::function<void()> clear) { scoreSheetReset_ = std::move(clear); }
+    bool turnReady = false;  // the chain rests where the first turn begins
+    bool roundOver = false;  // gameOver was reached (a dealt-hand yaku ended the round)
+
+    // --- state (names as the rest of the game uses them) ---
+    GameState gameState = GameState::wait;
+    std::vector<Card*> cardList;  // the deck in shuffle order; the stock is its front
+    int onDeskCount = 48;
+    // The table piles: pile k lies on slot k; the last entry is the overflow place.
+    std::array<std::vector<Card*>, kTableSlots + 1> deskCardList;
+    std::array<int, kTableSlots> deskValue{};
+    std::array<cards::Player, 2> players;
+    int qin = 0;
+    bool needSelectQin = true;
+    int sendStage = 0;
+    int activePlayer = 0;
+    bool isHandFour = false, isBang = false, isQinQuan = false, isLiuJu = false;
+    bool isQuit = false;
+    int gameCount = 0;
+    std::array<int, 12> scoreHistory{};
+    int winner = 0;
+    bool isShowGainCard = false;
+    bool isDialogShow = false;
+    Card* selCardOne = nullptr;  // enters from the left
+    Card* selCardTwo = nullptr;
+    int selWhich = 0;
+    int computerLevel = 0;
+
+    // Layout values for this screen (valid after start()).
+    const table::TableLayout& layout() const { return layout_; }
+    table::TableView& view() { return *view_; }
+    table::GainDisplay& gains() { return *gains_; }
+    table::Announcements& announcements() { return *announcements_; }
+
+    // The card object of a code, and the codes of a hand as the rules hold them.
+    Card& cardOf(int code);
+    std::vector<Card*> handCards(int player);
+    engine::Node* handFourBanner() const { return handFour_; }
+    engine::Node* bangBanner() const { return bang_; }
+    engine::Engine& engine() { return engine_; }
+    Prefs& prefs() { return prefs_; }
+    const TableServices& services() const { return services_; }
+    std::string text(const std::string& key) const;
+    void playSound(const std::string& name) const;
+
+private:
+    void createCards();
+    void placeStock(int firstOrder);
+    void sendToHand(Card& card, int player, int place);
+    void sendToTable(Card& card, int pile);
+    void blinkFourOfMonth(int month);
+    bool endOnDealtHand();
+    bool stackThreeOfMonth();
+    void gatherCard(Card& card, bool scaleBack, float duration);
+    int gatherPiles();
+    void showDealtHandBanner(int holder, bool four);
+    PileMonths pileMonths() const;
+    std::string roundLabel() const;
+    std::string levelName() const;
+    void setQinLabels(Card& card, int which, bool picked);
+    void fadeDealerLabels(int which, float alpha);
+
+    engine::Engine& engine_;
+    Prefs& prefs_;
+    Random& random_;
+    TableServices services_;
+    table::TableLayout layout_;
+    std::unique_ptr<table::TableView> view_;
+    std::unique_ptr<table::GainDisplay> gains_;
+    std::unique_ptr<table::Announcements> announcements_;
+    std::vector<std::unique_ptr<Card>> cards_;  // in deck order
+    std::function<void()> turnFlow_;
+    std::function<void()> roundOver_;
+    std::function<void(Card&)> playingCardClick_;
+    std::function<void()> scoreSheetReset_;
+    engine::Node* handFour_ = nullptr;
+    engine::Node* bang_ = nullptr;
+};
+
+}  // namespace koikoi::match

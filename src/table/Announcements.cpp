@@ -1,0 +1,158 @@
+#include "table/Announcements.h"
+
+#include <memory>
+
+#include "engine/Animator.h"
+#include "engine/Sprite.h"
+#include "table/TableArt.h"
+
+namespace koikoi::table {
+namespace {
+
+constexpr const char* kSequenceNames[kAnimCount] = {
+    "playZhuLuDie", "playChiDuan",  "playQingDuan", "playThreeLight", "playRainLight",
+    "playFourLight", "playFiveLight", "playSkinGet", "playStripGet",  "playPointGet",
+    "playHuaJianJiu", "playYueJianJiu",
+};
+
+std::string digitName(int digit) { return "Anim/digit" + std::to_string(digit); }
+
+}  // namespace
+
+SpriteText::SpriteText(engine::Engine& engine, engine::Node& node) : engine_(engine), node_(node) {
+    ten_ = node.find("spriteTen");
+    one_ = node.find("spriteOne");
+    unit_ = node.find("spriteUnit");
+    if (!ten_) ten_ = &node.createChild("spriteTen");
+    if (!one_) one_ = &node.createChild("spriteOne");
+    if (!unit_) unit_ = &node.createChild("spriteUnit");
+}
+
+void SpriteText::setNumber(int num) {
+    const NumberLayout l = numberLayout(num);
+    ten_->setActive(l.tensShown);
+    if (l.tensShown && ten_->sprite()) setSpritePicture(engine_, *ten_->sprite(), digitName(l.tens));
+    if (one_->sprite()) setSpritePicture(engine_, *one_->sprite(), digitName(l.ones));
+    ten_->localPosition.x = l.tensX;
+    one_->localPosition.x = l.onesX;
+    unit_->localPosition.x = l.unitX;
+    shown_ = num;
+}
+
+Announcements::Announcements(engine::Engine& engine, TableView& view, SoundPlayer playSound)
+    : engine_(engine), view_(view), playSound_(std::move(playSound)) {}
+
+Announcements::~Announcements() { engine_.scheduler().cancelAll(this); }
+
+engine::Node* Announcements::object(std::string_view resource) const {
+    const auto it = objects_.find(resource);
+    return it == objects_.end() ? nullptr : it->second;
+}
+
+engine::Node& Announcements::obtain(std::string_view resource, Vec3 localPosition, bool transparent) {
+    if (engine::Node* existing = object(resource)) return *existing;
+    engine::Node& n = engine_.resources().instantiate(resource, view_.animationPanel());
+    n.localPosition = localPosition;
+    if (transparent && n.sprite()) n.sprite()->color = engine::Color{1, 1, 1, 0};
+    objects_.emplace(std::string(resource), &n);
+    return n;
+}
+
+void Announcements::playClip(std::string_view resource, std::string_view clip) {
+    engine::Node* n = object(resource);
+    if (n && n->animator()) n->animator()->play(clip);
+}
+
+bool Announcements::isRunning(Anim anim) const {
+    return engine_.scheduler().isPending(this, kSequenceNames[static_cast<int>(anim)]);
+}
+
+float Announcements::screenHalfWidth() const { return layout_->getScreenWidth() / 200.0f; }
+
+SpriteText& Announcements::spriteText() {
+    if (!spriteText_) {
+        engine::Node& n = obtain("Prefabs/spriteText", Vec3{0, layout_->centerY - 1.5f, 0}, false);
+        spriteText_ = std::make_unique<SpriteText>(engine_, n);
+    }
+    return *spriteText_;
+}
+
+void Announcements::PlayAnim(int anim) {
+    if (playSound_) playSound_("score");
+    if (!isAnim(anim)) return;
+    const Anim kind = static_cast<Anim>(anim);
+    if (announcementSpec(kind).wordCount == 0) {
+        playCount(kind);
+    } else {
+        playWords(kind);
+    }
+}
+
+void Announcements::playWords(Anim anim) {
+    const AnnouncementSpec& spec = announcementSpec(anim);
+    const float y = layout_->centerY;
+    engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
+    seq.call([this, &spec, y] {
+        obtain(spec.background, Vec3{0, y, 0}, true);
+        for (int i = 0; i < spec.wordCount; ++i) {
+            obtain(spec.words[static_cast<size_t>(i)], Vec3{wordX(spec, i), y, 0}, true);
+        }
+        playClip(spec.background, "AnimIn");
+    });
+    seq.wait(kAnimInLead);
+    for (int i = 0; i < spec.wordCount; ++i) {
+        seq.call([this, &spec, i] { playClip(spec.words[static_cast<size_t>(i)], "WordIn"); });
+        seq.wait(i + 1 < spec.wordCount ? textAnimDelay : spec.waitAfterLastWord);
+    }
+    seq.call([this, &spec] {
+        playClip(spec.background, "AnimOut");
+        for (int i = 0; i < spec.wordCount; ++i) playClip(spec.words[static_cast<size_t>(i)], "WordOut");
+        haveCompletingCount -= 1;
+    });
+    seq.wait(kAnimOutTail);
+}
+
+void Announcements::playCount(Anim anim) {
+    const AnnouncementSpec& spec = announcementSpec(anim);
+    engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
+    seq.call([this, &spec] {
+        auto& t = engine_.tweens();
+        const float half = screenHalfWidth();
+        engine::Node& banner = obtain(spec.background, Vec3{0, layout_->centerY + 1.5f, 0}, true);
+        banner.localPosition.x = -half - 6.21f;
+        if (banner.sprite()) banner.sprite()->color = engine::Color{1, 1, 1, 1};
+        engine::Tween in = t.sequence(&banner);
+        in.append(t.moveX(banner, -0.5f, kBannerIn));
+        in.append(t.moveX(banner, 0.5f, kBannerDrift));
+        in.append(t.moveX(banner, half + 6.21f, kBannerOut));
+        in.ease(engine::Ease::Linear);
+
+        engine::Node& number = spriteText().node();
+        number.localPosition.x = half + 2.34f;
+        engine::Tween across = t.sequence(&number);
+        across.append(t.moveX(number, 0.5f, kBannerIn));
+        across.append(t.moveX(number, -0.5f, kBannerDrift));
+        across.append(t.moveX(number, -half - 3.36f, kBannerOut));
+        across.ease(engine::Ease::Linear);
+        haveCompletingCount -= 1;
+    });
+    seq.wait(kBannerIn + kBannerDrift + kBannerOut);
+}
+
+void Announcements::playKoiKoi() {
+    engine::Node& banner = obtain("Prefabs/koikoi", Vec3{0, layout_->centerY, 0}, false);
+    auto& t = engine_.tweens();
+    if (haveCompletingCount == 0) t.fade(view_.blackMask(), 0.0f, 0.2f);
+    const float half = screenHalfWidth();
+    const float drift = static_cast<float>(engine_.screenWidth()) / kReferenceWidth * 0.4f;
+    banner.localPosition.x = half + 5.775f;
+    if (banner.sprite()) banner.sprite()->color = engine::Color{1, 1, 1, 1};
+    engine::Tween seq = t.sequence(&banner);
+    seq.append(t.moveX(banner, drift, kBannerIn));
+    seq.append(t.moveX(banner, -drift, kBannerDrift));
+    seq.append(t.moveX(banner, -half - 5.775f, kBannerOut));
+    seq.ease(engine::Ease::Linear);
+    if (playSound_) playSound_("koikoi");
+}
+
+}  // namespace koikoi::table

@@ -1,0 +1,96 @@
+#pragma once
+// The yaku announcements over the darkened table: a background animates in
+// behind the yaku's name, written as two or three word pictures that come in
+// one after another, and everything animates out again; the three count
+// yaku instead send a banner across the table while the number drifts the
+// other way. Also the koi-koi banner. Every object is created from its
+// resource the first time it is needed and kept for the run.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "table/AnnouncementKinds.h"
+#include "table/TableLayout.h"
+#include "table/TableView.h"
+
+namespace koikoi::table {
+
+// The two-digit number with a unit sign after it.
+class SpriteText {
+public:
+    SpriteText(engine::Engine& engine, engine::Node& node);
+    void setNumber(int num);
+    engine::Node& node() const { return node_; }
+    engine::Node& spriteTen() const { return *ten_; }
+    engine::Node& spriteOne() const { return *one_; }
+    engine::Node& spriteUnit() const { return *unit_; }
+    int shownNumber() const { return shown_; }
+
+private:
+    engine::Engine& engine_;
+    engine::Node& node_;
+    engine::Node* ten_ = nullptr;
+    engine::Node* one_ = nullptr;
+    engine::Node* unit_ = nullptr;
+    int shown_ = -1;
+};
+
+class Announcements {
+public:
+    using SoundPlayer = std::function<void(const std::string&)>;
+
+    Announcements(engine::Engine& engine, TableView& view, SoundPlayer playSound);
+    ~Announcements();
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    void setLayout(const TableLayout& layout) { layout_ = &layout; }
+
+    // Starts the announcement of that kind and plays "score"; a value
+    // outside the twelve kinds only plays the sound.
+    void PlayAnim(int anim);
+    void playZhuLuDie() { playWords(Anim::zhuludie); }
+    void playChiDuan() { playWords(Anim::chiduan); }
+    void playQingDuan() { playWords(Anim::qingduan); }
+    void playThreeLight() { playWords(Anim::threeBright); }
+    void playRainLight() { playWords(Anim::rainFourBright); }
+    void playFourLight() { playWords(Anim::fourBright); }
+    void playFiveLight() { playWords(Anim::fiveBright); }
+    void playSkinGet() { playCount(Anim::skinGet); }
+    void playStripGet() { playCount(Anim::stripGet); }
+    void playPointGet() { playCount(Anim::pointGet); }
+    void playHuaJianJiu() { playWords(Anim::huaJianJiu); }
+    void playYueJianJiu() { playWords(Anim::yueJianJiu); }
+    // The koi-koi banner and its sound; the flow schedules the next turn.
+    void playKoiKoi();
+
+    // The number display (created on first use).
+    SpriteText& spriteText();
+
+    // Announcements still to finish; set by the turn flow, lowered by each one.
+    int haveCompletingCount = 0;
+    float textAnimDelay = kTextAnimDelay;
+
+    // Whether the sequence of an announcement kind is still running.
+    bool isRunning(Anim anim) const;
+    // An announcement object by resource path, or nullptr if never created.
+    engine::Node* object(std::string_view resource) const;
+
+private:
+    engine::Node& obtain(std::string_view resource, Vec3 localPosition, bool transparent);
+    void playClip(std::string_view resource, std::string_view clip);
+    void playWords(Anim anim);
+    void playCount(Anim anim);
+    float screenHalfWidth() const;
+
+    engine::Engine& engine_;
+    TableView& view_;
+    SoundPlayer playSound_;
+    const TableLayout* layout_ = nullptr;
+    std::map<std::string, engine::Node*, std::less<>> objects_;
+    std::unique_ptr<SpriteText> spriteText_;
+};
+
+}  // namespace koikoi::table

@@ -1,0 +1,180 @@
+#include "table/GainDisplay.h"
+
+#include "cards/Progress.h"
+#include "engine/Animator.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+#include "table/TableArt.h"
+
+namespace koikoi::table {
+namespace {
+
+using cards::CardState;
+
+constexpr float kLineStep = 0.77f;
+
+const char* const kSlotNames[kYakuCount] = {
+    "三光", "四光", "雨四光", "五光", "月見酒", "花見酒", "猪鹿蝶", "赤短", "青短", "タネ", "夕ン", "カス",
+};
+
+const char* platePictureName(int picture) {
+    switch (picture) {
+        case kPlateOneShort:
+            return "plate/oneShort";
+        case kPlateComplete:
+            return "plate/complete";
+        default:
+            return "plate/progress";
+    }
+}
+
+}  // namespace
+
+GainDisplay::GainDisplay(engine::Engine& engine, TableView& view, const Prefs& prefs)
+    : engine_(engine), view_(view), prefs_(prefs) {}
+
+GainDisplay::~GainDisplay() = default;
+
+std::string GainDisplay::slotName(int slot) {
+    if (slot < 0 || slot >= kYakuCount) return {};
+    return kSlotNames[slot];
+}
+
+engine::Label* GainDisplay::label(int player, int slot) const {
+    const Entry& e = entry(player, slot);
+    return e.text ? e.text->label() : nullptr;
+}
+
+bool GainDisplay::plateVisible(int player, int slot) const {
+    const Entry& e = entry(player, slot);
+    return e.back && e.back->active();
+}
+
+engine::Node& GainDisplay::createGainBack() {
+    engine::Node& n = engine_.resources().instantiate("Prefabs/gainBack", view_.gainParent());
+    n.setActive(false);
+    return n;
+}
+
+engine::Node& GainDisplay::createGainText(int index) {
+    engine::Node& n = engine_.resources().instantiate("Prefabs/TextGain", view_.gainCanvas());
+    if (engine::Label* l = n.label()) {
+        l->fontSize = static_cast<float>(engine_.screenWidth() * 35 / 1242);
+        if (index >= 0 && index < kYakuCount) l->setText(kSlotNames[index]);
+    }
+    n.setActive(false);
+    return n;
+}
+
+engine::Node& GainDisplay::createLight() {
+    return engine_.resources().instantiate("Prefabs/light_07", view_.gainParent());
+}
+
+void GainDisplay::setGainPoint(int player, int index, Vec3 point) {
+    Entry& e = entry(player, index);
+    if (!e.back) e.back = &createGainBack();
+    if (!e.text) e.text = &createGainText(index);
+    if (!e.light) e.light = &createLight();
+    e.light->localPosition = point;
+    engine_.tweens().move(*e.back, point, 0.1f);
+    const Vec2 c = layout_->canvasPoint(point);
+    engine_.tweens().moveLocal(*e.text, Vec3{c.x, c.y, 0}, 0.1f);
+}
+
+void GainDisplay::fadeIn(int player, int slot, engine::Color labelColor) {
+    Entry& e = entry(player, slot);
+    if (!e.back || !e.text) return;
+    e.back->setActive(true);
+    engine::Sprite& plateSprite = *e.back->sprite();
+    plateSprite.color = engine::Color{1, 1, 1, 0};
+    e.text->setActive(true);
+    engine::Label& text = *e.text->label();
+    text.color = labelColor;
+    auto& t = engine_.tweens();
+    t.fade(*e.back, 1.0f, 0.2f).delay(0.2f);
+    t.fade(*e.text, &text.color, 1.0f, 0.2f).delay(0.2f);
+}
+
+void GainDisplay::showGain(int player, int gain) {
+    if (plateVisible(player, gain)) return;
+    fadeIn(player, gain, engine::Color{1, 1, 1, 0});
+}
+
+void GainDisplay::showGainGray(int player, int gain) {
+    fadeIn(player, gain, engine::Color{0.5f, 0.5f, 0.5f, 0});
+}
+
+void GainDisplay::hideAll() {
+    for (auto& side : entries_) {
+        for (Entry& e : side) {
+            if (e.back) e.back->setActive(false);
+            if (e.text) e.text->setActive(false);
+        }
+    }
+}
+
+Vec3 GainDisplay::groupBase(int player, int group) const {
+    const size_t p = static_cast<size_t>(player);
+    const TableLayout& l = *layout_;
+    const Vec3 first = group == 0   ? l.ptLight[p][0]
+                       : group == 1 ? l.ptPoint[p][0]
+                       : group == 2 ? l.ptStrip[p][0]
+                                    : l.ptSkin[p][0];
+    const float m = player == 0 ? 1.0f : -1.0f;
+    return Vec3{first.x, first.y + m * l.cardHeight / 2, 0};
+}
+
+void GainDisplay::setPicture(int player, int slot, int picture) {
+    Entry& e = entry(player, slot);
+    if (!e.back || picture < 0 || picture == e.picture) return;
+    e.picture = picture;
+    setSpritePicture(engine_, *e.back->sprite(), platePictureName(picture));
+}
+
+void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
+                            const PlatePlan& plan) {
+    const float m = player == 0 ? 1.0f : -1.0f;
+    for (int slot = 0; slot < kYakuCount; ++slot) {
+        const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
+        if (!step.placed) continue;
+        const Vec3 base = groupBase(player, plateGroupOf(slot));
+        setGainPoint(player, slot, Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0});
+    }
+    // The count plates always show the current count.
+    const std::pair<int, size_t> counts[] = {
+        {cards::kPoint, who.point.size()}, {cards::kStrip, who.strip.size()}, {cards::kSkin, who.skin.size()}};
+    for (const auto& [slot, count] : counts) {
+        if (!plan.slots[static_cast<size_t>(slot)].placed) continue;
+        label(player, slot)->setText(std::string(kSlotNames[slot]) + " " + std::to_string(count));
+    }
+    for (int slot = 0; slot < kYakuCount; ++slot) {
+        const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
+        if (!step.glow) continue;
+        if (engine::Node* g = glow(player, slot); g && g->animator()) g->animator()->setTrigger("isShow");
+        if (step.show == PlateShow::White) showGain(player, slot);
+        if (step.show == PlateShow::Grey) showGainGray(player, slot);
+    }
+    for (int slot = 0; slot < kYakuCount; ++slot) {
+        setPicture(player, slot, table::platePicture(states[static_cast<size_t>(slot)]));
+    }
+}
+
+bool GainDisplay::animateGain(std::array<cards::Player, 2>& players,
+                              std::array<cards::GainStates, 2>& gainStates) {
+    const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
+    bool any = false;
+    for (int p = 0; p < 2; ++p) {
+        cards::GainStates& states = gainStates[static_cast<size_t>(p)];
+        cards::checkProgress(players[static_cast<size_t>(p)], jianJiu, states);
+        std::array<bool, kYakuCount> visible{};
+        for (int slot = 0; slot < kYakuCount; ++slot) visible[static_cast<size_t>(slot)] = plateVisible(p, slot);
+        const PlatePlan plan = planPlates(states, visible, jianJiu);
+        applyPlan(p, players[static_cast<size_t>(p)], states, plan);
+        any = any || plan.anyGlow;
+    }
+    return any;
+}
+
+}  // namespace koikoi::table

@@ -1,0 +1,79 @@
+#pragma once
+// The yaku plates beside each player's captured cards: one plate per yaku
+// worth showing, with its name or (for the three count yaku) the number of
+// cards of that kind, a glow that flares when it changes, and a picture that
+// tells whether the yaku is in progress, one card short or complete.
+// Plates, labels and glows are created on first use and kept for the run.
+#include <array>
+#include <string>
+
+#include "cards/Player.h"
+#include "engine/Engine.h"
+#include "storage/Prefs.h"
+#include "table/PlatePlan.h"
+#include "table/TableLayout.h"
+#include "table/TableView.h"
+
+namespace koikoi::table {
+
+class GainDisplay {
+public:
+    GainDisplay(engine::Engine& engine, TableView& view, const Prefs& prefs);
+    ~GainDisplay();
+    GainDisplay(const GainDisplay&) = delete;
+    GainDisplay& operator=(const GainDisplay&) = delete;
+
+    void setLayout(const TableLayout& layout) { layout_ = &layout; }
+
+    // Recomputes the twelve states of both players (into gainStates) and
+    // brings their plates up to date. True when any plate glowed. Runs once
+    // per collection of captured cards: the checks remember what they saw.
+    bool animateGain(std::array<cards::Player, 2>& players,
+                     std::array<cards::GainStates, 2>& gainStates);
+
+    void setGainPoint(int player, int index, Vec3 point);
+    void showGain(int player, int gain);
+    void showGainGray(int player, int gain);
+    // Start of a round: every plate hidden, every label off.
+    void hideAll();
+
+    // What a player sees of a plate.
+    bool plateVisible(int player, int slot) const;
+    engine::Node* plate(int player, int slot) const { return entry(player, slot).back; }
+    engine::Label* label(int player, int slot) const;
+    engine::Node* glow(int player, int slot) const { return entry(player, slot).light; }
+    int platePicture(int player, int slot) const { return entry(player, slot).picture; }
+
+    // The label a slot shows before any update.
+    static std::string slotName(int slot);
+
+private:
+    struct Entry {
+        engine::Node* back = nullptr;
+        engine::Node* text = nullptr;
+        engine::Node* light = nullptr;
+        int picture = kPlateInProgress;
+    };
+    const Entry& entry(int player, int slot) const {
+        return entries_[static_cast<size_t>(player)][static_cast<size_t>(slot)];
+    }
+    Entry& entry(int player, int slot) {
+        return entries_[static_cast<size_t>(player)][static_cast<size_t>(slot)];
+    }
+    engine::Node& createGainBack();
+    engine::Node& createGainText(int index);
+    engine::Node& createLight();
+    void applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
+                   const PlatePlan& plan);
+    Vec3 groupBase(int player, int group) const;
+    void setPicture(int player, int slot, int picture);
+    void fadeIn(int player, int slot, engine::Color labelColor);
+
+    engine::Engine& engine_;
+    TableView& view_;
+    const Prefs& prefs_;
+    const TableLayout* layout_ = nullptr;
+    std::array<std::array<Entry, kYakuCount>, 2> entries_{};
+};
+
+}  // namespace koikoi::table

@@ -1,0 +1,174 @@
+#include "table/TableView.h"
+
+#include "art/Pictures.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace koikoi::table {
+namespace {
+
+using engine::Vec2;
+
+engine::Node& makeCanvas(engine::Node& parent, const char* name, int order) {
+    engine::Node& n = parent.createChild(name);
+    engine::Canvas& c = n.addCanvas();
+    c.scaleMode = engine::CanvasScale::ConstantPixel;
+    c.sortingOrder = order;
+    n.addRect();
+    return n;
+}
+
+engine::Node& makeImage(engine::Node& parent, const char* name, const std::string& picture) {
+    engine::Node& n = parent.createChild(name);
+    n.addRect();
+    engine::Image& image = n.addImage();
+    if (!picture.empty()) image.setPicture(picture);
+    image.raycastTarget = false;
+    return n;
+}
+
+}  // namespace
+
+TableView::TableView(engine::Engine& engine) : engine_(engine) {
+    root_ = &engine.world().createChild("MainScene");
+    cards_ = &root_->createChild("cards");
+    gainParent_ = &root_->createChild("gainParent");
+    blackMask_ = &root_->createChild("blackMask");
+    engine::Sprite& mask = blackMask_->addSprite();
+    mask.color = engine::Color{0, 0, 0, 0};
+    mask.sortingOrder = kOrderBlackMask;
+    blackMask_->localPosition = Vec3{0, 0, -0.5f};
+    animationPanel_ = &root_->createChild("animationPanel");
+
+    backCanvas_ = &makeCanvas(engine.uiRoot(), "mainBackCanvas", kOrderBackground);
+    imageBk_ = &makeImage(*backCanvas_, "imageBk", art::file("table/background"));
+    imageLight_ = &makeImage(*backCanvas_, "imageLight", art::file("table/turnLight"));
+    imageLight_->image()->color = engine::Color{1, 1, 1, 0};
+
+    gainCanvas_ = &makeCanvas(engine.uiRoot(), "gainCanvas", kOrderGainCanvas);
+
+    canvas_ = &makeCanvas(engine.uiRoot(), "mainCanvas", kOrderTableCanvas);
+    imageSafeTop_ = &makeImage(*canvas_, "imageSafeTop", art::file("table/safeTop"));
+    scrollScore_ = &canvas_->createChild("scrollScore");
+    scrollScore_->addRect();
+    scrollScore_->setActive(false);
+    textQin1_ = &makeLabel(*canvas_, "textQin1");
+    textQin2_ = &makeLabel(*canvas_, "textQin2");
+    textName1_ = &makeLabel(*canvas_, "textName1");
+    textName2_ = &makeLabel(*canvas_, "textName2");
+    for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_}) {
+        n->label()->color = engine::Color{1, 1, 1, 0};
+    }
+    textSelfWin_ = &makeLabel(*canvas_, "textSelfWin");
+    textMonth_ = &makeLabel(*canvas_, "textMonth");
+    textFouth_ = &makeLabel(*canvas_, "textFouth");
+    textOtherName_ = &makeLabel(*canvas_, "textOtherName");
+    textTotal_ = &makeLabel(*canvas_, "textTotal");
+    textTotal_->setActive(false);
+
+    // The prompt banner: a dark band with its text, opened by a vertical scale.
+    imgTextSelect_ = &makeImage(*canvas_, "imgTextSelect", art::file("ui/white"));
+    imgTextSelect_->image()->color = engine::Color{0.08f, 0.06f, 0.05f, 0.82f};
+    imgTextSelect_->localScale = Vec3{1, 0, 1};
+    textQinSelect_ = &makeLabel(*canvas_, "textQinSelect");
+    textQinSelect_->localScale = Vec3{1, 0, 1};
+}
+
+TableView::~TableView() {
+    engine_.tweens().kill(*root_);
+    for (engine::Node* n : {backCanvas_, gainCanvas_, canvas_}) engine_.uiRoot().removeChild(*n);
+    engine_.world().removeChild(*root_);
+}
+
+engine::Label& TableView::textQinSelect() const { return *textQinSelect_->label(); }
+
+engine::Node& TableView::makeLabel(engine::Node& parent, const char* name) {
+    engine::Node& n = parent.createChild(name);
+    n.addRect();
+    engine::Label& l = n.addLabel();
+    l.fit = engine::TextFit::Both;
+    l.alignment = engine::TextAlign::MiddleCenter;
+    l.weight = engine::FontWeight::Bold;
+    l.outline = 2;
+    return n;
+}
+
+void TableView::placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world) {
+    const Vec2 p = l.canvasPoint(Vec3{world.x, world.y, 0});
+    labelNode.localPosition = Vec3{p.x, p.y, 0};
+}
+
+void TableView::layout(const TableLayout& l) {
+    const float w = static_cast<float>(l.screenWidth);
+    const float h = static_cast<float>(l.screenHeight);
+    const float px = w / kReferenceWidth;  // screen pixels per reference pixel
+
+    // The dark overlay covers the whole visible table with a margin.
+    blackMask_->sprite()->size = engine::Vec2{l.frameWidth / 100.0f * 1.2f, l.frameHeight / 100.0f * 1.2f};
+
+    // The background is drawn for the reference aspect at the screen's width
+    // and scaled so that it always covers the screen.
+    engine::RectTransform& bk = *imageBk_->rect();
+    bk.setAnchors(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f});
+    bk.sizeDelta = Vec2{w, w / kReferenceAspect};
+    const float s = l.backgroundScale();
+    imageBk_->localScale = Vec3{s, s, 1};
+    imageBk_->localPosition = Vec3{};
+
+    engine::RectTransform& light = *imageLight_->rect();
+    const AnchorBand band = l.turnLightAnchors();
+    light.setAnchors(Vec2{band.minX, band.minY}, Vec2{band.maxX, band.maxY});
+    light.setOffsets(Vec2{0, 0}, Vec2{0, 0});
+    imageLight_->localPosition = Vec3{0, l.turnLightLocalY(), 0};
+
+    engine::RectTransform& top = *imageSafeTop_->rect();
+    top.setAnchors(Vec2{0.5f, 1}, Vec2{0.5f, 1});
+    top.pivot = Vec2{0.5f, 1};
+    top.sizeDelta = Vec2{kReferenceWidth * px, l.safeInsetTop};
+    imageSafeTop_->setActive(l.safeInsetTop > 0);
+
+    engine::RectTransform& score = *scrollScore_->rect();
+    const AnchorBand sb = l.scoreScrollAnchors();
+    score.setAnchors(Vec2{sb.minX, sb.minY}, Vec2{sb.maxX, sb.maxY});
+    score.setOffsets(Vec2{0, 0}, Vec2{0, 0});
+
+    const float big = static_cast<float>(l.bigLabelFontSize());
+    for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_, textTotal_}) {
+        n->label()->fontSize = big;
+    }
+    placeAtWorld(*textQin1_, l, l.textQinPoint(0));
+    placeAtWorld(*textQin2_, l, l.textQinPoint(1));
+    placeAtWorld(*textName1_, l, l.textNamePoint(0));
+    placeAtWorld(*textName2_, l, l.textNamePoint(1));
+
+    // Status labels: the round and the match length at the top corners, the
+    // dealer marks beside each side's captured cards.
+    const float small = static_cast<float>(static_cast<int>(44.0f * w / kReferenceWidth));
+    for (engine::Node* n : {textSelfWin_, textMonth_, textFouth_, textOtherName_}) {
+        n->label()->fontSize = small;
+    }
+    const float topY = h / 2 - l.safeInsetTop - 48.0f * px;
+    textSelfWin_->localPosition = Vec3{-w / 2 + 150.0f * px, topY, 0};
+    textMonth_->localPosition = Vec3{w / 2 - 150.0f * px, topY, 0};
+    const float otherY = l.startYP1 - 1.5f * l.cardHeight - 1.4f - l.cardHeight / 2 - 0.45f;
+    placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, otherY});
+    const float selfY = l.startYP0 + 1.5f * l.cardHeight + 1.4f + l.cardHeight / 2 + 0.45f;
+    placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, selfY});
+
+    engine::RectTransform& prompt = *imgTextSelect_->rect();
+    prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
+    prompt.sizeDelta = Vec2{0, 150.0f * px};
+    const Vec2 promptAt = l.canvasPoint(Vec3{0, l.centerY, 0});
+    imgTextSelect_->localPosition = Vec3{0, promptAt.y, 0};
+    textQinSelect_->label()->fontSize = big;
+    textQinSelect_->localPosition = Vec3{0, promptAt.y, 0};
+}
+
+void TableView::setShown(bool shown) {
+    for (engine::Node* n : {root_, backCanvas_, gainCanvas_, canvas_}) n->setActive(shown);
+}
+
+}  // namespace koikoi::table

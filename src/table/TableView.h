@@ -1,0 +1,91 @@
+#pragma once
+// The table screen's objects that are not cards: the world layers (cards,
+// dark overlay, announcement layer, plates) and the canvases with the
+// background, the turn light and the labels. Built once with the screen;
+// laid out for the screen size by layout().
+#include <string>
+
+#include "engine/Engine.h"
+#include "table/TableLayout.h"
+
+namespace koikoi::table {
+
+// Drawing orders of the world's layers (cards use 0 … 122, see CardTiming.h).
+inline constexpr int kOrderPlates = 99;
+inline constexpr int kOrderGainCanvas = 100;
+inline constexpr int kOrderBlackMask = 110;
+inline constexpr int kOrderAnnouncement = 120;
+inline constexpr int kOrderTableCanvas = 130;
+inline constexpr int kOrderBackground = -100;
+
+class TableView {
+public:
+    explicit TableView(engine::Engine& engine);
+    ~TableView();
+    TableView(const TableView&) = delete;
+    TableView& operator=(const TableView&) = delete;
+
+    // Places everything for the screen: background scale, overlay size,
+    // label points and font sizes, turn light, safe top bar, score band.
+    void layout(const TableLayout& l);
+    // Shows or hides the whole table (world part and canvases).
+    void setShown(bool shown);
+
+    // World nodes.
+    engine::Node& root() const { return *root_; }
+    engine::Node& cardsParent() const { return *cards_; }
+    engine::Node& blackMask() const { return *blackMask_; }
+    engine::Node& animationPanel() const { return *animationPanel_; }
+    engine::Node& gainParent() const { return *gainParent_; }
+
+    // Canvas nodes.
+    engine::Node& canvas() const { return *canvas_; }
+    engine::Node& gainCanvas() const { return *gainCanvas_; }
+    engine::Node& imageBk() const { return *imageBk_; }
+    engine::Node& imageLight() const { return *imageLight_; }
+    engine::Node& imageSafeTop() const { return *imageSafeTop_; }
+    engine::Node& scrollScore() const { return *scrollScore_; }
+    engine::Node& imgTextSelect() const { return *imgTextSelect_; }
+    engine::Label& textQinSelect() const;
+    engine::Label& textQin1() const { return label(*textQin1_); }
+    engine::Label& textQin2() const { return label(*textQin2_); }
+    engine::Label& textName1() const { return label(*textName1_); }
+    engine::Label& textName2() const { return label(*textName2_); }
+    engine::Label& textSelfWin() const { return label(*textSelfWin_); }
+    engine::Label& textMonth() const { return label(*textMonth_); }
+    engine::Label& textFouth() const { return label(*textFouth_); }
+    engine::Label& textOtherName() const { return label(*textOtherName_); }
+    engine::Label& textTotal() const { return label(*textTotal_); }
+
+private:
+    static engine::Label& label(engine::Node& n) { return *n.label(); }
+    engine::Node& makeLabel(engine::Node& parent, const char* name);
+    void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
+
+    engine::Engine& engine_;
+    engine::Node* root_ = nullptr;
+    engine::Node* cards_ = nullptr;
+    engine::Node* blackMask_ = nullptr;
+    engine::Node* animationPanel_ = nullptr;
+    engine::Node* gainParent_ = nullptr;
+    engine::Node* backCanvas_ = nullptr;
+    engine::Node* canvas_ = nullptr;
+    engine::Node* gainCanvas_ = nullptr;
+    engine::Node* imageBk_ = nullptr;
+    engine::Node* imageLight_ = nullptr;
+    engine::Node* imageSafeTop_ = nullptr;
+    engine::Node* scrollScore_ = nullptr;
+    engine::Node* imgTextSelect_ = nullptr;
+    engine::Node* textQinSelect_ = nullptr;
+    engine::Node* textQin1_ = nullptr;
+    engine::Node* textQin2_ = nullptr;
+    engine::Node* textName1_ = nullptr;
+    engine::Node* textName2_ = nullptr;
+    engine::Node* textSelfWin_ = nullptr;
+    engine::Node* textMonth_ = nullptr;
+    engine::Node* textFouth_ = nullptr;
+    engine::Node* textOtherName_ = nullptr;
+    engine::Node* textTotal_ = nullptr;
+};
+
+}  // namespace koikoi::table

@@ -1,0 +1,117 @@
+#pragma once
+// A table screen on the engine with fake backends: a screen size, a seed,
+// English texts from the game's own text files and preferences in memory.
+// Time is stepped in frames of 1/60 s; taps go to the screen point of a
+// world point, as a finger would touch it.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "match/DealRules.h"
+#include "match/MainScene.h"
+#include "screens/LocalizationManager.h"
+#include "screens/ScreenLayout.h"
+#include "storage/MemoryPrefs.h"
+#include "support/FakeBackend.h"
+
+namespace koikoi::test {
+
+struct TableFixture {
+    explicit TableFixture(std::uint64_t seed = 1, int width = 1242, int height = 2208,
+                          std::string language = "English")
+        : backend{FakeRenderer(width, height), FakeAudio(), FakePlatform()},
+          engine(backend.renderer, backend.audio, backend.platform),
+          random(seed),
+          texts(language, screens::textFilesIn(KOIKOI_ASSET_DIR)) {
+        engine.camera().position = engine::Vec3{0, 0, -10};
+        engine.camera().fieldOfView = screens::cameraFieldOfView(
+            static_cast<float>(width) / static_cast<float>(height), 10.0f);
+        match::TableServices services;
+        services.text = [this](const std::string& key) { return texts.GetValue(key); };
+        services.language = [this] { return texts.language(); };
+        services.playSound = [this](const std::string& name) { sounds.push_back(name); };
+        scene = std::make_unique<match::MainScene>(engine, prefs, random, services);
+        frame();  // the table's start step
+    }
+
+    void frame() { engine.update(1.0 / 60.0); }
+    // Advances game time by `seconds` in whole frames.
+    void step(double seconds) {
+        const long frames = std::lround(seconds * 60.0);
+        for (long i = 0; i < frames; ++i) frame();
+    }
+    double now() { return engine.clock().time(); }
+
+    // A finger down and up again on the screen point of a world point.
+    void tapWorld(engine::Vec3 world) {
+        const engine::Vec2 p = engine.camera().worldToScreen(world);
+        backend.platform.pointer(engine::PointerPhase::Began, p.x, p.y);
+        frame();
+        backend.platform.pointer(engine::PointerPhase::Ended, p.x, p.y);
+        frame();
+    }
+    void tapCard(match::Card& card) { tapWorld(card.node().worldPosition()); }
+
+    // A round without the dealer choice, as later rounds of a match begin.
+    void startRoundDealtBy(int dealer) {
+        scene->needSelectQin = false;
+        scene->qin = dealer;
+        scene->gameStart();
+    }
+
+    FakeBackend backend;
+    engine::Engine engine;
+    MemoryPrefs prefs;
+    Random random;
+    screens::LocalizationManager texts;
+    std::vector<std::string> sounds;
+    std::unique_ptr<match::MainScene> scene;
+};
+
+// Seeds whose deal is known in advance: the deck starts in code order, and a
+// round without the dealer choice draws from the random source only to
+// shuffle, so the deal of a seed can be worked out with the shuffle alone.
+struct PredictedDeal {
+    std::vector<int> deck;  // shuffle order
+    std::vector<int> dealerHand, otherHand, table;
+};
+
+// The deal of the next shuffle of `deck` (which keeps the shuffled order,
+// as the table's deck list does between a deal and a redeal).
+inline PredictedDeal predictNextDeal(Random& random, std::vector<int>& deck) {
+    match::shuffleFromFront(deck, random);
+    PredictedDeal d;
+    d.deck = deck;
+    int top = static_cast<int>(deck.size());
+    for (int stage = 0; stage < 6; ++stage) {
+        const match::DealStage s = match::dealStage(stage);
+        std::vector<int>& to = s.target == match::DealTarget::DealerHand  ? d.dealerHand
+                               : s.target == match::DealTarget::OtherHand ? d.otherHand
+                                                                          : d.table;
+        for (int n = 0; n < 4; ++n) to.push_back(deck[static_cast<size_t>(--top)]);
+    }
+    return d;
+}
+
+inline std::vector<int> deckInCodeOrder();
+
+// The first deal of a fresh table with this seed.
+inline PredictedDeal predictDeal(std::uint64_t seed) {
+    Random random(seed);
+    std::vector<int> deck = deckInCodeOrder();
+    return predictNextDeal(random, deck);
+}
+
+inline std::vector<int> deckInCodeOrder() {
+    return std::vector<int>(cards::kDeck.begin(), cards::kDeck.end());
+}
+
+inline match::PileMonths tableMonths(const std::vector<int>& table) {
+    match::PileMonths months{};
+    for (size_t i = 0; i < table.size(); ++i) months[i] = cards::getMonth(table[i]);
+    return months;
+}
+
+}  // namespace koikoi::test
