@@ -196,6 +196,29 @@ TEST(UiHitTest, ATapThatDeletesTheUiDoesNotCrash) {
     f.release(621, 1000);
 }
 
+TEST(UiHitTest, NodesDeletedWhileTouchedAreForgotten) {
+    for (bool dragFirst : {false, true}) {
+        SCOPED_TRACE(dragFirst ? "while scrolling" : "while pressed");
+        UiFixture f;
+        Node& view = f.centred(*f.canvasNode, 0, 0, 500, 500);
+        ScrollView& scroll = view.addScroll();
+        scroll.content = &f.box(view, {0, 1}, {1, 1}, {.5f, 1}, {}, {0, 2000});
+        int clicks = 0;
+        f.box(*scroll.content, {.5f, 1}, {.5f, 1}, {.5f, .5f}, {0, -100}, {200, 100})
+            .addButton()
+            .addListener([&] { ++clicks; });
+        f.press(621, 954);
+        if (dragFirst) f.move(621, 900);
+        f.canvasNode->removeChild(view);
+        // Something new in the same place must not inherit the old touch.
+        f.centred(*f.canvasNode, 0, 0, 500, 500).addButton().addListener([&] { ++clicks; });
+        f.move(621, 880);
+        f.release(621, 954);
+        f.frame();
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
 struct ThreeToggles : UiFixture {
     ThreeToggles() {
         group = std::make_shared<ToggleGroup>();

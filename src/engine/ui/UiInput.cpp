@@ -1,7 +1,5 @@
 // Touches and wheel steps on the canvases: hit testing, button and toggle
 // taps, scroll drags.
-#include <algorithm>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -86,75 +84,72 @@ void UiSystem::update(Node& root, const Input& input, float dt) {
         t->flip();
 }
 
+Selectable* UiSystem::pressTarget() const {
+    Node* n = pressNode_.get();
+    return n ? selectableFor(n) : nullptr;
+}
+
+ScrollView* UiSystem::dragTarget() const {
+    Node* n = dragNode_.get();
+    return n ? n->scroll() : nullptr;
+}
+
+void UiSystem::endTouch() {
+    if (ScrollView* scroll = dragTarget()) scroll->endDrag();
+    pressNode_ = {};
+    dragNode_ = {};
+    pressOver_ = false;
+    dragging_ = false;
+}
+
 Selectable* UiSystem::handleTouch(const Input& input, float dt) {
-    // A scroll view found in an earlier frame is used only while it is still laid out.
-    if (dragTarget_ && std::find(scrolls_.begin(), scrolls_.end(), dragTarget_) == scrolls_.end()) {
-        dragTarget_ = nullptr;
-        dragging_ = false;
-    }
     const auto& touch = input.touch();
     if (!touch) {
         touchOnUi_ = false;
-        pressTarget_ = nullptr;
-        pressOver_ = false;
-        if (dragTarget_) dragTarget_->endDrag();
-        dragTarget_ = nullptr;
-        dragging_ = false;
+        endTouch();
         return nullptr;
     }
     const Vec2 at = touch->position;
     Node* hit = nullptr;
     for (auto it = canvases_.rbegin(); it != canvases_.rend() && !hit; ++it)
         hit = hitNode((*it)->node(), at);
+    Selectable* under = selectableFor(hit);
 
     switch (touch->phase) {
     case TouchPhase::Began: {
+        endTouch();
         touchOnUi_ = hit != nullptr;
-        Selectable* sel = selectableFor(hit);
-        pressTarget_ = sel && interactableInTree(*sel) ? sel : nullptr;
-        pressOver_ = pressTarget_ != nullptr;
-        if (dragTarget_) dragTarget_->endDrag();
-        dragTarget_ = scrollFor(hit);
-        dragging_ = false;
+        if (under && interactableInTree(*under)) pressNode_ = under->node().ref();
+        if (ScrollView* scroll = scrollFor(hit)) dragNode_ = scroll->node().ref();
+        pressOver_ = under != nullptr && pressNode_.alive();
         touchStart_ = at;
         break;
     }
     case TouchPhase::Moved:
     case TouchPhase::Stationary: {
-        pressOver_ = pressTarget_ && selectableFor(hit) == pressTarget_;
-        if (dragTarget_ && !dragging_ && length(at - touchStart_) > dragThreshold) {
+        pressOver_ = under != nullptr && under == pressTarget();
+        ScrollView* scroll = dragTarget();
+        if (scroll && !dragging_ && length(at - touchStart_) > dragThreshold) {
             // The touch becomes a scroll: the button it began on no longer gets the tap.
             dragging_ = true;
-            pressTarget_ = nullptr;
+            pressNode_ = {};
             pressOver_ = false;
-            dragTarget_->beginDrag();
+            scroll->beginDrag();
             touchStart_ = at;
         }
-        if (dragging_) {
-            const float scale = canvasScaleOf(dragTarget_->node());
-            dragTarget_->dragTo((touchStart_.y - at.y) / scale, dt);
-        }
+        if (scroll && dragging_)
+            scroll->dragTo((touchStart_.y - at.y) / canvasScaleOf(scroll->node()), dt);
         break;
     }
     case TouchPhase::Ended: {
-        Selectable* sel = selectableFor(hit);
-        Selectable* pressed = pressTarget_;
-        pressTarget_ = nullptr;
-        pressOver_ = false;
-        if (dragTarget_) dragTarget_->endDrag();
-        dragTarget_ = nullptr;
-        dragging_ = false;
-        // Release on the same button (still interactable) taps it; sel was found
-        // in this frame, so it is alive.
-        if (pressed && sel == pressed && interactableInTree(*sel)) return sel;
+        Selectable* pressed = pressTarget();
+        endTouch();
+        // A release on the button the touch began on (still interactable) taps it.
+        if (pressed && under == pressed && interactableInTree(*under)) return under;
         break;
     }
     case TouchPhase::Cancelled:
-        pressTarget_ = nullptr;
-        pressOver_ = false;
-        if (dragTarget_) dragTarget_->endDrag();
-        dragTarget_ = nullptr;
-        dragging_ = false;
+        endTouch();
         break;
     }
     return nullptr;

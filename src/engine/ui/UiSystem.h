@@ -64,7 +64,7 @@ public:
     // True while the current touch began on the UI (also in its Ended frame).
     bool touchOnUi() const { return touchOnUi_; }
     // The button or toggle shown pressed (touched and under the finger), or nullptr.
-    const Selectable* pressed() const { return pressOver_ ? pressTarget_ : nullptr; }
+    const Selectable* pressed() const { return pressOver_ ? pressTarget() : nullptr; }
 
     // Measures a label's text now, at the current layout, and sizes its
     // rectangle as its fit asks (TextFit::None is treated as Height). Returns
@@ -91,6 +91,9 @@ private:
     void layoutScroll(ScrollView& scroll, float scale);
     void relayout(Node& node, float scale);
     Selectable* handleTouch(const Input& input, float dt);
+    Selectable* pressTarget() const;
+    ScrollView* dragTarget() const;
+    void endTouch();
     void handleWheel(const Input& input);
     void sortCanvases(Node& root);
     void findCanvases(Node& node);
@@ -119,11 +122,10 @@ private:
 
     // The touch in progress.
     bool touchOnUi_ = false;
-    // Compared, never dereferenced after the frame it was found in: the node
-    // may be gone by the next frame.
-    Selectable* pressTarget_ = nullptr;
+    // Weak references: a handler may delete the nodes while the touch is down.
+    NodeRef pressNode_;
+    NodeRef dragNode_;
     bool pressOver_ = false;
-    ScrollView* dragTarget_ = nullptr;
     bool dragging_ = false;
     Vec2 touchStart_;
 };
