@@ -71,6 +71,15 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
         logError("cannot start SDL's video: ", SDL_GetError());
         return false;
     }
+    // Without a display SDL quietly falls back to a driver that shows nothing;
+    // a window nobody can see is a mistake unless that driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string current = driver ? driver : "";
+    if ((current == "offscreen" || current == "dummy") && !(asked && current == asked)) {
+        logError("no display to open a window on (DISPLAY is not set or not reachable); run with --headless");
+        return false;
+    }
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) fitToDisplay(w, h);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,

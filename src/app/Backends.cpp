@@ -1,0 +1,39 @@
+#include "app/Backends.h"
+
+#include "base/Log.h"
+
+namespace koikoi::app {
+
+Backends makeBackends(const AppOptions& options) {
+    Backends b;
+    engine::RendererOptions render;
+    render.headless = options.offscreen();
+    render.width = options.width > 0 ? options.width : (render.headless ? kOffscreenWidth : 0);
+    render.height = options.height > 0 ? options.height : (render.headless ? kOffscreenHeight : 0);
+    render.vsync = !options.fast;
+    b.renderer = engine::SdlRenderer::create(render);
+
+    // Runs on virtual time are tests and screenshots: no sound device for them.
+    b.audio = std::make_unique<engine::SdlAudio>(!options.virtualTime());
+
+    engine::PlatformOptions platform;
+    platform.windowed = !render.headless;
+    platform.language = options.language;
+    platform.virtualClock = options.virtualTime();
+    b.platform = std::make_unique<engine::SdlPlatform>(platform);
+    return b;
+}
+
+std::string preferenceFile(const AppOptions& options, const engine::Platform& platform) {
+    if (!options.prefsFile.empty()) return options.prefsFile;
+    return platform.preferencePath() + "prefs.txt";
+}
+
+void applySets(const AppOptions& options, Prefs& prefs) {
+    for (const auto& [key, value] : options.sets) {
+        prefs.setText(key, value);
+        logInfo("preference ", key, " = ", value, " (from --set)");
+    }
+}
+
+}  // namespace koikoi::app

@@ -1,0 +1,60 @@
+#include "app/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/Log.h"
+#include "engine/Backend.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace koikoi::app {
+namespace {
+
+int saveShot(FrameHost& host, engine::Renderer& renderer, const AppOptions& options, double at) {
+    host.render();
+    if (!renderer.saveScreenshot(options.screenshotFile)) return 1;
+    logInfo("screenshot at ", at, " s written to ", options.screenshotFile);
+    return 0;
+}
+
+int runVirtual(FrameHost& host, engine::Renderer& renderer, engine::SdlPlatform& platform,
+               const AppOptions& options) {
+    const bool shooting = !options.screenshotFile.empty();
+    const bool drawing = !options.offscreen();
+    // Counting frames rather than adding up 1/60 keeps the shot's frame exact.
+    const long long shotFrame = shooting ? static_cast<long long>(options.screenshotAt / kVirtualStep + 0.5) : -1;
+    for (long long frame = 0;; ++frame) {
+        if (frame == shotFrame) return saveShot(host, renderer, options, static_cast<double>(frame) * kVirtualStep);
+        if (host.quitRequested()) return 0;
+        platform.advanceRealTime(kVirtualStep);
+        host.update(kVirtualStep);
+        if (drawing) host.render();
+    }
+}
+
+int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions& options) {
+    const bool drawing = !options.offscreen();
+    double last = platform.realSeconds();
+    while (!host.quitRequested()) {
+        const double start = platform.realSeconds();
+        host.update(std::clamp(start - last, 0.0, kLongestStep));
+        last = start;
+        if (drawing) host.render();
+        const int rate = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
+        const double rest = 1.0 / rate - (platform.realSeconds() - start);
+        if (rest > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runFrameLoop(FrameHost& host, engine::Renderer& renderer, engine::SdlPlatform& platform,
+                 const AppOptions& options) {
+    host.update(0);
+    if (options.virtualTime()) return runVirtual(host, renderer, platform, options);
+    return runRealTime(host, platform, options);
+}
+
+}  // namespace koikoi::app

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# End-to-end check of the real window: starts a virtual X server, runs the
+# koikoi binary in a window on the engine check screen, and checks that
+#   - the window opens in portrait and draws something (screenshot of the root window),
+#   - a mouse click arrives in the game as a touch at the clicked point,
+#   - Escape (the back key) quits the game with status 0.
+# Usage: tools/xvfb_check.sh KOIKOI_BINARY [OUTPUT_FOLDER]
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+set -euo pipefail
+
+binary=${1:?usage: xvfb_check.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
+out=${2:-$(mktemp -d)}
+mkdir -p "$out"
+
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
+  command -v "$tool" >/dev/null || { echo "xvfb_check: $tool is not installed; skipping"; exit 77; }
+done
+
+fail() { echo "xvfb_check: FAIL: $*" >&2; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log" >&2; exit 1; }
+
+# A display number nobody uses.
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display number"
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --screen engine --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
+game=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^koikoi' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || fail "the game exited before its window opened"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named koikoi appeared"
+sleep 1  # let it draw a few frames
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "xvfb_check: window $WIDTH x $HEIGHT at $X,$Y"
+[ "$HEIGHT" -gt "$WIDTH" ] || fail "the window is not portrait ($WIDTH x $HEIGHT)"
+
+/usr/bin/import -window root "$out/window.png"
+spread=$(/usr/bin/convert "$out/window.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colorspace Gray \
+  -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the window shows a plain colour (spread $spread)"
+
+# A click a third of the way across and down the window.
+cx=$((WIDTH / 3)); cy=$((HEIGHT / 3))
+xdotool mousemove --window "$window" "$cx" "$cy" click 1
+for _ in $(seq 50); do grep -q "touch Began at ($cx, $cy)" "$out/game.log" && break; sleep 0.1; done
+grep -q "touch Began at ($cx, $cy)" "$out/game.log" || fail "the click at ($cx, $cy) did not arrive as a touch"
+grep -q "touch Ended at ($cx, $cy)" "$out/game.log" || fail "the click's release did not arrive"
+sleep 0.3
+/usr/bin/import -window root "$out/clicked.png"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "Escape did not quit the game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+echo "xvfb_check: ok (screenshots in $out)"
