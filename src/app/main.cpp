@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/App.h"
 
-int main() {
-    std::puts("koikoi: the game window is not built yet; run the tests with bash tools/test.sh");
-    return 0;
-}
+int main(int argc, char** argv) { return koikoi::app::runApp(argc, argv); }

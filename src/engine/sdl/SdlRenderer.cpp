@@ -66,9 +66,21 @@ bool SdlRenderer::openSurface(const RendererOptions& options) {
 }
 
 bool SdlRenderer::openWindow(const RendererOptions& options) {
+    constexpr const char* kNoDisplay =
+        "no display to open a window on (DISPLAY is not set or not reachable); run with --headless";
+    // With no display named at all, say so before SDL probes its drivers (the
+    // Wayland probe prints its own complaints).
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        logError(kNoDisplay);
+        return false;
+    }
+    // Only X named: use X alone, so that an unreachable X server is reported
+    // as such instead of SDL trying Wayland and then a driver that shows nothing.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     video_ = std::make_unique<SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video_->ok()) {
-        logError("cannot start SDL's video: ", SDL_GetError());
+        logError(kNoDisplay, " (", SDL_GetError(), ")");
         return false;
     }
     // Without a display SDL quietly falls back to a driver that shows nothing;
@@ -77,7 +89,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string current = driver ? driver : "";
     if ((current == "offscreen" || current == "dummy") && !(asked && current == asked)) {
-        logError("no display to open a window on (DISPLAY is not set or not reachable); run with --headless");
+        logError(kNoDisplay);
         return false;
     }
     int w = options.width, h = options.height;

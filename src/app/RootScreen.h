@@ -1,0 +1,31 @@
+#pragma once
+// The seam between the binary and the game: builds the game's first screen
+// from the command line. Whatever it returns lives for the whole run and is
+// destroyed before the engine.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+
+namespace koikoi {
+class Prefs;
+class Random;
+namespace engine {
+class Engine;
+}
+}  // namespace koikoi
+
+namespace koikoi::app {
+
+// The objects a screen owns for the run (screen controllers, the table, ...).
+class RootScreen {
+public:
+    virtual ~RootScreen() = default;
+};
+
+// The first screen for options.screen (empty: the game's usual start), or
+// nullptr with `error` set when no screen has that name.
+std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, Random& random,
+                                           const AppOptions& options, std::string& error);
+
+}  // namespace koikoi::app

@@ -1,0 +1,103 @@
+// The koikoi binary as a user and a script run it: help, bad options, a
+// headless screenshot, --set into the preference file, and no display.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/sdl/PixelImage.h"
+#include "support/TempDir.h"
+
+namespace koikoi::app {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the binary with arguments (and environment changes in front, as `env` takes them).
+Outcome run(const test::TempDir& dir, const std::string& args, const std::string& env = "") {
+    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+    const std::string command = "env " + env + " SDL_AUDIODRIVER=dummy " + KOIKOI_BINARY + " " + args + " >" + out +
+                                " 2>" + err + " </dev/null";
+    const int raw = std::system(command.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+TEST(Binary, HelpAndBadCommandLines) {
+    test::TempDir dir;
+    const Outcome help = run(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos) << help.out;
+
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--size 12", "--size needs WIDTHxHEIGHT"},
+        {"--headless --screen nowhere --prefs PREFS", "unknown screen \"nowhere\""},
+    };
+    for (const Case& c : cases) {
+        std::string args = c.args;
+        if (auto at = args.find("PREFS"); at != std::string::npos) args.replace(at, 5, dir.file("p.txt"));
+        const Outcome bad = run(dir, args);
+        EXPECT_EQ(bad.status, 2) << c.args;
+        EXPECT_NE(bad.err.find(c.message), std::string::npos) << c.args << ": " << bad.err;
+    }
+}
+
+TEST(Binary, HeadlessScreenshotWritesAPngOfTheAskedSize) {
+    test::TempDir dir;
+    const std::string shot = dir.file("shot.png");
+    const Outcome r = run(dir, "--headless --screen engine --size 270x480 --prefs " + dir.file("p.txt") +
+                               " --screenshot " + shot + " --at 0.5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto image = engine::readPng(shot);
+    ASSERT_TRUE(image) << r.err;
+    EXPECT_EQ(image->width, 270);
+    EXPECT_EQ(image->height, 480);
+    // --screenshot alone renders off screen too, at the reference size.
+    const Outcome alone = run(dir, "--screen engine --prefs " + dir.file("p.txt") + " --screenshot " + shot, "-u DISPLAY");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(engine::readPng(shot)->width, 1242);
+}
+
+TEST(Binary, SetWritesPreferencesBeforeTheStartAndTheyAreFlushed) {
+    test::TempDir dir;
+    const std::string prefs = dir.file("prefs.txt");
+    const Outcome r = run(dir, "--headless --screen engine --prefs " + prefs + " --set select_month=2 --set level=1" +
+                               " --screenshot " + dir.file("s.png"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string stored = slurp(prefs);
+    EXPECT_NE(stored.find("select_month=2"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("level=1"), std::string::npos) << stored;
+}
+
+TEST(Binary, WithoutADisplayItSaysToUseHeadless) {
+    test::TempDir dir;
+    const Outcome r = run(dir, "--screen engine --prefs " + dir.file("p.txt"),
+                      "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+}
+
+}  // namespace
+}  // namespace koikoi::app

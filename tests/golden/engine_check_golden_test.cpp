@@ -1,0 +1,56 @@
+// The engine check screen rendered off screen at the reference size, compared
+// with the committed picture engine_check.png. Regenerate it (after looking
+// at the new picture) with:
+//     KOIKOI_UPDATE_GOLDEN=1 build/tests/koikoi_tests --gtest_filter='EngineCheckGolden.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/EngineCheckScene.h"
+#include "support/FixturePictures.h"
+#include "support/Harness.h"
+#include "support/TempDir.h"
+
+namespace koikoi::app {
+namespace {
+
+const std::string kGolden = std::string(KOIKOI_TEST_DIR) + "/golden/engine_check.png";
+
+// Pixels whose largest channel difference is above this count as different;
+// at most kShare of them may differ (about 137 pixels). The output is
+// byte-identical run to run with the same SDL, FreeType and Noto packages; the
+// small allowance absorbs edge pixels of another build, while three glyphs of
+// one label drawn in the wrong face (about 240 pixels) already fail.
+constexpr int kChannelTolerance = 40;
+constexpr double kShare = 0.00005;
+
+TEST(EngineCheckGolden, MatchesTheCommittedPicture) {
+    test::TempDir dir;
+    ASSERT_TRUE(engine::writePng(test::fixtureFace(), dir.file("face.png")));
+    ASSERT_TRUE(engine::writePng(test::fixtureBack(), dir.file("back.png")));
+    test::Harness h({.width = 1242, .height = 2208, .language = "ja", .seed = 1});
+    EngineCheckScene scene(h.engine(), EngineCheckPictures{dir.file("face.png"), dir.file("back.png")});
+    h.step(1.0);
+    const auto actual = h.capture();
+    ASSERT_TRUE(actual);
+    ASSERT_EQ(actual->width, 1242);
+    ASSERT_EQ(actual->height, 2208);
+
+    if (std::getenv("KOIKOI_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(engine::writePng(*actual, kGolden));
+        GTEST_SKIP() << "wrote " << kGolden << "; look at it before committing";
+    }
+    const auto golden = engine::readPng(kGolden);
+    ASSERT_TRUE(golden) << kGolden << " is missing; see the top of this file to make it";
+    const double share = engine::differingShare(*actual, *golden, kChannelTolerance);
+    if (share > kShare) {
+        const auto kept = std::filesystem::temp_directory_path() / "engine_check.actual.png";
+        engine::writePng(*actual, kept.string());
+        ADD_FAILURE() << share * 100 << "% of the pixels differ from " << kGolden << "; this run's picture is "
+                      << kept.string();
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::app
