@@ -114,7 +114,33 @@ constexpr Picture kPictures[] = {
     canvas("ui/appIcon", 512, 512),
 };
 
+struct PrefabPicture {
+    std::string_view prefab, picture;
+};
+
+constexpr PrefabPicture kPrefabs[] = {
+    {"Prefabs/koikoi", "Anim/koikoi"},
+    {"Prefabs/light_07", "plate/glow"},
+    {"Prefabs/gainBack", "plate/progress"},
+    {"Prefabs/ImageSplit", "ui/split"},
+    {"Prefabs/ImageRule", "ui/ruleTitleBar"},
+    {"Prefabs/ImageArrow", "ui/arrow"},
+};
+
 }  // namespace
+
+std::string_view prefabPicture(std::string_view prefab) {
+    for (const auto& p : kPrefabs)
+        if (p.prefab == prefab) return p.picture;
+    // Every announcement and result template shows the picture of its own name.
+    constexpr std::string_view anim = "Prefabs/Anim/";
+    if (prefab.starts_with(anim)) {
+        std::string_view rest = prefab.substr(anim.size());
+        for (const auto& pic : kPictures)
+            if (pic.name.starts_with("Anim/") && pic.name.substr(5) == rest) return pic.name;
+    }
+    return {};
+}
 
 std::span<const Picture> catalogue() { return kPictures; }
 

@@ -56,6 +56,13 @@ std::string cardFaceResource(int code);
 std::string path(std::string_view name);
 std::string path(std::string_view name, std::string_view assetDir);
 
+// The picture a one-picture template shows, by the template's resource
+// name: "Prefabs/Anim/win1" → "Anim/win1", "Prefabs/light_07" →
+// "plate/glow", "Prefabs/ImageSplit" → "ui/split", …; empty for a name that
+// is no such template. Templates of several pictures (the plate with its
+// three states, the number display, toggles, check boxes) name theirs in code.
+std::string_view prefabPicture(std::string_view prefab);
+
 // Shorthands for the pictures asked for most: the full paths (build asset
 // directory) of a card face, of the card back and of any named picture.
 std::string cardFace(int code);
