@@ -25,6 +25,18 @@ void chrysanthemum(Svg& s, double cx, double cy, double r, const std::string& pe
     s.circle(cx, cy, r * 0.16, fill(ink::orange));
 }
 
+// A low garden fence of crossed bamboo along the bottom of the card.
+void fence(Svg& s, double top) {
+    s.path(fmt("M-5 %.1f H262", top), stroke(ink::brown, 6));
+    std::string d;
+    for (int i = -4; i < 12; ++i) {
+        double x = i * 30.0;
+        d += fmt("M%.1f %.1f L%.1f 400 M%.1f %.1f L%.1f 400 ", x, top, x + 400 - top, x + 400 - top, top, x);
+    }
+    s.path(d, stroke("#a8743a", 4));
+    s.path(fmt("M-5 %.1f H262", top + 40), stroke(ink::brown, 5));
+}
+
 void chrysLeaves(Svg& s, double x, double y, bool flip) {
     double m = flip ? -1 : 1;
     s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f 410", x, y, x + 20 * m, y + 100, x - 10 * m), stroke(ink::pine, 5));
@@ -120,19 +132,40 @@ void rain(Svg& s) {
     }
 }
 
+// The man with the umbrella walking by the stream, a frog leaping up at the
+// willow beside him.
 void rainMan(Svg& s) {
-    s.path("M70 250 C90 190 190 190 210 250 Z", fillStroke(ink::yellow, ink::dark, 3));
-    for (int i = 0; i < 6; ++i) s.path(fmt("M140 200 L%.1f 250", 74 + i * 26.8), stroke(ink::dark, 1.5, 0.6));
-    s.path("M140 200 V290", stroke(ink::dark, 4));
-    s.path("M108 270 C108 250 150 245 160 262 L170 340 H100 Z", fillStroke(ink::red, ink::dark, 3));
-    s.path("M112 300 H166", stroke(ink::white, 3, 0.8));
-    s.circle(124, 258, 14, fillStroke("#f3d3b0", ink::dark, 2.5));
-    s.path("M110 252 Q124 236 138 252", fill(ink::black));
-    s.path("M108 340 L104 360 M160 340 L164 360", stroke(ink::dark, 5));
-    s.ellipse(60, 360, 18, 10, fillStroke("#6fae3a", ink::dark, 2));
-    s.circle(52, 352, 5, fillStroke("#8bc34a", ink::dark, 1.5));
-    s.circle(64, 351, 5, fillStroke("#8bc34a", ink::dark, 1.5));
-    s.path("M20 370 C60 360 90 368 120 372 C170 380 220 366 270 372", stroke("#6aa4d8", 4));
+    // Stream along the bottom, with curling crests.
+    s.path("M-5 340 C40 330 80 350 128 342 C180 334 220 352 262 340 V410 H-5 Z", fill("#2f5f9e"));
+    for (int i = 0; i < 5; ++i)
+        s.path(fmt("M%.1f 362 q12 -14 24 0 q-10 -4 -14 6", 10 + i * 52.0), stroke("#cfe0f4", 3));
+    // Umbrella, tilted into the rain: alternating panels, ribs and a rim.
+    s.begin("rotate(-14 110 190)");
+    s.path("M30 200 C40 130 180 130 190 200 Z", fillStroke(ink::yellow, ink::dark, 3));
+    for (int k = 0; k < 3; ++k)
+        s.path(fmt("M110 150 L%.1f 200 L%.1f 200 Z", 44 + k * 50.0, 64 + k * 50.0), fill(ink::gold));
+    for (int k = 0; k <= 6; ++k) s.path(fmt("M110 148 L%.1f 200", 30 + k * 26.7), stroke(ink::dark, 1.5));
+    s.path("M30 200 Q45 192 57 200 Q70 192 83 200 Q96 192 110 200 Q124 192 137 200 Q150 192 163 200 Q176 192 190 200",
+           stroke(ink::dark, 3));
+    s.path("M110 140 V272", stroke(ink::dark, 4));
+    s.end();
+    // The walker: a tall cap, a pale face, a red robe with a black collar.
+    s.circle(120, 222, 17, fillStroke("#f3d3b0", ink::dark, 2.5));
+    s.path("M104 214 C104 200 136 200 136 214 Z", fill(ink::black));
+    s.path("M108 206 L114 176 L132 182 L130 206 Z", fillStroke(ink::black, ink::dark, 2));
+    s.path("M78 340 C80 290 92 248 120 240 C150 248 166 290 170 340 Z", fillStroke(ink::red, ink::dark, 3));
+    s.path("M104 246 L120 286 L136 246", stroke(ink::black, 7));
+    s.path("M86 300 C110 292 140 292 164 300", stroke(ink::gold, 3));
+    s.path("M100 338 L96 352 M146 338 L150 352", stroke(ink::dark, 6));
+    s.circle(113, 224, 2.5, fill(ink::dark));
+    s.path("M110 232 Q114 235 118 232", stroke(ink::dark, 1.5));
+    // The frog, mid-leap.
+    s.begin("translate(212 304) rotate(-35)");
+    s.ellipse(0, 0, 17, 11, fillStroke("#6fae3a", ink::dark, 2));
+    s.path("M-12 6 L-28 18 M12 6 L26 20 M-8 -6 L-18 -16 M8 -6 L16 -18", stroke("#4f8a2a", 4));
+    s.circle(-6, -8, 4, fillStroke("#8bc34a", ink::dark, 1.5));
+    s.circle(6, -8, 4, fillStroke("#8bc34a", ink::dark, 1.5));
+    s.end();
 }
 
 void swallow(Svg& s) {
@@ -211,6 +244,7 @@ void paintMonth9(Face& f) {
         sakeCup(f);
         return;
     }
+    if (f.index != 2) fence(s, f.index == 3 ? 300 : 320);
     chrysLeaves(s, f.index == 4 ? 180 : 80, f.index == 3 ? 170 : 230, f.index == 4);
     chrysanthemum(s, f.index == 4 ? 180 : 80, f.index == 3 ? 170 : 230, 52, f.index == 3 ? ink::red : ink::yellow,
                   f.index == 3 ? "#f28b8b" : "#f9e79a");
@@ -221,6 +255,7 @@ void paintMonth9(Face& f) {
         chrysanthemum(s, 180, 320, 40, ink::yellow, "#f9e79a");
     } else {
         chrysanthemum(s, 70, 120, 34, ink::white, ink::yellow);
+        chrysanthemum(s, 90, 270, 40, ink::red, "#f28b8b");
     }
 }
 
@@ -232,9 +267,18 @@ void paintMonth10(Face& f) {
         deer(s);
         return;
     }
-    mapleBranch(s, f.index - 2);
-    if (f.index == 2) ribbon(f, 80, 150, 350, ink::blue, "", -10);
+    // Below the branch: a river for one plain card, a pale bank for the
+    // other, and leaves drifting down.
+    if (f.index == 3) {
+        s.path("M-5 310 C60 290 200 330 262 300 V410 H-5 Z", fill("#3f6fb0"));
+        for (int i = 0; i < 4; ++i)
+            s.path(fmt("M%.1f %.1f q20 -10 40 0", 20 + i * 60.0, 340.0 + (i % 2) * 20), stroke("#cfe0f4", 3));
+    }
     if (f.index == 4) s.path("M-5 340 C60 320 200 360 262 330 V410 H-5 Z", fill("#e7d3a6"));
+    mapleBranch(s, f.index - 2);
+    const double drift[][3] = {{170, 270, 16}, {60, 320, 14}, {210, 350, 12}};
+    for (const auto& d : drift) mapleLeaf(s, d[0], d[1], d[2], d[0], d[0] > 100 ? ink::orange : ink::vermilion);
+    if (f.index == 2) ribbon(f, 80, 150, 350, ink::blue, "", -10);
 }
 
 void paintMonth11(Face& f) {

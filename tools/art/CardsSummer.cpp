@@ -86,6 +86,21 @@ void butterfly(Svg& s, double cx, double cy, double sc, double angle, const std:
 
 void cloverSprays(Svg& s, int variant) {
     const double starts[3][2] = {{20, 60}, {236, 40}, {40, 120}};
+    if (variant == 1) {
+        // A second, lower layer of sprays, rising from the ground.
+        for (int i = 0; i < 2; ++i) {
+            double x0 = i ? 200 : 50, dir = i ? -1 : 1;
+            s.path(fmt("M%.1f 330 Q%.1f 200 %.1f 180", x0, x0 + dir * 30, x0 + dir * 110), stroke("#7a3b2a", 3));
+            for (int k = 0; k < 6; ++k) {
+                double t = 0.25 + k * 0.13;
+                double px = (1 - t) * (1 - t) * x0 + 2 * (1 - t) * t * (x0 + dir * 30) + t * t * (x0 + dir * 110);
+                double py = (1 - t) * (1 - t) * 330 + 2 * (1 - t) * t * 200 + t * t * 180;
+                leafShape(s, px, py, 16, 6, dir > 0 ? -40 - k * 10 : 220 + k * 10, ink::leaf);
+                s.circle(px + 5 * dir, py - 5, 5.5, fill(k % 2 ? "#c2366b" : "#e05a8c"));
+            }
+        }
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         double x0 = (variant == 1 ? 256 - starts[i][0] : starts[i][0]);
         double y0 = starts[i][1] + variant * 12;
@@ -173,7 +188,11 @@ void paintMonth7(Face& f) {
         boar(s);
         return;
     }
+    // The sprays arch over a low mound: red earth, dark earth, or a pale bank.
+    const char* earth[] = {"", "#e7c9a0", "#b8352a", "#3a2a2a"};
+    ground(s, earth[f.index - 1], f.index == 2 ? 350 : 320, f.index == 4 ? -16 : 16);
     cloverSprays(s, f.index == 4 ? 1 : f.index == 3 ? 2 : 0);
+    cloverSprays(s, f.index == 4 ? 0 : 1);
     if (f.index == 2) ribbon(f, 128, 150, 350, ink::red, "", 10);
 }
 
