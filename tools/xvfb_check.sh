@@ -11,6 +11,7 @@ set -euo pipefail
 binary=${1:?usage: xvfb_check.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
+rm -f "$out/display" "$out/game.log"
 
 for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
   command -v "$tool" >/dev/null || { echo "xvfb_check: $tool is not installed; skipping"; exit 77; }
@@ -18,14 +19,9 @@ done
 
 fail() { echo "xvfb_check: FAIL: $*" >&2; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log" >&2; exit 1; }
 
-# A display number nobody uses.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the file, so
+# several checks (other builds on the same machine) never share a server.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 game=""
 cleanup() {
@@ -34,6 +30,9 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+display=":$(tr -d '[:space:]' <"$out/display")"
+[ "$display" != ":" ] || fail "Xvfb did not start"
 export DISPLAY=$display
 
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
