@@ -181,21 +181,33 @@ TEST(UiScroll, AButtonInTheContentIsTappedButADragFromItScrollsInstead) {
     EXPECT_EQ(f.ui.hitTest(f.root, {621, 604 - 20}), nullptr);
 }
 
-TEST(UiScroll, ContentIsClippedToTheWindowWhenDrawn) {
+TEST(UiScroll, ContentIsClippedToTheWindowAndLinesOutsideItAreNotDrawn) {
     ScrollFixture f;
-    f.centred(*f.scroll->content, 0, 0, 100, 100);
-    DrawList list;
-    f.ui.collect(f.root, list);
-    int clipped = 0;
-    for (const DrawItem& item : list.items()) {
-        if (!item.quad.clip) continue;
-        ++clipped;
-        EXPECT_EQ(item.quad.clip->x, 121);
-        EXPECT_EQ(item.quad.clip->y, 604);
-        EXPECT_EQ(item.quad.clip->w, 1000);
-        EXPECT_EQ(item.quad.clip->h, 1000);
-    }
-    EXPECT_EQ(clipped, 4);  // content, its child, the track and its handle; not the window itself
+    // One line near the content's top (inside the window), one at its middle (1500 below: outside).
+    f.box(*f.scroll->content, {.5f, 1}, {.5f, 1}, {.5f, .5f}, {0, -100}, {100, 100})
+        .image()->color = {1, 0, 0, 1};
+    f.centred(*f.scroll->content, 0, 0, 100, 100).image()->color = {0, 1, 0, 1};
+    auto drawn = [&] {
+        DrawList list;
+        f.ui.collect(f.root, list);
+        int clipped = 0, red = 0, green = 0;
+        for (const DrawItem& item : list.items()) {
+            if (!item.quad.clip) continue;
+            ++clipped;
+            red += item.quad.v[0].color == Color{1, 0, 0, 1};
+            green += item.quad.v[0].color == Color{0, 1, 0, 1};
+            EXPECT_EQ(item.quad.clip->x, 121);
+            EXPECT_EQ(item.quad.clip->y, 604);
+            EXPECT_EQ(item.quad.clip->w, 1000);
+            EXPECT_EQ(item.quad.clip->h, 1000);
+        }
+        return std::array<int, 3>{clipped, red, green};
+    };
+    // Content, the red line, the track and its handle; not the window itself, not the green line.
+    EXPECT_EQ(drawn(), (std::array<int, 3>{4, 1, 0}));
+    f.scroll->setPosition(1500);
+    f.frame();
+    EXPECT_EQ(drawn(), (std::array<int, 3>{4, 0, 1}));
 }
 
 }  // namespace

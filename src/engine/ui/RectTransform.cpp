@@ -109,8 +109,11 @@ void RectTransform::layout(Vec2 parentSize, Vec2 parentPivot, const Affine2& par
                          parentLow.y + anchorMin.y * parentSize.y};
     const Vec2 reference{anchorLow.x + span.x * pivot.x, anchorLow.y + span.y * pivot.y};
     const Vec2 at = reference + anchoredPosition();
-    toScreen_ = parentToScreen * Affine2::translate(at) * Affine2::rotate(node().localEuler.z) *
-                Affine2::scale({node().localScale.x, node().localScale.y});
+    // Translate · rotate · scale, composed by hand (this runs for every node every frame).
+    const float sx = node().localScale.x, sy = node().localScale.y;
+    const Affine2 r = Affine2::rotate(node().localEuler.z);
+    const Affine2 local{r.a * sx, r.b * sx, r.c * sy, r.d * sy, at.x, at.y};
+    toScreen_ = parentToScreen * local;
 }
 
 void RectTransform::layoutAsRoot(Vec2 canvasSize, const Affine2& canvasToScreen) {

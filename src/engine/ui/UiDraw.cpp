@@ -34,6 +34,23 @@ DrawQuad quadFor(const Affine2& toScreen, Vec2 lo, Vec2 hi, Vec2 uv0, Vec2 uv1, 
     return q;
 }
 
+// Adds a quad unless it lies wholly outside the clip rectangle (long
+// scrolled pages have most of their lines out of the window).
+void addQuad(DrawList& out, int layer, int order, const DrawQuad& q) {
+    if (q.clip) {
+        float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+        for (const Vertex& v : q.v) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        const ClipRect& c = *q.clip;
+        if (x1 <= static_cast<float>(c.x) || x0 >= static_cast<float>(c.x + c.w) ||
+            y1 <= static_cast<float>(c.y) || y0 >= static_cast<float>(c.y + c.h))
+            return;
+    }
+    out.add(layer, order, q);
+}
+
 ClipRect intersect(const ClipRect& a, const ClipRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -100,7 +117,7 @@ void UiSystem::drawImage(Image& image, DrawList& out, int layer, int order, Colo
     const Vec2 hi = lo + rect.size();
     const TextureInfo& tex = image.texture();
     if (image.border.empty() || tex.id == 0 || tex.width <= 0 || tex.height <= 0) {
-        out.add(layer, order, quadFor(rect.toScreen(), lo, hi, {0, 0}, {1, 1}, color, tex.id, clip));
+        addQuad(out, layer, order, quadFor(rect.toScreen(), lo, hi, {0, 0}, {1, 1}, color, tex.id, clip));
         return;
     }
     // Nine slices. Borders are in texture pixels = canvas units; when the
@@ -117,7 +134,7 @@ void UiSystem::drawImage(Image& image, DrawList& out, int layer, int order, Colo
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;
-            out.add(layer, order,
+            addQuad(out, layer, order,
                     quadFor(rect.toScreen(), {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]},
                             {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color, tex.id, clip));
         }
@@ -147,7 +164,7 @@ void UiSystem::drawLabel(Label& label, DrawList& out, int layer, int order, floa
     const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     const float x = column == 0 ? lo.x : column == 1 ? lo.x + (hi.x - lo.x - tw) / 2 : hi.x - tw;
     const float y = row == 0 ? hi.y - th : row == 1 ? lo.y + (hi.y - lo.y - th) / 2 : lo.y;
-    out.add(layer, order,
+    addQuad(out, layer, order,
             quadFor(rect.toScreen(), {x, y}, {x + tw, y + th}, {0, 0}, {1, 1}, color, tex.id, clip));
 }
 
