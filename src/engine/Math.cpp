@@ -14,13 +14,23 @@ void multiply(const Mat a, const Mat b, Mat out) {
             out[r][c] = a[r][0] * b[0][c] + a[r][1] * b[1][c] + a[r][2] * b[2][c];
 }
 
+// Most nodes turn about one axis or none: skip the trigonometry for zeros.
+void cosSin(float degrees, double& c, double& s) {
+    if (degrees == 0) {
+        c = 1, s = 0;
+        return;
+    }
+    const double rad = degrees * (std::numbers::pi / 180.0);
+    c = std::cos(rad), s = std::sin(rad);
+}
+
 }  // namespace
 
 Affine Affine::fromTRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
-    constexpr double kRad = std::numbers::pi / 180.0;
-    const double cx = std::cos(eulerDegrees.x * kRad), sx = std::sin(eulerDegrees.x * kRad);
-    const double cy = std::cos(eulerDegrees.y * kRad), sy = std::sin(eulerDegrees.y * kRad);
-    const double cz = std::cos(eulerDegrees.z * kRad), sz = std::sin(eulerDegrees.z * kRad);
+    double cx, sx, cy, sy, cz, sz;
+    cosSin(eulerDegrees.x, cx, sx);
+    cosSin(eulerDegrees.y, cy, sy);
+    cosSin(eulerDegrees.z, cz, sz);
     const Mat rz = {{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}};
     const Mat rx = {{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}};
     const Mat ry = {{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}};
