@@ -13,8 +13,11 @@ namespace koikoi::artgen {
 
 enum class Kind { Light, Animal, Ribbon, Plain };
 
-// Card design units equal the face's pixels.
+// Card design units equal the face's pixels; every card picture leaves this
+// many pixels clear at its left and right edges (a little more at top and
+// bottom) so its outline stays smooth when drawn rotated.
 inline constexpr double kW = 256, kH = 398;
+inline constexpr double kCardInset = 2;
 
 // The deck's flat colours.
 namespace ink {

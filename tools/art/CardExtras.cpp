@@ -13,6 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Dark red lacquer with a black inner frame, a fine lattice and a gold crest.
 Image drawBack(const art::Picture& p) {
     Svg s(kW, kH);
+    s.inset(kCardInset);
     s.rect(0, 0, kW, kH, 18, s.linear("lac", 0, 0, 0, kH, stop(0, "#8e1e26") + stop(1, "#5e0f17")));
     s.rect(2.5, 2.5, kW - 5, kH - 5, 16, stroke(ink::dark, 5));
     s.rect(16, 16, kW - 32, kH - 32, 9, stroke("#1a0a0c", 6));
@@ -25,6 +26,7 @@ Image drawBack(const art::Picture& p) {
         d += fmt("M%.1f 24 L%.1f %.1f ", x + 350.0, x, 374.0);
     }
     Svg lattice(kW, kH);
+    lattice.inset(kCardInset);
     lattice.path(d, stroke("#b3343c", 1.4, 0.55));
     Image img = s.render(p.width, p.height);
     Image lat = lattice.render(p.width, p.height);
@@ -33,6 +35,7 @@ Image drawBack(const art::Picture& p) {
             if (x < 25 || x >= p.width - 25 || y < 25 || y >= p.height - 25) lat.at(x, y).a = 0;
     img.over(lat, 0, 0);
     Svg crest(kW, kH);
+    crest.inset(kCardInset);
     crest.circle(128, 199, 46, fillStroke("#5e0f17", ink::gold, 3));
     crest.circle(128, 199, 36, stroke(ink::gold, 1.5, 0.8));
     for (int k = 0; k < 5; ++k) {

@@ -137,22 +137,27 @@ Image drawFace(int code, Fonts& fonts) {
     const int w = int(kW), h = int(kH);
 
     Svg stock(kW, kH);
+    stock.inset(kCardInset);
     stock.rect(0, 0, kW, kH, 18, fill(ink::cream));
     Image card = stock.render(w, h);
 
     kPainters[f.month - 1](f);
+    f.art.inset(kCardInset);
     Image art = f.art.render(w, h);
     Svg maskSvg(kW, kH);
+    maskSvg.inset(kCardInset);
     maskSvg.rect(7, 7, kW - 14, kH - 14, 12, fill("#ffffff"));
     clipTo(art, maskSvg.render(w, h));
     card.over(art, 0, 0);
 
     for (const TextMark& m : f.marks) {
         Image t = m.vertical ? fonts.vertical(m.text, m.style, m.lineGap) : fonts.text(m.text, m.style);
-        drawTextCentered(card, t, m.cx, m.cy);
+        drawTextCentered(card, t, int(std::lround(insetX(m.cx, kW, kCardInset))),
+                         int(std::lround(insetY(m.cy, kW, kH, kCardInset))));
     }
 
     Svg top(kW, kH);
+    top.inset(kCardInset);
     top.rect(2.5, 2.5, kW - 5, kH - 5, 16, stroke(ink::dark, 5));
     top.rect(8, 8, kW - 16, kH - 16, 11, stroke(ink::dark, 1.2, 0.55));
     top.rect(11, 11, 38, 76, 11, "fill='" + ink::cream + "' fill-opacity='0.94' stroke='" + ink::dark +
@@ -164,7 +169,8 @@ Image drawFace(int code, Fonts& fonts) {
     num.size = f.month >= 10 ? 23 : 30;
     num.top = num.bottom = {42, 34, 32, 255};
     Image digits = fonts.text(std::to_string(f.month), num);
-    drawTextCentered(card, digits, 30, 31);
+    drawTextCentered(card, digits, int(std::lround(insetX(30, kW, kCardInset))),
+                     int(std::lround(insetY(31, kW, kH, kCardInset))));
     return card;
 }
 

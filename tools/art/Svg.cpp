@@ -58,9 +58,19 @@ std::string Svg::radial(const char* prefix, double cx, double cy, double r, cons
     return "fill='url(#" + id + ")'";
 }
 
+double insetX(double x, double vw, double pixels) { return pixels + x * (vw - 2 * pixels) / vw; }
+
+double insetY(double y, double vw, double vh, double pixels) {
+    double k = (vw - 2 * pixels) / vw;
+    return (vh - vh * k) / 2 + y * k;
+}
+
 std::string Svg::document() const {
-    return fmt("<svg xmlns='http://www.w3.org/2000/svg' width='%.0f' height='%.0f' viewBox='0 0 %.2f %.2f'>\n",
-               vw_, vh_, vw_, vh_) +
+    // The inset widens the viewBox so the same uniform scale leaves the margin.
+    double k = (vw_ - 2 * inset_) / vw_;
+    double bw = vw_ / k, bh = vh_ / k;
+    return fmt("<svg xmlns='http://www.w3.org/2000/svg' width='%.0f' height='%.0f' viewBox='%.4f %.4f %.4f %.4f'>\n",
+               vw_, vh_, -(bw - vw_) / 2, -(bh - vh_) / 2, bw, bh) +
            "<defs>" + defs_ + "</defs>\n" + body_ + "</svg>\n";
 }
 

@@ -18,6 +18,12 @@ public:
     // A document whose viewBox is 0 0 viewW viewH.
     Svg(double viewW, double viewH) : vw_(viewW), vh_(viewH) {}
 
+    // Shrinks the drawing uniformly so that a band of `pixels` stays clear
+    // on the left and right (and a little more on top and bottom) when drawn
+    // at the view's own size: the clear edge lets a card's outline stay
+    // smooth when the picture is drawn rotated.
+    void inset(double pixels) { inset_ = pixels; }
+
     // Appends raw SVG elements.
     Svg& add(const std::string& element) {
         body_ += element;
@@ -51,7 +57,13 @@ private:
     double vw_, vh_;
     std::string defs_, body_;
     int serial_ = 0;
+    double inset_ = 0;
 };
+
+// Where design point (x, y) lands in pixels of a view vw × vh drawn at its own
+// size with the given inset (see Svg::inset).
+double insetX(double x, double vw, double pixels);
+double insetY(double y, double vw, double vh, double pixels);
 
 // Style helpers: fill only, stroke only, or both.
 std::string fill(const std::string& color, double opacity = 1.0);
