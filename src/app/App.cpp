@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -16,28 +17,54 @@
 namespace koikoi::app {
 namespace {
 
-// The engine as the frame loop sees it.
+using SteadyClock = std::chrono::steady_clock;
+
+double millisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// The engine as the frame loop sees it; logs (debug) when the first frame is
+// drawn and, at the end, what a frame cost on average.
 class EngineHost : public FrameHost {
 public:
-    explicit EngineHost(engine::Engine& engine) : engine_(engine) {}
-    void update(double dt) override { engine_.update(dt); }
-    void render() override { engine_.render(); }
+    EngineHost(engine::Engine& engine, SteadyClock::time_point launched) : engine_(engine), launched_(launched) {}
+    ~EngineHost() override {
+        if (frames_ > 0)
+            logDebug(frames_, " frames drawn, ", workMs_ / frames_, " ms of update and drawing a frame on average");
+    }
+    void update(double dt) override {
+        const auto start = SteadyClock::now();
+        engine_.update(dt);
+        workMs_ += millisecondsSince(start);
+    }
+    void render() override {
+        const auto start = SteadyClock::now();
+        engine_.render();
+        workMs_ += millisecondsSince(start);
+        if (frames_++ == 0) logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
+    }
     bool quitRequested() const override { return engine_.quitRequested(); }
     int targetFrameRate() const override { return engine_.clock().targetFrameRate(); }
 
 private:
     engine::Engine& engine_;
+    SteadyClock::time_point launched_;
+    long long frames_ = 0;
+    double workMs_ = 0;
 };
 
 std::uint64_t chooseSeed(const AppOptions& options) {
     if (options.seed) return *options.seed;
     std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    logDebug("random seed ", seed, " (repeat this run with --seed ", seed, ")");
+    return seed;
 }
 
 }  // namespace
 
 int runApp(int argc, char** argv) {
+    const auto launched = SteadyClock::now();
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) {
         std::fprintf(stderr, "koikoi: %s\n%s", parsed.error.c_str(), usage().c_str());
@@ -65,7 +92,7 @@ int runApp(int argc, char** argv) {
             std::fprintf(stderr, "koikoi: %s\n", error.c_str());
             return 2;
         }
-        EngineHost host(engine);
+        EngineHost host(engine, launched);
         status = runFrameLoop(host, *backends.renderer, *backends.platform, options);
         screen.reset();  // screens go before the engine they use
     }
