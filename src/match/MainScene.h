@@ -111,6 +111,7 @@ public:
     std::array<std::vector<Card*>, kTableSlots + 1> deskCardList;
     std::array<int, kTableSlots> deskValue{};
     std::array<cards::Player, 2> players;
+    std::array<cards::GainStates, 2> gainStates{};  // yaku progress of both players
     int qin = 0;
     bool needSelectQin = true;
     int sendStage = 0;

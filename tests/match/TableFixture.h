@@ -43,6 +43,8 @@ struct TableFixture {
         for (long i = 0; i < frames; ++i) frame();
     }
     double now() { return engine.clock().time(); }
+    // Advances to a moment of game time, in whole frames.
+    void stepTo(double time) { step(time - now()); }
 
     // A finger down and up again on the screen point of a world point.
     void tapWorld(engine::Vec3 world) {

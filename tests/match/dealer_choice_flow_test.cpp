@@ -1,0 +1,151 @@
+// The dealer choice at the start of a match, as the player sees it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "match/TableFixture.h"
+
+namespace koikoi::test {
+namespace {
+
+using match::Card;
+using match::GameState;
+using match::MainScene;
+
+int indexOf(const MainScene& s, const Card* card) {
+    for (size_t i = 0; i < s.cardList.size(); ++i) {
+        if (s.cardList[i] == card) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
+    std::set<int> dealers;
+    for (std::uint64_t seed : {3u, 11u, 27u, 40u, 58u, 91u}) {
+        SCOPED_TRACE(seed);
+        TableFixture f(seed);
+        MainScene& s = *f.scene;
+        s.gameStart();
+        EXPECT_EQ(s.gameState, GameState::selectQin);
+        f.step(0.35);
+        EXPECT_EQ(s.selCardOne, nullptr);  // the choice begins 0.4 s after the round starts
+        f.step(0.1 + 0.7);
+        ASSERT_NE(s.selCardOne, nullptr);
+        Card& one = *s.selCardOne;
+        Card& two = *s.selCardTwo;
+        EXPECT_NE(cards::getMonth(one.value), cards::getMonth(two.value));
+        EXPECT_LT(indexOf(s, &one), 47);
+        EXPECT_LT(indexOf(s, &two), 47);
+        EXPECT_NEAR(one.node().localPosition.x, -3.0f, 1e-4f);
+        EXPECT_NEAR(two.node().localPosition.x, 3.0f, 1e-4f);
+        EXPECT_NEAR(one.node().localScale.x, 2.0f, 1e-4f);
+        EXPECT_EQ(one.order, 111);
+        EXPECT_FALSE(one.showsFace());
+        EXPECT_FALSE(two.showsFace());
+        EXPECT_NEAR(s.view().blackMask().sprite()->color.a, 0.4f, 1e-4f);
+        f.step(0.5);
+        EXPECT_EQ(s.view().textQinSelect().text(), "Pick a card");
+        EXPECT_NEAR(s.view().imgTextSelect().localScale.y, 1.0f, 1e-4f);
+
+        // A tap beside the cards and one on the stock do nothing.
+        f.tapWorld(engine::Vec3{0, s.layout().centerY - 4.0f, 0});
+        f.tapCard(*s.cardList[47]);
+        f.step(1.0);
+        EXPECT_FALSE(one.showsFace());
+        EXPECT_FALSE(two.showsFace());
+        EXPECT_TRUE(static_cast<bool>(one.OnClick));
+
+        // Pick the right-hand card on odd seeds, the left one on even ones.
+        const int picked = static_cast<int>(seed % 2);
+        Card& mine = picked == 0 ? one : two;
+        Card& other = picked == 0 ? two : one;
+        f.tapCard(mine);
+        const double tapped = f.now();
+        EXPECT_EQ(s.selWhich, picked);
+        EXPECT_FALSE(static_cast<bool>(one.OnClick));
+        EXPECT_FALSE(two.hoopTrigger().enabled);
+        f.stepTo(tapped + 0.5);
+        EXPECT_TRUE(mine.showsFace());
+        EXPECT_FALSE(other.showsFace());
+        f.stepTo(tapped + 0.9);  // the picked card's month and "You" have faded in
+        engine::Label& myMonth = picked == 0 ? s.view().textQin1() : s.view().textQin2();
+        engine::Label& myName = picked == 0 ? s.view().textName1() : s.view().textName2();
+        engine::Label& otherName = picked == 0 ? s.view().textName2() : s.view().textName1();
+        EXPECT_EQ(myName.text(), "You");
+        EXPECT_EQ(otherName.text(), "Opponent");
+        EXPECT_FALSE(myMonth.text().empty());
+        EXPECT_NEAR(myName.color.a, 1.0f, 1e-4f);
+        EXPECT_NEAR(otherName.color.a, 0.0f, 1e-4f);
+
+        // The other card turns, its labels follow, and the earlier month deals.
+        // Its labels at 0.65 + 0.9 + 0.65 s, the decision 0.3 s later.
+        f.stepTo(tapped + 2.55);
+        EXPECT_TRUE(other.showsFace());
+        EXPECT_NEAR(otherName.color.a, 1.0f, 1e-4f);
+        const bool mineEarlier = cards::getMonth(mine.value) < cards::getMonth(other.value);
+        EXPECT_EQ(s.qin, mineEarlier ? 0 : 1);
+        EXPECT_EQ((mineEarlier ? mine : other).outValue(), 2);
+        EXPECT_EQ((mineEarlier ? other : mine).outValue(), 0);
+        f.stepTo(tapped + 3.3);
+        EXPECT_EQ(s.view().textQinSelect().text(),
+                  mineEarlier ? "You are the dealer" : "Your opponent is the dealer");
+        EXPECT_EQ(s.view().textFouth().text(), mineEarlier ? "Dealer" : "");
+        EXPECT_EQ(s.view().textOtherName().text(), mineEarlier ? "Easy" : "Easy Dealer");
+        dealers.insert(s.qin);
+
+        // After 3 s the cards go back onto the stock, face down, and the deal begins.
+        f.stepTo(tapped + 2.5 + 3.0 + 0.7);
+        EXPECT_EQ(one.order, 0);
+        EXPECT_NEAR(one.node().localPosition.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(two.node().localScale.x, 1.0f, 1e-4f);
+        EXPECT_FALSE(one.showsFace());
+        EXPECT_FALSE(two.showsFace());
+        EXPECT_EQ(s.gameState, GameState::selectQin);
+        f.stepTo(tapped + 5.5 + 1.0 + 0.3 + 0.05);
+        EXPECT_EQ(s.gameState, GameState::playing);
+        EXPECT_EQ(s.players[static_cast<size_t>(s.qin)].hand.size(), 4u);  // the dealer's hand first
+        EXPECT_TRUE(s.players[static_cast<size_t>(1 - s.qin)].hand.empty());
+        EXPECT_FALSE(s.needSelectQin);
+    }
+    EXPECT_EQ(dealers.size(), 2u) << "both outcomes seen";
+}
+
+TEST(DealerChoiceFlow, TapsWhileADialogIsOpenAreIgnored) {
+    TableFixture f(5);
+    MainScene& s = *f.scene;
+    s.gameStart();
+    f.step(1.5);
+    s.isDialogShow = true;
+    f.tapCard(*s.selCardOne);
+    f.step(1.0);
+    EXPECT_FALSE(s.selCardOne->showsFace());
+    s.isDialogShow = false;
+    f.tapCard(*s.selCardOne);
+    f.step(0.5);
+    EXPECT_TRUE(s.selCardOne->showsFace());
+}
+
+TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
+    TableFixture f(5);
+    MainScene& s = *f.scene;
+    s.gameStart();
+    f.step(1.5);
+    const engine::Vec2 a = f.engine.camera().worldToScreen(s.selCardOne->node().worldPosition());
+    const engine::Vec2 b = f.engine.camera().worldToScreen(s.selCardTwo->node().worldPosition());
+    f.backend.platform.pointer(engine::PointerPhase::Began, a.x, a.y);
+    f.frame();
+    f.backend.platform.pointer(engine::PointerPhase::Moved, b.x, b.y);
+    f.frame();
+    f.backend.platform.pointer(engine::PointerPhase::Ended, b.x, b.y);
+    f.frame();
+    f.step(1.0);
+    EXPECT_FALSE(s.selCardOne->showsFace());
+    EXPECT_FALSE(s.selCardTwo->showsFace());
+    EXPECT_TRUE(static_cast<bool>(s.selCardTwo->OnClick));
+}
+
+}  // namespace
+}  // namespace koikoi::test

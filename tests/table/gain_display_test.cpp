@@ -1,0 +1,145 @@
+// The yaku plates beside the captured cards, as the player sees them after
+// each collection of captured cards.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "engine/Animator.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "match/TableFixture.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+using cards::kChiDuan;
+using cards::kFourLight;
+using cards::kHuaJianJiu;
+using cards::kPoint;
+using cards::kThreeLight;
+using cards::kYueJianJiu;
+using cards::kZhuLuDie;
+
+struct Plates : TableFixture {
+    table::GainDisplay& gains() { return scene->gains(); }
+    // Captures cards for a player and runs one update, as after a collection.
+    bool capture(int player, std::initializer_list<int> codes) {
+        for (int code : codes) scene->players[static_cast<size_t>(player)].GainCard(code);
+        const bool changed = gains().animateGain(scene->players, scene->gainStates);
+        step(0.5);  // placement and fade-in are over
+        return changed;
+    }
+    std::string text(int player, int slot) { return gains().label(player, slot)->text(); }
+    bool visible(int player, int slot) { return gains().plateVisible(player, slot); }
+    bool glowed(int player, int slot) {
+        engine::Node* g = gains().glow(player, slot);
+        return g && g->animator() && g->animator()->current() == "flare";
+    }
+    engine::Vec3 platePosition(int player, int slot) { return gains().plate(player, slot)->localPosition; }
+    // Base point of a group's plates: the upper edge of the player's first card
+    // of that kind (the lower edge for the computer).
+    engine::Vec3 base(int player, const engine::Vec3& firstSlot) {
+        const float m = player == 0 ? 1.0f : -1.0f;
+        return engine::Vec3{firstSlot.x, firstSlot.y + m * scene->layout().cardHeight / 2, 0};
+    }
+};
+
+TEST(GainPlates, CountPlateComesWithTheFirstAnimalAndCounts) {
+    Plates f;
+    EXPECT_TRUE(f.capture(0, {0x21}));
+    EXPECT_TRUE(f.visible(0, kPoint));
+    EXPECT_EQ(f.text(0, kPoint), "タネ 1");
+    EXPECT_EQ(f.gains().platePicture(0, kPoint), table::kPlateInProgress);
+    EXPECT_TRUE(f.glowed(0, kPoint));
+    EXPECT_NEAR(f.gains().plate(0, kPoint)->sprite()->color.a, 1.0f, 1e-4f);
+    EXPECT_NEAR(f.gains().label(0, kPoint)->color.a, 1.0f, 1e-4f);
+    const engine::Vec3 b = f.base(0, f.scene->layout().ptPoint[0][0]);
+    EXPECT_NEAR(f.platePosition(0, kPoint).x, b.x, 1e-4f);
+    EXPECT_NEAR(f.platePosition(0, kPoint).y, b.y, 1e-4f);
+    EXPECT_FALSE(f.visible(1, kPoint));
+
+    f.gains().glow(0, kPoint)->animator()->stop();
+    EXPECT_FALSE(f.capture(0, {0x41}));  // only the number changes
+    EXPECT_EQ(f.text(0, kPoint), "タネ 2");
+    EXPECT_FALSE(f.glowed(0, kPoint));
+
+    EXPECT_TRUE(f.capture(0, {0x51, 0x82, 0xB2}));  // the fifth completes the animals
+    EXPECT_EQ(f.gains().platePicture(0, kPoint), table::kPlateComplete);
+    EXPECT_TRUE(f.glowed(0, kPoint));
+    EXPECT_EQ(f.text(0, kPoint), "タネ 5");
+}
+
+TEST(GainPlates, ThreeLightsOneShortThenBlockedTurnsGrey) {
+    Plates f;
+    EXPECT_TRUE(f.capture(0, {0x11, 0x31}));
+    EXPECT_TRUE(f.visible(0, kThreeLight));
+    EXPECT_EQ(f.text(0, kThreeLight), "三光");
+    EXPECT_EQ(f.gains().platePicture(0, kThreeLight), table::kPlateOneShort);
+    const engine::Vec3 b = f.base(0, f.scene->layout().ptLight[0][0]);
+    EXPECT_NEAR(f.platePosition(0, kThreeLight).y, b.y, 1e-4f);  // the first free line
+    EXPECT_FALSE(f.visible(0, kFourLight));
+
+    // The opponent takes the other two lights that count for three lights.
+    f.capture(1, {0x81, 0xC1});
+    EXPECT_TRUE(f.visible(0, kThreeLight));
+    EXPECT_NEAR(f.gains().label(0, kThreeLight)->color.r, 0.5f, 1e-4f);
+    EXPECT_EQ(f.gains().platePicture(0, kThreeLight), table::kPlateInProgress);
+}
+
+TEST(GainPlates, BlockedBeforeEverShownStaysHiddenForLightsButGreysForSets) {
+    Plates f;
+    f.capture(1, {0x81, 0x61});  // the opponent: a light and the butterfly
+    // Three lights at once while the opponent holds a light: four lights is
+    // lost without ever having shown, so it shows no plate.
+    f.capture(0, {0x11, 0x31, 0xC1, 0x71, 0xA1});
+    EXPECT_TRUE(f.visible(0, kThreeLight));
+    EXPECT_EQ(f.gains().platePicture(0, kThreeLight), table::kPlateComplete);
+    EXPECT_FALSE(f.visible(0, kFourLight));
+    // Boar and deer while the butterfly is gone: the plate fades in grey at once.
+    EXPECT_TRUE(f.visible(0, kZhuLuDie));
+    EXPECT_NEAR(f.gains().label(0, kZhuLuDie)->color.r, 0.5f, 1e-4f);
+}
+
+TEST(GainPlates, SakePlatesFollowTheHouseRule) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Plates f;
+        f.prefs.setText(kJianJiuEnabel, on ? "True" : "False");
+        f.capture(0, {0x91, 0x71, 0xA1});  // the sake cup, boar and deer
+        const engine::Vec3 b = f.base(0, f.scene->layout().ptPoint[0][0]);
+        EXPECT_EQ(f.visible(0, kYueJianJiu), on);
+        EXPECT_EQ(f.visible(0, kHuaJianJiu), on);
+        if (on) {
+            EXPECT_NEAR(f.platePosition(0, kYueJianJiu).y, b.y, 1e-4f);
+            EXPECT_NEAR(f.platePosition(0, kHuaJianJiu).y, b.y - 0.77f, 1e-4f);
+        }
+        // The boar-deer-butterfly plate closes up below whatever is placed.
+        EXPECT_NEAR(f.platePosition(0, kZhuLuDie).y, b.y - 0.77f * (on ? 2 : 0), 1e-4f);
+        EXPECT_NEAR(f.platePosition(0, kPoint).y, b.y - 0.77f * (on ? 3 : 1), 1e-4f);
+    }
+}
+
+TEST(GainPlates, TheComputersPlatesStackUpward) {
+    Plates f;
+    f.capture(1, {0x12, 0x22, 0x42});  // two red poem ribbons and a plain ribbon
+    const engine::Vec3 b = f.base(1, f.scene->layout().ptStrip[1][0]);
+    EXPECT_TRUE(f.visible(1, kChiDuan));
+    EXPECT_NEAR(f.platePosition(1, kChiDuan).y, b.y, 1e-4f);
+    EXPECT_NEAR(f.platePosition(1, cards::kStrip).y, b.y + 0.77f, 1e-4f);
+    EXPECT_EQ(f.text(1, cards::kStrip), "夕ン 3");
+    EXPECT_LT(b.y, f.scene->layout().ptStrip[1][0].y);  // the lower edge of its cards
+}
+
+TEST(GainPlates, ANewRoundHidesEveryPlate) {
+    Plates f;
+    f.capture(0, {0x21, 0x12, 0x13});
+    f.scene->reset();
+    for (int slot : {kPoint, cards::kStrip, cards::kSkin}) {
+        EXPECT_FALSE(f.visible(0, slot));
+        EXPECT_FALSE(f.gains().label(0, slot)->node().active());
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
