@@ -43,9 +43,10 @@ constexpr Picture kPictures[] = {
     {"card/back", W, H, CW},
     {"card/frame", W + 48, H + 48, CW * (W + 48) / W},
     {"card/circle", 512, 512, 2.9f},
-    // The table: the cloth, the turn light, the top safe-area bar and a plain
+    // The table: the cloth (half the reference size: it is stretched over
+    // the whole screen and its weave is soft), the turn light, the top safe-area bar and a plain
     // white square that tinted overlays (dark mask, dialog mask) stretch.
-    {"table/background", 1242, 2208},
+    {"table/background", 621, 1104},
     {"table/turnLight", 512, 512},
     // Announcements: five backgrounds behind the yaku names; the names as
     // word pictures (two-word names: each picture holds its word on its own

@@ -26,7 +26,7 @@ Image drawCloth(const art::Picture& p) {
             double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / maxD;
             double light = 1.0 - 0.42 * d * d;
             // Woven threads: fine horizontal and vertical ridges plus grain.
-            double weave = 0.035 * std::sin(x * 1.7) * std::sin(y * 0.45) + 0.03 * std::sin(y * 1.7) * std::sin(x * 0.45);
+            double weave = 0.035 * std::sin(x * 1.3) * std::sin(y * 0.4) + 0.03 * std::sin(y * 1.3) * std::sin(x * 0.4);
             double grain = (int(hash(std::uint32_t(x), std::uint32_t(y)) % 1000) - 500) / 500.0 * 0.035;
             double k = light * (1 + weave + grain);
             auto ch = [&](double base) { return std::uint8_t(std::clamp(base * k, 0.0, 255.0)); };

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -52,13 +53,21 @@ int main(int argc, char** argv) {
         fs::create_directories((out / art::file(p.name)).parent_path());
     }
 
+    // The largest pictures go first so that no thread is left with a big one
+    // at the end; each picture's bytes do not depend on the order.
+    std::vector<const art::Picture*> order;
+    for (const auto& p : pictures) order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(), [](const art::Picture* a, const art::Picture* b) {
+        return a->width * a->height > b->width * b->height;
+    });
+
     artgen::Fonts fonts;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex logMutex;
     auto work = [&] {
-        for (std::size_t i; (i = next++) < pictures.size();) {
-            const auto& p = pictures[i];
+        for (std::size_t i; (i = next++) < order.size();) {
+            const auto& p = *order[i];
             try {
                 const artgen::Drawer* draw = registry.find(p.name);
                 if (!draw) throw std::runtime_error("no drawer");
