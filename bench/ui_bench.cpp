@@ -65,10 +65,10 @@ struct Page {
                 split.addImage().setPicture("Prefabs/ImageArrow");
             }
         }
-        for (int i = 0; i < 120; ++i) frame({});
+        for (int i = 0; i < 120; ++i) frame(std::vector<PlatformEvent>{});
     }
 
-    void frame(std::vector<PlatformEvent> events) {
+    void frame(const std::vector<PlatformEvent>& events) {
         input.feed(events);
         ui.update(root, input, 1.0f / 60);
         list.clear();
@@ -94,10 +94,7 @@ void BM_UiDragLongPage(benchmark::State& state) {
     const long long before = allocationCount();
     for (auto _ : state) {
         move[0].y = 900.0f - static_cast<float>((step++ % 20) * 40);
-        page.input.feed(move);
-        page.ui.update(page.root, page.input, 1.0f / 60);
-        page.list.clear();
-        page.ui.collect(page.root, page.list);
+        page.frame(move);
     }
     report(state, before, page);
 }
@@ -108,12 +105,7 @@ void BM_UiIdleLongPage(benchmark::State& state) {
     Page page;
     const std::vector<PlatformEvent> none;
     const long long before = allocationCount();
-    for (auto _ : state) {
-        page.input.feed(none);
-        page.ui.update(page.root, page.input, 1.0f / 60);
-        page.list.clear();
-        page.ui.collect(page.root, page.list);
-    }
+    for (auto _ : state) page.frame(none);
     report(state, before, page);
 }
 BENCHMARK(BM_UiIdleLongPage);
