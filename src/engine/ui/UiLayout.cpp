@@ -64,25 +64,60 @@ void UiSystem::layout(Node& root) {
     for (Canvas* canvas : canvases_) layoutCanvas(*canvas);
 }
 
-void UiSystem::layoutCanvas(Canvas& canvas) {
+// Lays out a canvas's own rectangle; false when the screen has no size yet
+// (a minimised window). The frame is what the canvas's children are placed in.
+bool UiSystem::layoutCanvasRoot(Canvas& canvas, Frame& frame) {
     const Vec2 screen = screenSize();
-    if (screen.x <= 0 || screen.y <= 0) return;  // no output yet (a minimised window)
+    if (screen.x <= 0 || screen.y <= 0) return false;
     const float scale = canvas.scaleFor(screen.x);
     const Vec2 size{screen.x / scale, screen.y / scale};
     canvas.setLayout(scale, size);
     // Canvas units (origin at the centre, y up) to screen pixels (origin top-left, y down).
-    const Affine2 toScreen =
+    frame.toScreen =
         Affine2::translate({screen.x / 2, screen.y / 2}) * Affine2::scale({scale, -scale});
-    Node& node = canvas.node();
-    Vec2 pivot{0.5f, 0.5f};
-    Affine2 childToScreen = toScreen;
-    if (RectTransform* rect = node.rect()) {
-        rect->layoutAsRoot(size, toScreen);
-        pivot = rect->pivot;
-        childToScreen = rect->toScreen();
+    frame.size = size;
+    frame.pivot = {0.5f, 0.5f};
+    frame.scale = scale;
+    if (RectTransform* rect = canvas.node().rect()) {
+        rect->layoutAsRoot(size, frame.toScreen);
+        frame.pivot = rect->pivot;
+        frame.toScreen = rect->toScreen();
     }
-    for (const auto& child : node.children())
-        layoutNode(*child, size, pivot, childToScreen, scale);
+    return true;
+}
+
+void UiSystem::layoutCanvas(Canvas& canvas) {
+    Frame frame;
+    if (!layoutCanvasRoot(canvas, frame)) return;
+    for (const auto& child : canvas.node().children())
+        layoutNode(*child, frame.size, frame.pivot, frame.toScreen, frame.scale);
+}
+
+// Lays out only the rectangles from the node's canvas down to the node (not
+// their other children), so a label measured right after it was created uses
+// its real width without laying out the whole scene.
+void UiSystem::layoutAncestors(Node& node) {
+    constexpr int kMaxDepth = 64;
+    Node* chain[kMaxDepth];
+    int depth = 0;
+    Canvas* canvas = nullptr;
+    for (Node* n = &node; n && depth < kMaxDepth; n = n->parent()) {
+        if (n->canvas()) {
+            canvas = n->canvas();
+            break;
+        }
+        chain[depth++] = n;
+    }
+    Frame frame;
+    if (!canvas || !layoutCanvasRoot(*canvas, frame)) return;
+    for (int i = depth - 1; i >= 0; --i) {
+        RectTransform* rect = chain[i]->rect();
+        if (!rect) continue;
+        rect->layout(frame.size, frame.pivot, frame.toScreen);
+        frame.size = rect->size();
+        frame.pivot = rect->pivot;
+        frame.toScreen = rect->toScreen();
+    }
 }
 
 void UiSystem::layoutNode(Node& node, Vec2 parentSize, Vec2 parentPivot,
@@ -164,16 +199,6 @@ void UiSystem::fitLabel(Label& label, float scale) {
     } else {
         rect->setHeight(text.y);
     }
-    // Re-place the rectangle: its size moved the corners around the pivot.
-    // (The pivot and anchors are unchanged, so only size_ changed; toScreen stays.)
-}
-
-// Lays out the chain of rectangles from the label's canvas down to the label,
-// so a label measured right after it was created uses its real width.
-static void layoutChain(UiSystem& ui, Node& node) {
-    Node* top = &node;
-    while (top->parent()) top = top->parent();
-    ui.layout(*top);
 }
 
 float UiSystem::canvasScaleOf(const Node& node) const {
@@ -191,14 +216,14 @@ Vec2 UiSystem::setNativeSize(Image& image) {
     const Vec2 size{static_cast<float>(image.texture().width),
                     static_cast<float>(image.texture().height)};
     if (RectTransform* rect = image.node().rect()) {
-        layoutChain(*this, image.node());
+        layoutAncestors(image.node());
         rect->setSize(size);
     }
     return size;
 }
 
 Vec2 UiSystem::preferredSize(Label& label) {
-    layoutChain(*this, label.node());
+    layoutAncestors(label.node());
     const float scale = canvasScaleOf(label.node());
     const RectTransform* rect = label.node().rect();
     const float width = rect ? rect->width() : 0;

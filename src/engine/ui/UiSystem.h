@@ -83,8 +83,14 @@ public:
     static constexpr int kFadeLayer = 1 << 20;
 
 private:
-    struct Pointer;
+    struct Frame {
+        Vec2 size, pivot;
+        Affine2 toScreen;
+        float scale = 1;
+    };
+    bool layoutCanvasRoot(Canvas& canvas, Frame& frame);
     void layoutCanvas(Canvas& canvas);
+    void layoutAncestors(Node& node);
     void layoutNode(Node& node, Vec2 parentSize, Vec2 parentPivot, const Affine2& parentToScreen,
                     float scale);
     void fitLabel(Label& label, float scale);
