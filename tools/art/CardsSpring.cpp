@@ -165,8 +165,16 @@ void paintMonth1(Face& f) {
         ribbon(f, 92, 110, 320, ink::red, "あかよろし", 0);
         return;
     }
-    ground(s, f.index == 3 ? ink::red : ink::black, 320, f.index == 3 ? 18 : -18);
-    pineTree(s, f.index == 3 ? 120 : 140, f.index == 3 ? 1 : -1, 1.0);
+    if (f.index == 3) {
+        ground(s, ink::red, 320, 18);
+        pineTree(s, 120, 1, 1.0);
+        return;
+    }
+    // The other plain card: a pair of pines on a dark hill under a pale sky.
+    skyBand(s, "#f3dcc0", ink::cream, 160);
+    ground(s, ink::black, 300, -22);
+    pineTree(s, 180, -1, 0.8);
+    pineTree(s, 70, 1, 0.6);
 }
 
 void paintMonth2(Face& f) {
