@@ -99,6 +99,14 @@ TEST_F(Timeline, CallsRunAtTheirOwnTimesWhateverTheStepSize) {
     EXPECT_EQ((Vec3{0, 179.999f, 0}), fine.euler);
 }
 
+TEST_F(Timeline, ACallDueAtTheEndOfAStepRunsInThatStep) {
+    // Ten steps of 0.1 s add up to 0.9999999999999999 s.
+    scheduler.invoke(this, "atOne", 1.0, record("atOne"));
+    run(1.0, 0.1);
+    ASSERT_EQ(1u, log.size());
+    EXPECT_EQ(1.0, log[0].game);
+}
+
 TEST_F(Timeline, EqualDueTimesRunInSchedulingOrder) {
     for (const char* name : {"a", "b", "c"}) scheduler.invoke(this, name, 0.5, record(name));
     scheduler.invoke(this, "first", 0.2, record("first"));

@@ -144,6 +144,15 @@ TEST_F(TweenTest, SequenceRunsAppendedStepsInTurnAndInsertsAlongside) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TweenTest, ASequenceCompletesAfterItsLastStep) {
+    std::vector<std::string> order;
+    Tween seq = tweens.sequence();
+    seq.append(tweens.moveLocal(node, {1, 0, 0}, 0.2).onComplete([&] { order.push_back("step"); }))
+        .onComplete([&] { order.push_back("sequence"); });
+    run(0.5, 0.5);
+    EXPECT_EQ((std::vector<std::string>{"step", "sequence"}), order);
+}
+
 TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
     struct Case {
         LoopType type;
