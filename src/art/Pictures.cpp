@@ -21,27 +21,65 @@ constexpr Picture sprite(std::string_view name, int w, int h) {
 }
 
 // A canvas picture; slice as for Picture.
-constexpr Picture canvas(std::string_view name, int w, int h, int slice = 0) { return {name, w, h, 0, slice}; }
+constexpr Picture canvas(std::string_view name, int w, int h, int slice = 0) {
+    return {name, w, h, 0, slice};
+}
 
 // Card faces come first, in code order, so entry (month - 1) * 4 + index - 1
 // is the face of that card.
 constexpr Picture kPictures[] = {
-    {"card/11", W, H, CW}, {"card/12", W, H, CW}, {"card/13", W, H, CW}, {"card/14", W, H, CW},
-    {"card/21", W, H, CW}, {"card/22", W, H, CW}, {"card/23", W, H, CW}, {"card/24", W, H, CW},
-    {"card/31", W, H, CW}, {"card/32", W, H, CW}, {"card/33", W, H, CW}, {"card/34", W, H, CW},
-    {"card/41", W, H, CW}, {"card/42", W, H, CW}, {"card/43", W, H, CW}, {"card/44", W, H, CW},
-    {"card/51", W, H, CW}, {"card/52", W, H, CW}, {"card/53", W, H, CW}, {"card/54", W, H, CW},
-    {"card/61", W, H, CW}, {"card/62", W, H, CW}, {"card/63", W, H, CW}, {"card/64", W, H, CW},
-    {"card/71", W, H, CW}, {"card/72", W, H, CW}, {"card/73", W, H, CW}, {"card/74", W, H, CW},
-    {"card/81", W, H, CW}, {"card/82", W, H, CW}, {"card/83", W, H, CW}, {"card/84", W, H, CW},
-    {"card/91", W, H, CW}, {"card/92", W, H, CW}, {"card/93", W, H, CW}, {"card/94", W, H, CW},
-    {"card/A1", W, H, CW}, {"card/A2", W, H, CW}, {"card/A3", W, H, CW}, {"card/A4", W, H, CW},
-    {"card/B1", W, H, CW}, {"card/B2", W, H, CW}, {"card/B3", W, H, CW}, {"card/B4", W, H, CW},
-    {"card/C1", W, H, CW}, {"card/C2", W, H, CW}, {"card/C3", W, H, CW}, {"card/C4", W, H, CW},
+    {"card/11", W, H, CW},
+    {"card/12", W, H, CW},
+    {"card/13", W, H, CW},
+    {"card/14", W, H, CW},
+    {"card/21", W, H, CW},
+    {"card/22", W, H, CW},
+    {"card/23", W, H, CW},
+    {"card/24", W, H, CW},
+    {"card/31", W, H, CW},
+    {"card/32", W, H, CW},
+    {"card/33", W, H, CW},
+    {"card/34", W, H, CW},
+    {"card/41", W, H, CW},
+    {"card/42", W, H, CW},
+    {"card/43", W, H, CW},
+    {"card/44", W, H, CW},
+    {"card/51", W, H, CW},
+    {"card/52", W, H, CW},
+    {"card/53", W, H, CW},
+    {"card/54", W, H, CW},
+    {"card/61", W, H, CW},
+    {"card/62", W, H, CW},
+    {"card/63", W, H, CW},
+    {"card/64", W, H, CW},
+    {"card/71", W, H, CW},
+    {"card/72", W, H, CW},
+    {"card/73", W, H, CW},
+    {"card/74", W, H, CW},
+    {"card/81", W, H, CW},
+    {"card/82", W, H, CW},
+    {"card/83", W, H, CW},
+    {"card/84", W, H, CW},
+    {"card/91", W, H, CW},
+    {"card/92", W, H, CW},
+    {"card/93", W, H, CW},
+    {"card/94", W, H, CW},
+    {"card/A1", W, H, CW},
+    {"card/A2", W, H, CW},
+    {"card/A3", W, H, CW},
+    {"card/A4", W, H, CW},
+    {"card/B1", W, H, CW},
+    {"card/B2", W, H, CW},
+    {"card/B3", W, H, CW},
+    {"card/B4", W, H, CW},
+    {"card/C1", W, H, CW},
+    {"card/C2", W, H, CW},
+    {"card/C3", W, H, CW},
+    {"card/C4", W, H, CW},
     // The back, and the two highlights laid over a card: the frame (a card
     // that can be played) and the circle (the winner of the dealer choice).
     {"card/back", W, H, CW},
-    {"card/frame", W + 48, H + 48, CW * (W + 48) / W},
+    {"card/frame", W + 48, H + 48, CW*(W + 48) / W},
     {"card/circle", 512, 512, 2.9f},
     // The table: the cloth (half the reference size: it is stretched over
     // the whole screen and its weave is soft), the turn light, the top safe-area bar and a plain
@@ -53,42 +91,73 @@ constexpr Picture kPictures[] = {
     // half, both shown at the same place; three-word names: one word each,
     // shown side by side 1.53 units apart); the three count banners, the
     // digits and unit sign of the number display, and the koi-koi banner.
-    sprite("Anim/animLight", 1200, 440), sprite("Anim/animRainLight", 1200, 440),
-    sprite("Anim/animZhuLuDie", 1200, 440), sprite("Anim/animChiDuan", 1200, 440),
+    sprite("Anim/animLight", 1200, 440),
+    sprite("Anim/animRainLight", 1200, 440),
+    sprite("Anim/animZhuLuDie", 1200, 440),
+    sprite("Anim/animChiDuan", 1200, 440),
     sprite("Anim/animJianJiu", 1200, 440),
-    sprite("Anim/chiDuan1", 612, 300), sprite("Anim/chiDuan2", 612, 300),
-    sprite("Anim/qinDuan1", 612, 300), sprite("Anim/qinDuan2", 612, 300),
-    sprite("Anim/threeLight1", 612, 300), sprite("Anim/threeLight2", 612, 300),
-    sprite("Anim/fourLight1", 612, 300), sprite("Anim/fourLight2", 612, 300),
-    sprite("Anim/fiveLight1", 612, 300), sprite("Anim/fiveLight2", 612, 300),
-    sprite("Anim/rainFourLight1", 300, 300), sprite("Anim/rainFourLight2", 300, 300),
+    sprite("Anim/chiDuan1", 612, 300),
+    sprite("Anim/chiDuan2", 612, 300),
+    sprite("Anim/qinDuan1", 612, 300),
+    sprite("Anim/qinDuan2", 612, 300),
+    sprite("Anim/threeLight1", 612, 300),
+    sprite("Anim/threeLight2", 612, 300),
+    sprite("Anim/fourLight1", 612, 300),
+    sprite("Anim/fourLight2", 612, 300),
+    sprite("Anim/fiveLight1", 612, 300),
+    sprite("Anim/fiveLight2", 612, 300),
+    sprite("Anim/rainFourLight1", 300, 300),
+    sprite("Anim/rainFourLight2", 300, 300),
     sprite("Anim/rainFourLight3", 300, 300),
-    sprite("Anim/zhuLuDie1", 300, 300), sprite("Anim/zhuLuDie2", 300, 300), sprite("Anim/zhuLuDie3", 300, 300),
-    sprite("Anim/huaJianJiu1", 300, 300), sprite("Anim/huaJianJiu2", 300, 300),
+    sprite("Anim/zhuLuDie1", 300, 300),
+    sprite("Anim/zhuLuDie2", 300, 300),
+    sprite("Anim/zhuLuDie3", 300, 300),
+    sprite("Anim/huaJianJiu1", 300, 300),
+    sprite("Anim/huaJianJiu2", 300, 300),
     sprite("Anim/huaJianJiu3", 300, 300),
-    sprite("Anim/yueJianJiu1", 300, 300), sprite("Anim/yueJianJiu2", 300, 300),
+    sprite("Anim/yueJianJiu1", 300, 300),
+    sprite("Anim/yueJianJiu2", 300, 300),
     sprite("Anim/yueJianJiu3", 300, 300),
-    sprite("Anim/pointGet", 1000, 300), sprite("Anim/stripGet", 1000, 300), sprite("Anim/skinGet", 1000, 300),
-    sprite("Anim/digit0", 300, 360), sprite("Anim/digit1", 300, 360), sprite("Anim/digit2", 300, 360),
-    sprite("Anim/digit3", 300, 360), sprite("Anim/digit4", 300, 360), sprite("Anim/digit5", 300, 360),
-    sprite("Anim/digit6", 300, 360), sprite("Anim/digit7", 300, 360), sprite("Anim/digit8", 300, 360),
-    sprite("Anim/digit9", 300, 360), sprite("Anim/digitUnit", 260, 360),
+    sprite("Anim/pointGet", 1000, 300),
+    sprite("Anim/stripGet", 1000, 300),
+    sprite("Anim/skinGet", 1000, 300),
+    sprite("Anim/digit0", 300, 360),
+    sprite("Anim/digit1", 300, 360),
+    sprite("Anim/digit2", 300, 360),
+    sprite("Anim/digit3", 300, 360),
+    sprite("Anim/digit4", 300, 360),
+    sprite("Anim/digit5", 300, 360),
+    sprite("Anim/digit6", 300, 360),
+    sprite("Anim/digit7", 300, 360),
+    sprite("Anim/digit8", 300, 360),
+    sprite("Anim/digit9", 300, 360),
+    sprite("Anim/digitUnit", 260, 360),
     sprite("Anim/koikoi", 1800, 440),
     // Round and match results: the word pairs (each word on its own half),
     // the dealt-hand banners, the light burst and the emblem of a win.
-    sprite("Anim/win1", 760, 380), sprite("Anim/win2", 760, 380),
-    sprite("Anim/lose1", 760, 380), sprite("Anim/lose2", 760, 380),
-    sprite("Anim/handFour", 1200, 400), sprite("Anim/bang", 1200, 400),
-    sprite("Anim/animWin", 1000, 1000), sprite("Anim/winEmblem", 360, 360),
+    sprite("Anim/win1", 760, 380),
+    sprite("Anim/win2", 760, 380),
+    sprite("Anim/lose1", 760, 380),
+    sprite("Anim/lose2", 760, 380),
+    sprite("Anim/handFour", 1200, 400),
+    sprite("Anim/bang", 1200, 400),
+    sprite("Anim/animWin", 1000, 1000),
+    sprite("Anim/winEmblem", 360, 360),
     // The captured-card plates behind the yaku labels (in progress or lost,
     // one card short, complete) and the glow that flares when a plate changes.
-    sprite("plate/progress", 360, 120), sprite("plate/oneShort", 360, 120),
-    sprite("plate/complete", 360, 120), sprite("plate/glow", 560, 240),
+    sprite("plate/progress", 360, 120),
+    sprite("plate/oneShort", 360, 120),
+    sprite("plate/complete", 360, 120),
+    sprite("plate/glow", 560, 240),
     // The score sheet: its paper and the six rolled ends of the scroll (the
     // centre rods are stretched sideways as the scroll opens).
     {"score/panel", 1100, 1300, 0, 40},
-    {"score/arrowUpLeft", 90, 130}, {"score/arrowUpCenter", 1000, 70}, {"score/arrowUpRight", 90, 130},
-    {"score/arrowDownLeft", 90, 130}, {"score/arrowDownCenter", 1000, 70}, {"score/arrowDownRight", 90, 130},
+    {"score/arrowUpLeft", 90, 130},
+    {"score/arrowUpCenter", 1000, 70},
+    {"score/arrowUpRight", 90, 130},
+    {"score/arrowDownLeft", 90, 130},
+    {"score/arrowDownCenter", 1000, 70},
+    {"score/arrowDownRight", 90, 130},
     {"table/safeTop", 1242, 96},
     {"ui/white", 8, 8},
     // The prompt banner over the table ("choose a card", who deals).
@@ -99,19 +168,35 @@ constexpr Picture kPictures[] = {
     // separators, section bars, number marks and the rules page's arrow;
     // scroll bar; toggles and check boxes; the rating stars; the battery;
     // the app icon.
-    canvas("title/background", 1242, 2208), canvas("title/logo", 1242, 756),
-    canvas("ui/button", 545, 171, 64), canvas("ui/buttonAlt", 545, 171, 64),
-    canvas("ui/iconSetting", 124, 124), canvas("ui/iconBack", 124, 124), canvas("ui/iconDelete", 124, 124),
+    canvas("title/background", 1242, 2208),
+    canvas("title/logo", 1242, 756),
+    canvas("ui/button", 545, 171, 64),
+    canvas("ui/buttonAlt", 545, 171, 64),
+    canvas("ui/iconSetting", 124, 124),
+    canvas("ui/iconBack", 124, 124),
+    canvas("ui/iconDelete", 124, 124),
     canvas("ui/iconMenu", 124, 124),
-    canvas("ui/titleBar", 1242, 250), canvas("ui/bottomBar", 1242, 91), canvas("ui/contentFrame", 1242, 1780, 60),
-    canvas("ui/panel", 1000, 700, 80), canvas("ui/split", 1100, 8), canvas("ui/ruleTitleBar", 1160, 96, 48),
-    canvas("ui/numberMark", 64, 64), canvas("ui/arrow", 72, 56),
-    canvas("ui/scrollTrack", 20, 400, 10), canvas("ui/scrollThumb", 20, 160, 10),
-    canvas("ui/toggleOff", 220, 96, 48), canvas("ui/toggleOn", 220, 96, 48),
-    canvas("ui/checkBox", 64, 64), canvas("ui/checkMark", 64, 64),
-    canvas("ui/star", 120, 120), canvas("ui/rateStars", 640, 130),
-    canvas("ui/battery0", 84, 44), canvas("ui/battery1", 84, 44), canvas("ui/battery2", 84, 44),
-    canvas("ui/battery3", 84, 44), canvas("ui/battery4", 84, 44),
+    canvas("ui/titleBar", 1242, 250),
+    canvas("ui/bottomBar", 1242, 91),
+    canvas("ui/contentFrame", 1242, 1780, 60),
+    canvas("ui/panel", 1000, 700, 80),
+    canvas("ui/split", 1100, 8),
+    canvas("ui/ruleTitleBar", 1160, 96, 48),
+    canvas("ui/numberMark", 64, 64),
+    canvas("ui/arrow", 72, 56),
+    canvas("ui/scrollTrack", 20, 400, 10),
+    canvas("ui/scrollThumb", 20, 160, 10),
+    canvas("ui/toggleOff", 220, 96, 48),
+    canvas("ui/toggleOn", 220, 96, 48),
+    canvas("ui/checkBox", 64, 64),
+    canvas("ui/checkMark", 64, 64),
+    canvas("ui/star", 120, 120),
+    canvas("ui/rateStars", 640, 130),
+    canvas("ui/battery0", 84, 44),
+    canvas("ui/battery1", 84, 44),
+    canvas("ui/battery2", 84, 44),
+    canvas("ui/battery3", 84, 44),
+    canvas("ui/battery4", 84, 44),
     canvas("ui/appIcon", 512, 512),
 };
 
@@ -120,12 +205,9 @@ struct PrefabPicture {
 };
 
 constexpr PrefabPicture kPrefabs[] = {
-    {"Prefabs/koikoi", "Anim/koikoi"},
-    {"Prefabs/light_07", "plate/glow"},
-    {"Prefabs/gainBack", "plate/progress"},
-    {"Prefabs/ImageSplit", "ui/split"},
-    {"Prefabs/ImageRule", "ui/ruleTitleBar"},
-    {"Prefabs/ImageArrow", "ui/arrow"},
+    {"Prefabs/koikoi", "Anim/koikoi"},        {"Prefabs/light_07", "plate/glow"},
+    {"Prefabs/gainBack", "plate/progress"},   {"Prefabs/ImageSplit", "ui/split"},
+    {"Prefabs/ImageRule", "ui/ruleTitleBar"}, {"Prefabs/ImageArrow", "ui/arrow"},
 };
 
 }  // namespace
@@ -143,7 +225,9 @@ std::string_view prefabPicture(std::string_view prefab) {
     return {};
 }
 
-std::span<const Picture> catalogue() { return kPictures; }
+std::span<const Picture> catalogue() {
+    return kPictures;
+}
 
 const Picture* find(std::string_view name) {
     auto it = std::find_if(std::begin(kPictures), std::end(kPictures),
@@ -167,7 +251,9 @@ std::string file(std::string_view name) {
     return f;
 }
 
-std::string resource(std::string_view name) { return "pictures/" + std::string(name); }
+std::string resource(std::string_view name) {
+    return "pictures/" + std::string(name);
+}
 
 std::string cardFaceResource(int code) {
     std::string name = cardFaceName(code);
@@ -180,10 +266,18 @@ std::string path(std::string_view name, std::string_view assetDir) {
     return p + file(name);
 }
 
-std::string path(std::string_view name) { return path(name, KOIKOI_ASSET_DIR); }
+std::string path(std::string_view name) {
+    return path(name, KOIKOI_ASSET_DIR);
+}
 
-std::string cardFace(int code) { return path(cardFaceName(code)); }
-std::string cardBack() { return path("card/back"); }
-std::string picture(std::string_view name) { return path(name); }
+std::string cardFace(int code) {
+    return path(cardFaceName(code));
+}
+std::string cardBack() {
+    return path("card/back");
+}
+std::string picture(std::string_view name) {
+    return path(name);
+}
 
 }  // namespace koikoi::art

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -46,7 +46,8 @@ TEST(Pictures, CardFaceNamesFollowCodesAndRejectNonCards) {
     // The faces open the catalogue in code order, as the card-picture table expects.
     auto list = art::catalogue();
     for (int m = 1; m <= 12; ++m)
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(list[(m - 1) * 4 + i - 1].name, art::cardFaceName(m * 16 + i));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(list[(m - 1) * 4 + i - 1].name, art::cardFaceName(m * 16 + i));
     EXPECT_EQ(art::cardFace(0x11), art::path("card/11"));
     EXPECT_EQ(art::cardFaceResource(0xB3), "pictures/card/B3");
     EXPECT_EQ(art::cardFaceResource(0x55), "");
@@ -56,21 +57,48 @@ TEST(Pictures, CardFaceNamesFollowCodesAndRejectNonCards) {
 
 TEST(Pictures, EveryAnnouncementTemplateNameHasItsPicture) {
     // The template names the table loads its announcements and banners by.
-    const char* prefabs[] = {
-        "Prefabs/Anim/animChiDuan", "Prefabs/Anim/chiDuan1",       "Prefabs/Anim/chiDuan2",
-        "Prefabs/Anim/qinDuan1",    "Prefabs/Anim/qinDuan2",       "Prefabs/Anim/animLight",
-        "Prefabs/Anim/threeLight1", "Prefabs/Anim/threeLight2",    "Prefabs/Anim/fourLight1",
-        "Prefabs/Anim/fourLight2",  "Prefabs/Anim/fiveLight1",     "Prefabs/Anim/fiveLight2",
-        "Prefabs/Anim/animRainLight", "Prefabs/Anim/rainFourLight1", "Prefabs/Anim/rainFourLight2",
-        "Prefabs/Anim/rainFourLight3", "Prefabs/Anim/animZhuLuDie", "Prefabs/Anim/zhuLuDie1",
-        "Prefabs/Anim/zhuLuDie2",   "Prefabs/Anim/zhuLuDie3",      "Prefabs/Anim/animJianJiu",
-        "Prefabs/Anim/huaJianJiu1", "Prefabs/Anim/huaJianJiu2",    "Prefabs/Anim/huaJianJiu3",
-        "Prefabs/Anim/yueJianJiu1", "Prefabs/Anim/yueJianJiu2",    "Prefabs/Anim/yueJianJiu3",
-        "Prefabs/Anim/pointGet",    "Prefabs/Anim/stripGet",       "Prefabs/Anim/skinGet",
-        "Prefabs/Anim/win1",        "Prefabs/Anim/win2",           "Prefabs/Anim/lose1",
-        "Prefabs/Anim/lose2",       "Prefabs/Anim/handFour",       "Prefabs/Anim/bang",
-        "Prefabs/koikoi",           "Prefabs/light_07",            "Prefabs/gainBack",
-        "Prefabs/ImageSplit",       "Prefabs/ImageRule",           "Prefabs/ImageArrow"};
+    const char* prefabs[] = {"Prefabs/Anim/animChiDuan",
+                             "Prefabs/Anim/chiDuan1",
+                             "Prefabs/Anim/chiDuan2",
+                             "Prefabs/Anim/qinDuan1",
+                             "Prefabs/Anim/qinDuan2",
+                             "Prefabs/Anim/animLight",
+                             "Prefabs/Anim/threeLight1",
+                             "Prefabs/Anim/threeLight2",
+                             "Prefabs/Anim/fourLight1",
+                             "Prefabs/Anim/fourLight2",
+                             "Prefabs/Anim/fiveLight1",
+                             "Prefabs/Anim/fiveLight2",
+                             "Prefabs/Anim/animRainLight",
+                             "Prefabs/Anim/rainFourLight1",
+                             "Prefabs/Anim/rainFourLight2",
+                             "Prefabs/Anim/rainFourLight3",
+                             "Prefabs/Anim/animZhuLuDie",
+                             "Prefabs/Anim/zhuLuDie1",
+                             "Prefabs/Anim/zhuLuDie2",
+                             "Prefabs/Anim/zhuLuDie3",
+                             "Prefabs/Anim/animJianJiu",
+                             "Prefabs/Anim/huaJianJiu1",
+                             "Prefabs/Anim/huaJianJiu2",
+                             "Prefabs/Anim/huaJianJiu3",
+                             "Prefabs/Anim/yueJianJiu1",
+                             "Prefabs/Anim/yueJianJiu2",
+                             "Prefabs/Anim/yueJianJiu3",
+                             "Prefabs/Anim/pointGet",
+                             "Prefabs/Anim/stripGet",
+                             "Prefabs/Anim/skinGet",
+                             "Prefabs/Anim/win1",
+                             "Prefabs/Anim/win2",
+                             "Prefabs/Anim/lose1",
+                             "Prefabs/Anim/lose2",
+                             "Prefabs/Anim/handFour",
+                             "Prefabs/Anim/bang",
+                             "Prefabs/koikoi",
+                             "Prefabs/light_07",
+                             "Prefabs/gainBack",
+                             "Prefabs/ImageSplit",
+                             "Prefabs/ImageRule",
+                             "Prefabs/ImageArrow"};
     for (const char* prefab : prefabs) {
         std::string_view name = art::prefabPicture(prefab);
         EXPECT_NE(art::find(name), nullptr) << prefab << " -> '" << name << "'";

@@ -34,14 +34,15 @@ void fadeEnds(Image& img, double y0, double y1, bool clip) {
 void rays(Svg& s, double cx, double cy, double r, int n, const std::string& color, double opacity) {
     for (int i = 0; i < n; ++i) {
         double a0 = (i * 360.0 / n) * kPi / 180, a1 = (i * 360.0 / n + 180.0 / n * 0.7) * kPi / 180;
-        s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", cx, cy, cx + r * std::cos(a0), cy + r * std::sin(a0),
-                   cx + r * std::cos(a1), cy + r * std::sin(a1)),
+        s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", cx, cy, cx + r * std::cos(a0),
+                   cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1)),
                fill(color, opacity));
     }
 }
 
 // A seven-lobed maple leaf with its stalk.
-void mapleLeafShape(Svg& s, double cx, double cy, double r, double angle, const std::string& color, double op) {
+void mapleLeafShape(Svg& s, double cx, double cy, double r, double angle, const std::string& color,
+                    double op) {
     std::string d;
     for (int i = 0; i < 14; ++i) {
         double a = (-90 + i * 180.0 / 7 + angle) * kPi / 180;
@@ -50,13 +51,15 @@ void mapleLeafShape(Svg& s, double cx, double cy, double r, double angle, const 
     }
     s.path(d + "Z", fill(color, op));
     double a = (90 + angle) * kPi / 180;
-    s.path(fmt("M%.1f %.1f L%.1f %.1f", cx, cy, cx + r * std::cos(a), cy + r * std::sin(a)), stroke(color, 3, op));
+    s.path(fmt("M%.1f %.1f L%.1f %.1f", cx, cy, cx + r * std::cos(a), cy + r * std::sin(a)),
+           stroke(color, 3, op));
 }
 
-void petal(Svg& s, double x, double y, double r, double angle, const std::string& color, double op) {
+void petal(Svg& s, double x, double y, double r, double angle, const std::string& color,
+           double op) {
     s.begin(fmt("translate(%.1f %.1f) rotate(%.1f)", x, y, angle));
-    s.path(fmt("M0 %.1f C%.1f %.1f %.1f %.1f 0 %.1f C%.1f %.1f %.1f %.1f 0 %.1f Z", r, r * 0.9, r * 0.4, r * 0.6,
-               -r * 0.8, -r * 0.6, -r * 0.6, -r * 0.8, -r * 0.9, r * 0.4, r),
+    s.path(fmt("M0 %.1f C%.1f %.1f %.1f %.1f 0 %.1f C%.1f %.1f %.1f %.1f 0 %.1f Z", r, r * 0.9,
+               r * 0.4, r * 0.6, -r * 0.8, -r * 0.6, -r * 0.6, -r * 0.8, -r * 0.9, r * 0.4, r),
            fill(color, op));
     s.end();
 }
@@ -67,7 +70,8 @@ Image background(const art::Picture& p, int theme) {
     const char* tops[] = {"#1c2452", "#2a3346", "#21563b", "#f6ecd6", "#2d1f4e"};
     const char* bottoms[] = {"#0d1230", "#141a28", "#0f2e1f", "#e2cfa6", "#140d28"};
     Svg base(w, h), deco(w, h);
-    std::string bandId = base.linear("band", 0, y0, 0, y1, stop(0, tops[theme]) + stop(1, bottoms[theme]));
+    std::string bandId =
+        base.linear("band", 0, y0, 0, y1, stop(0, tops[theme]) + stop(1, bottoms[theme]));
     base.rect(0, y0, w, y1 - y0, 0, bandId);
     base.rect(0, y0 - 10, w, 5, 0, fill("#e8b53a"));
     base.rect(0, y1 + 5, w, 5, 0, fill("#e8b53a"));
@@ -91,8 +95,9 @@ Image background(const art::Picture& p, int theme) {
             for (int i = 0; i < 6; ++i) {
                 double x = i < 3 ? 170 + i * 62.0 : w - 170 - (i - 3) * 62.0;
                 deco.begin(fmt("rotate(%.1f %.1f %.1f)", (i % 2 ? 10.0 : -8.0), x, cy));
-                deco.path(fmt("M%.1f 60 H%.1f V340 L%.1f 322 L%.1f 340 Z", x - 18, x + 18, x, x - 18),
-                          fill(i % 3 == 1 ? "#3557b7" : "#c8282e", 0.55));
+                deco.path(
+                    fmt("M%.1f 60 H%.1f V340 L%.1f 322 L%.1f 340 Z", x - 18, x + 18, x, x - 18),
+                    fill(i % 3 == 1 ? "#3557b7" : "#c8282e", 0.55));
                 deco.end();
             }
             break;
@@ -104,9 +109,11 @@ Image background(const art::Picture& p, int theme) {
     }
     if (theme != 3) {
         // A soft glow behind the centre lifts the words off the band.
-        std::string id = deco.radial("g", cx, cy, 300, stop(0, "#ffe9a8", 0.45) + stop(0.6, "#ffe9a8", 0.12) +
-                                                      stop(1, "#ffe9a8", 0));
-        deco.begin(fmt("translate(%.1f %.1f) scale(1.6 0.7) translate(%.1f %.1f)", cx, cy, -cx, -cy));
+        std::string id = deco.radial(
+            "g", cx, cy, 300,
+            stop(0, "#ffe9a8", 0.45) + stop(0.6, "#ffe9a8", 0.12) + stop(1, "#ffe9a8", 0));
+        deco.begin(
+            fmt("translate(%.1f %.1f) scale(1.6 0.7) translate(%.1f %.1f)", cx, cy, -cx, -cy));
         deco.circle(cx, cy, 300, id);
         deco.end();
     }
@@ -121,7 +128,8 @@ Image background(const art::Picture& p, int theme) {
 
 // A word picture: one kanji at the centre of its half (two-word names) or of
 // the whole picture (three-word names).
-Image word(const art::Picture& p, Fonts& fonts, const std::string& text, int slot, const Palette& pal) {
+Image word(const art::Picture& p, Fonts& fonts, const std::string& text, int slot,
+           const Palette& pal) {
     Image img(p.width, p.height);
     Image glyph = lettering(fonts, text, 236, pal, 11);
     int cx = slot < 0 ? p.width / 2 : (slot == 0 ? p.width / 4 : p.width * 3 / 4);
@@ -130,13 +138,14 @@ Image word(const art::Picture& p, Fonts& fonts, const std::string& text, int slo
 }
 
 // A count banner: a slip of cloth with swallow-tail ends and the kind's name.
-Image countBanner(const art::Picture& p, Fonts& fonts, const std::string& text, const std::string& cloth,
-                  const std::string& dark) {
+Image countBanner(const art::Picture& p, Fonts& fonts, const std::string& text,
+                  const std::string& cloth, const std::string& dark) {
     double w = p.width, h = p.height;
     Svg s(w, h);
     s.path(fmt("M20 70 H190 V250 H20 L70 160 Z"), fillStroke(dark, "#2a1a14", 5));
-    s.path(fmt("M%.1f 70 H%.1f L%.1f 160 L%.1f 250 H%.1f Z", w - 190, w - 20, w - 70, w - 20, w - 190),
-           fillStroke(dark, "#2a1a14", 5));
+    s.path(
+        fmt("M%.1f 70 H%.1f L%.1f 160 L%.1f 250 H%.1f Z", w - 190, w - 20, w - 70, w - 20, w - 190),
+        fillStroke(dark, "#2a1a14", 5));
     std::string id = s.linear("cl", 0, 40, 0, 240, stop(0, cloth) + stop(1, dark));
     s.rect(120, 40, w - 240, 210, 14, id + " stroke='#2a1a14' stroke-width='6'");
     s.rect(136, 54, w - 272, 182, 8, stroke("#e8b53a", 4));
@@ -167,7 +176,8 @@ Image koikoiBanner(const art::Picture& p, Fonts& fonts) {
         s.circle(x, 220, 20, fill("#e8b53a"));
     }
     Image img = s.render(p.width, p.height);
-    overCentered(img, lettering(fonts, "こいこい", 250, palette::white, 12), p.width / 2, int(h / 2));
+    overCentered(img, lettering(fonts, "こいこい", 250, palette::white, 12), p.width / 2,
+                 int(h / 2));
     return img;
 }
 
@@ -180,8 +190,8 @@ struct WordSet {
 }  // namespace
 
 void addAnnouncementPictures(Registry& r) {
-    const char* backgrounds[] = {"Anim/animLight", "Anim/animRainLight", "Anim/animZhuLuDie", "Anim/animChiDuan",
-                                 "Anim/animJianJiu"};
+    const char* backgrounds[] = {"Anim/animLight", "Anim/animRainLight", "Anim/animZhuLuDie",
+                                 "Anim/animChiDuan", "Anim/animJianJiu"};
     for (int i = 0; i < 5; ++i)
         r.add(backgrounds[i], [i](const art::Picture& p, Fonts&) { return background(p, i); });
 
@@ -196,22 +206,32 @@ void addAnnouncementPictures(Registry& r) {
                                          {"Anim/yueJianJiu", {"月", "見", "酒"}, palette::white}};
     for (const auto& set : twoWords)
         for (int k = 0; k < 2; ++k)
-            r.add(std::string(set.prefix) + std::to_string(k + 1), [&set, k](const art::Picture& p, Fonts& f) {
-                return word(p, f, set.words[k], k, set.pal);
-            });
+            r.add(std::string(set.prefix) + std::to_string(k + 1),
+                  [&set, k](const art::Picture& p, Fonts& f) {
+                      return word(p, f, set.words[k], k, set.pal);
+                  });
     for (const auto& set : threeWords)
         for (int k = 0; k < 3; ++k)
-            r.add(std::string(set.prefix) + std::to_string(k + 1), [&set, k](const art::Picture& p, Fonts& f) {
-                return word(p, f, set.words[k], -1, set.pal);
-            });
+            r.add(std::string(set.prefix) + std::to_string(k + 1),
+                  [&set, k](const art::Picture& p, Fonts& f) {
+                      return word(p, f, set.words[k], -1, set.pal);
+                  });
 
-    r.add("Anim/pointGet", [](const art::Picture& p, Fonts& f) { return countBanner(p, f, "タネ", "#3f8a4a", "#1f4b2a"); });
-    r.add("Anim/stripGet", [](const art::Picture& p, Fonts& f) { return countBanner(p, f, "タン", "#d8432b", "#8e1b22"); });
-    r.add("Anim/skinGet", [](const art::Picture& p, Fonts& f) { return countBanner(p, f, "カス", "#4a5aa8", "#222b5e"); });
+    r.add("Anim/pointGet", [](const art::Picture& p, Fonts& f) {
+        return countBanner(p, f, "タネ", "#3f8a4a", "#1f4b2a");
+    });
+    r.add("Anim/stripGet", [](const art::Picture& p, Fonts& f) {
+        return countBanner(p, f, "タン", "#d8432b", "#8e1b22");
+    });
+    r.add("Anim/skinGet", [](const art::Picture& p, Fonts& f) {
+        return countBanner(p, f, "カス", "#4a5aa8", "#222b5e");
+    });
     for (int d = 0; d <= 9; ++d)
-        r.add("Anim/digit" + std::to_string(d),
-              [d](const art::Picture& p, Fonts& f) { return digit(p, f, std::to_string(d), 330, 180); });
-    r.add("Anim/digitUnit", [](const art::Picture& p, Fonts& f) { return digit(p, f, "枚", 180, 230); });
+        r.add("Anim/digit" + std::to_string(d), [d](const art::Picture& p, Fonts& f) {
+            return digit(p, f, std::to_string(d), 330, 180);
+        });
+    r.add("Anim/digitUnit",
+          [](const art::Picture& p, Fonts& f) { return digit(p, f, "枚", 180, 230); });
     r.add("Anim/koikoi", [](const art::Picture& p, Fonts& f) { return koikoiBanner(p, f); });
 }
 

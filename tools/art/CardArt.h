@@ -66,16 +66,16 @@ struct Face {
 };
 
 // Motifs. Coordinates are card units; angles in degrees.
-void blossom(Svg& s, double cx, double cy, double r, const std::string& petal, const std::string& heart,
-             double rotate = 0);
-void ribbon(Face& f, double cx, double top, double bottom, const std::string& color, const std::string& poem,
-            double tilt = 0);
+void blossom(Svg& s, double cx, double cy, double r, const std::string& petal,
+             const std::string& heart, double rotate = 0);
+void ribbon(Face& f, double cx, double top, double bottom, const std::string& color,
+            const std::string& poem, double tilt = 0);
 void skyBand(Svg& s, const std::string& top, const std::string& bottom, double height);
 void ground(Svg& s, const std::string& color, double y, double wave);
-void grassBlades(Svg& s, double x0, double x1, double baseY, double height, int count, const std::string& color,
-                 double lean);
-void leafShape(Svg& s, double x, double y, double len, double width, double angle, const std::string& color,
-               const std::string& vein = "");
+void grassBlades(Svg& s, double x0, double x1, double baseY, double height, int count,
+                 const std::string& color, double lean);
+void leafShape(Svg& s, double x, double y, double len, double width, double angle,
+               const std::string& color, const std::string& vein = "");
 
 // The month painters, one per month, and the dispatcher.
 void paintMonth1(Face& f);

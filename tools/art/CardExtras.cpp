@@ -65,8 +65,9 @@ Image drawCircle(const art::Picture& p) {
     double c = p.width / 2.0;
     s.circle(c, c, c,
              s.radial("ring", c, c, c,
-                      stop(0, "#ffd45a", 0) + stop(0.55, "#ffd45a", 0.05) + stop(0.78, "#ffe680", 0.85) +
-                          stop(0.86, "#fff6c8", 1) + stop(0.93, "#ffd45a", 0.5) + stop(1, "#ffd45a", 0)));
+                      stop(0, "#ffd45a", 0) + stop(0.55, "#ffd45a", 0.05) +
+                          stop(0.78, "#ffe680", 0.85) + stop(0.86, "#fff6c8", 1) +
+                          stop(0.93, "#ffd45a", 0.5) + stop(1, "#ffd45a", 0)));
     for (int k = 0; k < 12; ++k) {
         double a = k * 30 * kPi / 180;
         s.circle(c + c * 0.86 * std::cos(a), c + c * 0.86 * std::sin(a), 6, fill("#fffbe6", 0.9));
@@ -80,7 +81,8 @@ void addCardPictures(Registry& r) {
     for (int month = 1; month <= 12; ++month)
         for (int index = 1; index <= 4; ++index) {
             int code = month * 16 + index;
-            r.add(art::cardFaceName(code), [code](const art::Picture&, Fonts& fonts) { return drawFace(code, fonts); });
+            r.add(art::cardFaceName(code),
+                  [code](const art::Picture&, Fonts& fonts) { return drawFace(code, fonts); });
         }
     r.add("card/back", [](const art::Picture& p, Fonts&) { return drawBack(p); });
     r.add("card/frame", [](const art::Picture& p, Fonts&) { return drawFrame(p); });

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void (*const kPainters[12])(Face&) = {paintMonth1, paintMonth2, paintMonth3,  paintMonth4,
-                                      paintMonth5, paintMonth6, paintMonth7,  paintMonth8,
+void (*const kPainters[12])(Face&) = {paintMonth1, paintMonth2,  paintMonth3,  paintMonth4,
+                                      paintMonth5, paintMonth6,  paintMonth7,  paintMonth8,
                                       paintMonth9, paintMonth10, paintMonth11, paintMonth12};
 
 std::string starPath(double cx, double cy, double r0, double r1, int points) {
@@ -30,13 +30,13 @@ void kindMark(Svg& s, Kind k, double cx, double cy) {
             s.path(starPath(cx, cy, 13, 6, 8), fillStroke(ink::gold, ink::dark, 2));
             break;
         case Kind::Animal:
-            s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", cx, cy - 12, cx + 10, cy, cx, cy + 12,
-                       cx - 10, cy),
+            s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", cx, cy - 12, cx + 10, cy,
+                       cx, cy + 12, cx - 10, cy),
                    fillStroke(ink::vermilion, ink::dark, 2));
             break;
         case Kind::Ribbon:
-            s.path(fmt("M%.1f %.1f H%.1f V%.1f L%.1f %.1f L%.1f %.1f Z", cx - 6, cy - 13, cx + 6, cy + 13, cx,
-                       cy + 8, cx - 6, cy + 13),
+            s.path(fmt("M%.1f %.1f H%.1f V%.1f L%.1f %.1f L%.1f %.1f Z", cx - 6, cy - 13, cx + 6,
+                       cy + 13, cx, cy + 8, cx - 6, cy + 13),
                    fillStroke(ink::red, ink::dark, 2));
             break;
         case Kind::Plain:
@@ -55,7 +55,8 @@ void clipTo(Image& art, const Image& mask) {
 
 Kind kindOf(int code) {
     int m = code >> 4, i = code & 0xF;
-    if (code == 0x11 || code == 0x31 || code == 0x81 || code == 0xB1 || code == 0xC1) return Kind::Light;
+    if (code == 0x11 || code == 0x31 || code == 0x81 || code == 0xB1 || code == 0xC1)
+        return Kind::Light;
     if (m == 12) return Kind::Plain;
     if (m == 11) return i == 2 ? Kind::Animal : i == 3 ? Kind::Ribbon : Kind::Plain;
     if (i == 1 || (m == 8 && i == 2)) return Kind::Animal;
@@ -63,8 +64,8 @@ Kind kindOf(int code) {
     return Kind::Plain;
 }
 
-void blossom(Svg& s, double cx, double cy, double r, const std::string& petal, const std::string& heart,
-             double rotate) {
+void blossom(Svg& s, double cx, double cy, double r, const std::string& petal,
+             const std::string& heart, double rotate) {
     for (int k = 0; k < 5; ++k) {
         double a = (rotate + k * 72 - 90) * kPi / 180;
         s.circle(cx + r * 0.52 * std::cos(a), cy + r * 0.52 * std::sin(a), r * 0.5, fill(petal));
@@ -72,17 +73,18 @@ void blossom(Svg& s, double cx, double cy, double r, const std::string& petal, c
     s.circle(cx, cy, r * 0.3, fill(heart));
 }
 
-void ribbon(Face& f, double cx, double top, double bottom, const std::string& color, const std::string& poem,
-            double tilt) {
+void ribbon(Face& f, double cx, double top, double bottom, const std::string& color,
+            const std::string& poem, double tilt) {
     Svg& s = f.art;
     double w = 42, mid = (top + bottom) / 2;
     s.begin(fmt("rotate(%.2f %.2f %.2f)", tilt, cx, mid));
     // A slip of cloth: a fold at the top, a swallow-tail cut at the bottom.
-    s.path(fmt("M%.1f %.1f H%.1f V%.1f L%.1f %.1f L%.1f %.1f Z", cx - w / 2, top, cx + w / 2, bottom, cx,
-               bottom - 16, cx - w / 2, bottom),
+    s.path(fmt("M%.1f %.1f H%.1f V%.1f L%.1f %.1f L%.1f %.1f Z", cx - w / 2, top, cx + w / 2,
+               bottom, cx, bottom - 16, cx - w / 2, bottom),
            fillStroke(color, ink::dark, 2.5));
     s.rect(cx - w / 2, top, w, 12, 0, fillStroke(color, ink::dark, 2.5));
-    s.path(fmt("M%.1f %.1f V%.1f", cx - w / 2 + 7, top + 16, bottom - 8), stroke("#ffffff", 2, 0.35));
+    s.path(fmt("M%.1f %.1f V%.1f", cx - w / 2 + 7, top + 16, bottom - 8),
+           stroke("#ffffff", 2, 0.35));
     s.end();
     if (!poem.empty()) {
         TextMark m;
@@ -103,28 +105,31 @@ void skyBand(Svg& s, const std::string& top, const std::string& bottom, double h
 }
 
 void ground(Svg& s, const std::string& color, double y, double wave) {
-    s.path(fmt("M-4 %.1f C%.1f %.1f %.1f %.1f %.1f %.1f V%.1f H-4 Z", y, kW * 0.3, y - wave, kW * 0.7, y + wave,
-               kW + 4, y - wave * 0.3, kH + 4),
+    s.path(fmt("M-4 %.1f C%.1f %.1f %.1f %.1f %.1f %.1f V%.1f H-4 Z", y, kW * 0.3, y - wave,
+               kW * 0.7, y + wave, kW + 4, y - wave * 0.3, kH + 4),
            fill(color));
 }
 
-void grassBlades(Svg& s, double x0, double x1, double baseY, double height, int count, const std::string& color,
-                 double lean) {
+void grassBlades(Svg& s, double x0, double x1, double baseY, double height, int count,
+                 const std::string& color, double lean) {
     for (int i = 0; i < count; ++i) {
         double t = count > 1 ? double(i) / (count - 1) : 0.5;
         double x = x0 + (x1 - x0) * t;
         double h = height * (0.7 + 0.3 * std::sin(i * 2.3));
         double l = lean * (0.6 + 0.4 * std::cos(i * 1.7));
-        s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", x - 3, baseY, x + l * 0.3,
-                   baseY - h * 0.6, x + l, baseY - h, x + l * 0.3 + 2, baseY - h * 0.6, x + 3, baseY),
-               fill(color));
+        s.path(
+            fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", x - 3, baseY, x + l * 0.3,
+                baseY - h * 0.6, x + l, baseY - h, x + l * 0.3 + 2, baseY - h * 0.6, x + 3, baseY),
+            fill(color));
     }
 }
 
-void leafShape(Svg& s, double x, double y, double len, double width, double angle, const std::string& color,
-               const std::string& vein) {
+void leafShape(Svg& s, double x, double y, double len, double width, double angle,
+               const std::string& color, const std::string& vein) {
     s.begin(fmt("translate(%.2f %.2f) rotate(%.2f)", x, y, angle));
-    s.path(fmt("M0 0 Q%.1f %.1f %.1f 0 Q%.1f %.1f 0 0 Z", len * 0.45, -width, len, len * 0.45, width), fill(color));
+    s.path(
+        fmt("M0 0 Q%.1f %.1f %.1f 0 Q%.1f %.1f 0 0 Z", len * 0.45, -width, len, len * 0.45, width),
+        fill(color));
     if (!vein.empty()) s.path(fmt("M2 0 L%.1f 0", len * 0.85), stroke(vein, 1.6));
     s.end();
 }
@@ -151,7 +156,8 @@ Image drawFace(int code, Fonts& fonts) {
     card.over(art, 0, 0);
 
     for (const TextMark& m : f.marks) {
-        Image t = m.vertical ? fonts.vertical(m.text, m.style, m.lineGap) : fonts.text(m.text, m.style);
+        Image t =
+            m.vertical ? fonts.vertical(m.text, m.style, m.lineGap) : fonts.text(m.text, m.style);
         drawTextCentered(card, t, int(std::lround(insetX(m.cx, kW, kCardInset))),
                          int(std::lround(insetY(m.cy, kW, kH, kCardInset))));
     }
@@ -160,8 +166,9 @@ Image drawFace(int code, Fonts& fonts) {
     top.inset(kCardInset);
     top.rect(2.5, 2.5, kW - 5, kH - 5, 16, stroke(ink::dark, 5));
     top.rect(8, 8, kW - 16, kH - 16, 11, stroke(ink::dark, 1.2, 0.55));
-    top.rect(11, 11, 38, 76, 11, "fill='" + ink::cream + "' fill-opacity='0.94' stroke='" + ink::dark +
-                                       "' stroke-width='2'");
+    top.rect(11, 11, 38, 76, 11,
+             "fill='" + ink::cream + "' fill-opacity='0.94' stroke='" + ink::dark +
+                 "' stroke-width='2'");
     kindMark(top, f.kind, 30, 64);
     card.over(top.render(w, h), 0, 0);
 

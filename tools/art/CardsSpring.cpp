@@ -14,8 +14,8 @@ void pineClump(Svg& s, double cx, double cy, double r) {
     s.ellipse(cx + r * 0.5, cy - r * 0.05, r * 0.7, r * 0.38, fill(ink::pine));
     for (int k = -5; k <= 5; ++k) {
         double a = k * 0.16;
-        s.path(fmt("M%.1f %.1f L%.1f %.1f", cx + k * r * 0.2, cy + r * 0.25, cx + k * r * 0.22 + std::sin(a) * r * 0.2,
-                   cy - r * 0.35),
+        s.path(fmt("M%.1f %.1f L%.1f %.1f", cx + k * r * 0.2, cy + r * 0.25,
+                   cx + k * r * 0.22 + std::sin(a) * r * 0.2, cy - r * 0.35),
                stroke(ink::lightLeaf, 1.8, 0.8));
     }
 }
@@ -23,8 +23,8 @@ void pineClump(Svg& s, double cx, double cy, double r) {
 void pineTree(Svg& s, double baseX, double mirror, double scale) {
     auto X = [&](double x) { return baseX + mirror * x * scale; };
     auto Y = [&](double y) { return 398 - (398 - y) * scale; };
-    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f", X(0), Y(400), X(20), Y(300), X(-40), Y(230), X(30),
-               Y(120)),
+    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f", X(0), Y(400), X(20), Y(300), X(-40),
+               Y(230), X(30), Y(120)),
            stroke(ink::bark, 22 * scale));
     s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f", X(5), Y(250), X(60), Y(215), X(110), Y(225)),
            stroke(ink::bark, 10 * scale));
@@ -43,7 +43,8 @@ void crane(Svg& s) {
     s.path("M60 320 C90 290 140 280 175 292 C150 300 120 318 95 338 Z", fill("#e9e2d0"));
     s.path("M40 330 L18 342 L46 345 L28 362 L62 350 Z", fill(ink::black));
     s.path("M158 282 C190 250 150 215 178 180 C188 168 200 168 204 176", stroke(ink::black, 11));
-    s.path("M198 168 C210 160 224 168 220 180 C214 186 206 184 200 180 Z", fillStroke(ink::white, ink::dark, 2));
+    s.path("M198 168 C210 160 224 168 220 180 C214 186 206 184 200 180 Z",
+           fillStroke(ink::white, ink::dark, 2));
     s.path("M219 176 L248 186 L218 183 Z", fill(ink::gold));
     s.circle(205, 168, 6, fill(ink::red));
     s.circle(212, 175, 2, fill(ink::black));
@@ -52,13 +53,16 @@ void crane(Svg& s) {
 
 void plumBranch(Svg& s, bool flip) {
     auto X = [&](double x) { return flip ? 256 - x : x; };
-    s.path(fmt("M%.1f 410 C%.1f 330 %.1f 300 %.1f 240 C%.1f 190 %.1f 150 %.1f 70", X(30), X(40), X(110), X(120),
-               X(130), X(200), X(230)),
+    s.path(fmt("M%.1f 410 C%.1f 330 %.1f 300 %.1f 240 C%.1f 190 %.1f 150 %.1f 70", X(30), X(40),
+               X(110), X(120), X(130), X(200), X(230)),
            stroke(ink::bark, 16));
-    s.path(fmt("M%.1f 260 C%.1f 230 %.1f 215 %.1f 205", X(115), X(80), X(60), X(40)), stroke(ink::bark, 8));
-    s.path(fmt("M%.1f 160 C%.1f 150 %.1f 130 %.1f 120", X(160), X(120), X(100), X(90)), stroke(ink::bark, 7));
-    const double pts[][3] = {{230, 72, 22},  {195, 120, 24}, {92, 118, 20}, {40, 205, 22}, {150, 190, 18},
-                             {72, 222, 17}, {128, 255, 20}, {210, 95, 14}, {60, 300, 16}};
+    s.path(fmt("M%.1f 260 C%.1f 230 %.1f 215 %.1f 205", X(115), X(80), X(60), X(40)),
+           stroke(ink::bark, 8));
+    s.path(fmt("M%.1f 160 C%.1f 150 %.1f 130 %.1f 120", X(160), X(120), X(100), X(90)),
+           stroke(ink::bark, 7));
+    const double pts[][3] = {{230, 72, 22},  {195, 120, 24}, {92, 118, 20},
+                             {40, 205, 22},  {150, 190, 18}, {72, 222, 17},
+                             {128, 255, 20}, {210, 95, 14},  {60, 300, 16}};
     for (const auto& p : pts) blossom(s, X(p[0]), p[1], p[2] * 1.15, ink::red, ink::gold, p[0]);
     for (const auto& p : pts) s.circle(X(p[0]), p[1], p[2] * 0.12, fill(ink::deepRed));
 }
@@ -79,7 +83,8 @@ void cherryCluster(Svg& s, double cx, double cy, double r, int n, double seed) {
     for (int i = 0; i < n; ++i) {
         double a = seed + i * 2.399;
         double d = r * std::sqrt((i + 0.5) / n);
-        blossom(s, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, 24, ink::pink, ink::blush, seed * 40 + i * 17);
+        blossom(s, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, 24, ink::pink, ink::blush,
+                seed * 40 + i * 17);
     }
     for (int i = 0; i < n; ++i) {
         double a = seed + i * 2.399;
@@ -89,24 +94,28 @@ void cherryCluster(Svg& s, double cx, double cy, double r, int n, double seed) {
 }
 
 void cherryBranch(Svg& s, double x0, double y0, double x1, double y1) {
-    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f", x0, y0, (x0 + x1) / 2 + 30, y0 - 20, (x0 + x1) / 2 - 30,
-               y1 + 30, x1, y1),
+    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f", x0, y0, (x0 + x1) / 2 + 30, y0 - 20,
+               (x0 + x1) / 2 - 30, y1 + 30, x1, y1),
            stroke(ink::bark, 11));
 }
 
 void mistBand(Svg& s, double y, const std::string& color) {
-    s.path(fmt("M-5 %.1f C40 %.1f 80 %.1f 128 %.1f C170 %.1f 220 %.1f 262 %.1f V%.1f C210 %.1f 160 %.1f 128 %.1f "
+    s.path(fmt("M-5 %.1f C40 %.1f 80 %.1f 128 %.1f C170 %.1f 220 %.1f 262 %.1f V%.1f C210 %.1f 160 "
+               "%.1f 128 %.1f "
                "C80 %.1f 40 %.1f -5 %.1f Z",
-               y, y - 14, y + 10, y, y - 10, y + 12, y - 4, y + 30, y + 40, y + 22, y + 32, y + 42, y + 24, y + 34),
+               y, y - 14, y + 10, y, y - 10, y + 12, y - 4, y + 30, y + 40, y + 22, y + 32, y + 42,
+               y + 24, y + 34),
            fill(color));
 }
 
 void curtain(Svg& s) {
     // A festival curtain on its pole, with bands and a round crest.
     s.rect(0, 200, 256, 10, 3, fill(ink::bark));
-    s.path("M0 210 H256 V350 Q240 366 224 350 Q208 366 192 350 Q176 366 160 350 Q144 366 128 350 Q112 366 96 350 "
-           "Q80 366 64 350 Q48 366 32 350 Q16 366 0 350 Z",
-           fillStroke(ink::red, ink::dark, 2.5));
+    s.path(
+        "M0 210 H256 V350 Q240 366 224 350 Q208 366 192 350 Q176 366 160 350 Q144 366 128 350 Q112 "
+        "366 96 350 "
+        "Q80 366 64 350 Q48 366 32 350 Q16 366 0 350 Z",
+        fillStroke(ink::red, ink::dark, 2.5));
     for (int i = 0; i < 5; ++i) s.rect(18 + i * 48, 210, 14, 140, 0, fill(ink::white, 0.9));
     s.circle(128, 278, 34, fillStroke(ink::white, ink::dark, 2.5));
     blossom(s, 128, 278, 40, ink::pink, ink::red, 0);
@@ -114,7 +123,8 @@ void curtain(Svg& s) {
 }
 
 void wisteriaCluster(Svg& s, double x, double y, int n, double sway) {
-    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f", x, y - 10, x + sway, y + n * 9.0, x + sway * 1.5, y + n * 17.0),
+    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f", x, y - 10, x + sway, y + n * 9.0, x + sway * 1.5,
+               y + n * 17.0),
            stroke(ink::brown, 2));
     for (int i = 0; i < n; ++i) {
         double t = double(i) / n;
@@ -128,9 +138,11 @@ void wisteriaCluster(Svg& s, double x, double y, int n, double sway) {
 
 void wisteriaTop(Svg& s, int clusters, bool flip) {
     auto X = [&](double x) { return flip ? 256 - x : x; };
-    s.path(fmt("M%.1f 30 C%.1f 60 %.1f 50 %.1f 80", X(-10), X(100), X(180), X(270)), stroke(ink::black, 9));
-    for (int i = 0; i < 5; ++i) leafShape(s, X(40 + i * 45), 56 + (i % 2) * 10, 38, 10, flip ? 200 - i * 14 : -20 + i * 14,
-                                          ink::leaf, ink::darkPine);
+    s.path(fmt("M%.1f 30 C%.1f 60 %.1f 50 %.1f 80", X(-10), X(100), X(180), X(270)),
+           stroke(ink::black, 9));
+    for (int i = 0; i < 5; ++i)
+        leafShape(s, X(40 + i * 45), 56 + (i % 2) * 10, 38, 10, flip ? 200 - i * 14 : -20 + i * 14,
+                  ink::leaf, ink::darkPine);
     const double xs[] = {70, 150, 215, 110};
     for (int i = 0; i < clusters; ++i)
         wisteriaCluster(s, X(xs[i]), 75 + (i % 2) * 15, 13 - (i % 2) * 2, flip ? -10 : 10);
@@ -140,7 +152,8 @@ void cuckoo(Svg& s) {
     s.path("M185 95 A42 42 0 1 0 215 165 A34 34 0 1 1 185 95 Z", fill(ink::yellow));
     s.path("M60 300 C90 270 150 260 190 268 L240 250 L205 282 C170 300 100 310 60 300 Z",
            fillStroke("#3b3a44", ink::dark, 2.5));
-    s.path("M110 275 C130 230 170 205 205 200 C185 230 165 255 150 270 Z", fillStroke("#4b4a56", ink::dark, 2));
+    s.path("M110 275 C130 230 170 205 205 200 C185 230 165 255 150 270 Z",
+           fillStroke("#4b4a56", ink::dark, 2));
     s.path("M120 282 C140 250 175 240 200 240 C180 262 160 276 140 286 Z", fill("#5d5c6a"));
     s.path("M60 300 L30 292 L58 310 Z", fill(ink::red));
     s.circle(72, 296, 3, fill(ink::white));

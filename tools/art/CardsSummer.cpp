@@ -11,8 +11,9 @@ void irisLeaves(Svg& s, double x, double baseY, int n, double spread) {
     for (int i = 0; i < n; ++i) {
         double dx = (i - (n - 1) / 2.0) * spread;
         double h = 150 + 40 * std::sin(i * 1.9);
-        s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", x + dx - 5, baseY, x + dx * 1.4,
-                   baseY - h * 0.6, x + dx * 1.8, baseY - h, x + dx * 1.4 + 4, baseY - h * 0.6, x + dx + 5, baseY),
+        s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", x + dx - 5, baseY,
+                   x + dx * 1.4, baseY - h * 0.6, x + dx * 1.8, baseY - h, x + dx * 1.4 + 4,
+                   baseY - h * 0.6, x + dx + 5, baseY),
                fill(i % 2 ? ink::pine : ink::leaf));
     }
 }
@@ -20,11 +21,13 @@ void irisLeaves(Svg& s, double x, double baseY, int n, double spread) {
 void irisFlower(Svg& s, double x, double y) {
     s.path(fmt("M%.1f %.1f V%.1f", x, y, y + 110), stroke(ink::pine, 4));
     s.ellipse(x, y - 22, 9, 22, fillStroke(ink::lilac, ink::dark, 1.5));
-    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z", x - 2, y - 4, x - 30,
-               y - 14, x - 38, y + 10, x - 26, y + 24, x - 18, y + 14, x - 10, y + 6, x - 2, y - 4),
+    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z", x - 2,
+               y - 4, x - 30, y - 14, x - 38, y + 10, x - 26, y + 24, x - 18, y + 14, x - 10, y + 6,
+               x - 2, y - 4),
            fillStroke(ink::purple, ink::dark, 1.5));
-    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z", x + 2, y - 4, x + 30,
-               y - 14, x + 38, y + 10, x + 26, y + 24, x + 18, y + 14, x + 10, y + 6, x + 2, y - 4),
+    s.path(fmt("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z", x + 2,
+               y - 4, x + 30, y - 14, x + 38, y + 10, x + 26, y + 24, x + 18, y + 14, x + 10, y + 6,
+               x + 2, y - 4),
            fillStroke(ink::purple, ink::dark, 1.5));
     s.ellipse(x - 20, y + 6, 5, 3, fill(ink::yellow));
     s.ellipse(x + 20, y + 6, 5, 3, fill(ink::yellow));
@@ -41,7 +44,8 @@ void bridge(Svg& s) {
     s.path("M-10 300 L120 250 L140 270 L10 330 Z", fillStroke("#8a5a34", ink::dark, 2.5));
     s.path("M120 250 L270 300 L260 330 L140 270 Z", fillStroke("#a06a3e", ink::dark, 2.5));
     for (int i = 1; i < 6; ++i)
-        s.path(fmt("M%.1f %.1f L%.1f %.1f", -10 + i * 22.0, 300 - i * 8.3, 10 + i * 22.0, 330 - i * 10.0),
+        s.path(fmt("M%.1f %.1f L%.1f %.1f", -10 + i * 22.0, 300 - i * 8.3, 10 + i * 22.0,
+                   330 - i * 10.0),
                stroke(ink::dark, 1.5, 0.7));
     s.path("M30 320 V360 M100 285 V330 M170 290 V340 M240 315 V360", stroke(ink::bark, 6));
 }
@@ -49,11 +53,13 @@ void bridge(Svg& s) {
 void peony(Svg& s, double cx, double cy, double r) {
     for (int k = 0; k < 9; ++k) {
         double a = k * 40 * 3.14159 / 180;
-        s.circle(cx + r * 0.6 * std::cos(a), cy + r * 0.5 * std::sin(a), r * 0.5, fillStroke(ink::red, ink::deepRed, 2));
+        s.circle(cx + r * 0.6 * std::cos(a), cy + r * 0.5 * std::sin(a), r * 0.5,
+                 fillStroke(ink::red, ink::deepRed, 2));
     }
     for (int k = 0; k < 6; ++k) {
         double a = (k * 60 + 20) * 3.14159 / 180;
-        s.circle(cx + r * 0.3 * std::cos(a), cy + r * 0.25 * std::sin(a) - 4, r * 0.36, fillStroke("#ee5a6a", ink::deepRed, 1.5));
+        s.circle(cx + r * 0.3 * std::cos(a), cy + r * 0.25 * std::sin(a) - 4, r * 0.36,
+                 fillStroke("#ee5a6a", ink::deepRed, 1.5));
     }
     s.circle(cx, cy - 4, r * 0.18, fill(ink::gold));
 }
@@ -61,17 +67,19 @@ void peony(Svg& s, double cx, double cy, double r) {
 // Broad peony leaves fanning out beneath the flower, and its stem.
 void peonyLeaves(Svg& s, double cx, double cy, bool flip) {
     double m = flip ? -1 : 1;
-    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f 410", cx, cy, cx + 10 * m, cy + 80, cx + 20 * m), stroke(ink::pine, 6));
+    s.path(fmt("M%.1f %.1f Q%.1f %.1f %.1f 410", cx, cy, cx + 10 * m, cy + 80, cx + 20 * m),
+           stroke(ink::pine, 6));
     const double fan[][4] = {{-160, 110, 34, 0}, {-20, 115, 36, 0}, {-120, 95, 30, 40},
                              {-60, 100, 32, 40}, {150, 90, 30, 90}, {30, 95, 32, 90}};
     for (const auto& l : fan) {
         double a = flip ? 180 - l[0] : l[0];
-        leafShape(s, cx + 4 * m, cy + 18 + l[3], l[1], l[2], a, int(l[3]) % 80 == 0 ? ink::pine : ink::leaf,
-                  ink::darkPine);
+        leafShape(s, cx + 4 * m, cy + 18 + l[3], l[1], l[2], a,
+                  int(l[3]) % 80 == 0 ? ink::pine : ink::leaf, ink::darkPine);
     }
 }
 
-void butterfly(Svg& s, double cx, double cy, double sc, double angle, const std::string& a, const std::string& b) {
+void butterfly(Svg& s, double cx, double cy, double sc, double angle, const std::string& a,
+               const std::string& b) {
     s.begin(fmt("translate(%.1f %.1f) rotate(%.1f) scale(%.2f)", cx, cy, angle, sc));
     s.ellipse(-20, -14, 22, 16, fillStroke(a, ink::dark, 2));
     s.ellipse(20, -14, 22, 16, fillStroke(a, ink::dark, 2));
@@ -90,10 +98,12 @@ void cloverSprays(Svg& s, int variant) {
         // A second, lower layer of sprays, rising from the ground.
         for (int i = 0; i < 2; ++i) {
             double x0 = i ? 200 : 50, dir = i ? -1 : 1;
-            s.path(fmt("M%.1f 330 Q%.1f 200 %.1f 180", x0, x0 + dir * 30, x0 + dir * 110), stroke("#7a3b2a", 3));
+            s.path(fmt("M%.1f 330 Q%.1f 200 %.1f 180", x0, x0 + dir * 30, x0 + dir * 110),
+                   stroke("#7a3b2a", 3));
             for (int k = 0; k < 6; ++k) {
                 double t = 0.25 + k * 0.13;
-                double px = (1 - t) * (1 - t) * x0 + 2 * (1 - t) * t * (x0 + dir * 30) + t * t * (x0 + dir * 110);
+                double px = (1 - t) * (1 - t) * x0 + 2 * (1 - t) * t * (x0 + dir * 30) +
+                            t * t * (x0 + dir * 110);
                 double py = (1 - t) * (1 - t) * 330 + 2 * (1 - t) * t * 200 + t * t * 180;
                 leafShape(s, px, py, 16, 6, dir > 0 ? -40 - k * 10 : 220 + k * 10, ink::leaf);
                 s.circle(px + 5 * dir, py - 5, 5.5, fill(k % 2 ? "#c2366b" : "#e05a8c"));
@@ -105,11 +115,13 @@ void cloverSprays(Svg& s, int variant) {
         double x0 = (variant == 1 ? 256 - starts[i][0] : starts[i][0]);
         double y0 = starts[i][1] + variant * 12;
         double dir = x0 < 128 ? 1 : -1;
-        std::string d = fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f", x0, y0, x0 + dir * 120, y0 - 20, x0 + dir * 150, y0 + 170);
+        std::string d = fmt("M%.1f %.1f Q%.1f %.1f %.1f %.1f", x0, y0, x0 + dir * 120, y0 - 20,
+                            x0 + dir * 150, y0 + 170);
         s.path(d, stroke("#7a3b2a", 3));
         for (int k = 0; k < 9; ++k) {
             double t = 0.12 + k * 0.1;
-            double px = (1 - t) * (1 - t) * x0 + 2 * (1 - t) * t * (x0 + dir * 120) + t * t * (x0 + dir * 150);
+            double px = (1 - t) * (1 - t) * x0 + 2 * (1 - t) * t * (x0 + dir * 120) +
+                        t * t * (x0 + dir * 150);
             double py = (1 - t) * (1 - t) * y0 + 2 * (1 - t) * t * (y0 - 20) + t * t * (y0 + 170);
             leafShape(s, px, py, 18, 7, dir > 0 ? 60 + k * 8 : 120 - k * 8, ink::leaf);
             s.circle(px + 6 * dir, py - 6, 6, fill(k % 2 ? "#c2366b" : "#e05a8c"));
@@ -119,11 +131,14 @@ void cloverSprays(Svg& s, int variant) {
 }
 
 void boar(Svg& s) {
-    s.path("M40 330 C40 280 90 250 150 255 C200 258 230 285 228 320 C226 345 200 352 170 350 L80 350 C55 350 40 345 "
-           "40 330 Z",
-           fillStroke("#5b3a24", ink::dark, 3));
+    s.path(
+        "M40 330 C40 280 90 250 150 255 C200 258 230 285 228 320 C226 345 200 352 170 350 L80 350 "
+        "C55 350 40 345 "
+        "40 330 Z",
+        fillStroke("#5b3a24", ink::dark, 3));
     for (int i = 0; i < 9; ++i)
-        s.path(fmt("M%.1f %.1f l6 -14", 80.0 + i * 14, 262.0 - std::sin(i * 0.4) * 6), stroke(ink::dark, 3));
+        s.path(fmt("M%.1f %.1f l6 -14", 80.0 + i * 14, 262.0 - std::sin(i * 0.4) * 6),
+               stroke(ink::dark, 3));
     s.path("M40 318 L14 326 L16 342 L44 340 Z", fillStroke("#6e4a30", ink::dark, 2.5));
     s.circle(17, 334, 3, fill(ink::dark));
     s.path("M30 338 Q20 336 19 324", stroke(ink::white, 4));
@@ -134,13 +149,15 @@ void boar(Svg& s) {
 }
 
 void pampasHill(Svg& s, const std::string& hill, double top) {
-    s.path(fmt("M-10 410 L-10 %.1f C60 %.1f 190 %.1f 270 %.1f L270 410 Z", top + 40, top - 30, top - 20, top + 50),
+    s.path(fmt("M-10 410 L-10 %.1f C60 %.1f 190 %.1f 270 %.1f L270 410 Z", top + 40, top - 30,
+               top - 20, top + 50),
            fill(hill));
     for (int i = 0; i < 14; ++i) {
         double x = 10 + i * 18.0;
         double y = top + 20 + std::abs(i - 7) * 6.0;
-        s.path(fmt("M%.1f 410 Q%.1f %.1f %.1f %.1f", x, x + 6, y + 40, x + 14 + (i % 3) * 4, y - 30),
-               stroke(ink::cream, 2.2, 0.85));
+        s.path(
+            fmt("M%.1f 410 Q%.1f %.1f %.1f %.1f", x, x + 6, y + 40, x + 14 + (i % 3) * 4, y - 30),
+            stroke(ink::cream, 2.2, 0.85));
         s.ellipse(x + 14 + (i % 3) * 4, y - 30, 3, 8, fill(ink::paper));
     }
 }

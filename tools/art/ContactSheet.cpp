@@ -42,16 +42,17 @@ bool cardsSheet(const std::string& assetDir, const std::string& file, Fonts& fon
     st.size = 24;
     st.serif = false;
     drawTextCentered(sheet, fonts.text("table size", st), pad + 2 * (kTableW + pad), label / 2);
-    drawTextCentered(sheet, fonts.text("hand size", st), pad + 4 * (kTableW + pad) + 2 * pad + 2 * (kHandW + pad),
-                     label / 2);
+    drawTextCentered(sheet, fonts.text("hand size", st),
+                     pad + 4 * (kTableW + pad) + 2 * pad + 2 * (kHandW + pad), label / 2);
     for (int month = 1; month <= 12; ++month) {
         int y = label + (month - 1) * rowH;
         for (int i = 1; i <= 4; ++i) {
             Image face = loadPng(art::path(art::cardFaceName(month * 16 + i), assetDir));
             if (face.width() == 0) return false;
-            sheet.overScaled(face, pad + (i - 1) * (kTableW + pad), y + (kHandH - kTableH) / 2, kTableW, kTableH);
-            sheet.overScaled(face, pad + 4 * (kTableW + pad) + 2 * pad + (i - 1) * (kHandW + pad), y, kHandW,
-                             kHandH);
+            sheet.overScaled(face, pad + (i - 1) * (kTableW + pad), y + (kHandH - kTableH) / 2,
+                             kTableW, kTableH);
+            sheet.overScaled(face, pad + 4 * (kTableW + pad) + 2 * pad + (i - 1) * (kHandW + pad),
+                             y, kHandW, kHandH);
         }
     }
     Image back = loadPng(art::path("card/back", assetDir));
@@ -61,7 +62,8 @@ bool cardsSheet(const std::string& assetDir, const std::string& file, Fonts& fon
     sheet.overScaled(back, bx, label + rowH, kHandW, kHandH);
     // The frame highlight over the second back, as it sits over a hand card.
     int margin = kHandW * 24 / art::kCardWidth;
-    sheet.overScaled(frame, bx - margin, label + rowH - margin, kHandW + 2 * margin, kHandH + 2 * margin);
+    sheet.overScaled(frame, bx - margin, label + rowH - margin, kHandW + 2 * margin,
+                     kHandH + 2 * margin);
     return savePng(sheet, file);
 }
 
@@ -69,7 +71,8 @@ bool picturesSheet(const std::string& assetDir, const std::string& file, Fonts& 
     const int cell = 300, pad = 12, label = 30, cols = 8;
     std::vector<const art::Picture*> list;
     for (const auto& p : art::catalogue())
-        if (!p.name.starts_with("card/") || p.name == "card/frame" || p.name == "card/circle") list.push_back(&p);
+        if (!p.name.starts_with("card/") || p.name == "card/frame" || p.name == "card/circle")
+            list.push_back(&p);
     int rows = int(list.size() + cols - 1) / cols;
     int w = pad + cols * (cell + pad), h = pad + rows * (cell + label + pad);
     Image sheet(w, h);
@@ -86,7 +89,8 @@ bool picturesSheet(const std::string& assetDir, const std::string& file, Fonts& 
         int dw = std::max(1, int(p.width * s)), dh = std::max(1, int(p.height * s));
         checker(sheet, x + (cell - dw) / 2, y + (cell - dh) / 2, dw, dh);
         sheet.overScaled(img, x + (cell - dw) / 2, y + (cell - dh) / 2, dw, dh);
-        std::string caption = std::string(p.name) + "  " + std::to_string(p.width) + "x" + std::to_string(p.height);
+        std::string caption =
+            std::string(p.name) + "  " + std::to_string(p.width) + "x" + std::to_string(p.height);
         drawTextCentered(sheet, fonts.text(caption, st), x + cell / 2, y + cell + label / 2);
     }
     return savePng(sheet, file);

@@ -53,9 +53,14 @@ void Image::overScaled(const Image& src, int x, int y, int dw, int dh) {
             float r = 0, g = 0, b = 0, a = 0, n = 0;
             for (int sy = int(y0); sy < std::max(int(y0) + 1, int(std::ceil(y1))); ++sy)
                 for (int sx = int(x0); sx < std::max(int(x0) + 1, int(std::ceil(x1))); ++sx) {
-                    const Rgba& p = src.at(std::min(sx, src.width() - 1), std::min(sy, src.height() - 1));
+                    const Rgba& p =
+                        src.at(std::min(sx, src.width() - 1), std::min(sy, src.height() - 1));
                     float pa = p.a / 255.0f;
-                    r += p.r * pa; g += p.g * pa; b += p.b * pa; a += pa; n += 1;
+                    r += p.r * pa;
+                    g += p.g * pa;
+                    b += p.b * pa;
+                    a += pa;
+                    n += 1;
                 }
             if (a <= 0) continue;
             Rgba s{std::uint8_t(r / a), std::uint8_t(g / a), std::uint8_t(b / a),
@@ -104,7 +109,8 @@ Image blurred(const Image& img, int radius) {
                 for (int k = -radius; k <= radius; ++k) sum += buf[idx(std::clamp(k, 0, len - 1))];
                 for (int k = 0; k < len; ++k) {
                     tmp[idx(k)] = sum / float(2 * radius + 1);
-                    sum += buf[idx(std::min(k + radius + 1, len - 1))] - buf[idx(std::max(k - radius, 0))];
+                    sum += buf[idx(std::min(k + radius + 1, len - 1))] -
+                           buf[idx(std::max(k - radius, 0))];
                 }
             }
         buf.swap(tmp);
@@ -144,7 +150,8 @@ Image rotated(const Image& src, double degrees, double scale) {
         for (int x = 0; x < w; ++x) {
             // Inverse mapping into the source picture.
             double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            double u = (dx * c + dy * s) / scale + scx - 0.5, v = (-dx * s + dy * c) / scale + scy - 0.5;
+            double u = (dx * c + dy * s) / scale + scx - 0.5,
+                   v = (-dx * s + dy * c) / scale + scy - 0.5;
             int u0 = int(std::floor(u)), v0 = int(std::floor(v));
             double fu = u - u0, fv = v - v0;
             double acc[4] = {0, 0, 0, 0};
@@ -173,16 +180,17 @@ void overCentered(Image& dst, const Image& src, int cx, int cy, float opacity) {
 }
 
 bool savePng(const Image& img, const std::string& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(img.pixels().data()), img.width(), img.height(), 32,
-        img.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(img.pixels().data()),
+                                                        img.width(), img.height(), 32,
+                                                        img.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         std::fprintf(stderr, "artgen: cannot wrap %s: %s\n", file.c_str(), SDL_GetError());
         return false;
     }
     int rc = IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+    if (rc != 0)
+        std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), IMG_GetError());
     return rc == 0;
 }
 

@@ -12,7 +12,7 @@ struct Rgba {
 };
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height) : w_(width), h_(height), px_(std::size_t(width) * height) {}
 
@@ -29,7 +29,7 @@ public:
     // The same with src scaled to dw × dh (bilinear), for contact sheets.
     void overScaled(const Image& src, int x, int y, int dw, int dh);
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<Rgba> px_;
 };

@@ -2,8 +2,8 @@
 
 namespace koikoi::artgen {
 
-Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline, bool shadow,
-                bool serif) {
+Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline,
+                bool shadow, bool serif) {
     TextStyle st;
     st.size = size;
     st.top = p.top;

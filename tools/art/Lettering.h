@@ -23,7 +23,7 @@ inline constexpr Palette ink{{70, 52, 44, 255}, {40, 28, 24, 255}, {255, 250, 23
 
 // The word at the given pixel size, outline in pixels; shadow adds a blurred
 // dark copy below and to the right.
-Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline, bool shadow = true,
-                bool serif = true);
+Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline,
+                bool shadow = true, bool serif = true);
 
 }  // namespace koikoi::artgen

@@ -15,14 +15,14 @@ namespace koikoi::artgen {
 using Drawer = std::function<Image(const art::Picture&, Fonts&)>;
 
 class Registry {
-public:
+  public:
     void add(std::string_view name, Drawer d) { drawers_[std::string(name)] = std::move(d); }
     const Drawer* find(std::string_view name) const {
         auto it = drawers_.find(std::string(name));
         return it == drawers_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, Drawer> drawers_;
 };
 

@@ -12,10 +12,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Image halfWord(const art::Picture& p, Fonts& fonts, const char* text, int half, const Palette& pal) {
+Image halfWord(const art::Picture& p, Fonts& fonts, const char* text, int half,
+               const Palette& pal) {
     Image img(p.width, p.height);
-    overCentered(img, lettering(fonts, text, 300, pal, 14), half == 0 ? p.width / 4 : p.width * 3 / 4,
-                 p.height / 2);
+    overCentered(img, lettering(fonts, text, 300, pal, 14),
+                 half == 0 ? p.width / 4 : p.width * 3 / 4, p.height / 2);
     return img;
 }
 
@@ -38,15 +39,17 @@ Image plaque(const art::Picture& p, Fonts& fonts, const char* text, int size) {
 Image burst(const art::Picture& p) {
     double c = p.width / 2.0;
     Svg s(p.width, p.height);
-    std::string id = s.radial("b", c, c, c, stop(0, "#fff6c8", 0.95) + stop(0.35, "#ffd45a", 0.55) +
-                                           stop(1, "#ffb020", 0));
+    std::string id =
+        s.radial("b", c, c, c,
+                 stop(0, "#fff6c8", 0.95) + stop(0.35, "#ffd45a", 0.55) + stop(1, "#ffb020", 0));
     for (int i = 0; i < 24; ++i) {
         double a0 = i * 15.0 * kPi / 180, a1 = (i * 15.0 + 7) * kPi / 180;
-        s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", c, c, c + c * std::cos(a0), c + c * std::sin(a0),
-                   c + c * std::cos(a1), c + c * std::sin(a1)),
+        s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", c, c, c + c * std::cos(a0),
+                   c + c * std::sin(a0), c + c * std::cos(a1), c + c * std::sin(a1)),
                id);
     }
-    std::string core = s.radial("c", c, c, c * 0.5, stop(0, "#fffbe6", 0.9) + stop(1, "#ffd45a", 0));
+    std::string core =
+        s.radial("c", c, c, c * 0.5, stop(0, "#fffbe6", 0.9) + stop(1, "#ffd45a", 0));
     s.circle(c, c, c * 0.5, core);
     return s.render(p.width, p.height);
 }
@@ -76,8 +79,8 @@ Image plate(const art::Picture& p, int stage) {
     const char* rims[] = {"#8a7c66", "#d9b24a", "#ffe08a"};
     Svg s(w, h);
     std::string id = s.linear("p", 0, 8, 0, h - 8, stop(0, tops[stage]) + stop(1, bottoms[stage]));
-    s.rect(6, 8, w - 12, h - 16, (h - 16) / 2, id + " fill-opacity='0.92' stroke='" +
-                                                    std::string(rims[stage]) + "' stroke-width='5'");
+    s.rect(6, 8, w - 12, h - 16, (h - 16) / 2,
+           id + " fill-opacity='0.92' stroke='" + std::string(rims[stage]) + "' stroke-width='5'");
     s.rect(16, 18, w - 32, h - 36, (h - 36) / 2, stroke(rims[stage], 1.5, 0.6));
     s.rect(30, 14, w - 60, 16, 8, fill("#ffffff", 0.10));
     return s.render(p.width, p.height);
@@ -86,8 +89,9 @@ Image plate(const art::Picture& p, int stage) {
 Image glow(const art::Picture& p) {
     double cx = p.width / 2.0, cy = p.height / 2.0;
     Svg s(p.width, p.height);
-    std::string id = s.radial("g", cx, cy, cy, stop(0, "#fffbe0", 0.95) + stop(0.4, "#ffd45a", 0.55) +
-                                              stop(1, "#ffb020", 0));
+    std::string id =
+        s.radial("g", cx, cy, cy,
+                 stop(0, "#fffbe0", 0.95) + stop(0.4, "#ffd45a", 0.55) + stop(1, "#ffb020", 0));
     s.begin(fmt("translate(%.1f %.1f) scale(2.2 1) translate(%.1f %.1f)", cx, cy, -cx, -cy));
     s.circle(cx, cy, cy, id);
     s.end();
@@ -103,8 +107,9 @@ Image glow(const art::Picture& p) {
 Image paper(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("pp", 0, 0, w, 0, stop(0, "#2a1e18") + stop(0.05, "#3a2a20") + stop(0.5, "#4a3628") +
-                                              stop(0.95, "#3a2a20") + stop(1, "#2a1e18"));
+    std::string id = s.linear("pp", 0, 0, w, 0,
+                              stop(0, "#2a1e18") + stop(0.05, "#3a2a20") + stop(0.5, "#4a3628") +
+                                  stop(0.95, "#3a2a20") + stop(1, "#2a1e18"));
     s.rect(0, 0, w, h, 0, id + " fill-opacity='0.94'");
     s.rect(24, 0, 6, h, 0, fill("#e8b53a", 0.8));
     s.rect(w - 30, 0, 6, h, 0, fill("#e8b53a", 0.8));
@@ -116,8 +121,8 @@ Image paper(const art::Picture& p) {
 Image rollerEnd(const art::Picture& p, bool right, bool up) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("k", 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#f5d27a") + stop(0.5, "#c8902a") +
-                                                               stop(1, "#6a4410"));
+    std::string id = s.linear("k", 0, up ? 0 : h, 0, up ? h : 0,
+                              stop(0, "#f5d27a") + stop(0.5, "#c8902a") + stop(1, "#6a4410"));
     double x = right ? 0 : 10;
     s.rect(x, 20, w - 10, h - 40, 12, id + " stroke='#3a2408' stroke-width='4'");
     s.rect(right ? w - 34 : 6, 6, 28, h - 12, 10, fillStroke("#8e1b22", "#3a0c0c", 3));
@@ -127,8 +132,8 @@ Image rollerEnd(const art::Picture& p, bool right, bool up) {
 Image rod(const art::Picture& p, bool up) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("r", 0, up ? 0 : h, 0, up ? h : 0, stop(0, "#fff3cf") + stop(0.45, "#e8d6a8") +
-                                                               stop(1, "#9c8450"));
+    std::string id = s.linear("r", 0, up ? 0 : h, 0, up ? h : 0,
+                              stop(0, "#fff3cf") + stop(0.45, "#e8d6a8") + stop(1, "#9c8450"));
     s.rect(0, 6, w, h - 12, (h - 12) / 2, id + " stroke='#3a2408' stroke-width='3'");
     s.rect(0, up ? h - 18 : 12, w, 6, 0, fill("#c8282e", 0.8));
     return s.render(p.width, p.height);
@@ -137,12 +142,18 @@ Image rod(const art::Picture& p, bool up) {
 }  // namespace
 
 void addResultPictures(Registry& r) {
-    r.add("Anim/win1", [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "勝", 0, palette::gold); });
-    r.add("Anim/win2", [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "利", 1, palette::gold); });
-    r.add("Anim/lose1", [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "敗", 0, palette::silver); });
-    r.add("Anim/lose2", [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "北", 1, palette::silver); });
-    r.add("Anim/handFour", [](const art::Picture& p, Fonts& f) { return plaque(p, f, "手四", 230); });
-    r.add("Anim/bang", [](const art::Picture& p, Fonts& f) { return plaque(p, f, "くっつき", 200); });
+    r.add("Anim/win1",
+          [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "勝", 0, palette::gold); });
+    r.add("Anim/win2",
+          [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "利", 1, palette::gold); });
+    r.add("Anim/lose1",
+          [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "敗", 0, palette::silver); });
+    r.add("Anim/lose2",
+          [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "北", 1, palette::silver); });
+    r.add("Anim/handFour",
+          [](const art::Picture& p, Fonts& f) { return plaque(p, f, "手四", 230); });
+    r.add("Anim/bang",
+          [](const art::Picture& p, Fonts& f) { return plaque(p, f, "くっつき", 200); });
     r.add("Anim/animWin", [](const art::Picture& p, Fonts&) { return burst(p); });
     r.add("Anim/winEmblem", [](const art::Picture& p, Fonts& f) { return emblem(p, f); });
     r.add("plate/progress", [](const art::Picture& p, Fonts&) { return plate(p, 0); });
@@ -150,10 +161,14 @@ void addResultPictures(Registry& r) {
     r.add("plate/complete", [](const art::Picture& p, Fonts&) { return plate(p, 2); });
     r.add("plate/glow", [](const art::Picture& p, Fonts&) { return glow(p); });
     r.add("score/panel", [](const art::Picture& p, Fonts&) { return paper(p); });
-    r.add("score/arrowUpLeft", [](const art::Picture& p, Fonts&) { return rollerEnd(p, false, true); });
-    r.add("score/arrowUpRight", [](const art::Picture& p, Fonts&) { return rollerEnd(p, true, true); });
-    r.add("score/arrowDownLeft", [](const art::Picture& p, Fonts&) { return rollerEnd(p, false, false); });
-    r.add("score/arrowDownRight", [](const art::Picture& p, Fonts&) { return rollerEnd(p, true, false); });
+    r.add("score/arrowUpLeft",
+          [](const art::Picture& p, Fonts&) { return rollerEnd(p, false, true); });
+    r.add("score/arrowUpRight",
+          [](const art::Picture& p, Fonts&) { return rollerEnd(p, true, true); });
+    r.add("score/arrowDownLeft",
+          [](const art::Picture& p, Fonts&) { return rollerEnd(p, false, false); });
+    r.add("score/arrowDownRight",
+          [](const art::Picture& p, Fonts&) { return rollerEnd(p, true, false); });
     r.add("score/arrowUpCenter", [](const art::Picture& p, Fonts&) { return rod(p, true); });
     r.add("score/arrowDownCenter", [](const art::Picture& p, Fonts&) { return rod(p, false); });
 }

@@ -14,7 +14,7 @@ namespace koikoi::artgen {
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 class Svg {
-public:
+  public:
     // A document whose viewBox is 0 0 viewW viewH.
     Svg(double viewW, double viewH) : vw_(viewW), vh_(viewH) {}
 
@@ -44,8 +44,10 @@ public:
 
     // Defines a gradient (user-space coordinates, stops from stop()) and
     // returns the fill attribute that paints with it.
-    std::string linear(const char* prefix, double x1, double y1, double x2, double y2, const std::string& stops);
-    std::string radial(const char* prefix, double cx, double cy, double r, const std::string& stops);
+    std::string linear(const char* prefix, double x1, double y1, double x2, double y2,
+                       const std::string& stops);
+    std::string radial(const char* prefix, double cx, double cy, double r,
+                       const std::string& stops);
     // A name for a gradient, unique within this document.
     std::string newId(const char* prefix) { return fmt("%s%d", prefix, serial_++); }
 
@@ -53,7 +55,7 @@ public:
     // Rasterises the document to width × height pixels.
     Image render(int width, int height) const;
 
-private:
+  private:
     double vw_, vh_;
     std::string defs_, body_;
     int serial_ = 0;

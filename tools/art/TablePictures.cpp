@@ -26,8 +26,10 @@ Image drawCloth(const art::Picture& p) {
             double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / maxD;
             double light = 1.0 - 0.42 * d * d;
             // Woven threads: fine horizontal and vertical ridges plus grain.
-            double weave = 0.035 * std::sin(x * 1.3) * std::sin(y * 0.4) + 0.03 * std::sin(y * 1.3) * std::sin(x * 0.4);
-            double grain = (int(hash(std::uint32_t(x), std::uint32_t(y)) % 1000) - 500) / 500.0 * 0.035;
+            double weave = 0.035 * std::sin(x * 1.3) * std::sin(y * 0.4) +
+                           0.03 * std::sin(y * 1.3) * std::sin(x * 0.4);
+            double grain =
+                (int(hash(std::uint32_t(x), std::uint32_t(y)) % 1000) - 500) / 500.0 * 0.035;
             double k = light * (1 + weave + grain);
             auto ch = [&](double base) { return std::uint8_t(std::clamp(base * k, 0.0, 255.0)); };
             img.at(x, y) = {ch(24), ch(92), ch(70), 255};
@@ -38,14 +40,17 @@ Image drawCloth(const art::Picture& p) {
 Image drawTurnLight(const art::Picture& p) {
     Svg s(p.width, p.height);
     double c = p.width / 2.0;
-    s.circle(c, c, c, s.radial("glow", c, c, c, stop(0, "#fff2c0", 0.34) + stop(0.45, "#ffe49a", 0.16) +
-                                                    stop(1, "#ffe49a", 0)));
+    s.circle(
+        c, c, c,
+        s.radial("glow", c, c, c,
+                 stop(0, "#fff2c0", 0.34) + stop(0.45, "#ffe49a", 0.16) + stop(1, "#ffe49a", 0)));
     return s.render(p.width, p.height);
 }
 
 Image drawSafeTop(const art::Picture& p) {
     Svg s(p.width, p.height);
-    s.rect(0, 0, p.width, p.height, 0, s.linear("bar", 0, 0, 0, p.height, stop(0, "#0c1f18") + stop(1, "#14352a")));
+    s.rect(0, 0, p.width, p.height, 0,
+           s.linear("bar", 0, 0, 0, p.height, stop(0, "#0c1f18") + stop(1, "#14352a")));
     s.rect(0, p.height - 4, p.width, 4, 0, fill("#c9a44a"));
     return s.render(p.width, p.height);
 }

@@ -55,7 +55,9 @@ TTF_Font* Fonts::font(bool serif, int size, int outline) {
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     TTF_Font* f = TTF_OpenFontIndex(serif ? kSerifBold : kSansBold, size, 0);
-    if (!f) throw std::runtime_error(std::string("font missing (install fonts-noto-cjk): ") + TTF_GetError());
+    if (!f)
+        throw std::runtime_error(std::string("font missing (install fonts-noto-cjk): ") +
+                                 TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     TTF_SetFontOutline(f, outline);
     open_[key] = f;
@@ -105,9 +107,12 @@ Image Fonts::vertical(const std::string& utf8, const TextStyle& st, int lineGap)
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t n = 1;
         auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         glyphs.push_back(text(utf8.substr(i, n), st));
         i += n;
     }

@@ -14,18 +14,18 @@ struct _TTF_Font;
 namespace koikoi::artgen {
 
 struct TextStyle {
-    int size = 64;               // pixel size of the font
+    int size = 64;                    // pixel size of the font
     Rgba top{255, 255, 255, 255};     // fill colour at the top of the glyphs
     Rgba bottom{255, 255, 255, 255};  // … and at their bottom
-    int outline = 0;             // outline width in pixels (0: none)
+    int outline = 0;                  // outline width in pixels (0: none)
     Rgba outlineColor{30, 20, 16, 255};
-    bool serif = true;           // Noto Serif CJK Bold, else Noto Sans CJK Bold
+    bool serif = true;  // Noto Serif CJK Bold, else Noto Sans CJK Bold
 };
 
 // The fonts, opened on first use. SDL_ttf is not safe across threads, so
 // every call takes a lock; text is a small share of the generator's work.
 class Fonts {
-public:
+  public:
     Fonts();
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -37,7 +37,7 @@ public:
     // pixels between them (vertical writing on ribbons and banners).
     Image vertical(const std::string& utf8, const TextStyle& style, int lineGap = 0);
 
-private:
+  private:
     _TTF_Font* font(bool serif, int size, int outline);
     std::mutex mutex_;
     std::map<std::tuple<bool, int, int>, _TTF_Font*> open_;

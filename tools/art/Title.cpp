@@ -33,11 +33,13 @@ void waves(Svg& s, double top, double w, double h) {
 Image background(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string sky = s.linear("sky", 0, 0, 0, h, stop(0, "#141a44") + stop(0.45, "#3a1840") + stop(0.8, "#7a1a26") +
-                                               stop(1, "#5a1016"));
+    std::string sky = s.linear(
+        "sky", 0, 0, 0, h,
+        stop(0, "#141a44") + stop(0.45, "#3a1840") + stop(0.8, "#7a1a26") + stop(1, "#5a1016"));
     s.rect(0, 0, w, h, 0, sky);
-    std::string sun = s.radial("sun", 880, 700, 520, stop(0, "#ffd45a", 0.55) + stop(0.55, "#ff8a3a", 0.18) +
-                                                  stop(1, "#ff8a3a", 0));
+    std::string sun =
+        s.radial("sun", 880, 700, 520,
+                 stop(0, "#ffd45a", 0.55) + stop(0.55, "#ff8a3a", 0.18) + stop(1, "#ff8a3a", 0));
     s.circle(880, 700, 520, sun);
     s.circle(880, 700, 260, fill("#d8432b"));
     s.circle(880, 700, 260, stroke("#ffd45a", 4, 0.6));
@@ -47,12 +49,13 @@ Image background(const art::Picture& p) {
     // A pine bough reaching in from the upper left.
     s.path("M-20 330 C120 300 220 360 340 330 C420 310 480 250 560 240", stroke("#120a08", 22));
     s.path("M200 340 C240 400 300 430 360 430", stroke("#120a08", 12));
-    const double clumps[][3] = {{80, 290, 70}, {250, 300, 80}, {420, 260, 70}, {560, 225, 60}, {330, 420, 60}};
+    const double clumps[][3] = {
+        {80, 290, 70}, {250, 300, 80}, {420, 260, 70}, {560, 225, 60}, {330, 420, 60}};
     for (const auto& c : clumps) {
         s.ellipse(c[0], c[1], c[2] * 1.3, c[2] * 0.55, fill("#0e2a18"));
         for (int k = -5; k <= 5; ++k)
-            s.path(fmt("M%.1f %.1f L%.1f %.1f", c[0] + k * c[2] * 0.2, c[1] + c[2] * 0.2, c[0] + k * c[2] * 0.24,
-                       c[1] - c[2] * 0.4),
+            s.path(fmt("M%.1f %.1f L%.1f %.1f", c[0] + k * c[2] * 0.2, c[1] + c[2] * 0.2,
+                       c[0] + k * c[2] * 0.24, c[1] - c[2] * 0.4),
                    stroke("#2f6b3a", 3, 0.8));
     }
     // Falling petals.
@@ -82,7 +85,8 @@ Image logo(const art::Picture& p, Fonts& fonts) {
     }
     Svg band(p.width, p.height);
     std::string id = band.linear("b", 0, 520, 0, 720, stop(0, "#e65a3a") + stop(1, "#8e1b22"));
-    band.path("M120 540 H1122 L1070 630 L1122 720 H120 L172 630 Z", id + " stroke='#2a0e0e' stroke-width='6'");
+    band.path("M120 540 H1122 L1070 630 L1122 720 H120 L172 630 Z",
+              id + " stroke='#2a0e0e' stroke-width='6'");
     band.path("M190 556 H1052 M190 704 H1052", stroke("#e8b53a", 4));
     img.over(band.render(p.width, p.height), 0, 0);
     overCentered(img, lettering(fonts, "花札", 150, palette::gold, 10), p.width / 2, 450);
@@ -98,7 +102,8 @@ Image appIcon(const art::Picture& p, Fonts& fonts) {
     s.circle(w * 0.7, w * 0.3, 120, fill("#d8432b", 0.9));
     Image img = s.render(p.width, p.height);
     Image face = drawFace(0x11, fonts);
-    overCentered(img, rotated(blurred(tinted(face, {0, 0, 0, 150}), 4), -10, 1.0), int(w / 2) + 10, int(w / 2) + 14);
+    overCentered(img, rotated(blurred(tinted(face, {0, 0, 0, 150}), 4), -10, 1.0), int(w / 2) + 10,
+                 int(w / 2) + 14);
     overCentered(img, rotated(face, -10, 1.0), int(w / 2), int(w / 2));
     return img;
 }

@@ -22,13 +22,15 @@ void slab(Svg& s, double x, double y, double w, double h, double r, const std::s
     s.rect(x + 2, y + 6, w - 4, h - 4, r, fill("#000000", 0.35));
     s.rect(x, y, w, h - 6, r, id + " stroke='" + kRim + "' stroke-width='4'");
     s.rect(x + 7, y + 7, w - 14, h - 20, std::max(1.0, r - 7), stroke(kGold, 3.5));
-    std::string hi = s.linear("hi", 0, y + 10, 0, y + h * 0.5, stop(0, "#ffffff", 0.30) + stop(1, "#ffffff", 0));
+    std::string hi =
+        s.linear("hi", 0, y + 10, 0, y + h * 0.5, stop(0, "#ffffff", 0.30) + stop(1, "#ffffff", 0));
     s.rect(x + 14, y + 12, w - 28, h * 0.38, std::max(1.0, r - 14), hi);
 }
 
 Image button(const art::Picture& p, bool primary) {
     Svg s(p.width, p.height);
-    slab(s, 4, 4, p.width - 8, p.height - 8, 56, primary ? "#e65a3a" : "#3d4f9e", primary ? "#9c1f1f" : "#1b2358");
+    slab(s, 4, 4, p.width - 8, p.height - 8, 56, primary ? "#e65a3a" : "#3d4f9e",
+         primary ? "#9c1f1f" : "#1b2358");
     return s.render(p.width, p.height);
 }
 
@@ -46,29 +48,34 @@ Image iconButton(const art::Picture& p, int icon) {
             std::string d;
             for (int i = 0; i < 16; ++i) {
                 double a0 = i * kPi / 8 - kPi / 16 * 0.5, r = i % 2 ? 26 : 34;
-                d += fmt("%c%.1f %.1f ", i ? 'L' : 'M', c + r * std::cos(a0), cy + r * std::sin(a0));
-                d += fmt("L%.1f %.1f ", c + r * std::cos(a0 + kPi / 8 * 0.9), cy + r * std::sin(a0 + kPi / 8 * 0.9));
+                d +=
+                    fmt("%c%.1f %.1f ", i ? 'L' : 'M', c + r * std::cos(a0), cy + r * std::sin(a0));
+                d += fmt("L%.1f %.1f ", c + r * std::cos(a0 + kPi / 8 * 0.9),
+                         cy + r * std::sin(a0 + kPi / 8 * 0.9));
             }
             s.path(d + "Z", fill(ink));
             s.circle(c, cy, 11, id);
             break;
         }
         case 1:  // back: a left arrow
-            s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f M%.1f %.1f H%.1f", c + 6, cy - 24, c - 18, cy, c + 6,
-                       cy + 24, c - 16, cy, c + 26),
+            s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f M%.1f %.1f H%.1f", c + 6, cy - 24, c - 18,
+                       cy, c + 6, cy + 24, c - 16, cy, c + 26),
                    stroke(ink, 10));
             break;
         case 2:  // reset: a bin
-            s.path(fmt("M%.1f %.1f H%.1f M%.1f %.1f H%.1f", c - 26, cy - 18, c + 26, c - 8, cy - 26, c + 8),
+            s.path(fmt("M%.1f %.1f H%.1f M%.1f %.1f H%.1f", c - 26, cy - 18, c + 26, c - 8, cy - 26,
+                       c + 8),
                    stroke(ink, 7));
-            s.path(fmt("M%.1f %.1f L%.1f %.1f H%.1f L%.1f %.1f Z", c - 20, cy - 10, c - 15, cy + 28, c + 15, c + 20,
-                       cy - 10),
+            s.path(fmt("M%.1f %.1f L%.1f %.1f H%.1f L%.1f %.1f Z", c - 20, cy - 10, c - 15, cy + 28,
+                       c + 15, c + 20, cy - 10),
                    fill(ink));
-            s.path(fmt("M%.1f %.1f V%.1f M%.1f %.1f V%.1f", c - 6, cy - 2, cy + 20, c + 6, cy - 2, cy + 20),
+            s.path(fmt("M%.1f %.1f V%.1f M%.1f %.1f V%.1f", c - 6, cy - 2, cy + 20, c + 6, cy - 2,
+                       cy + 20),
                    stroke("#3a2418", 4));
             break;
         default:  // menu: three bars
-            for (int i = -1; i <= 1; ++i) s.path(fmt("M%.1f %.1f H%.1f", c - 24, cy + i * 16.0, c + 24), stroke(ink, 8));
+            for (int i = -1; i <= 1; ++i)
+                s.path(fmt("M%.1f %.1f H%.1f", c - 24, cy + i * 16.0, c + 24), stroke(ink, 8));
             break;
     }
     return s.render(p.width, p.height);
@@ -104,8 +111,8 @@ Image frame(const art::Picture& p, double radius, double alpha) {
     double w = p.width, h = p.height;
     Svg s(w, h);
     std::string id = s.linear("fr", 0, 0, 0, h, stop(0, "#3b2a22") + stop(1, "#22160f"));
-    s.rect(3, 3, w - 6, h - 6, radius, id + fmt(" fill-opacity='%.2f'", alpha) + " stroke='" + kRim +
-                                           "' stroke-width='5'");
+    s.rect(3, 3, w - 6, h - 6, radius,
+           id + fmt(" fill-opacity='%.2f'", alpha) + " stroke='" + kRim + "' stroke-width='5'");
     s.rect(14, 14, w - 28, h - 28, radius - 10, stroke(kGold, 4));
     s.rect(24, 24, w - 48, h - 48, radius - 18, stroke(kGold, 1.5, 0.6));
     for (int k = 0; k < 4; ++k) {
@@ -121,11 +128,12 @@ Image frame(const art::Picture& p, double radius, double alpha) {
 Image split(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("sp", 0, 0, w, 0, stop(0, kGold, 0) + stop(0.15, kGold, 0.9) + stop(0.85, kGold, 0.9) +
-                                              stop(1, kGold, 0));
+    std::string id = s.linear(
+        "sp", 0, 0, w, 0,
+        stop(0, kGold, 0) + stop(0.15, kGold, 0.9) + stop(0.85, kGold, 0.9) + stop(1, kGold, 0));
     s.rect(0, h / 2 - 1.5, w, 3, 0, id);
-    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", w / 2, 0.0, w / 2 + 10, h / 2, w / 2, h, w / 2 - 10,
-               h / 2),
+    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", w / 2, 0.0, w / 2 + 10, h / 2,
+               w / 2, h, w / 2 - 10, h / 2),
            fill(kGold));
     return s.render(p.width, p.height);
 }
@@ -133,7 +141,8 @@ Image split(const art::Picture& p) {
 Image ruleTitleBar(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("rb", 0, 0, w, 0, stop(0, "#b8352a") + stop(0.7, "#8e1b22") + stop(1, "#8e1b22", 0));
+    std::string id = s.linear("rb", 0, 0, w, 0,
+                              stop(0, "#b8352a") + stop(0.7, "#8e1b22") + stop(1, "#8e1b22", 0));
     s.rect(0, 6, w, h - 12, (h - 12) / 2, id);
     s.circle(h / 2, h / 2, h / 2 - 14, fillStroke(kGold, kRim, 3));
     s.rect(h, h - 12, w - h, 3, 0, fill(kGold, 0.7));
@@ -150,8 +159,8 @@ Image numberMark(const art::Picture& p) {
 Image arrow(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    s.path(fmt("M4 %.1f H%.1f V6 L%.1f %.1f L%.1f %.1f V%.1f H4 Z", h / 2 - 9, w - 30, w - 4, h / 2, w - 30, h - 6,
-               h / 2 + 9),
+    s.path(fmt("M4 %.1f H%.1f V6 L%.1f %.1f L%.1f %.1f V%.1f H4 Z", h / 2 - 9, w - 30, w - 4, h / 2,
+               w - 30, h - 6, h / 2 + 9),
            fillStroke(kGold, kRim, 3));
     return s.render(p.width, p.height);
 }
@@ -159,8 +168,10 @@ Image arrow(const art::Picture& p) {
 Image scrollPart(const art::Picture& p, bool thumb) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    if (thumb) s.rect(2, 2, w - 4, h - 4, (w - 4) / 2, fillStroke(kGold, kRim, 2));
-    else s.rect(5, 2, w - 10, h - 4, (w - 10) / 2, fill("#000000", 0.35));
+    if (thumb)
+        s.rect(2, 2, w - 4, h - 4, (w - 4) / 2, fillStroke(kGold, kRim, 2));
+    else
+        s.rect(5, 2, w - 10, h - 4, (w - 10) / 2, fill("#000000", 0.35));
     return s.render(p.width, p.height);
 }
 
@@ -171,7 +182,8 @@ Image toggle(const art::Picture& p, bool on) {
     if (on) {
         slab(s, 3, 3, w - 6, h - 6, (h - 12) / 2, "#e65a3a", "#9c1f1f");
     } else {
-        s.rect(4, 4, w - 8, h - 14, (h - 14) / 2, fill("#1a120e", 0.55) + " stroke='#8a7c66' stroke-width='3'");
+        s.rect(4, 4, w - 8, h - 14, (h - 14) / 2,
+               fill("#1a120e", 0.55) + " stroke='#8a7c66' stroke-width='3'");
     }
     return s.render(p.width, p.height);
 }
@@ -179,16 +191,19 @@ Image toggle(const art::Picture& p, bool on) {
 Image checkBox(const art::Picture& p) {
     double w = p.width;
     Svg s(w, w);
-    s.rect(5, 5, w - 10, w - 10, 12, fill("#1a120e", 0.6) + " stroke='" + kGold + "' stroke-width='4'");
+    s.rect(5, 5, w - 10, w - 10, 12,
+           fill("#1a120e", 0.6) + " stroke='" + kGold + "' stroke-width='4'");
     return s.render(p.width, p.height);
 }
 
 Image checkMark(const art::Picture& p) {
     double w = p.width;
     Svg s(w, w);
-    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f", w * 0.2, w * 0.52, w * 0.42, w * 0.74, w * 0.84, w * 0.26),
+    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f", w * 0.2, w * 0.52, w * 0.42, w * 0.74, w * 0.84,
+               w * 0.26),
            stroke("#2a0e0e", 14));
-    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f", w * 0.2, w * 0.52, w * 0.42, w * 0.74, w * 0.84, w * 0.26),
+    s.path(fmt("M%.1f %.1f L%.1f %.1f L%.1f %.1f", w * 0.2, w * 0.52, w * 0.42, w * 0.74, w * 0.84,
+               w * 0.26),
            stroke("#ff7a4a", 8));
     return s.render(p.width, p.height);
 }
@@ -205,13 +220,15 @@ std::string starPath(double cx, double cy, double r) {
 void star(Svg& s, double cx, double cy, double r) {
     std::string id = s.linear("st", 0, cy - r, 0, cy + r, stop(0, kGoldLight) + stop(1, "#e0a020"));
     s.path(starPath(cx, cy + 4, r), fill("#000000", 0.3));
-    s.path(starPath(cx, cy, r), id + " stroke='" + kRim + "' stroke-width='4' stroke-linejoin='round'");
+    s.path(starPath(cx, cy, r),
+           id + " stroke='" + kRim + "' stroke-width='4' stroke-linejoin='round'");
 }
 
 Image stars(const art::Picture& p, int n) {
     Svg s(p.width, p.height);
     double step = double(p.width) / n;
-    for (int i = 0; i < n; ++i) star(s, step * (i + 0.5), p.height / 2.0 - 2, std::min(step, double(p.height)) * 0.44);
+    for (int i = 0; i < n; ++i)
+        star(s, step * (i + 0.5), p.height / 2.0 - 2, std::min(step, double(p.height)) * 0.44);
     return s.render(p.width, p.height);
 }
 
@@ -231,11 +248,13 @@ Image battery(const art::Picture& p, int level) {
 Image selectBanner(const art::Picture& p) {
     double w = p.width, h = p.height;
     Svg s(w, h);
-    std::string id = s.linear("sb", 0, 0, w, 0, stop(0, "#1a0e0a", 0) + stop(0.18, "#1a0e0a", 0.82) +
-                                              stop(0.82, "#1a0e0a", 0.82) + stop(1, "#1a0e0a", 0));
+    std::string id = s.linear("sb", 0, 0, w, 0,
+                              stop(0, "#1a0e0a", 0) + stop(0.18, "#1a0e0a", 0.82) +
+                                  stop(0.82, "#1a0e0a", 0.82) + stop(1, "#1a0e0a", 0));
     s.rect(0, 14, w, h - 28, 0, id);
-    std::string g = s.linear("sg", 0, 0, w, 0, stop(0, kGold, 0) + stop(0.2, kGold, 1) + stop(0.8, kGold, 1) +
-                                             stop(1, kGold, 0));
+    std::string g =
+        s.linear("sg", 0, 0, w, 0,
+                 stop(0, kGold, 0) + stop(0.2, kGold, 1) + stop(0.8, kGold, 1) + stop(1, kGold, 0));
     s.rect(0, 14, w, 4, 0, g);
     s.rect(0, h - 18, w, 4, 0, g);
     return s.render(p.width, p.height);
@@ -247,7 +266,8 @@ void addWidgetPictures(Registry& r) {
     r.add("ui/button", [](const art::Picture& p, Fonts&) { return button(p, true); });
     r.add("ui/buttonAlt", [](const art::Picture& p, Fonts&) { return button(p, false); });
     const char* icons[] = {"ui/iconSetting", "ui/iconBack", "ui/iconDelete", "ui/iconMenu"};
-    for (int i = 0; i < 4; ++i) r.add(icons[i], [i](const art::Picture& p, Fonts&) { return iconButton(p, i); });
+    for (int i = 0; i < 4; ++i)
+        r.add(icons[i], [i](const art::Picture& p, Fonts&) { return iconButton(p, i); });
     r.add("ui/titleBar", [](const art::Picture& p, Fonts&) { return titleBar(p); });
     r.add("ui/bottomBar", [](const art::Picture& p, Fonts&) { return bottomBar(p); });
     r.add("ui/contentFrame", [](const art::Picture& p, Fonts&) { return frame(p, 40, 0.82); });
@@ -265,7 +285,8 @@ void addWidgetPictures(Registry& r) {
     r.add("ui/star", [](const art::Picture& p, Fonts&) { return stars(p, 1); });
     r.add("ui/rateStars", [](const art::Picture& p, Fonts&) { return stars(p, 5); });
     for (int i = 0; i <= 4; ++i)
-        r.add("ui/battery" + std::to_string(i), [i](const art::Picture& p, Fonts&) { return battery(p, i); });
+        r.add("ui/battery" + std::to_string(i),
+              [i](const art::Picture& p, Fonts&) { return battery(p, i); });
     r.add("table/selectBanner", [](const art::Picture& p, Fonts&) { return selectBanner(p); });
 }
 

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
                 if (!artgen::savePng(img, (out / art::file(p.name)).string())) failed = true;
             } catch (const std::exception& e) {
                 std::lock_guard lock(logMutex);
-                std::fprintf(stderr, "artgen: %.*s: %s\n", int(p.name.size()), p.name.data(), e.what());
+                std::fprintf(stderr, "artgen: %.*s: %s\n", int(p.name.size()), p.name.data(),
+                             e.what());
                 failed = true;
             }
         }
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     if (failed) return 1;
 
     if (!sheets.empty() && !artgen::writeContactSheets(out.string(), sheets, fonts)) return 1;
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("artgen: %zu pictures in %.0f ms\n", pictures.size(), ms);
     IMG_Quit();
     SDL_Quit();
