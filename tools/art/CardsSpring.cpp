@@ -79,12 +79,32 @@ void warbler(Svg& s) {
     s.path("M140 275 L136 292 M152 274 L152 292", stroke(ink::dark, 3));
 }
 
+// A cherry blossom: five petals, each with the notch at its tip that tells
+// cherry from plum, a pale heart and red stamens.
+void sakura(Svg& s, double cx, double cy, double r, double rotate) {
+    const std::string petal =
+        fmt("M0 0 C%.1f %.1f %.1f %.1f %.1f %.1f L0 %.1f L%.1f %.1f C%.1f %.1f %.1f %.1f 0 0 Z",
+            -r * 0.7, -r * 0.3, -r * 0.62, -r * 0.95, -r * 0.2, -r, -r * 0.82, r * 0.2, -r,
+            r * 0.62, -r * 0.95, r * 0.7, -r * 0.3);
+    for (int k = 0; k < 5; ++k) {
+        s.begin(fmt("translate(%.1f %.1f) rotate(%.1f)", cx, cy, rotate + k * 72));
+        s.path(petal, fillStroke(ink::pink, "#e07a92", 1.2));
+        s.end();
+    }
+    s.circle(cx, cy, r * 0.3, fill(ink::blush));
+    for (int k = 0; k < 5; ++k) {
+        double a = (rotate + 36 + k * 72) * 3.14159265358979 / 180;
+        s.path(fmt("M%.1f %.1f L%.1f %.1f", cx, cy, cx + r * 0.42 * std::sin(a),
+                   cy - r * 0.42 * std::cos(a)),
+               stroke(ink::red, 1.4));
+    }
+}
+
 void cherryCluster(Svg& s, double cx, double cy, double r, int n, double seed) {
     for (int i = 0; i < n; ++i) {
         double a = seed + i * 2.399;
         double d = r * std::sqrt((i + 0.5) / n);
-        blossom(s, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, 24, ink::pink, ink::blush,
-                seed * 40 + i * 17);
+        sakura(s, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, 22, seed * 40 + i * 17);
     }
     for (int i = 0; i < n; ++i) {
         double a = seed + i * 2.399;
@@ -118,7 +138,7 @@ void curtain(Svg& s) {
         fillStroke(ink::red, ink::dark, 2.5));
     for (int i = 0; i < 5; ++i) s.rect(18 + i * 48, 210, 14, 140, 0, fill(ink::white, 0.9));
     s.circle(128, 278, 34, fillStroke(ink::white, ink::dark, 2.5));
-    blossom(s, 128, 278, 40, ink::pink, ink::red, 0);
+    sakura(s, 128, 278, 30, 0);
     s.path("M0 350 H256", stroke(ink::dark, 2));
 }
 
