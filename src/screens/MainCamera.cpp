@@ -1,5 +1,7 @@
 #include "screens/MainCamera.h"
 
+#include "screens/LocalizationManager.h"
+
 #include <algorithm>
 
 #include "base/Log.h"
@@ -28,11 +30,10 @@ namespace {
 constexpr int kFadeCanvasOrder = 10000;
 }  // namespace
 
-MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, LocalizationManager& localization,
-                       TableFactory makeTable)
+MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTable)
     : engine_(engine),
       prefs_(prefs),
-      localization_(localization),
+      localization_(engine.service<LocalizationManager>()),
       audioSource_(engine.audio()),
       audioSoundSource_(engine.audio()) {
     audioStart_ = &engine_.resources().audioClip("sound/bgm_first");

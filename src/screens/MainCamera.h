@@ -38,8 +38,7 @@ public:
 
     // The creation step: loads the music, builds the title and the table.
     // Its start step runs before the first frame (camera, title layout, music).
-    MainCamera(engine::Engine& engine, Prefs& prefs, LocalizationManager& localization,
-               TableFactory makeTable);
+    MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTable);
     ~MainCamera() override;
     MainCamera(const MainCamera&) = delete;
     MainCamera& operator=(const MainCamera&) = delete;

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "screens/LocalizationManager.h"
@@ -34,16 +36,19 @@ public:
 
 struct ScreensApp {
     explicit ScreensApp(const std::string& language = "en", int width = 1242, int height = 2208)
-        : engine((backend.renderer.resize(width, height), backend.renderer), backend.audio,
-                 backend.platform),
-          text(language, textFilesIn(KOIKOI_ASSET_DIR)),
-          camera(engine, prefs, text, [this](ScreenHost&, engine::Node& parent) {
+        : engine((backend.renderer.resize(width, height), backend.platform.language = language,
+                  backend.renderer),
+                 backend.audio, backend.platform),
+          camera(engine, prefs, [this](ScreenHost&, engine::Node& parent) {
               auto made = std::make_unique<FakeTable>(parent);
               table = made.get();
               return made;
           }) {
-        frames(1);
+        // Past the start-up: the title's dialog has finished closing.
+        seconds(0.25);
     }
+
+    LocalizationManager& text() { return camera.localization(); }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) engine.frame(1.0 / 60);
@@ -78,7 +83,6 @@ struct ScreensApp {
     koikoi::test::FakeBackend backend;
     engine::Engine engine;
     MemoryPrefs prefs;
-    LocalizationManager text;
     FakeTable* table = nullptr;
     MainCamera camera;
 };
