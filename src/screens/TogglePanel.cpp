@@ -55,6 +55,7 @@ void setAlpha(engine::Node& root, float alpha) {
 std::unique_ptr<engine::Node> TogglePanel::build() {
     auto root = std::make_unique<engine::Node>("TogglePanel");
     engine::RectTransform& rect = root->addRect();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});  // placed from the top of a page
     rect.pivot = {1, 0.5f};
     rect.sizeDelta = {300, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
@@ -98,6 +99,7 @@ void TogglePanel::fadeTo(float alpha) {
 std::unique_ptr<engine::Node> CheckBox::build() {
     auto root = std::make_unique<engine::Node>("CheckBox");
     engine::RectTransform& rect = root->addRect();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});  // placed from the top of a page
     rect.pivot = {1, 0.5f};
     rect.sizeDelta = {544, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();

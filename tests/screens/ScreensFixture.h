@@ -2,6 +2,7 @@
 // The screens over a headless engine with the recording fakes: a memory
 // preference store, the real text files, and a stand-in table screen that
 // counts what the controller asks of it. Time moves in 1/60 s frames.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
@@ -65,6 +67,15 @@ struct ScreensApp {
         frames(1);
         backend.platform.pointer(engine::PointerPhase::Ended, x, y);
         frames(1);
+    }
+    // Scrolls a page until the node stands in the middle of its view.
+    void reveal(engine::ScrollView& view, engine::Node& node) {
+        const engine::PixelRect win = view.node().rect()->screenBounds();
+        const engine::PixelRect r = node.rect()->screenBounds();
+        const float scale = static_cast<float>(backend.renderer.width()) / 1242.0f;
+        const float offset = (r.y + r.h / 2) - (win.y + win.h / 2);
+        view.setPosition(std::clamp(view.position() + offset / scale, 0.0f, view.range()));
+        frames(2);
     }
     void back() {
         backend.platform.back();

@@ -1,0 +1,118 @@
+// The settings screen: the rows a fresh store shows, every row's store and
+// flush, and stored values shown on the next visit.
+#include <gtest/gtest.h>
+
+#include "screens/ScreensFixture.h"
+#include "screens/SettingScene.h"
+#include "screens/StartScene.h"
+
+namespace koikoi::screens::test {
+namespace {
+
+SettingScene& openSettings(ScreensApp& app) {
+    app.go(*app.camera.startScene().settingBtn);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kSettingScene);
+    return *app.camera.settingScene();
+}
+
+TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
+    const struct {
+        const char* language;
+        const char* months[3];
+        const char* cpuRow;
+    } cases[] = {
+        {"en", {"3", "6", "12"}, "Opponent Level"},
+        {"ja", {"3月", "6月", "12月"}, nullptr},
+        {"zh-TW", {"3月", "6月", "12月"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        ScreensApp app(c.language);
+        SettingScene& settings = openSettings(app);
+        for (int row = 0; row < 9; ++row) {
+            if (TogglePanel* toggle = settings.toggleAt(row)) {
+                EXPECT_TRUE(toggle->isOn()) << c.language << row;
+            }
+        }
+        ASSERT_NE(settings.checkBoxAt(3), nullptr);
+        ASSERT_NE(settings.checkBoxAt(4), nullptr);
+        EXPECT_EQ(settings.checkBoxAt(3)->checked(), 0);
+        EXPECT_EQ(settings.checkBoxAt(4)->checked(), 0);
+        EXPECT_EQ(settings.checkBoxAt(3)->label(0).text(), app.text().GetValue("Easy"));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.checkBoxAt(4)->label(i).text(), c.months[i]) << c.language;
+        // The chosen position reads black, the others white.
+        EXPECT_EQ(settings.checkBoxAt(4)->label(0).color.r, 0);
+        EXPECT_EQ(settings.checkBoxAt(4)->label(1).color.r, 1);
+        EXPECT_EQ(settings.rowLabel(0)->text(), "BGM");
+        if (c.cpuRow) {
+            EXPECT_EQ(settings.rowLabel(3)->text(), c.cpuRow);
+        }
+        EXPECT_EQ(settings.rowLabel(5)->text(),
+                  app.text().GetValue("yuejianjiu") + "・" + app.text().GetValue("huajianjiu"));
+        // Showing what is stored writes nothing new for the three-way rows.
+        EXPECT_FALSE(app.prefs.has("computer_level"));
+        EXPECT_FALSE(app.prefs.has("select_month"));
+    }
+}
+
+TEST(SettingScene, EveryRowStoresItsChoiceAndFlushesAtOnce) {
+    ScreensApp app;
+    SettingScene& settings = openSettings(app);
+    const char* keys[9] = {"is_backgroud_music_on", "is_sound_effect_on", "is_card_tip_on",
+                           "computer_level", "select_month", "is_jian_jiu_enable",
+                           "is_seven_point_double_on", "is_koi_double_on", "is_hand_four"};
+    for (int row = 0; row < 9; ++row) {
+        app.reveal(*settings.scrollRect, settings.rowLabel(row)->node());
+        if (TogglePanel* toggle = settings.toggleAt(row)) {
+            int flushes = app.prefs.flushCount();
+            app.tap(toggle->toggleOff().node());
+            EXPECT_EQ(app.prefs.getText(keys[row], ""), "False") << keys[row];
+            EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
+            flushes = app.prefs.flushCount();
+            app.tap(toggle->toggleOn().node());
+            EXPECT_EQ(app.prefs.getText(keys[row], ""), "True") << keys[row];
+            EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
+        } else {
+            CheckBox& box = *settings.checkBoxAt(row);
+            for (int pos : {2, 1, 0}) {
+                const int flushes = app.prefs.flushCount();
+                app.tap(box.toggle(pos).node());
+                EXPECT_EQ(app.prefs.getText(keys[row], ""), std::to_string(pos)) << keys[row];
+                EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
+                EXPECT_EQ(box.label(pos).color.r, 0) << "the chosen text is black";
+            }
+        }
+    }
+}
+
+TEST(SettingScene, StoredValuesAreShownAndTheSoundRowsRefreshOnEveryVisit) {
+    ScreensApp app;
+    app.prefs.setText("select_month", "1");
+    app.prefs.setText("computer_level", "7");  // anything but 0 and 1 shows as the third choice
+    app.prefs.setText("is_koi_double_on", "false");
+    SettingScene& settings = openSettings(app);
+    EXPECT_EQ(settings.checkBoxAt(4)->checked(), 1);
+    EXPECT_EQ(settings.checkBoxAt(3)->checked(), 2);
+    EXPECT_FALSE(settings.toggleAt(7)->isOn());
+    app.go(*settings.btnBack);
+
+    // The in-game sound panel writes these while the screen is hidden.
+    app.prefs.setText("is_sound_effect_on", "False");
+    app.prefs.setText("is_card_tip_on", "FALSE");
+    app.go(*app.camera.startScene().settingBtn);
+    EXPECT_FALSE(settings.toggleSe->isOn());
+    EXPECT_FALSE(settings.toggleTip->isOn());
+    EXPECT_TRUE(settings.toggleBg->isOn());
+}
+
+TEST(SettingScene, SoundEffectsFollowTheirSwitch) {
+    ScreensApp app;
+    SettingScene& settings = openSettings(app);
+    app.tap(settings.toggleSe->toggleOff().node());
+    const std::size_t calls = app.backend.audio.log.size();
+    app.go(*settings.btnBack);  // the back button's effect is dropped
+    for (std::size_t i = calls; i < app.backend.audio.log.size(); ++i)
+        EXPECT_EQ(app.backend.audio.log[i].rfind("effect", 0), std::string::npos) << app.backend.audio.log[i];
+}
+
+}  // namespace
+}  // namespace koikoi::screens::test
