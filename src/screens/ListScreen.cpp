@@ -25,7 +25,9 @@ engine::Image& findImage(engine::Node& root, const char* name) { return *root.fi
 
 std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string_view title) {
     auto root = std::make_unique<engine::Node>(std::string(name));
-    root->addCanvas().sortingOrder = kListCanvasOrder;
+    engine::Canvas& c = root->addCanvas();
+    c.sortingLayer = kScreensLayer;
+    c.sortingOrder = kListCanvasOrder;
     root->addRect();
     engine::Node& canvas = *root;
 

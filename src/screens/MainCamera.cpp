@@ -25,6 +25,8 @@
 
 namespace koikoi::screens {
 
+void Screen::setShown(bool shown) { canvasNode().setActive(shown); }
+
 namespace {
 // The fade draws above every screen and dialog.
 constexpr int kFadeCanvasOrder = 10000;
@@ -38,6 +40,11 @@ MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTa
       audioSoundSource_(engine.audio()) {
     audioStart_ = &engine_.resources().audioClip("sound/bgm_first");
     audioGame_ = &engine_.resources().audioClip("sound/bgm_game");
+    // The field of view is set before the table is made: the table lays
+    // itself out from it.
+    engine::Camera& camera = engine_.camera();
+    const float aspect = static_cast<float>(engine_.screenWidth()) / static_cast<float>(engine_.screenHeight());
+    camera.fieldOfView = cameraFieldOfView(aspect, camera.position.z);
     registerScreenTemplates(engine_, localization_);
     screensRoot_ = &engine_.uiRoot().createChild("screens");
     // The table first, so the title's canvas (drawn above it) covers it
@@ -46,7 +53,9 @@ MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTa
     startScene_ = std::make_unique<StartScene>(*this, *screensRoot_);
 
     engine::Node& fade = engine_.uiRoot().createChild("fadeCanvas");
-    fade.addCanvas().sortingOrder = kFadeCanvasOrder;
+    engine::Canvas& c = fade.addCanvas();
+    c.sortingLayer = kScreensLayer;
+    c.sortingOrder = kFadeCanvasOrder;
     fade.addRect();
     fadeTexture_ = &addPicture(fade, "fadeTexture", stretch(), {looks::kWhitePicture, {0, 0, 0, 0}});
     fadeTexture_->node().setActive(false);
@@ -59,12 +68,7 @@ MainCamera::~MainCamera() {
     engine_.scheduler().cancelAll(this);
 }
 
-void MainCamera::start() {
-    engine::Camera& camera = engine_.camera();
-    const float aspect = static_cast<float>(engine_.screenWidth()) / static_cast<float>(engine_.screenHeight());
-    camera.fieldOfView = cameraFieldOfView(aspect, camera.position.z);
-    startScene_->start();
-}
+void MainCamera::start() { startScene_->start(); }
 
 Screen* MainCamera::screenFor(int sceneId) const {
     switch (sceneId) {
@@ -93,14 +97,14 @@ T& MainCamera::ensureScreen(std::unique_ptr<T>& slot, const char* templateName) 
 // Switches the chosen screen's canvas on and every other existing one off.
 void MainCamera::showOnly(int sceneId) {
     for (int id = kStartScene; id <= kSettingScene; ++id)
-        if (Screen* screen = screenFor(id); screen && id != sceneId) screen->canvasNode().setActive(false);
+        if (Screen* screen = screenFor(id); screen && id != sceneId) screen->setShown(false);
 }
 
 void MainCamera::ShowScene(int sceneId) {
     const int previous = curScene_;
     switch (sceneId) {
         case kStartScene:
-            startScene_->canvasNode().setActive(true);
+            startScene_->setShown(true);
             startScene_->onLoaded();
             showOnly(kStartScene);
             if (previous == kMainScene) playStartMusic();
@@ -108,7 +112,7 @@ void MainCamera::ShowScene(int sceneId) {
         case kMainScene:
             showOnly(kMainScene);
             playGameMusic();
-            mainScene_->canvasNode().setActive(true);
+            mainScene_->setShown(true);
             mainScene_->onLoaded();
             break;
         case kRecordScene:
@@ -118,7 +122,7 @@ void MainCamera::ShowScene(int sceneId) {
             if (sceneId == kRecordScene) screen = &ensureScreen(recordScene_, "Prefabs/RecordCanvas");
             if (sceneId == kRuleScene) screen = &ensureScreen(ruleScene_, "Prefabs/RuleCanvas");
             if (sceneId == kSettingScene) screen = &ensureScreen(settingScene_, "Prefabs/SettingCanvas");
-            screen->canvasNode().setActive(true);
+            screen->setShown(true);
             screen->onLoaded();
             showOnly(sceneId);
             break;

@@ -36,8 +36,9 @@ public:
 
     static constexpr float fadeSpeed = 2.0f;
 
-    // The creation step: loads the music, builds the title and the table.
-    // Its start step runs before the first frame (camera, title layout, music).
+    // The creation step: the camera's field of view for the screen, the
+    // music, the title and the table. Its start step runs before the first
+    // frame (title layout and music).
     MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTable);
     ~MainCamera() override;
     MainCamera(const MainCamera&) = delete;
@@ -72,7 +73,7 @@ public:
     engine::EffectPlayer& audioSoundSource() { return audioSoundSource_; }
 
 private:
-    // The start step: camera field of view, title layout and title music.
+    // The start step: the title's layout and music.
     void start();
     // Once per frame: the overlay's alpha and the back key.
     void onFrame();

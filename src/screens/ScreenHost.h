@@ -12,6 +12,10 @@ class Node;
 
 namespace koikoi::screens {
 
+// The sorting layer of the screens' canvases: above the table's world and
+// canvases, which share the default layer 0.
+inline constexpr int kScreensLayer = 1;
+
 class ScreenHost {
 public:
     static constexpr int kStartScene = 0;
@@ -42,8 +46,10 @@ public:
 class Screen {
 public:
     virtual ~Screen() = default;
-    // The screen's canvas, switched on and off by the controller.
+    // The screen's canvas.
     virtual engine::Node& canvasNode() = 0;
+    // Switches the screen on or off (by default its canvas).
+    virtual void setShown(bool shown);
     // Called right after the canvas was switched on.
     virtual void onLoaded() = 0;
     // The device's back key while this screen is shown and no fade runs.

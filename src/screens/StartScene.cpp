@@ -15,6 +15,7 @@
 #include "screens/TitleArt.h"
 #include "screens/UiBuild.h"
 #include "storage/Keys.h"
+#include "table/NotchManager.h"
 #include "storage/Settings.h"
 
 namespace koikoi::screens {
@@ -26,7 +27,9 @@ constexpr int kTitleCanvasOrder = 50;
 StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamera_(mainCamera) {
     LocalizationManager& text = mainCamera.localization();
     canvas = &parent.createChild("startCanvas");
-    canvas->addCanvas().sortingOrder = kTitleCanvasOrder;
+    engine::Canvas& c = canvas->addCanvas();
+    c.sortingLayer = kScreensLayer;
+    c.sortingOrder = kTitleCanvasOrder;
     canvas->addRect();
 
     imageBk = &addPicture(*canvas, "imageBk", at({0.5f, 0.5f}, {}, {kReferenceWidth, kReferenceHeight}),
@@ -72,8 +75,7 @@ void StartScene::layout() {
 
     // Pixel rectangles from the top-left corner, placed in canvas units.
     const float unit = width / kReferenceWidth;
-    // Desktop windows and the headless screen have no notch: no top inset.
-    const TitleLayout rects = titleLayout(width, height, 0);
+    const TitleLayout rects = titleLayout(width, height, engine.service<table::NotchManager>().GetSafeInsetTop());
     auto place = [unit](engine::Node& node, const ScreenRect& r) {
         engine::RectTransform& rect = *node.rect();
         rect.setAnchors({0, 1}, {0, 1});
