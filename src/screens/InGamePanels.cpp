@@ -40,8 +40,8 @@ SettingPanel::SettingPanel(engine::Engine& engine, engine::Node& parent, const L
     : engine_(engine) {
     modalPanelObject = &addRectNode(parent, "settingPanel", at({0.5f, 0.5f}, {0, 0}, {860, 720}));
     backImage = &addPicture(*modalPanelObject, "backImage", stretch(), looks::kDialog);
-    btnSetting = &menuButton(*modalPanelObject, "btnSetting", -90, looks::kButtonDark, text.GetValue("SoundSetting"));
-    btnQuit = &menuButton(*modalPanelObject, "btnQuit", -285, looks::kButtonDark, text.GetValue("BackToTitle"));
+    btnSetting = &menuButton(*modalPanelObject, "btnSetting", -90, looks::kButtonBlue, text.GetValue("SoundSetting"));
+    btnQuit = &menuButton(*modalPanelObject, "btnQuit", -285, looks::kButtonBlue, text.GetValue("BackToTitle"));
     btnCancel = &menuButton(*modalPanelObject, "btnCancel", -480, looks::kButtonRed, text.GetValue("Cancel"));
     modalPanelObject->setActive(false);
 }
@@ -126,8 +126,8 @@ SwitchPanel::SwitchPanel(engine::Engine& engine, engine::Node& parent, const Loc
     backImage = &addPicture(root, "backImage", stretch(), looks::kDialog);
     title = &addText(root, "title", at({0.5f, 1}, {0, -100}, {900, 110}), text.GetValue("SoundSetting"), 64, kGold);
     title->weight = engine::FontWeight::Bold;
-    imageSplitTop = &addPicture(root, "imageSplitTop", at({0.5f, 1}, {0, -175}, {900, 4}), looks::kSeparator);
-    imageSplitBottom = &addPicture(root, "imageSplitBottom", at({0.5f, 0}, {0, 215}, {900, 4}), looks::kSeparator);
+    imageSplitTop = &addPicture(root, "imageSplitTop", at({0.5f, 1}, {0, -175}, {900, 8}), looks::kSeparator);
+    imageSplitBottom = &addPicture(root, "imageSplitBottom", at({0.5f, 0}, {0, 215}, {900, 8}), looks::kSeparator);
     const char* keys[3] = {nullptr, "Sound", "GuideDisplay"};
     engine::Label** labels[3] = {&textBg, &textSe, &textTip};
     std::unique_ptr<TogglePanel>* toggles[3] = {&toggleBg, &toggleSe, &toggleTip};

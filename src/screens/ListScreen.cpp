@@ -32,9 +32,9 @@ std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string
     engine::Node& canvas = *root;
 
     addPicture(canvas, "imageOtherFrame", stretch(), looks::kTitleBackground);
-    addPicture(canvas, "imageTableContent", stretch(), looks::kDialog);
+    addPicture(canvas, "imageTableContent", stretch(), looks::kContent);
     engine::Image& bottom = addPicture(canvas, "imageTableBottom",
-                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight}}, looks::kTitleBar);
+                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight}}, looks::kBottomBar);
     bottom.raycastTarget = false;
 
     engine::Node& scroll = addRectNode(canvas, "scrollView", stretch());
@@ -51,11 +51,11 @@ std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string
     // The title bar last, so it draws over the page's top edge while scrolling.
     engine::Image& bar = addPicture(canvas, "imageTitle",
                                     {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}}, looks::kTitleBar);
-    addPicture(canvas, "imageSafeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, looks::kTitleBar);
+    addPicture(canvas, "imageSafeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, looks::kSafeTop);
     engine::Label& text = addText(bar.node(), "textTitle", at({0.5f, 1}, {0, -120}, {800, 130}), title, 80, kGold);
     text.weight = engine::FontWeight::Bold;
     text.family = engine::FontFamily::Serif;
-    addButton(bar.node(), "btnBack", at({0, 1}, {40, -55}, {150, 130}, {0, 1}), looks::kButtonDark, "←", 80);
+    addButton(bar.node(), "btnBack", at({0, 1}, {40, -60}, {124, 124}, {0, 1}), looks::kIconBack, "", 0);
     return root;
 }
 

@@ -29,7 +29,7 @@ DialogParts buildDialog(engine::Node& parent, const char* name, const DialogText
     parts.yesButton = &addButton(*parts.root, "yesButton", at({0.5f, 0}, {-230, 120}, {380, 150}),
                                  looks::kButtonRed, texts.yes, 56);
     parts.noButton = &addButton(*parts.root, "noButton", at({0.5f, 0}, {230, 120}, {380, 150}),
-                                looks::kButtonDark, texts.no, 56);
+                                looks::kButtonBlue, texts.no, 56);
     parts.root->setActive(false);
     return parts;
 }

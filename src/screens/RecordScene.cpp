@@ -25,10 +25,10 @@ std::unique_ptr<engine::Node> RecordScene::buildCanvas(LocalizationManager& text
     auto root = buildListCanvas("recordCanvas", text.GetValue("Record"));
     engine::Node& bar = *root->find("imageTitle");
     // Column heads under the title.
-    addText(bar, "textProject", at({0.5f, 0}, {-320, 55}, {500, 80}), text.GetValue("RecordItem"), 48, kGold);
-    addText(bar, "textResult", at({0.5f, 0}, {320, 55}, {500, 80}), text.GetValue("RecordValue"), 48, kGold);
-    addButton(bar, "btnDel", at({1, 1}, {-40, -55}, {260, 130}, {1, 1}), looks::kButtonDark,
-              text.GetValue("Reset"), 50);
+    // Column heads under the title, clear of the bar's lower border.
+    addText(bar, "textProject", at({0.5f, 0}, {-320, 115}, {500, 80}), text.GetValue("RecordItem"), 46, kGold);
+    addText(bar, "textResult", at({0.5f, 0}, {320, 115}, {500, 80}), text.GetValue("RecordValue"), 46, kGold);
+    addButton(bar, "btnDel", at({1, 1}, {-40, -60}, {124, 124}, {1, 1}), looks::kIconDelete, "", 0);
 
     addPicture(*root, "dialogMask", stretch(), looks::kMask).node().setActive(false);
     buildDialog(*root, "dlgReset",

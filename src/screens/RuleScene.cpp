@@ -29,7 +29,7 @@ engine::Vec2 sizeOf(engine::Node& node) { return node.rect()->sizeDelta; }
 std::string facePicture(int index) {
     const int month = index / 4 + 1;
     const int k = index % 4 + 1;
-    return art::cardFace(month * 16 + k);
+    return art::file(art::cardFaceName(month * 16 + k));
 }
 }  // namespace
 
@@ -41,7 +41,7 @@ RuleScene::RuleScene(MainCamera& mainCamera, engine::Node& canvasNode)
     : ListScreen(mainCamera, canvasNode) {}
 
 void RuleScene::start() {
-    layoutPage(230);
+    layoutPage(340);
     titleHeight_ = pageWidth() * 150 / 1166;
     switch (pageLanguageFor(mainCamera_.localization().language())) {
         case PageLanguage::Japanese: loadRulesJP(); break;
@@ -200,7 +200,8 @@ float RuleScene::monthEntry(const RulePage& page, int month, float y) {
 }
 
 void RuleScene::buildPage(const RulePage& page) {
-    float y = 5;
+    // A small margin above the first section title.
+    float y = -30;
     addTitle("Prefabs/ImageRule", "Prefabs/TextRule", page.sectionTitles[0], y);
     y -= titleHeight_ + kGap;
     y = paragraphs(page.howToPlay, y);

@@ -41,12 +41,10 @@ std::unique_ptr<engine::Node> pageText(const char* name, Vec2 pivot, float x, fl
 }
 
 std::unique_ptr<engine::Node> pagePicture(const char* name, Vec2 pivot, Vec2 size, const Look& look) {
-    auto node = pageItem(name, pivot, size);
-    engine::Image& image = node->addImage();
-    image.setPicture(art::picture(look.picture));
-    image.color = look.color;
+    auto holder = std::make_unique<engine::Node>("holder");
+    engine::Image& image = addPicture(*holder, name, at({0.5f, 1}, {}, size, pivot), look);
     image.raycastTarget = false;
-    return node;
+    return holder->removeChild(image.node());
 }
 }  // namespace
 
@@ -66,7 +64,7 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
         return pageText("TextScore2", {1, 0.5f}, 0, 420, 54, kWhite, TextAlign::MiddleRight);
     });
     r.registerTemplate("Prefabs/ImageSplit", [] {
-        return pagePicture("ImageSplit", {0.5f, 0.5f}, {1100, 3}, looks::kSeparator);
+        return pagePicture("ImageSplit", {0.5f, 0.5f}, {1100, 8}, looks::kSeparator);
     });
 
     // Settings rows.
@@ -77,7 +75,10 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
 
     // The rules page.
     r.registerTemplate("Prefabs/ImageRule", [] {
-        return pagePicture("ImageRule", {0.5f, 1}, {1162, 150}, looks::kSectionBar);
+        auto bar = pagePicture("ImageRule", {0.5f, 1}, {1160, 150}, looks::kSectionBar);
+        // The bar is set taller than its picture: only its ends keep their width.
+        bar->image()->border.top = bar->image()->border.bottom = 0;
+        return bar;
     });
     r.registerTemplate("Prefabs/TextRule", [] {
         auto node = pageText("TextRule", {0.5f, 1}, 0, 1100, 70, kGold, TextAlign::MiddleCenter);
@@ -87,10 +88,10 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
         return node;
     });
     r.registerTemplate("Prefabs/ImageArrow", [] {
-        return pagePicture("ImageArrow", {0.5f, 0.5f}, {1100, 4}, looks::kSeparator);
+        return pagePicture("ImageArrow", {0.5f, 0.5f}, {1100, 8}, looks::kSeparator);
     });
     r.registerTemplate("Prefabs/ImageCard", [] {
-        return pagePicture("ImageCard", {0.5f, 0.5f}, {126, 196}, {looks::kWhitePicture, kWhite});
+        return pagePicture("ImageCard", {0.5f, 0.5f}, {126, 196}, {"card/back"});
     });
     r.registerTemplate("Prefabs/TextCard", [] {
         return pageText("TextCard", {0.5f, 1}, 0, 192, 30, kWhite, TextAlign::UpperCenter);

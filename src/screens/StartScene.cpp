@@ -12,7 +12,6 @@
 #include "screens/Motion.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenPictures.h"
-#include "screens/TitleArt.h"
 #include "screens/UiBuild.h"
 #include "storage/Keys.h"
 #include "table/NotchManager.h"
@@ -34,12 +33,13 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
 
     imageBk = &addPicture(*canvas, "imageBk", at({0.5f, 0.5f}, {}, {kReferenceWidth, kReferenceHeight}),
                           looks::kTitleBackground);
-    imageTitle = &buildTitleArt(*canvas);
+    imageTitle = &addPicture(*canvas, "imageTitle", {}, looks::kTitleLogo);
+    imageTitle->raycastTarget = false;
 
     startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), 64);
-    recordBtn = &addButton(*canvas, "recordBtn", {}, looks::kButtonDark, text.GetValue("Record"), 60);
-    ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonDark, text.GetValue("Rule"), 60);
-    settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kButtonDark, "≡", 80);
+    recordBtn = &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), 64);
+    ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonBlue, text.GetValue("Rule"), 64);
+    settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kIconSetting, "", 0);
     startBtn->addListener([this] { onStartBtnClick(); });
     recordBtn->addListener([this] { onRecord(); });
     ruleBtn->addListener([this] { onRule(); });

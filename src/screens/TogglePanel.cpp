@@ -21,13 +21,13 @@ constexpr float kChoiceHeight = 96;
 // One choice: a dark plate that takes the touch, a highlight shown while it
 // is on, and its caption.
 engine::Toggle& addChoice(engine::Node& parent, const char* name, float x, float width,
-                          const Look& highlight, const char* caption,
+                          const Look& highlight, const char* caption, float fontSize,
                           const std::shared_ptr<engine::ToggleGroup>& group) {
     engine::Image& plate = addPicture(parent, name, at({0, 0.5f}, {x, 0}, {width, kChoiceHeight}, {0, 0.5f}),
                                       looks::kToggleBack);
     engine::Image& mark = addPicture(plate.node(), "checkmark", stretch(), highlight);
     mark.raycastTarget = false;
-    engine::Label& label = addText(plate.node(), "label", stretch(), caption, 44, kWhite);
+    engine::Label& label = addText(plate.node(), "label", stretch(), caption, fontSize, kWhite);
     label.weight = engine::FontWeight::Bold;
     engine::Toggle& toggle = plate.node().addToggle();
     toggle.setCheckmark(&mark.node());
@@ -59,8 +59,8 @@ std::unique_ptr<engine::Node> TogglePanel::build() {
     rect.pivot = {1, 0.5f};
     rect.sizeDelta = {300, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
-    addChoice(*root, "toggleOn", 0, 146, looks::kToggleOn, "ON", group).setIsOnWithoutNotify(true);
-    addChoice(*root, "toggleOff", 154, 146, looks::kToggleOn, "OFF", group);
+    addChoice(*root, "toggleOn", 0, 146, looks::kToggleOn, "ON", 44, group).setIsOnWithoutNotify(true);
+    addChoice(*root, "toggleOff", 154, 146, looks::kToggleOn, "OFF", 44, group);
     return root;
 }
 
@@ -104,7 +104,7 @@ std::unique_ptr<engine::Node> CheckBox::build() {
     rect.sizeDelta = {544, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
     const char* names[3] = {"toggle1", "toggle2", "toggle3"};
-    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", group);
+    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
     return root;
 }
 

@@ -31,8 +31,13 @@ engine::Node& addRectNode(engine::Node& parent, std::string name, const Place& p
 engine::Image& addPicture(engine::Node& parent, std::string name, const Place& place,
                           const Look& look) {
     engine::Image& image = addRectNode(parent, std::move(name), place).addImage();
-    image.setPicture(art::picture(look.picture));
+    image.setPicture(art::file(look.picture));
     image.color = look.color;
+    // Framed pictures stretch by nine slices, keeping their corners.
+    if (const art::Picture* picture = art::find(look.picture); picture && picture->slice > 0) {
+        const auto b = static_cast<float>(picture->slice);
+        image.border = {b, b, b, b};
+    }
     return image;
 }
 
