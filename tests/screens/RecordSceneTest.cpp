@@ -1,0 +1,119 @@
+// The statistics screen: values on a fresh store and after some rounds, and
+// the reset behind its dialog.
+#include <gtest/gtest.h>
+
+#include "screens/RecordScene.h"
+#include "screens/ScreensFixture.h"
+#include "screens/StartScene.h"
+#include "storage/Statistics.h"
+
+namespace koikoi::screens::test {
+namespace {
+
+RecordScene& openRecords(ScreensApp& app) {
+    app.go(*app.camera.startScene().recordBtn);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kRecordScene);
+    return *app.camera.recordScene();
+}
+
+std::string valueOf(const RecordScene& records, int row) {
+    return records.listTextScore.at(static_cast<std::size_t>(row))->text();
+}
+
+TEST(RecordScene, FreshStoreShowsZeroEverywhereWithItsUnits) {
+    ScreensApp app("ja");
+    RecordScene& records = openRecords(app);
+    ASSERT_EQ(records.listTextScore.size(), 23u);
+    const std::string times = app.text().GetValue("times"), pts = app.text().GetValue("Pts");
+    ASSERT_FALSE(times.empty());
+    for (int row : {0, 1, 2, 4, 9, 10, 11, 22}) EXPECT_EQ(valueOf(records, row), "0" + times) << row;
+    EXPECT_EQ(valueOf(records, 3), "0%");
+    for (int row : {5, 6, 7, 8}) EXPECT_EQ(valueOf(records, row), "0" + pts) << row;
+}
+
+TEST(RecordScene, ValuesAreReadAfreshOnEveryVisit) {
+    ScreensApp app("en");
+    RecordScene& records = openRecords(app);
+    app.go(*records.btnBack);
+    const struct {
+        int games, wins, gain;
+        const char* rate;
+        const char* average;
+    } cases[] = {
+        {3, 1, 10, "33%", "10.00pt"}, {3, 2, 10, "66%", "5.00pt"},
+        {4, 3, 10, "75%", "3.33pt"},  {8, 4, 25, "50%", "6.25pt"},
+    };
+    for (const auto& c : cases) {
+        app.prefs.setInt("game_count", c.games);
+        app.prefs.setInt("win_count", c.wins);
+        app.prefs.setInt("gain_score", c.gain);
+        app.go(*app.camera.startScene().recordBtn);
+        EXPECT_EQ(valueOf(records, 3), c.rate);
+        EXPECT_EQ(valueOf(records, 8), c.average);
+        EXPECT_EQ(valueOf(records, 1), std::to_string(c.games));
+        EXPECT_EQ(valueOf(records, 7), std::to_string(c.gain) + "pt");
+        app.go(*records.btnBack);
+    }
+}
+
+TEST(RecordScene, ResetAsksFirstAndOnlyYesZeroesTheCountersKeepingSettings) {
+    ScreensApp app("en");
+    for (const char* key : kStatisticsKeys) app.prefs.setInt(key, 5);
+    app.prefs.setText("is_koi_double_on", "False");
+    app.prefs.setInt("RateCount", 12);
+    app.prefs.setText("HaveReview", "True");
+    RecordScene& records = openRecords(app);
+    EXPECT_EQ(valueOf(records, 0), "5");
+
+    app.tap(records.btnDel->node());
+    EXPECT_TRUE(records.dlgReset->IsVisible());
+    app.seconds(0.3);
+    // Touches behind the dialog reach nothing: the back button stays put.
+    app.tap(records.btnBack->node());
+    app.seconds(1.1);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kRecordScene);
+    app.tap(records.dlgReset->parts().noButton->node());
+    app.seconds(0.3);
+    EXPECT_FALSE(records.dlgReset->IsVisible());
+    EXPECT_EQ(app.prefs.getInt("round_count", 0), 5);
+    EXPECT_EQ(valueOf(records, 0), "5");
+
+    app.tap(records.btnDel->node());
+    app.seconds(0.3);
+    app.tap(records.dlgReset->parts().yesButton->node());
+    for (const char* key : kStatisticsKeys) EXPECT_EQ(app.prefs.getInt(key, -1), 0) << key;
+    EXPECT_EQ(valueOf(records, 0), "0");
+    EXPECT_EQ(valueOf(records, 3), "0%");
+    EXPECT_EQ(app.prefs.getText("is_koi_double_on", ""), "False");
+    EXPECT_EQ(app.prefs.getInt("RateCount", 0), 12);
+    EXPECT_EQ(app.prefs.getText("HaveReview", ""), "True");
+    app.seconds(0.3);
+    EXPECT_FALSE(records.dialogMask->node().active());
+    app.go(*records.btnBack);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
+}
+
+TEST(RecordScene, RowNamesFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const char* first;
+        const char* last;
+    } cases[] = {{"en", "All Game", "Kasu"},
+                 {"ja", "対戦回数", "カス"},
+                 {"zh-CN", "比赛局数", "空"},
+                 {"zh-TW", "比賽局數", "空"},
+                 {"fr", "All Game", "Kasu"}};
+    for (const auto& c : cases) {
+        ScreensApp app(c.language);
+        RecordScene& records = openRecords(app);
+        std::vector<std::string> names;
+        for (const auto& child : records.scrollContent->children())
+            if (child->name() == "TextType2") names.push_back(child->label()->text());
+        ASSERT_EQ(names.size(), 23u) << c.language;
+        EXPECT_EQ(names.front(), c.first) << c.language;
+        EXPECT_EQ(names.back(), c.last) << c.language;
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens::test
