@@ -144,6 +144,8 @@ public:
     const TableServices& services() const { return services_; }
     std::string text(const std::string& key) const;
     void playSound(const std::string& name) const;
+    // "Round n" in the current language for the current gameCount.
+    std::string roundLabel() const;
 
 private:
     void createCards();
@@ -157,7 +159,6 @@ private:
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
     PileMonths pileMonths() const;
-    std::string roundLabel() const;
     std::string levelName() const;
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);

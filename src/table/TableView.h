@@ -57,9 +57,11 @@ public:
     engine::Label& textOtherName() const { return label(*textOtherName_); }
     engine::Label& textTotal() const { return label(*textTotal_); }
 
+    // A bold, outlined label sized to its text, as every table label is.
+    engine::Node& makeLabel(engine::Node& parent, const char* name);
+
 private:
     static engine::Label& label(engine::Node& n) { return *n.label(); }
-    engine::Node& makeLabel(engine::Node& parent, const char* name);
     void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
 
     engine::Engine& engine_;

@@ -1,0 +1,59 @@
+#pragma once
+// A match on the table: a new match when the table screen is entered, the
+// next round after each score sheet with the winner dealing, the result
+// table after the last round, a rematch, and the way back to the title; and
+// the in-game menu's handlers that concern the table.
+#include <functional>
+
+#include "match/MainScene.h"
+#include "match/MatchHooks.h"
+#include "table/ScoreView.h"
+
+namespace koikoi::match {
+
+class GameLog;
+class RoundEnd;
+class TurnFlow;
+
+class MatchFlow {
+public:
+    MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, table::ScoreView& score, Prefs& prefs,
+              MatchHooks& hooks);
+    ~MatchFlow();
+    MatchFlow(const MatchFlow&) = delete;
+    MatchFlow& operator=(const MatchFlow&) = delete;
+
+    GameLog* log = nullptr;
+    // Called once the result table waits for its buttons (the autoplay presses one).
+    std::function<void()> resultShown;
+
+    void onLoaded();
+    void loadFinish();
+    void onNext();
+    void onAgain();
+    void hideScore();
+    void showResult();
+    void onRematch();
+    void onQuit();
+    void onCancel();
+    void onConfirm();
+
+    // The match length as the settings read now.
+    int matchRounds() const;
+
+private:
+    void resetMatchValues();
+    void showLevelName(bool repairEmpty);
+    void fadeDealtHandBanners();
+    void hideResultParts();
+
+    MainScene& s_;
+    TurnFlow& turns_;
+    RoundEnd& roundEnd_;
+    table::ScoreView& v_;
+    Prefs& prefs_;
+    MatchHooks& hooks_;
+    bool matchWon_ = false;
+};
+
+}  // namespace koikoi::match

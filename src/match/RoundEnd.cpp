@@ -1,0 +1,218 @@
+#include "match/RoundEnd.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "match/GameLog.h"
+#include "match/TurnFlow.h"
+#include "table/TableHand.h"
+
+namespace koikoi::match {
+
+namespace {
+
+constexpr engine::Color kClearWhite{1, 1, 1, 0};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr float kLineGap = 0.3f;  // between two lines of the sheet
+
+const char* howItEnded(const cards::RoundEnding& e) {
+    if (e.isLiuJu) return "exhausted";
+    if (e.isHandFour) return "handFour";
+    if (e.isBang) return "bang";
+    return "stop";
+}
+
+}  // namespace
+
+RoundEnd::RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, Prefs& prefs,
+                   MatchHooks& hooks)
+    : streaks(cards::Streaks::load(prefs)), s_(scene), turns_(turns), v_(score), prefs_(prefs), hooks_(hooks) {}
+
+RoundEnd::~RoundEnd() { s_.engine().scheduler().cancelAll(this); }
+
+cards::RoundEnding RoundEnd::ending() const {
+    cards::RoundEnding e;
+    e.activePlayer = s_.activePlayer;
+    e.qin = s_.qin;
+    e.isLiuJu = s_.isLiuJu;
+    e.isQinQuan = s_.isQinQuan;
+    e.isHandFour = s_.isHandFour;
+    e.isBang = s_.isBang;
+    return e;
+}
+
+void RoundEnd::showEarn() {
+    const auto pts = [this](float earn) { return std::to_string(static_cast<int>(std::lround(earn))) + s_.text("Pts"); };
+    v_.textSelfMoney().setText(pts(s_.players[0].earn));
+    v_.textOtherMoney().setText(pts(s_.players[1].earn));
+}
+
+void RoundEnd::gameFinish() {
+    turns_.stop();
+    sheetShown = false;
+    rateShown = false;
+    for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
+    const int winner = cards::decideWinner(ending());
+    s_.winner = winner;
+    cards::recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)]);
+    prefs_.flush();
+
+    auto& tweens = s_.engine().tweens();
+    const bool won = winner == 0;
+    engine::Node& first = won ? v_.win1() : v_.lose1();
+    engine::Node& second = won ? v_.win2() : v_.lose2();
+    s_.playSound(won ? "win" : "lose");
+    const float startScale = won ? 0.8f : 1.2f;
+    int i = 0;
+    for (engine::Node* banner : {&first, &second}) {
+        banner->localPosition = Vec3{0, s_.layout().centerY, -1};
+        banner->localScale = Vec3{startScale, startScale, 1};
+        banner->sprite()->color = kClearWhite;
+        const double delay = 0.2 * i++;
+        tweens.fade(*banner, 1.0f, 0.3).delay(delay);
+        if (won) {
+            engine::Tween pulse = tweens.sequence(banner);
+            pulse.appendInterval(delay);
+            pulse.append(tweens.scale(*banner, Vec3{1.2f, 1.2f, 1}, 0.15));
+            pulse.append(tweens.scale(*banner, Vec3{1, 1, 1}, 0.15));
+        } else {
+            tweens.scale(*banner, Vec3{1, 1, 1}, 0.3).delay(delay);
+        }
+    }
+
+    const float s = v_.s();
+    const float halfWidth = 0.45f * v_.width();
+    const float halfHeight = 500 * s;
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "gameFinish");
+    seq.wait(0.2 + 0.3 + 1.75).call([this, &tweens, halfWidth] {
+        table::ShowHand(s_.handCards(1));
+        tweens.fade(s_.view().blackMask(), 0.8f, 1.0);
+        // The scroll opens sideways…
+        for (int a = 0; a < 6; ++a) {
+            engine::Node& end = v_.arrow(a);
+            end.image()->color = kWhite;
+            const int column = a % 3;
+            end.localPosition = Vec3{0, 0, 0};
+            if (column == 1) {
+                end.localScale = Vec3{0, 1, 1};
+                tweens.scaleX(end, 1.0f, 0.4);
+            } else {
+                end.localScale = Vec3{1, 1, 1};
+                tweens.moveLocal(end, Vec3{column == 0 ? -halfWidth : halfWidth, 0, 0}, 0.4);
+            }
+        }
+    });
+    seq.wait(0.4).call([this, &tweens, halfHeight, won] {
+        // … then vertically, while the banners shrink and rise above the sheet.
+        for (int a = 0; a < 6; ++a) {
+            engine::Node& end = v_.arrow(a);
+            tweens.moveLocal(end, Vec3{end.localPosition.x, a < 3 ? halfHeight : -halfHeight, 0}, 0.4);
+        }
+        const float aboveSheet = v_.worldCentreY() + 5.0f + 0.9f;
+        const std::array<engine::Node*, 2> banners = won ? std::array<engine::Node*, 2>{&v_.win1(), &v_.win2()}
+                                                         : std::array<engine::Node*, 2>{&v_.lose1(), &v_.lose2()};
+        for (engine::Node* banner : banners) {
+            tweens.scale(*banner, Vec3{0.5f, 0.5f, 1}, 0.4);
+            tweens.move(*banner, Vec3{0, aboveSheet, -1}, 0.4);
+        }
+        if (won) {
+            v_.animWin().localPosition = Vec3{0, aboveSheet, -0.9f};
+            v_.animWin().sprite()->color = kClearWhite;
+        }
+    });
+    seq.wait(0.4).call([this, &tweens, won] {
+        s_.view().scrollScore().setActive(true);
+        v_.scorePanel().setActive(true);
+        if (won) tweens.fade(v_.animWin(), 1.0f, 1.0);
+        showScore();
+    });
+}
+
+void RoundEnd::showScore() {
+    const int winner = s_.winner;
+    const cards::RoundEnding e = ending();
+    lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
+                                  s_.players[static_cast<size_t>(1 - winner)], e, prefs_);
+    cards::bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total);
+    prefs_.flush();
+    showLines();
+}
+
+void RoundEnd::showLines() {
+    const float s = v_.s();
+    const float w = v_.width();
+    const float captionX = 0.06f * w;
+    const float valueX = 0.9f * w;
+    const float cardHeight = s_.layout().cardHeight;
+    const std::string pts = s_.text("Pts");
+
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "showScore");
+    float y = -100 * s;
+    for (const cards::SheetLine& line : lastScore.lines) {
+        const float lineY = y;
+        seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts] {
+            v_.addSheetText(s_.text(line.captionKey), captionX, lineY, engine::TextAlign::MiddleLeft);
+            for (size_t n = 0; n < line.cards.size(); ++n) {
+                const float x = captionX + 420 * s + 75 * s * static_cast<float>(n % 5);
+                const float rowY = lineY + 58 * s - 25 * s * s_.layout().cardHeight * static_cast<float>(n / 5);
+                v_.addSheetCard(line.cards[n], x, rowY, 0.5f * s);
+            }
+            v_.addSheetText(cards::sheetValueText(line, pts), valueX, lineY, engine::TextAlign::MiddleRight);
+        });
+        const int rows = line.cards.empty() ? 1 : static_cast<int>((line.cards.size() + 4) / 5);
+        y -= 40 * s + 50 * s * cardHeight + 25 * s * cardHeight * static_cast<float>(rows - 1);
+    }
+    v_.scorePanel().rect()->sizeDelta = Vec2{0, -y + 100 * s};
+
+    seq.wait(kLineGap).call([this, s, w, pts] {
+        const int total = lastScore.total;
+        engine::Label& label = s_.view().textTotal();
+        label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
+        label.color = kWhite;
+        label.node().localPosition = Vec3{0.41f * w - w / 2, v_.centreY() - 575 * s, 0};
+        label.node().setActive(true);
+        s_.players[static_cast<size_t>(s_.winner)].earn += static_cast<float>(total);
+        showEarn();
+        if (log) {
+            const std::array<float, 2> earn = {s_.players[0].earn, s_.players[1].earn};
+            log->roundEnd(s_.engine().clock().time(), s_.gameCount, s_.winner, howItEnded(ending()),
+                          lastScore, earn);
+        }
+    });
+    seq.wait(kLineGap).call([this, s] {
+        engine::Node& again = v_.btnAgainNode();
+        again.localPosition = Vec3{0, v_.centreY() - 725 * s, 0};
+        again.group()->alpha = 1;
+        again.image()->color = kWhite;
+        table::ScoreView::setButton(again, true);
+        sheetShown = true;
+        if (cards::countSheetForRating(prefs_, s_.winner == 0)) {
+            prefs_.flush();
+            rateShown = true;
+            if (hooks_.showRate) hooks_.showRate();
+        }
+        if (sheetDone) sheetDone();
+    });
+}
+
+void RoundEnd::closeScroll(float duration) {
+    auto& tweens = s_.engine().tweens();
+    for (int a = 0; a < 6; ++a) {
+        engine::Node& end = v_.arrow(a);
+        if (a % 3 == 1) {
+            tweens.scaleX(end, 0.0f, duration);
+        } else {
+            tweens.moveLocal(end, Vec3{0, end.localPosition.y, 0}, duration);
+        }
+        // The upper ends fade after the scroll closed, the lower ones at once.
+        tweens.fade(end, &end.image()->color, 0.0f, 0.2).delay(a < 3 ? duration : 0.0);
+    }
+}
+
+}  // namespace koikoi::match

@@ -1,0 +1,70 @@
+#pragma once
+// The whole game on the table: the table screen's controller (MainScene,
+// which deals), the turns, the round's end with its score sheet, the match's
+// progression, the hand input and the event log, wired together. The
+// screens build one of these for the table screen; tests, tools and
+// benchmarks build one headless.
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "match/GameLog.h"
+#include "match/HandInput.h"
+#include "match/MainScene.h"
+#include "match/MatchFlow.h"
+#include "match/MatchHooks.h"
+#include "match/RoundEnd.h"
+#include "match/TurnFlow.h"
+#include "table/ScoreView.h"
+
+namespace koikoi::match {
+
+class TableGame {
+public:
+    TableGame(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services, MatchHooks hooks);
+    ~TableGame();
+    TableGame(const TableGame&) = delete;
+    TableGame& operator=(const TableGame&) = delete;
+
+    // Writes every game event to `out` from now on (nullptr: no log).
+    void setLog(std::ostream* out);
+    // The human's side is played by the computer's Normal rules; the score
+    // sheet's button and the result table's rematch are pressed after a pause.
+    void setAutoplay(bool on);
+    bool autoplay() const { return autoplay_; }
+    // Called each time a match's result table is shown.
+    std::function<void()> onMatchOver;
+    // With autoplay: a new match after each result (false: the result stays).
+    bool autoRematch = true;
+    int matchesFinished = 0;
+    int roundsFinished = 0;
+
+    MainScene& scene() { return *scene_; }
+    TurnFlow& turns() { return *turns_; }
+    RoundEnd& roundEnd() { return *roundEnd_; }
+    MatchFlow& match() { return *match_; }
+    HandInput& input() { return *input_; }
+    table::ScoreView& score() { return *score_; }
+    MatchHooks& hooks() { return hooks_; }
+
+private:
+    void beginTurns();
+    void logDeal();
+    void autoplayDealerChoice();
+
+    engine::Engine& engine_;
+    MatchHooks hooks_;
+    std::unique_ptr<MainScene> scene_;
+    std::unique_ptr<table::ScoreView> score_;
+    std::unique_ptr<TurnFlow> turns_;
+    std::unique_ptr<RoundEnd> roundEnd_;
+    std::unique_ptr<MatchFlow> match_;
+    std::unique_ptr<HandInput> input_;
+    std::unique_ptr<GameLog> log_;
+    engine::FrameHandlerId startHandler_{};
+    bool autoplay_ = false;
+    bool dealLogged_ = false;
+    bool choicePending_ = false;
+};
+
+}  // namespace koikoi::match

@@ -1,0 +1,539 @@
+#include "match/TurnFlow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "match/DealRules.h"
+#include "match/GameLog.h"
+#include "match/TurnRules.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+#include "table/PileView.h"
+#include "table/TableHand.h"
+
+namespace koikoi::match {
+
+namespace {
+
+constexpr engine::Color kGrey{0.34f, 0.34f, 0.34f, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr float kHumanAnswerDelay = 1.0f;  // the autoplay's pause before it answers a dialog
+constexpr float kHumanChoiceDelay = 0.6f;  // … and before it taps one of two table cards
+
+// Index of a captured pile kind in the table's order light, point, strip, skin.
+int capturedKindIndex(cards::CardType kind) {
+    switch (kind) {
+        case cards::CardType::light: return 0;
+        case cards::CardType::point: return 1;
+        case cards::CardType::strip: return 2;
+        default: return 3;
+    }
+}
+
+const char* yakuCaption(table::Anim anim) {
+    switch (anim) {
+        case table::Anim::fiveBright: return "FiveLight";
+        case table::Anim::fourBright: return "FourLight";
+        case table::Anim::rainFourBright: return "RainyLight";
+        case table::Anim::threeBright: return "ThreeLight";
+        case table::Anim::yueJianJiu: return "yuejianjiu";
+        case table::Anim::huaJianJiu: return "huajianjiu";
+        case table::Anim::zhuludie: return "zhuludie";
+        case table::Anim::chiduan: return "chiduan";
+        case table::Anim::qingduan: return "qingduan";
+        case table::Anim::pointGet: return "Seed";
+        case table::Anim::stripGet: return "Ribbon";
+        case table::Anim::skinGet: return "Plain";
+    }
+    return "";
+}
+
+}  // namespace
+
+TurnFlow::TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& hooks)
+    : s_(scene), prefs_(prefs), hooks_(hooks), ai_{ai::AI(random, prefs), ai::AI(random, prefs)} {
+    for (int p = 0; p < 2; ++p) {
+        ai::AI& ai = ai_[static_cast<size_t>(p)];
+        ai.mySelf = &s_.players[static_cast<size_t>(p)];
+        ai.opponent = &s_.players[static_cast<size_t>(1 - p)];
+    }
+    // The computer plays at the strength read when the table was created;
+    // the autoplay's side of the human plays by the Normal rules.
+    ai_[1].level = std::clamp(s_.computerLevel, 0, 2);
+    ai_[0].level = 1;
+}
+
+TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
+
+double TurnFlow::now() const { return s_.engine().clock().time(); }
+
+void TurnFlow::stop() {
+    s_.engine().scheduler().cancelAll(this);
+    canOut = false;
+    isDrag = false;
+}
+
+cards::DeskPiles TurnFlow::deskCodes() const {
+    cards::DeskPiles desk;
+    for (size_t k = 0; k < desk.size(); ++k) {
+        for (const Card* card : s_.deskCardList[k]) desk[k].push_back(card->value);
+    }
+    return desk;
+}
+
+std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
+    const cards::Player& p = s_.players[static_cast<size_t>(player)];
+    std::array<std::vector<Card*>, 4> out;
+    const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
+    for (size_t i = 0; i < 4; ++i) {
+        for (cards::CardCode code : *piles[i]) out[i].push_back(&s_.cardOf(code));
+    }
+    return out;
+}
+
+bool TurnFlow::isDialogShow() const { return hooks_.dialogShown && hooks_.dialogShown(); }
+
+void TurnFlow::moveTurnLight(bool human) {
+    const int w = s_.engine().screenWidth();
+    const int h = s_.engine().screenHeight();
+    const float y = human ? static_cast<float>(w / 2 - h / 2) : static_cast<float>(h / 2 - w / 2);
+    engine::Node& light = s_.view().imageLight();
+    s_.engine().tweens().moveLocal(light, Vec3{light.localPosition.x, y, light.localPosition.z}, 0.2);
+}
+
+void TurnFlow::refreshTips() {
+    const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
+    const cards::DeskPiles desk = deskCodes();
+    const std::vector<cards::CardCode> tipped = tips ? tippedCards(s_.players[0].hand, desk)
+                                                     : std::vector<cards::CardCode>{};
+    for (Card* card : s_.handCards(0)) {
+        const bool on = std::find(tipped.begin(), tipped.end(), card->value) != tipped.end();
+        card->SetOutValue(on ? 1 : 0);
+    }
+}
+
+void TurnFlow::playerActive() {
+    if (onTurnSwitch) onTurnSwitch();
+    s_.activePlayer = 1 - s_.activePlayer;
+    const cards::Player& player = s_.players[static_cast<size_t>(s_.activePlayer)];
+    if (player.hand.empty()) {
+        s_.isLiuJu = true;
+        s_.isQinQuan = true;
+        if (gameFinish) gameFinish();
+        return;
+    }
+    const std::vector<Card*> hand = s_.handCards(0);
+    if (s_.activePlayer == 1) {
+        moveTurnLight(false);
+        for (Card* card : hand) {
+            card->hoopTrigger().enabled = false;
+            card->SetOutValue(0);
+        }
+        playerAutoOutCard();
+        return;
+    }
+    moveTurnLight(true);
+    for (size_t i = 0; i < hand.size(); ++i) {
+        hand[i]->hoopTrigger().enabled = true;
+        hand[i]->setSortOrder(table::kOrderHand + static_cast<int>(i));
+    }
+    if (readBoolSetting(prefs_, kCardTipEnable, true)) refreshTips();
+    canOut = true;
+    if (autoplay) playerAutoOutCard();
+}
+
+void TurnFlow::playerAutoOutCard() {
+    const int player = s_.activePlayer;
+    const cards::DeskPiles desk = deskCodes();
+    const cards::CardCode code = ai_[static_cast<size_t>(player)].GetOutCard(desk);
+    if (!s_.players[static_cast<size_t>(player)].holdsInHand(code)) {
+        logWarning("turn flow: the computer named no card of its hand");
+        return;
+    }
+    Card* card = &s_.cardOf(code);
+    s_.engine().scheduler().sequence(this, "playerAutoOutCard")
+        .wait(0.2)
+        .call([this, player, card] {
+            if (player == 1) {
+                table::PrepareOutCard(s_.engine(), s_.layout(), 1, s_.handCards(1), card->value);
+            } else {
+                // The autoplay raises the human's card as a tap would.
+                const std::vector<Card*> hand = s_.handCards(0);
+                const auto it = std::find(hand.begin(), hand.end(), card);
+                const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+                card->ClickUp(true);
+                card->MoveTo(fan.getHandCardUpPosition(static_cast<int>(it - hand.begin()), 0.8f));
+                card->setSortOrder(table::kOrderRaised);
+            }
+        })
+        .wait(MainScene::TIME_CLICK_UP + MainScene::TIME_DELAY)
+        .call([this, player, card] { OutCard(player, *card); });
+}
+
+void TurnFlow::OnSelectCard(Card& obj) {
+    auto& tweens = s_.engine().tweens();
+    for (const auto& pile : s_.deskCardList) {
+        for (Card* card : pile) {
+            tweens.color(card->front(), cards::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
+                         MainScene::TIME_DELAY);
+        }
+    }
+}
+
+void TurnFlow::refreshDeskCardColor() {
+    auto& tweens = s_.engine().tweens();
+    for (const auto& pile : s_.deskCardList) {
+        for (Card* card : pile) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
+    }
+}
+
+Vec3 TurnFlow::stackPoint(int pile) const {
+    const Card& last = *s_.deskCardList[static_cast<size_t>(pile)].back();
+    return last.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
+}
+
+int TurnFlow::chooseBy(int player, const std::vector<int>& piles, Card& card) {
+    if (piles.size() < 2) return piles.front();
+    selCardList.clear();
+    for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
+    if (player == 1) {
+        std::vector<cards::CardCode> codes;
+        for (const Card* c : selCardList) codes.push_back(c->value);
+        const cards::CardCode pick = ai_[1].SelectOne(codes);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (codes[i] == pick) return piles[i];
+        }
+        return piles.front();
+    }
+    // The human's card lands on the pile it was let go nearer to.
+    const Vec3 at = card.node().worldPosition();
+    const float d0 = engine::length(selCardList[0]->node().worldPosition() - at);
+    const float d1 = engine::length(selCardList[1]->node().worldPosition() - at);
+    return piles[static_cast<size_t>(nearerCandidate(d0, d1))];
+}
+
+void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
+    const Vec3 target = stackPoint(pile);
+    if (flyFromHand) {
+        card.OutTo(target);
+    } else {
+        card.PutTo(target);
+    }
+    s_.playSound("match");
+    auto& cards = s_.deskCardList[static_cast<size_t>(pile)];
+    cards.push_back(&card);
+    for (Card* c : cards) gainCard.push_back(c);
+}
+
+void TurnFlow::openPile(Card& card, bool flyFromHand) {
+    std::array<bool, kTableSlots> occupied{};
+    for (size_t k = 0; k < occupied.size(); ++k) occupied[k] = !s_.deskCardList[k].empty();
+    const int slot = slotForNewPile(occupied);
+    Vec3 target;
+    if (slot < kTableSlots) {
+        const Vec2 p = s_.layout().ptDesk[static_cast<size_t>(slot)];
+        target = Vec3{p.x, p.y, 0};
+    } else {
+        // A full table: the card waits beside the stock in the overflow place.
+        logWarning("turn flow: every table slot is taken; the card waits beside the stock");
+        const Vec2 p = s_.layout().ptCenterCard;
+        target = Vec3{p.x + 1.5f * s_.layout().cardWidth, p.y, 0};
+    }
+    if (flyFromHand) {
+        card.OutTo(target);
+    } else {
+        card.PutTo(target);
+    }
+    s_.playSound("mismatch");
+    s_.deskCardList[static_cast<size_t>(slot)].push_back(&card);
+}
+
+int TurnFlow::pileOf(const Card& card) const {
+    for (size_t k = 0; k < s_.deskCardList.size(); ++k) {
+        const auto& pile = s_.deskCardList[k];
+        if (std::find(pile.begin(), pile.end(), &card) != pile.end()) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void TurnFlow::OutCard(int playerId, Card& card) {
+    if (!canOut && s_.activePlayer == 0) return;
+    if (playerId != s_.activePlayer || playerId < 0 || playerId > 1) return;
+    cards::Player& player = s_.players[static_cast<size_t>(playerId)];
+    if (!player.holdsInHand(card.value)) {
+        logWarning("turn flow: a card that is not in the hand was played; ignored");
+        return;
+    }
+    gainCard.clear();
+    player.removeFromHand(card.value);
+    if (playerId == 0) {
+        card.SetOutValue(0);
+        card.ClickUp(false);
+        for (Card* c : s_.handCards(0)) c->SetOutValue(0);
+        canOut = false;
+        isDrag = false;
+    }
+    const cards::DeskPiles desk = deskCodes();
+    const std::vector<int> piles = candidatePiles(desk, card.value, false);
+    if (!piles.empty()) {
+        takePile(card, chooseBy(playerId, piles, card), true);
+    } else {
+        openPile(card, true);
+    }
+    if (log) {
+        std::vector<cards::CardCode> captured;
+        for (const Card* c : gainCard) captured.push_back(c->value);
+        log->move(now(), "play", playerId, card.value, pileOf(card), captured);
+    }
+    refreshDeskCardColor();
+    OpenOneCard();
+}
+
+void TurnFlow::OpenOneCard() {
+    s_.engine().scheduler().sequence(this, "OpenOneCard")
+        .wait(MainScene::TIME_SEND_CARD + 0.1)
+        .call([this] {
+            s_.OrderDeskCard();
+            table::adjustHand(s_.layout(), s_.activePlayer, s_.handCards(s_.activePlayer));
+            if (s_.onDeskCount <= 0) {
+                logWarning("turn flow: the stock is empty at a draw");
+                openCard = nullptr;
+                return;
+            }
+            openCard = s_.cardList[static_cast<size_t>(s_.onDeskCount - 1)];
+            s_.onDeskCount -= 1;
+            openCard->setSortOrder(table::kOrderDrawnCard);
+            openCard->Turn();
+            openCard->isBack = false;
+            auto& tweens = s_.engine().tweens();
+            const float y = openCard->node().localPosition.y;
+            tweens.moveY(openCard->node(), y + 0.6f, MainScene::TIME_TURN / 2);
+            tweens.moveY(openCard->node(), y, MainScene::TIME_TURN / 2).delay(MainScene::TIME_TURN / 2);
+        })
+        .wait(MainScene::TIME_TURN + 0.1)
+        .call([this] { resolveDrawn(); });
+}
+
+void TurnFlow::resolveDrawn() {
+    if (!openCard) {
+        afterDraw();
+        return;
+    }
+    const size_t capturedBefore = gainCard.size();
+    const cards::DeskPiles desk = deskCodes();
+    const std::vector<int> piles = candidatePiles(desk, openCard->value, true);
+    if (piles.empty()) {
+        openPile(*openCard, false);
+    } else if (piles.size() >= 2 && s_.activePlayer == 0) {
+        // The human chooses: the prompt, the rest of the table greyed, and the
+        // two candidates listening for a tap.
+        selPiles_ = piles;
+        selCardList.clear();
+        for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
+        s_.ShowImageSelect(s_.text("ChooseCard"), 0);
+        auto& tweens = s_.engine().tweens();
+        for (const auto& pile : s_.deskCardList) {
+            for (Card* card : pile) {
+                if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
+                    tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
+                }
+            }
+        }
+        for (Card* candidate : selCardList) {
+            candidate->hoopTrigger().enabled = true;
+            candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
+        }
+        if (autoplay) {
+            std::vector<cards::CardCode> codes;
+            for (const Card* c : selCardList) codes.push_back(c->value);
+            Card* pick = &s_.cardOf(ai_[0].SelectOne(codes));
+            s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
+                                           [this, pick] { onCardSelect(*pick); });
+        }
+        return;
+    } else {
+        takePile(*openCard, chooseBy(s_.activePlayer, piles, *openCard), false);
+    }
+    if (log) {
+        const std::vector<cards::CardCode> captured = [&] {
+            std::vector<cards::CardCode> out;
+            for (size_t i = capturedBefore; i < gainCard.size(); ++i) out.push_back(gainCard[i]->value);
+            return out;
+        }();
+        log->move(now(), "draw", s_.activePlayer, openCard->value, pileOf(*openCard), captured);
+    }
+    afterDraw();
+}
+
+void TurnFlow::afterDraw() {
+    s_.engine().scheduler().sequence(this, "afterDraw")
+        .wait(MainScene::TIME_SEND_CARD + MainScene::TIME_DELAY)
+        .call([this] {
+            s_.OrderDeskCard();
+            PlayerGainCard();
+        });
+}
+
+void TurnFlow::onCardSelect(Card& obj) {
+    if (isDialogShow() || !openCard) return;
+    const auto it = std::find(selCardList.begin(), selCardList.end(), &obj);
+    if (it == selCardList.end()) return;
+    const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
+    const size_t capturedBefore = gainCard.size();
+    takePile(*openCard, pile, false);
+    refreshDeskCardColor();
+    for (Card* candidate : selCardList) {
+        candidate->hoopTrigger().enabled = false;
+        candidate->OnClick = nullptr;
+    }
+    selCardList.clear();
+    s_.HideSelect();
+    if (log) {
+        std::vector<cards::CardCode> captured;
+        for (size_t i = capturedBefore; i < gainCard.size(); ++i) captured.push_back(gainCard[i]->value);
+        log->move(now(), "draw", s_.activePlayer, openCard->value, pile, captured);
+    }
+    s_.engine().scheduler().invoke(this, "afterCardSelect", 0.2, [this] { afterCardSelect(); });
+}
+
+void TurnFlow::afterCardSelect() {
+    s_.OrderDeskCard();
+    PlayerGainCard();
+}
+
+void TurnFlow::gainOne(Card& card) {
+    cards::Player& player = s_.players[static_cast<size_t>(s_.activePlayer)];
+    player.GainCard(card.value);
+    const cards::CardType kind = cards::getType(card.value);
+    const int slot = static_cast<int>(player.pileOf(kind).size()) - 1;
+    card.MoveTo(table::capturedSlot(s_.layout(), s_.activePlayer, capturedKindIndex(kind), slot));
+    card.OnClick = [this](Card& obj) { OnCardClick(obj); };
+    card.hoopTrigger().enabled = true;
+    const int pile = pileOf(card);
+    if (pile >= 0) {
+        auto& cards = s_.deskCardList[static_cast<size_t>(pile)];
+        cards.erase(std::find(cards.begin(), cards.end(), &card));
+    }
+}
+
+void TurnFlow::SortGainCard() {
+    for (const std::vector<Card*>& pile : capturedCards(s_.activePlayer)) {
+        for (size_t i = 0; i < pile.size(); ++i) pile[i]->setSortOrder(static_cast<int>(i) + 1);
+    }
+}
+
+void TurnFlow::PlayerGainCard() {
+    for (size_t i = 0; i < gainCard.size(); ++i) {
+        gainCard[i]->setSortOrder(table::kOrderFlyingCapture + static_cast<int>(i));
+    }
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "PlayerGainCard");
+    for (Card* card : gainCard) {
+        seq.wait(MainScene::TIME_DELAY_GET_CARD).call([this, card] { gainOne(*card); });
+    }
+    seq.wait(MainScene::TIME_SEND_CARD + 0.1).call([this] {
+        SortGainCard();
+        const bool changed = s_.gains().animateGain(s_.players, gainStates);
+        s_.engine().scheduler().invoke(this, "announce", changed ? 0.7 : 0.0, [this] { announce(); });
+    });
+}
+
+void TurnFlow::announce() {
+    const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
+    const int active = s_.activePlayer;
+    const std::vector<table::Anim> anims =
+        completingAnnouncements(gainStates[static_cast<size_t>(active)], jianJiu);
+    haveCompletingCount = static_cast<int>(anims.size());
+    s_.announcements().haveCompletingCount = haveCompletingCount;
+    auto& tweens = s_.engine().tweens();
+    engine::Node& mask = s_.view().blackMask();
+    if (anims.empty()) {
+        tweens.fade(mask, 0.0f, 0.2);
+        playerActive();
+        return;
+    }
+    if (log) {
+        std::vector<std::string> names;
+        for (table::Anim a : anims) names.emplace_back(yakuCaption(a));
+        log->yaku(now(), active, names);
+    }
+    tweens.fade(mask, 0.5f, 0.2);
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "announce");
+    seq.wait(0.2).call([this] {
+        // The number display, at its place in the announcement layer.
+        table::SpriteText& number = s_.announcements().spriteText();
+        number.node().localPosition =
+            Vec3{s_.layout().getScreenWidth() / 200.0f + 2.34f, s_.layout().centerY - 1.5f, 0};
+    });
+    for (table::Anim anim : anims) {
+        seq.call([this, anim, active] {
+            const int count = announcementCount(anim, s_.players[static_cast<size_t>(active)]);
+            if (count >= 0) s_.announcements().spriteText().setNumber(count);
+            s_.announcements().PlayAnim(static_cast<int>(anim));
+            haveCompletingCount = std::max(0, haveCompletingCount - 1);
+        });
+        seq.wait(2.5);
+    }
+    seq.call([this] { askKoiKoi(); });
+}
+
+void TurnFlow::askKoiKoi() {
+    const int active = s_.activePlayer;
+    if (s_.players[static_cast<size_t>(active)].hand.empty()) {
+        onStop();
+        return;
+    }
+    if (log) log->koikoiQuestion(now(), active);
+    if (active == 1) {
+        if (ai_[1].isContinue(deskCodes())) {
+            onContinue();
+        } else {
+            onStop();
+        }
+        return;
+    }
+    if (hooks_.showGoStop) hooks_.showGoStop();
+    if (autoplay) {
+        const bool go = ai_[0].isContinue(deskCodes());
+        s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
+            if (hooks_.closeGoStop) hooks_.closeGoStop();
+            if (go) {
+                onContinue();
+            } else {
+                onStop();
+            }
+        });
+    }
+}
+
+void TurnFlow::onContinue() {
+    if (log) log->koikoiAnswer(now(), s_.activePlayer, true);
+    s_.announcements().playKoiKoi();
+    if (haveCompletingCount == 0) s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
+    s_.players[static_cast<size_t>(s_.activePlayer)].onContinue();
+    s_.engine().scheduler().invoke(this, "playerActive", 1.8, [this] { playerActive(); });
+}
+
+void TurnFlow::onStop() {
+    if (log && !s_.players[static_cast<size_t>(s_.activePlayer)].hand.empty()) {
+        log->koikoiAnswer(now(), s_.activePlayer, false);
+    }
+    s_.isLiuJu = false;
+    if (gameFinish) gameFinish();
+}
+
+void TurnFlow::OnCardClick(Card& obj) {
+    if (isDialogShow() || s_.isShowGainCard || isDrag || !canOut) return;
+    for (int p = 0; p < 2; ++p) {
+        for (const std::vector<Card*>& pile : capturedCards(p)) {
+            if (std::find(pile.begin(), pile.end(), &obj) == pile.end()) continue;
+            table::openPileView(s_.engine(), s_.view(), s_.layout(), pile);
+            s_.isShowGainCard = true;
+            return;
+        }
+    }
+}
+
+}  // namespace koikoi::match

@@ -1,0 +1,191 @@
+#include "table/ScoreView.h"
+
+#include "art/Pictures.h"
+#include "engine/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include <cstdio>
+#include "table/TableArt.h"
+
+namespace koikoi::table {
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Color kClearWhite{1, 1, 1, 0};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+const char* const kArrowNames[6] = {"arrowUpLeft",   "arrowUpCenter",   "arrowUpRight",
+                                    "arrowDownLeft", "arrowDownCenter", "arrowDownRight"};
+const char* const kBannerNames[4] = {"Anim/win1", "Anim/win2", "Anim/lose1", "Anim/lose2"};
+
+engine::Node& imageNode(engine::Node& parent, const char* name, const std::string& picture) {
+    engine::Node& n = parent.createChild(name);
+    n.addRect();
+    engine::Image& image = n.addImage();
+    image.setPicture(art::file(picture));
+    image.raycastTarget = false;
+    return n;
+}
+
+std::string facePicture(int code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "card/%02X", static_cast<unsigned>(code) & 0xFFu);
+    return name;
+}
+
+}  // namespace
+
+ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine), view_(view) {
+    for (int i = 0; i < 4; ++i) {
+        engine::Node& banner = makePictureSprite(engine, view.animationPanel(), kBannerNames[i],
+                                                 kOrderAnnouncement + 5 + (i % 2));
+        banner.sprite()->color = kClearWhite;
+        banners_[static_cast<size_t>(i)] = &banner;
+    }
+    animWin_ = &makePictureSprite(engine, view.animationPanel(), "Anim/animWin", kOrderAnnouncement + 4);
+    animWin_->sprite()->color = kClearWhite;
+
+    engine::Node& canvas = view.canvas();
+    scrollFrame_ = &canvas.createChild("scoreFrame");
+    scrollFrame_->addRect();
+    for (int i = 0; i < 6; ++i) {
+        engine::Node& arrow = imageNode(*scrollFrame_, kArrowNames[i], std::string("score/") + kArrowNames[i]);
+        arrow.image()->color = kClearWhite;
+        arrows_[static_cast<size_t>(i)] = &arrow;
+    }
+    // The sheet panel hangs from the top-left corner of the score band.
+    scorePanel_ = &view.scrollScore().createChild("scorePanel");
+    engine::RectTransform& panel = scorePanel_->addRect();
+    panel.setAnchors(Vec2{0, 1}, Vec2{1, 1});
+    panel.pivot = Vec2{0, 1};
+    scorePanel_->addImage().setPicture(art::file("score/panel"));
+    scorePanel_->image()->raycastTarget = false;
+
+    textSelfMoney_ = &makeText("textSelfMoney");
+    textOtherMoney_ = &makeText("textOtherMoney");
+    textTotalSelf_ = &makeText("textTotalSelf");
+    textTotalOppo_ = &makeText("textTotalOppo");
+    textTotalSelf_->label()->color = kClearWhite;
+    textTotalOppo_->label()->color = kClearWhite;
+    btnAgain_ = &makeButton("btnAgain");
+    btnMain_ = &makeButton("btnMain");
+    btnRematch_ = &makeButton("btnRematch");
+}
+
+ScoreView::~ScoreView() { clearSheet(); }
+
+engine::Node& ScoreView::makeText(const char* name) {
+    engine::Node& n = view_.makeLabel(view_.canvas(), name);
+    n.label()->color = kWhite;
+    return n;
+}
+
+engine::Node& ScoreView::makeButton(const char* name) {
+    engine::Node& n = imageNode(view_.canvas(), name, "ui/button");
+    n.image()->raycastTarget = true;
+    n.addButton().interactable = false;
+    n.addGroup();
+    engine::Node& caption = n.createChild("caption");
+    engine::RectTransform& r = caption.addRect();
+    r.setAnchors(Vec2{0, 0}, Vec2{1, 1});
+    r.setOffsets(Vec2{}, Vec2{});
+    engine::Label& l = caption.addLabel();
+    l.alignment = engine::TextAlign::MiddleCenter;
+    l.weight = engine::FontWeight::Bold;
+    l.fontSize = 60;
+    l.color = kWhite;
+    n.setActive(false);
+    return n;
+}
+
+void ScoreView::setButtonCaptions(const std::string& again, const std::string& main,
+                                  const std::string& rematch) {
+    const std::pair<engine::Node*, const std::string*> buttons[3] = {
+        {btnAgain_, &again}, {btnMain_, &main}, {btnRematch_, &rematch}};
+    for (const auto& [node, text] : buttons) node->children().front()->label()->setText(*text);
+}
+
+void ScoreView::setButton(engine::Node& button, bool shown) {
+    button.setActive(shown);
+    button.button()->interactable = shown;
+}
+
+void ScoreView::layout(const TableLayout& l) {
+    w_ = static_cast<float>(l.screenWidth);
+    s_ = w_ / kReferenceWidth;
+    const float font = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
+    for (engine::Node* n : {textSelfMoney_, textOtherMoney_, textTotalSelf_, textTotalOppo_}) {
+        n->label()->fontSize = font;
+    }
+    // The match points stand beside the dealer marks of each side.
+    const Vec2 self = l.canvasPoint(Vec3{l.leftEdge() + 1.4f, l.startYP0 + 1.5f * l.cardHeight + 2.35f, 0});
+    const Vec2 other = l.canvasPoint(Vec3{l.leftEdge() + 2.2f, l.startYP1 - 1.5f * l.cardHeight - 2.35f, 0});
+    textSelfMoney_->localPosition = Vec3{self.x + 260 * s_, self.y, 0};
+    textOtherMoney_->localPosition = Vec3{other.x + 260 * s_, other.y, 0};
+
+    const Vec2 centre = l.canvasPoint(Vec3{0, l.centerY, 0});
+    centreY_ = centre.y;
+    worldCentreY_ = l.centerY;
+    scrollFrame_->localPosition = Vec3{0, centre.y, 0};
+    for (int i = 0; i < 6; ++i) {
+        engine::RectTransform& r = *arrows_[static_cast<size_t>(i)]->rect();
+        const bool centreEnd = i == 1 || i == 4;
+        r.sizeDelta = centreEnd ? Vec2{1000 * s_, 70 * s_} : Vec2{90 * s_, 130 * s_};
+    }
+    for (engine::Node* b : {btnAgain_, btnMain_, btnRematch_}) {
+        b->rect()->sizeDelta = Vec2{545, 171};
+        b->localScale = Vec3{s_, s_, 1};
+    }
+    for (engine::Node* b : {textTotalSelf_, textTotalOppo_}) b->localPosition.y = centre.y - 575 * s_;
+}
+
+engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y, engine::TextAlign align) {
+    engine::Node& n = scorePanel_->createChild("TextType");
+    engine::RectTransform& r = n.addRect();
+    r.setAnchors(Vec2{0, 1}, Vec2{0, 1});
+    const bool right = align == engine::TextAlign::MiddleRight;
+    r.pivot = Vec2{right ? 1.0f : 0.0f, 0.5f};
+    n.localPosition = Vec3{x, y, 0};
+    engine::Label& l = n.addLabel();
+    l.fit = engine::TextFit::Both;
+    l.alignment = align;
+    l.weight = engine::FontWeight::Bold;
+    l.fontSize = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
+    l.color = kWhite;
+    l.setText(text);
+    scoreTextList_.push_back(&n);
+    return l;
+}
+
+engine::Node& ScoreView::addSheetCard(int code, float x, float y, float scale) {
+    engine::Node& n = imageNode(*scorePanel_, "ImageCard", facePicture(code));
+    engine::RectTransform& r = *n.rect();
+    r.setAnchors(Vec2{0, 1}, Vec2{0, 1});
+    r.pivot = Vec2{0, 1};
+    r.sizeDelta = Vec2{149, 232};
+    n.localScale = Vec3{scale, scale, 1};
+    n.localPosition = Vec3{x, y, 0};
+    n.image()->color = kWhite;
+    scoreImageList_.push_back(&n);
+    return n;
+}
+
+void ScoreView::clearSheet() {
+    for (std::vector<engine::Node*>* list : {&scoreTextList_, &scoreImageList_}) {
+        for (engine::Node* n : *list) {
+            engine_.tweens().kill(*n);
+            scorePanel_->removeChild(*n);
+        }
+        list->clear();
+    }
+}
+
+std::vector<std::string> ScoreView::sheetTextValues() const {
+    std::vector<std::string> out;
+    for (const engine::Node* n : scoreTextList_) out.emplace_back(n->label()->text());
+    return out;
+}
+
+}  // namespace koikoi::table
