@@ -49,6 +49,8 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     imageLight_->image()->color = engine::Color{1, 1, 1, 0};
 
     gainCanvas_ = &makeCanvas(engine.uiRoot(), "gainCanvas", kOrderGainCanvas);
+    // Status labels lie on the table, under the dark overlay.
+    statusCanvas_ = &makeCanvas(engine.uiRoot(), "statusCanvas", kOrderStatusCanvas);
 
     canvas_ = &makeCanvas(engine.uiRoot(), "mainCanvas", kOrderTableCanvas);
     imageSafeTop_ = &makeImage(*canvas_, "imageSafeTop", art::file("table/safeTop"));
@@ -62,10 +64,10 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_}) {
         n->label()->color = engine::Color{1, 1, 1, 0};
     }
-    textSelfWin_ = &makeLabel(*canvas_, "textSelfWin");
-    textMonth_ = &makeLabel(*canvas_, "textMonth");
-    textFouth_ = &makeLabel(*canvas_, "textFouth");
-    textOtherName_ = &makeLabel(*canvas_, "textOtherName");
+    textSelfWin_ = &makeLabel(*statusCanvas_, "textSelfWin");
+    textMonth_ = &makeLabel(*statusCanvas_, "textMonth");
+    textFouth_ = &makeLabel(*statusCanvas_, "textFouth");
+    textOtherName_ = &makeLabel(*statusCanvas_, "textOtherName");
     textTotal_ = &makeLabel(*canvas_, "textTotal");
     textTotal_->setActive(false);
 
@@ -79,7 +81,9 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
 
 TableView::~TableView() {
     engine_.tweens().kill(*root_);
-    for (engine::Node* n : {backCanvas_, gainCanvas_, canvas_}) engine_.uiRoot().removeChild(*n);
+    for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, canvas_}) {
+        engine_.uiRoot().removeChild(*n);
+    }
     engine_.world().removeChild(*root_);
 }
 
@@ -139,6 +143,9 @@ void TableView::layout(const TableLayout& l) {
     for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_, textTotal_}) {
         n->label()->fontSize = big;
     }
+    // Month labels hang below their points, name labels stand on theirs.
+    for (engine::Node* n : {textQin1_, textQin2_}) n->rect()->pivot = Vec2{0.5f, 1};
+    for (engine::Node* n : {textName1_, textName2_}) n->rect()->pivot = Vec2{0.5f, 0};
     placeAtWorld(*textQin1_, l, l.textQinPoint(0));
     placeAtWorld(*textQin2_, l, l.textQinPoint(1));
     placeAtWorld(*textName1_, l, l.textNamePoint(0));
@@ -168,7 +175,9 @@ void TableView::layout(const TableLayout& l) {
 }
 
 void TableView::setShown(bool shown) {
-    for (engine::Node* n : {root_, backCanvas_, gainCanvas_, canvas_}) n->setActive(shown);
+    for (engine::Node* n : {root_, backCanvas_, gainCanvas_, statusCanvas_, canvas_}) {
+        n->setActive(shown);
+    }
 }
 
 }  // namespace koikoi::table

@@ -13,6 +13,7 @@ namespace koikoi::table {
 // Drawing orders of the world's layers (cards use 0 … 122, see CardTiming.h).
 inline constexpr int kOrderPlates = 99;
 inline constexpr int kOrderGainCanvas = 100;
+inline constexpr int kOrderStatusCanvas = 105;
 inline constexpr int kOrderBlackMask = 110;
 inline constexpr int kOrderAnnouncement = 120;
 inline constexpr int kOrderTableCanvas = 130;
@@ -73,6 +74,7 @@ private:
     engine::Node* backCanvas_ = nullptr;
     engine::Node* canvas_ = nullptr;
     engine::Node* gainCanvas_ = nullptr;
+    engine::Node* statusCanvas_ = nullptr;
     engine::Node* imageBk_ = nullptr;
     engine::Node* imageLight_ = nullptr;
     engine::Node* imageSafeTop_ = nullptr;

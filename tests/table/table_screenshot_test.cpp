@@ -1,0 +1,183 @@
+// The table drawn headless with the real renderer at the reference phone
+// size and at a narrow 720 × 1600 phone: the dealer choice, the dealt table,
+// a dealt-hand banner, the enlarged pile view and announcements mid-way.
+// The pictures go to screenshots/ beside the test binary for a person to
+// look at; the checks here catch a blank or undarkened frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "match/MainScene.h"
+#include "match/TableFixture.h"
+#include "screens/LocalizationManager.h"
+#include "screens/ScreenLayout.h"
+#include "support/Harness.h"
+#include "table/PileView.h"
+
+namespace koikoi::test {
+namespace {
+
+using match::MainScene;
+
+struct Size {
+    int width, height;
+};
+const Size kSizes[] = {{1242, 2208}, {720, 1600}};
+
+struct DrawnTable {
+    explicit DrawnTable(Size size, std::uint64_t seed = 4)
+        : harness({.width = size.width, .height = size.height, .language = "en", .seed = seed}),
+          tag(std::to_string(size.width) + "x" + std::to_string(size.height)) {
+        engine::Engine& e = harness.engine();
+        e.camera().position = engine::Vec3{0, 0, -10};
+        e.camera().fieldOfView = screens::cameraFieldOfView(e.camera().aspect(), 10.0f);
+        auto& texts = e.service<screens::LocalizationManager>();
+        match::TableServices services;
+        services.text = [&texts](const std::string& key) { return texts.GetValue(key); };
+        services.language = [&texts] { return texts.language(); };
+        scene = std::make_unique<MainScene>(e, harness.prefs(), harness.random(), services);
+        harness.frame();
+    }
+
+    // Writes the frame and returns its pixels.
+    engine::PixelImage shoot(const std::string& name) {
+        const std::filesystem::path dir = "screenshots";
+        std::filesystem::create_directories(dir);
+        const std::string file = (dir / (name + "_" + tag + ".png")).string();
+        EXPECT_TRUE(harness.screenshot(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
+        std::optional<engine::PixelImage> image = harness.capture();
+        return image ? *image : engine::PixelImage();
+    }
+    void tapCard(match::Card& card) {
+        harness.tap(harness.engine().camera().worldToScreen(card.node().worldPosition()));
+    }
+
+    Harness harness;
+    std::string tag;
+    std::unique_ptr<MainScene> scene;
+};
+
+// Mean brightness of a block of pixels around a screen point.
+double brightness(const engine::PixelImage& image, int cx, int cy, int half = 20) {
+    double sum = 0;
+    int n = 0;
+    for (int y = cy - half; y <= cy + half; ++y) {
+        for (int x = cx - half; x <= cx + half; ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const engine::Rgba& p = image.at(x, y);
+            sum += (p.r + p.g + p.b) / 3.0;
+            ++n;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
+TEST(TableScreenshots, DealerChoiceAndDealtTable) {
+    for (const Size& size : kSizes) {
+        DrawnTable t(size);
+        const engine::PixelImage before = *t.harness.capture();
+        t.scene->gameStart();
+        t.harness.step(1.7);
+        const engine::PixelImage offer = t.shoot("dealer_choice_offer");
+        // The table beside the cards is darkened to 0.4.
+        EXPECT_LT(brightness(offer, size.width / 8, size.height / 3),
+                  brightness(before, size.width / 8, size.height / 3) * 0.75);
+        t.tapCard(*t.scene->selCardTwo);
+        t.harness.step(3.4);  // both turned, the dealer marked and announced
+        t.shoot("dealer_choice_result");
+        t.harness.step(2.1 + 1.0 + 2.4 + 0.5);
+        ASSERT_TRUE(t.scene->turnReady || t.scene->roundOver);
+        t.shoot("dealt_table");
+    }
+}
+
+TEST(TableScreenshots, DealtHandBanner) {
+    // The computer deals itself four of a month; its hand is shown.
+    std::uint64_t seed = 1;
+    while (seed < 2000000) {
+        const PredictedDeal d = predictDeal(seed);
+        if (match::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
+            match::dealtHandYaku(d.dealerHand) == match::DealtHandYaku::HandFour) {
+            break;
+        }
+        ++seed;
+    }
+    for (const Size& size : kSizes) {
+        DrawnTable t(size, seed);
+        t.scene->needSelectQin = false;
+        t.scene->qin = 1;
+        t.scene->gameStart();
+        t.harness.step(2.36 + 0.5);
+        ASSERT_TRUE(t.scene->isHandFour);
+        t.shoot("dealt_hand_banner");
+    }
+}
+
+// Gives a player captured cards laid out in their slots, as a capture would.
+void capture(MainScene& s, int player, std::initializer_list<int> codes) {
+    for (int code : codes) {
+        s.players[static_cast<size_t>(player)].GainCard(code);
+        match::Card& card = s.cardOf(code);
+        const int kind = cards::getType(code) == cards::CardType::light   ? 0
+                         : cards::getType(code) == cards::CardType::point ? 1
+                         : cards::getType(code) == cards::CardType::strip ? 2
+                                                                          : 3;
+        const auto& pile = s.players[static_cast<size_t>(player)].pileOf(cards::getType(code));
+        const int i = static_cast<int>(pile.size()) - 1;
+        card.setIsBack(false);
+        card.placeAt(table::capturedSlot(s.layout(), player, kind, i));
+        card.setSortOrder(i + 1);
+    }
+}
+
+TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
+    for (const Size& size : kSizes) {
+        DrawnTable t(size);
+        MainScene& s = *t.scene;
+        capture(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
+        capture(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
+        s.gains().animateGain(s.players, s.gainStates);
+        t.harness.step(0.6);
+        t.shoot("captured_piles");
+
+        std::array<table::CapturedCards, 2> captured;
+        for (int p = 0; p < 2; ++p) {
+            const cards::Player& who = s.players[static_cast<size_t>(p)];
+            const cards::Player::Pile* piles[4] = {&who.light, &who.point, &who.strip, &who.skin};
+            for (int k = 0; k < 4; ++k) {
+                for (int code : *piles[k]) captured[static_cast<size_t>(p)][static_cast<size_t>(k)].push_back(&s.cardOf(code));
+            }
+        }
+        table::openPileView(t.harness.engine(), s.view(), s.layout(), captured[0][2]);
+        t.harness.step(0.3);
+        const engine::PixelImage view = t.shoot("pile_view");
+        // The ten ribbons are spread in two rows across the middle.
+        EXPECT_NEAR(s.cardOf(0x12).node().localScale.x, 2.0f, 1e-4f);
+        (void)view;
+        table::closePileView(t.harness.engine(), s.view(), s.layout(), captured);
+        t.harness.step(0.3);
+
+        t.harness.engine().tweens().fade(s.view().blackMask(), 0.5f, 0.2f);
+        s.announcements().haveCompletingCount = 1;
+        s.announcements().PlayAnim(static_cast<int>(table::Anim::threeBright));
+        t.harness.step(1.0);
+        t.shoot("announcement_words");
+        t.harness.step(2.0);
+        s.announcements().spriteText().setNumber(10);
+        s.announcements().PlayAnim(static_cast<int>(table::Anim::stripGet));
+        t.harness.step(0.9);
+        t.shoot("announcement_count");
+        t.harness.step(1.5);
+        s.announcements().PlayAnim(static_cast<int>(table::Anim::rainFourBright));
+        t.harness.step(1.2);
+        t.shoot("announcement_three_words");
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
