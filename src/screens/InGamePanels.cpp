@@ -39,6 +39,7 @@ void setAlpha(engine::Label& label, float a) { label.color.a = a; }
 SettingPanel::SettingPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text)
     : engine_(engine) {
     modalPanelObject = &addRectNode(parent, "settingPanel", at({0.5f, 0.5f}, {0, 0}, {860, 720}));
+    modalPanelObject->addGroup();
     backImage = &addPicture(*modalPanelObject, "backImage", stretch(), looks::kDialog);
     btnSetting = &menuButton(*modalPanelObject, "btnSetting", -90, looks::kButtonBlue, text.GetValue("SoundSetting"));
     btnQuit = &menuButton(*modalPanelObject, "btnQuit", -285, looks::kButtonBlue, text.GetValue("BackToTitle"));
@@ -82,6 +83,7 @@ void SettingPanel::SetEvent(std::function<void()> settingEvent, std::function<vo
 void SettingPanel::Show() {
     motion::cancel(engine_, this, "EnableObject");
     setActive(true);
+    modalPanelObject->group()->blocksRaycasts = true;
     for (engine::Button* b : {btnSetting, btnQuit, btnCancel}) {
         b->interactable = true;
         b->node().group()->alpha = 0;
@@ -97,6 +99,9 @@ void SettingPanel::Show() {
 void SettingPanel::ClosePanel() {
     // An opening that has not finished must not pause the game after it closed.
     backFadeIn_.kill();
+    // A closing panel is out of the way at once: it may stay up while the
+    // game is paused by the other panel.
+    modalPanelObject->group()->blocksRaycasts = false;
     for (engine::Button* b : {btnSetting, btnQuit, btnCancel}) {
         motion::fade(engine_, *b->node().group(), 0, kSeconds);
         b->interactable = false;
@@ -122,6 +127,7 @@ SwitchPanel::SwitchPanel(engine::Engine& engine, engine::Node& parent, const Loc
                          Prefs& prefs)
     : engine_(engine), prefs_(prefs) {
     modalPanelObject = &addRectNode(parent, "switchPanel", at({0.5f, 0.5f}, {0, 0}, {1000, 900}));
+    modalPanelObject->addGroup();
     engine::Node& root = *modalPanelObject;
     backImage = &addPicture(root, "backImage", stretch(), looks::kDialog);
     title = &addText(root, "title", at({0.5f, 1}, {0, -100}, {900, 110}), text.GetValue("SoundSetting"), 64, kGold);
@@ -202,6 +208,7 @@ void SwitchPanel::Show() {
     motion::cancel(engine_, this, "EnableObject");
     start();
     setActive(true);
+    modalPanelObject->group()->blocksRaycasts = true;
     isShow = true;
     refreshSetting();
     btnConfirm->interactable = true;
@@ -220,6 +227,7 @@ void SwitchPanel::Show() {
 
 void SwitchPanel::ClosePanel() {
     backFadeIn_.kill();
+    modalPanelObject->group()->blocksRaycasts = false;
     fadeParts(0);
     motion::fade(engine_, *backImage, 0, kSeconds);
     motion::scaleTo(engine_, *modalPanelObject, kClosedScale, kSeconds);

@@ -22,6 +22,7 @@ constexpr float kClosedScale = 0.9f;
 DialogParts buildDialog(engine::Node& parent, const char* name, const DialogTexts& texts) {
     DialogParts parts;
     parts.root = &addRectNode(parent, name, at({0.5f, 0.5f}, {0, 40}, {1000, 640}));
+    parts.root->addGroup();
     parts.backImage = &addPicture(*parts.root, "backImage", stretch(), looks::kDialog);
     parts.question = &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
                               texts.question, 58, kWhite);
@@ -96,6 +97,7 @@ void ModalPanel::Show() {
     // A close still finishing must not switch the reopened dialog off.
     motion::cancel(engine_, this, "EnableObject");
     setPartsActive(true);
+    parts_.root->group()->blocksRaycasts = true;
     isShow = true;
     setButtonsInteractive(true);
     start();
@@ -108,6 +110,8 @@ void ModalPanel::Show() {
 
 void ModalPanel::ClosePanel() {
     motion::cancel(engine_, this, "AnimationFinish");
+    // A closing dialog no longer takes touches.
+    parts_.root->group()->blocksRaycasts = false;
     fadeAll(0);
     motion::scaleTo(engine_, *parts_.root, kClosedScale, kAnimSeconds);
     isShow = false;
