@@ -119,9 +119,17 @@ void deer(Svg& s) {
         "M226 150 L246 148",
         stroke(ink::bark, 4));
     s.path("M195 180 L185 168 L200 172 Z", fill("#8a4e26"));
-    s.path("M90 330 L84 385 M110 330 L114 386 M165 328 L160 384 M190 320 L198 380",
-           stroke(ink::dark, 7));
-    s.path("M60 292 L48 284", stroke(ink::dark, 5));
+    // Slender legs with dark hooves.
+    s.path(
+        "M86 326 L80 380 L90 382 L98 330 Z M112 328 L114 384 L124 384 L122 328 Z "
+        "M160 326 L156 382 L166 383 L172 326 Z M186 318 L196 378 L206 376 L196 316 Z",
+        fillStroke("#a45e2c", ink::dark, 2));
+    s.path(
+        "M78 378 L92 380 L92 386 L78 386 Z M112 380 L126 380 L126 387 L112 387 Z "
+        "M154 379 L168 380 L168 387 L154 387 Z M194 374 L208 372 L210 379 L196 381 Z",
+        fill(ink::black));
+    s.path("M62 290 C52 284 48 276 52 270 C60 276 64 284 62 290 Z",
+           fillStroke(ink::white, ink::dark, 2));
 }
 
 void willowStrands(Svg& s, double x0, double x1, int n, double length, const std::string& color) {

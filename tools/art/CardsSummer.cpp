@@ -130,22 +130,36 @@ void cloverSprays(Svg& s, int variant) {
     }
 }
 
+// The boar, charging left: a humped back with a bristly ridge, a long head
+// with a pale snout and a curved tusk, tapered legs with dark hooves.
 void boar(Svg& s) {
+    const std::string coat = "#5b3a24", light = "#7a5236";
+    // Far legs first, then the body over them.
+    s.path("M96 330 L88 376 L100 378 L110 334 Z M186 326 L196 370 L208 368 L200 322 Z",
+           fillStroke("#4a2e1c", ink::dark, 2.5));
     s.path(
-        "M40 330 C40 280 90 250 150 255 C200 258 230 285 228 320 C226 345 200 352 170 350 L80 350 "
-        "C55 350 40 345 "
-        "40 330 Z",
-        fillStroke("#5b3a24", ink::dark, 3));
-    for (int i = 0; i < 9; ++i)
-        s.path(fmt("M%.1f %.1f l6 -14", 80.0 + i * 14, 262.0 - std::sin(i * 0.4) * 6),
-               stroke(ink::dark, 3));
-    s.path("M40 318 L14 326 L16 342 L44 340 Z", fillStroke("#6e4a30", ink::dark, 2.5));
-    s.circle(17, 334, 3, fill(ink::dark));
-    s.path("M30 338 Q20 336 19 324", stroke(ink::white, 4));
-    s.circle(56, 308, 4, fill(ink::white));
-    s.circle(57, 308, 2, fill(ink::dark));
-    s.path("M66 284 L76 266 L84 290 Z", fillStroke("#6e4a30", ink::dark, 2));
-    s.path("M80 348 V385 M110 350 V388 M170 350 V386 M200 346 V382", stroke(ink::dark, 9));
+        "M52 300 C66 268 110 246 160 250 C206 254 236 280 236 312 C236 336 216 348 190 348 "
+        "L96 350 C74 350 58 340 52 326 Z",
+        fillStroke(coat, ink::dark, 3));
+    s.path("M80 338 C110 344 170 344 210 334 C200 346 150 350 100 348 Z", fill(light));
+    for (int i = 0; i < 11; ++i) {
+        double x = 78 + i * 14.0, y = 262 - 10 * std::sin(i * 0.32);
+        s.path(fmt("M%.1f %.1f l%.1f -16", x, y, 4.0 + i * 0.6), stroke(ink::dark, 3));
+    }
+    // Head with snout, ear, eye and tusk.
+    s.path("M62 290 C44 292 26 306 16 322 L14 338 C30 342 48 340 64 332 Z",
+           fillStroke(coat, ink::dark, 3));
+    s.path("M14 322 L8 324 L8 338 L14 338 Z", fillStroke("#caa07a", ink::dark, 2));
+    s.path("M30 336 C22 338 18 332 20 324", stroke(ink::white, 4));
+    s.path("M58 290 L66 270 L76 292 Z", fillStroke(light, ink::dark, 2));
+    s.circle(44, 308, 4, fill(ink::white));
+    s.circle(43, 308, 2, fill(ink::dark));
+    s.path("M236 300 C248 296 250 286 244 280", stroke(ink::dark, 3));
+    // Near legs.
+    s.path("M70 334 L62 382 L76 384 L88 338 Z M160 340 L166 386 L180 384 L178 338 Z",
+           fillStroke(coat, ink::dark, 2.5));
+    s.path("M62 378 L76 380 L76 386 L60 386 Z M166 382 L180 380 L182 388 L166 388 Z",
+           fill(ink::black));
 }
 
 void pampasHill(Svg& s, const std::string& hill, double top) {
