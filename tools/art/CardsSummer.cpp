@@ -176,11 +176,17 @@ void pampasHill(Svg& s, const std::string& hill, double top) {
     }
 }
 
+// A wild goose in flight, heading left: a long outstretched neck and small
+// head, a stout body, broad wings beating up and down.
 void goose(Svg& s, double x, double y, double sc) {
     s.begin(fmt("translate(%.1f %.1f) scale(%.2f)", x, y, sc));
-    s.path("M-40 6 C-20 -2 10 -4 30 0 L46 -6 L38 6 C10 14 -20 14 -40 6 Z", fill(ink::black));
-    s.path("M-10 2 C-4 -30 10 -44 24 -48 C18 -26 12 -10 8 2 Z", fill("#2c2c34"));
-    s.path("M-16 8 C-24 30 -36 40 -46 42 C-36 24 -30 12 -24 6 Z", fill("#2c2c34"));
+    s.path("M-10 -2 C0 -34 22 -50 44 -56 C34 -34 22 -14 14 0 Z", fill("#3a3430"));
+    s.path("M-20 -4 C-4 -10 26 -10 40 -2 L52 -2 L44 6 C20 14 -8 12 -20 4 Z", fill(ink::black));
+    s.path("M-18 -2 C-30 -6 -40 -8 -52 -6", stroke(ink::black, 5));
+    s.circle(-54, -6, 5, fill(ink::black));
+    s.path("M-58 -6 L-66 -4 L-58 -2 Z", fill(ink::black));
+    s.path("M-4 4 C-10 28 -22 40 -34 46 C-26 28 -20 14 -16 4 Z", fill("#3a3430"));
+    s.path("M-20 0 C-10 4 10 4 30 0", stroke(ink::cream, 1.5, 0.5));
     s.end();
 }
 
