@@ -110,6 +110,7 @@ void TableGame::logDeal() {
 
 void TableGame::beginTurns() {
     logDeal();
+    turns_->inRound = true;
     turns_->playerActive();
 }
 

@@ -72,6 +72,7 @@ double TurnFlow::now() const { return s_.engine().clock().time(); }
 
 void TurnFlow::stop() {
     s_.engine().scheduler().cancelAll(this);
+    inRound = false;
     canOut = false;
     isDrag = false;
 }

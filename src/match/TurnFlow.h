@@ -66,6 +66,9 @@ public:
     std::array<cards::GainStates, 2> gainStates{};
     int haveCompletingCount = 0;
     bool isDrag = false;
+    // From the first turn of a round until its end (false while cards are
+    // dealt or gathered).
+    bool inRound = false;
 
     std::array<ai::AI, 2>& ais() { return ai_; }
     // The table piles as card codes (what the computer and the rules read).

@@ -1,0 +1,68 @@
+#pragma once
+// The table's invariants, checked while computer-vs-computer rounds run
+// through the real flow: every card in exactly one place, and between turns
+// every table pile of one month with one or three cards and the stock as
+// large as the turns played leave it.
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "match/TableGame.h"
+
+namespace koikoi::test {
+
+// Every one of the 48 cards lies in exactly one place: the stock, a table
+// pile, a hand, a captured pile, or (for the drawn card before it lands) in
+// the hand of the flow. Returns a description of the first fault, or "".
+inline std::string cardPlaceFault(match::TableGame& game) {
+    match::MainScene& s = game.scene();
+    std::map<int, int> seen;
+    for (int i = 0; i < s.onDeskCount; ++i) seen[s.cardList[static_cast<size_t>(i)]->value] += 1;
+    bool drawnOnTable = false;
+    for (const auto& pile : s.deskCardList) {
+        for (const match::Card* card : pile) {
+            seen[card->value] += 1;
+            drawnOnTable = drawnOnTable || card == game.turns().openCard;
+        }
+    }
+    for (const cards::Player& p : s.players) {
+        for (const cards::Player::Pile* pile : {&p.hand, &p.light, &p.strip, &p.skin, &p.point}) {
+            for (cards::CardCode code : *pile) seen[code] += 1;
+        }
+    }
+    const match::Card* drawn = game.turns().openCard;
+    if (drawn && !drawnOnTable && seen[drawn->value] == 0) seen[drawn->value] += 1;
+    for (cards::CardCode code : cards::kDeck) {
+        if (seen[code] != 1) {
+            std::ostringstream out;
+            out << "card 0x" << std::hex << code << " is in " << std::dec << seen[code] << " places";
+            return out.str();
+        }
+    }
+    if (seen.size() != cards::kDeck.size()) return "a code outside the deck is in play";
+    return {};
+}
+
+// Between turns: piles of one month holding one or three cards, nothing in
+// the overflow place, and a stock of 24 less one card per play.
+inline std::string betweenTurnsFault(match::TableGame& game) {
+    match::MainScene& s = game.scene();
+    for (size_t k = 0; k < s.deskCardList.size(); ++k) {
+        const auto& pile = s.deskCardList[k];
+        if (pile.empty()) continue;
+        if (k >= static_cast<size_t>(match::kTableSlots)) return "a card lies in the overflow place";
+        if (pile.size() != 1 && pile.size() != 3) return "pile " + std::to_string(k) + " holds " + std::to_string(pile.size());
+        const bool oneMonth = std::all_of(pile.begin(), pile.end(), [&](const match::Card* c) {
+            return cards::isSameMonth(c->value, pile.front()->value);
+        });
+        if (!oneMonth) return "pile " + std::to_string(k) + " mixes months";
+    }
+    const int plays = 16 - static_cast<int>(s.players[0].hand.size() + s.players[1].hand.size());
+    if (s.onDeskCount != 24 - plays) {
+        return "stock of " + std::to_string(s.onDeskCount) + " after " + std::to_string(plays) + " plays";
+    }
+    return cardPlaceFault(game);
+}
+
+}  // namespace koikoi::test
