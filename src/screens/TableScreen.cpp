@@ -1,34 +1,96 @@
 #include "screens/TableScreen.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/LocalizationManager.h"
+#include "screens/MainCamera.h"
 #include "screens/Motion.h"
+#include "screens/UiBuild.h"
 
 namespace koikoi::screens {
 
 namespace {
-// The menu draws above the table's own canvases.
+// The dialogs and the menu draw above the table's own canvases.
 constexpr int kPanelsOrder = 500;
 }  // namespace
 
 TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host)
-    : engine_(engine), host_(host) {
+    : engine_(engine), prefs_(prefs), host_(host) {
     LocalizationManager& text = engine.service<LocalizationManager>();
-    match::TableServices services;
-    services.text = [&text](const std::string& key) { return text.GetValue(key); };
-    services.language = [&text] { return text.language(); };
-    services.playSound = [&host](const std::string& name) { host.playSound(name); };
-    scene_ = std::make_unique<match::MainScene>(engine, prefs, random, std::move(services));
-
     panels_ = &engine.uiRoot().createChild("tablePanels");
     panels_->addCanvas().sortingOrder = kPanelsOrder;
     panels_->addRect();
-    menu_ = std::make_unique<InGameMenu>(engine, *panels_, text, prefs, host, [this] { return isQuit_; });
+
+    // The koi-koi dialog and the rating dialog, each over a dimming layer
+    // that takes every touch while it is up.
+    dialogMask_ = &addPicture(*panels_, "dlgMask", stretch(), looks::kMask);
+    dialogMask_->node().setActive(false);
+    dlgGoStop_ = std::make_unique<ModalPanel>(
+        engine, buildDialog(*panels_, "dlgGoStop",
+                            {text.GetValue("KoiKoiQuestion"), text.GetValue("KoiKoi"), text.GetValue("Stop")}));
+    dlgGoStop_->mainCamera = &host;
+    const DialogParts rate = buildDialog(
+        *panels_, "dlgRate", {text.GetValue("RateQuestion"), text.GetValue("RateFive"), text.GetValue("RateOneToFour")});
+    dlgRate_ = std::make_unique<RatePanel>(engine, rate, rate.root->addGroup());
+    dlgRate_->mainCamera = &host;
+
+    menu_ = std::make_unique<InGameMenu>(engine, *panels_, text, prefs, host, [this] { return isQuit(); });
     menu_->settingPanel.init();
     menu_->switchPanel.init();
     menu_->settingPanel.SetEvent([this] { menu_->onSetting(); }, [this] { onQuit(); }, [this] { onCancel(); });
     menu_->switchPanel.SetEvent([this] { onConfirm(); });
+
+    match::TableServices services;
+    services.text = [&text](const std::string& key) { return text.GetValue(key); };
+    services.language = [&text] { return text.language(); };
+    services.playSound = [&host](const std::string& name) { host.playSound(name); };
+    game_ = std::make_unique<match::TableGame>(engine, prefs, random, std::move(services), makeHooks());
+
+    dlgGoStop_->init();
+    dlgGoStop_->SetEvent(
+        [this] {
+            dialogMask_->node().setActive(false);
+            game_->turns().onContinue();
+        },
+        [this] {
+            dialogMask_->node().setActive(false);
+            game_->turns().onStop();
+        });
+    dlgRate_->init();
+    dlgRate_->SetEvent(
+        [this] {
+            dialogMask_->node().setActive(false);
+            onFiveStar();
+        },
+        [this] {
+            dialogMask_->node().setActive(false);
+            onOneToFour();
+        });
+}
+
+match::MatchHooks TableScreen::makeHooks() {
+    match::MatchHooks hooks;
+    hooks.showGoStop = [this] {
+        dialogMask_->node().setActive(true);
+        dlgGoStop_->Show();
+    };
+    hooks.closeGoStop = [this] {
+        dialogMask_->node().setActive(false);
+        if (dlgGoStop_->IsVisible()) dlgGoStop_->ClosePanel();
+    };
+    hooks.dialogShown = [this] { return dlgGoStop_->IsVisible() || menu_->blocksInput(); };
+    hooks.showRate = [this] {
+        dialogMask_->node().setActive(true);
+        dlgRate_->Show();
+    };
+    hooks.fading = [this] {
+        const auto* camera = dynamic_cast<const MainCamera*>(&host_);
+        return camera && camera->alpha() > 0 && camera->alpha() < 1;
+    };
+    hooks.leaveToTitle = [this] { host_.FadeScene([this] { host_.ShowScene(ScreenHost::kStartScene); }); };
+    hooks.hideDialogMask = [this] { menu_->fadeMask(0); };
+    return hooks;
 }
 
 TableScreen::~TableScreen() { engine_.scheduler().cancelAll(this); }
@@ -36,28 +98,12 @@ TableScreen::~TableScreen() { engine_.scheduler().cancelAll(this); }
 engine::Node& TableScreen::canvasNode() { return *engine_.uiRoot().find("mainCanvas"); }
 
 void TableScreen::setShown(bool shown) {
-    scene_->view().setShown(shown);
+    scene().view().setShown(shown);
     panels_->setActive(shown);
 }
 
-void TableScreen::onLoaded() {
-    isQuit_ = false;
-    // The match starts once the fade-in is under way.
-    engine_.scheduler().invoke(this, "loadFinish", 0.2, [this] { scene_->gameStart(); });
-}
+void TableScreen::onLoaded() { game_->match().onLoaded(); }
 
-void TableScreen::onQuit() {
-    isQuit_ = true;
-    engine_.clock().setTimeScale(1);
-    menu_->fadeMask(0);
-    host_.FadeScene([this] { host_.ShowScene(ScreenHost::kStartScene); });
-}
-
-void TableScreen::onCancel() { menu_->fadeMask(0); }
-
-void TableScreen::onConfirm() {
-    engine_.clock().setTimeScale(1);
-    menu_->fadeMask(0);
-}
+void TableScreen::onFiveStar() { engine_.platform().openUrl(prefs_.getText(kStoreUrlKey, kDefaultStoreUrl)); }
 
 }  // namespace koikoi::screens

@@ -1,15 +1,23 @@
 #pragma once
-// The table screen as the screen controller sees it: the table's own
-// controller (MainScene) with its in-game menu and sound panel. Entering the
+// The table screen as the screen controller sees it: the whole table game
+// (its controller, turns, score sheet and match) with the koi-koi dialog,
+// the rating dialog, the in-game menu and the sound panel. Entering the
 // table starts a match; the back key opens the in-game menu.
 #include <memory>
+#include <ostream>
 
 #include "base/Random.h"
-#include "match/MainScene.h"
+#include "match/TableGame.h"
 #include "screens/InGamePanels.h"
+#include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
 
 namespace koikoi::screens {
+
+// The store page the rating dialog's five-star answer opens; a setting, so
+// another store can be named without a new build.
+inline constexpr const char* kStoreUrlKey = "store_url";
+inline constexpr const char* kDefaultStoreUrl = "https://apps.example.com/koikoi";
 
 class TableScreen : public Screen {
 public:
@@ -21,22 +29,33 @@ public:
     void onLoaded() override;
     void onBackKey() override { menu_->SettingDialog(); }
 
-    match::MainScene& scene() { return *scene_; }
+    match::TableGame& game() { return *game_; }
+    match::MainScene& scene() { return game_->scene(); }
     InGameMenu& menu() { return *menu_; }
-    bool isQuit() const { return isQuit_; }
+    ModalPanel& dlgGoStop() { return *dlgGoStop_; }
+    RatePanel& dlgRate() { return *dlgRate_; }
+    bool isQuit() const { return game_->scene().isQuit; }
 
     // The menu's and the sound panel's own handlers.
-    void onQuit();
-    void onCancel();
-    void onConfirm();
+    void onQuit() { game_->match().onQuit(); }
+    void onCancel() { game_->match().onCancel(); }
+    void onConfirm() { game_->match().onConfirm(); }
+    // The rating dialog's answers.
+    void onFiveStar();
+    void onOneToFour() {}
 
 private:
+    match::MatchHooks makeHooks();
+
     engine::Engine& engine_;
+    Prefs& prefs_;
     ScreenHost& host_;
-    std::unique_ptr<match::MainScene> scene_;
     engine::Node* panels_ = nullptr;
+    engine::Image* dialogMask_ = nullptr;
+    std::unique_ptr<ModalPanel> dlgGoStop_;
+    std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<InGameMenu> menu_;
-    bool isQuit_ = false;
+    std::unique_ptr<match::TableGame> game_;
 };
 
 }  // namespace koikoi::screens
