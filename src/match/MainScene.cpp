@@ -1,5 +1,6 @@
 #include "match/MainScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Log.h"
@@ -9,6 +10,7 @@
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/NotchManager.h"
+#include "table/PileView.h"
 #include "table/TablePrefabs.h"
 
 namespace koikoi::match {
@@ -136,6 +138,53 @@ PileMonths MainScene::pileMonths() const {
         months[k] = pile.empty() ? 0 : cards::getMonth(pile.front()->value);
     }
     return months;
+}
+
+int MainScene::newPileSlot() const {
+    std::array<bool, kTableSlots> used{};
+    for (size_t k = 0; k < used.size(); ++k) used[k] = !deskCardList[k].empty();
+    return slotForNewPile(used);
+}
+
+Vec3 MainScene::nextPlaceOnPile(int k) const {
+    const auto& pile = deskCardList[static_cast<size_t>(k)];
+    const Vec2 place = layout_.deskPlace(k);
+    return table::TableLayout::pileStackPosition(Vec3{place.x, place.y, 0}, static_cast<int>(pile.size()));
+}
+
+namespace {
+
+// The captured piles of a player as cards, in the order light, point, strip, skin.
+table::CapturedCards capturedCards(const cards::Player& p, const std::function<Card&(int)>& cardOf) {
+    table::CapturedCards out;
+    const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
+    for (size_t k = 0; k < 4; ++k) {
+        for (cards::CardCode code : *piles[k]) out[k].push_back(&cardOf(code));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool MainScene::showGainCards(const Card& card) {
+    const auto lookup = [this](int code) -> Card& { return cardOf(code); };
+    for (const cards::Player& p : players) {
+        const table::CapturedCards piles = capturedCards(p, lookup);
+        for (const auto& pile : piles) {
+            if (std::find(pile.begin(), pile.end(), &card) == pile.end()) continue;
+            table::openPileView(engine_, *view_, layout_, pile);
+            isShowGainCard = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainScene::hideGainCards() {
+    const auto lookup = [this](int code) -> Card& { return cardOf(code); };
+    isShowGainCard = false;
+    table::closePileView(engine_, *view_, layout_,
+                         {capturedCards(players[0], lookup), capturedCards(players[1], lookup)});
 }
 
 void MainScene::playerActive() {

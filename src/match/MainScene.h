@@ -88,6 +88,21 @@ public:
     // Who deals, on the dealer labels.
     void setDealerLabels();
 
+    // --- table piles for the turn flow ---
+    // The pile a card that matches nothing opens: the lowest free slot, or
+    // the overflow place (kOverflowPile) when all sixteen hold piles.
+    int newPileSlot() const;
+    // Where the next card of pile k lies: the slot (or overflow place) for an
+    // empty pile, else the top card's place shifted 0.1 right and 0.1 down.
+    Vec3 nextPlaceOnPile(int k) const;
+
+    // --- the enlarged view of a captured pile ---
+    // Opens the pile that holds `card` (of whichever player holds it);
+    // false when the card is in no captured pile.
+    bool showGainCards(const Card& card);
+    // Closes the view: every captured card back to its slot.
+    void hideGainCards();
+
     // --- where the turn flow takes over ---
     // The first turn begins here. Until the turn flow is attached (by
     // setTurnFlow), the round rests in this state: `turnReady` is set and

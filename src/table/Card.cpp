@@ -80,7 +80,12 @@ void Card::SendTo(Vec3 point, float angle) {
     auto& t = engine_.tweens();
     t.move(*node_, point, actionDelay);
     t.scale(*node_, Vec3{2, 2, node_->localScale.z}, actionDelay);
-    t.rotate(*node_, isBack ? Vec3{0, 0, angle} : Vec3{0, -180, -angle}, actionDelay);
+    if (isBack) {
+        t.rotate(*node_, Vec3{0, 0, nearestZ(angle)}, actionDelay);
+    } else {
+        settleFaceUp();
+        t.rotate(*node_, Vec3{0, -180, nearestZ(-angle)}, actionDelay);
+    }
 }
 
 void Card::SendToAndTurn(Vec3 point, float angle) {
@@ -104,11 +109,12 @@ void Card::OutTo(Vec3 point) {
     t.scale(*node_, Vec3{1, 1, node_->localScale.z}, TIME_SEND_CARD);
     t.move(*node_, point, TIME_SEND_CARD);
     if (!isBack) {
-        t.rotate(*node_, Vec3{0, -180, 0}, TIME_SEND_CARD);
+        settleFaceUp();
+        t.rotate(*node_, Vec3{0, -180, nearestZ(0)}, TIME_SEND_CARD);
     } else {
         // The computer's card flips face up on its way and arrives unrotated.
         turnInstantlyAboutZ(180.0f);
-        t.rotate(*node_, Vec3{-179.99f, 0, -180}, TIME_SEND_CARD);
+        t.rotate(*node_, Vec3{-179.99f, 0, nearestZ(-180)}, TIME_SEND_CARD);
         isBack = false;
     }
 }
@@ -228,6 +234,24 @@ bool Card::showsFace() const {
 }
 
 void Card::turnInstantlyAboutZ(float degrees) { node_->localEuler.z += degrees; }
+
+// Rotations are tweened angle by angle, so two settings that look the same
+// can be far apart. A face-up card that arrived flipped over its horizontal
+// axis, (±180, 0, z), is the same as (0, -180, z + 180): switching to that
+// form before a turn keeps the card from flipping over on its way.
+void Card::settleFaceUp() {
+    Vec3& e = node_->localEuler;
+    if (std::fabs(std::fabs(e.x) - 180.0f) < 0.5f && std::fabs(e.y) < 0.5f) e = Vec3{0, -180, e.z + 180};
+}
+
+// The target angle about z, moved by whole turns to lie within half a turn
+// of the current one, so a card never spins round on its way.
+float Card::nearestZ(float target) const {
+    const float current = node_->localEuler.z;
+    while (target - current > 180.0f) target -= 360.0f;
+    while (target - current < -180.0f) target += 360.0f;
+    return target;
+}
 
 void Card::setTouchDepth(float depth) { hoopTrigger().center = Vec3{0, 0, depth}; }
 

@@ -87,6 +87,8 @@ public:
 
 private:
     void turnInstantlyAboutZ(float degrees);
+    void settleFaceUp();
+    float nearestZ(float target) const;
     void setTouchDepth(float depth);
     void updateFaces();
 

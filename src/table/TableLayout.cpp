@@ -28,6 +28,8 @@ void fillTableSlots(TableLayout& l) {
             l.ptDesk[static_cast<size_t>(4 * (c - 1) + j)] = Vec2{x, y};
         }
     }
+    // Midway between the inner columns (x 1.71 and -1.774), 0.4 lower than the lower row.
+    l.ptDeskOverflow = Vec2{-0.032f, l.centerY - l.cardHeight / 2 - 0.105f - 0.4f};
 }
 
 void fillCapturedSlots(TableLayout& l) {
@@ -69,6 +71,11 @@ float TableLayout::getScreenHeight() const {
 Vec3 TableLayout::stockPosition(int i) const {
     const float f = static_cast<float>(i);
     return Vec3{ptCenterCard.x - 0.002f * f, ptCenterCard.y + 0.002f * f, 0};
+}
+
+Vec2 TableLayout::deskPlace(int k) const {
+    if (k >= 0 && k < kSlotCount) return ptDesk[static_cast<size_t>(k)];
+    return ptDeskOverflow;
 }
 
 Vec3 TableLayout::pileStackPosition(Vec3 first, int k) {

@@ -59,6 +59,12 @@ struct TableLayout {
     Vec2 ptCenterCard;   // where the stock lies
 
     std::array<Vec2, kSlotCount> ptDesk{};  // the sixteen table slots
+    // A seventeenth place for a pile that finds every slot taken: in the gap
+    // between the two inner columns, just below the stock (which covers its
+    // upper part), clear of every slot and of the player's captured cards.
+    // A legal round never needs it (see match/DealRules.h); it keeps a card
+    // of a damaged table state on the table instead of losing it.
+    Vec2 ptDeskOverflow;
     // Captured-pile slots per player (0 the player, 1 the computer).
     std::array<std::array<Vec3, kLightSlots>, 2> ptLight{};
     std::array<std::array<Vec3, kPointSlots>, 2> ptPoint{};
@@ -73,6 +79,8 @@ struct TableLayout {
 
     // Place i of the stock (0 at the bottom): a thin diagonal edge.
     Vec3 stockPosition(int i) const;
+    // The place of table pile k: a slot, or the overflow place for k = 16.
+    Vec2 deskPlace(int k) const;
     // Place k of a table pile whose first card lies at `first`.
     static Vec3 pileStackPosition(Vec3 first, int k);
 

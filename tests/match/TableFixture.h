@@ -5,6 +5,7 @@
 // world point, as a finger would touch it.
 #include <cmath>
 #include <memory>
+#include <initializer_list>
 #include <string>
 
 #include "base/Random.h"
@@ -15,6 +16,7 @@
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
 #include "support/FakeBackend.h"
+#include "table/PileView.h"
 
 namespace koikoi::test {
 
@@ -114,6 +116,25 @@ inline match::PileMonths tableMonths(const std::vector<int>& table) {
     match::PileMonths months{};
     for (size_t i = 0; i < table.size(); ++i) months[i] = cards::getMonth(table[i]);
     return months;
+}
+
+// Gives a player captured cards lying in their captured-pile slots, face up,
+// as a capture leaves them.
+inline void captureInSlots(match::MainScene& s, int player, std::initializer_list<int> codes) {
+    for (int code : codes) {
+        cards::Player& p = s.players[static_cast<size_t>(player)];
+        p.GainCard(code);
+        match::Card& card = s.cardOf(code);
+        const cards::CardType type = cards::getType(code);
+        const int kind = type == cards::CardType::light   ? 0
+                         : type == cards::CardType::point ? 1
+                         : type == cards::CardType::strip ? 2
+                                                          : 3;
+        const int i = static_cast<int>(p.pileOf(type).size()) - 1;
+        card.setIsBack(false);
+        card.placeAt(table::capturedSlot(s.layout(), player, kind, i));
+        card.setSortOrder(i + 1);
+    }
 }
 
 }  // namespace koikoi::test

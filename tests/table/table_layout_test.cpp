@@ -89,6 +89,24 @@ TEST(TableLayout, SixteenTableSlots) {
     }
 }
 
+TEST(TableLayout, OverflowPlaceIsOnScreenAndClearOfEverySlot) {
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const TableLayout l = layoutFor(c.w, c.h);
+        const Vec2 o = l.deskPlace(16);
+        EXPECT_EQ(o, l.ptDeskOverflow);
+        EXPECT_EQ(l.deskPlace(5), l.ptDesk[5]);
+        for (const Vec2& slot : l.ptDesk) {
+            const bool apart = std::fabs(slot.x - o.x) >= l.cardWidth || std::fabs(slot.y - o.y) >= l.cardHeight;
+            EXPECT_TRUE(apart) << slot.x << "," << slot.y;
+        }
+        // Its lower part shows below the stock, above the player's captured cards.
+        EXPECT_LT(o.y + l.cardHeight / 2, l.centerY + l.cardHeight / 2);
+        EXPECT_LT(o.y, l.centerY - l.cardHeight / 2);
+        EXPECT_GT(o.y - l.cardHeight / 2, l.ptSkin[0][0].y + l.cardHeight / 2);
+    }
+}
+
 TEST(TableLayout, StockAndPileStacking) {
     const TableLayout l = layoutFor(1242, 2208);
     const Vec3 bottom = l.stockPosition(0);

@@ -118,29 +118,12 @@ TEST(TableScreenshots, DealtHandBanner) {
     }
 }
 
-// Gives a player captured cards laid out in their slots, as a capture would.
-void capture(MainScene& s, int player, std::initializer_list<int> codes) {
-    for (int code : codes) {
-        s.players[static_cast<size_t>(player)].GainCard(code);
-        match::Card& card = s.cardOf(code);
-        const int kind = cards::getType(code) == cards::CardType::light   ? 0
-                         : cards::getType(code) == cards::CardType::point ? 1
-                         : cards::getType(code) == cards::CardType::strip ? 2
-                                                                          : 3;
-        const auto& pile = s.players[static_cast<size_t>(player)].pileOf(cards::getType(code));
-        const int i = static_cast<int>(pile.size()) - 1;
-        card.setIsBack(false);
-        card.placeAt(table::capturedSlot(s.layout(), player, kind, i));
-        card.setSortOrder(i + 1);
-    }
-}
-
 TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
     for (const Size& size : kSizes) {
         DrawnTable t(size);
         MainScene& s = *t.scene;
-        capture(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
-        capture(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
+        captureInSlots(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
+        captureInSlots(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
         s.gains().animateGain(s.players, s.gainStates);
         t.harness.step(0.6);
         t.shoot("captured_piles");

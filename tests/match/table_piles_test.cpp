@@ -1,0 +1,103 @@
+// Table piles and captured piles on the table screen: the place of a new
+// pile (the overflow place when all sixteen slots hold piles), gathering
+// every card back, and the enlarged view of a captured pile.
+#include <gtest/gtest.h>
+
+#include "cards/Card.h"
+#include "engine/Sprite.h"
+#include "match/TableFixture.h"
+#include "table/PileView.h"
+
+namespace koikoi::test {
+namespace {
+
+using match::Card;
+using match::MainScene;
+
+// Lays the top `n` stock cards onto piles 0 … n-1, one card each.
+void fillPiles(MainScene& s, int n) {
+    for (int k = 0; k < n; ++k) {
+        Card& card = *s.cardList[static_cast<size_t>(s.onDeskCount - 1)];
+        s.onDeskCount -= 1;
+        const engine::Vec3 at = s.nextPlaceOnPile(k);
+        card.setIsBack(false);
+        card.placeAt(at);
+        s.deskCardList[static_cast<size_t>(k)].push_back(&card);
+    }
+}
+
+TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBack) {
+    TableFixture f;
+    MainScene& s = *f.scene;
+    fillPiles(s, 8);
+    EXPECT_EQ(s.newPileSlot(), 8);  // a ninth month opens slot 8, upper row, far left
+    EXPECT_NEAR(s.nextPlaceOnPile(8).x, -5.194f, 1e-3f);
+    s.deskCardList[3].clear();
+    EXPECT_EQ(s.newPileSlot(), 3);  // an emptied slot is reused first
+
+    TableFixture g;
+    MainScene& t = *g.scene;
+    fillPiles(t, 16);
+    ASSERT_EQ(t.newPileSlot(), match::kOverflowPile);
+    const engine::Vec3 place = t.nextPlaceOnPile(match::kOverflowPile);
+    EXPECT_NEAR(place.x, t.layout().ptDeskOverflow.x, 1e-6f);
+    EXPECT_NEAR(place.y, t.layout().ptDeskOverflow.y, 1e-6f);
+    Card& extra = *t.cardList[static_cast<size_t>(t.onDeskCount - 1)];
+    t.onDeskCount -= 1;
+    extra.setIsBack(false);
+    extra.placeAt(place);
+    t.deskCardList[match::kOverflowPile].push_back(&extra);
+
+    // The end of the round gathers the overflow pile with the others.
+    t.recycleCardAndStart();
+    g.step(0.55);
+    EXPECT_EQ(t.onDeskCount, 48);
+    EXPECT_NEAR(extra.node().localPosition.x, t.layout().stockPosition(extra.order).x, 1e-4f);
+    EXPECT_FALSE(extra.showsFace());
+    g.step(0.1);
+    EXPECT_TRUE(t.deskCardList[match::kOverflowPile].empty());
+    EXPECT_EQ(t.gameCount, 1);  // the next round has begun
+}
+
+TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
+    TableFixture f;
+    MainScene& s = *f.scene;
+    const std::initializer_list<int> ribbons = {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3};
+    captureInSlots(s, 1, ribbons);
+    captureInSlots(s, 0, {0x11, 0x21});
+    EXPECT_FALSE(s.showGainCards(s.cardOf(0x13)));  // a stock card opens nothing
+    EXPECT_FALSE(s.isShowGainCard);
+
+    ASSERT_TRUE(s.showGainCards(s.cardOf(0x72)));
+    EXPECT_TRUE(s.isShowGainCard);
+    f.step(0.25);
+    const table::TableLayout& l = s.layout();
+    int i = 0;
+    for (int code : ribbons) {
+        Card& card = s.cardOf(code);
+        EXPECT_EQ(card.order, 111 + i);
+        EXPECT_NEAR(card.node().localScale.x, 2.0f, 1e-5f);
+        // Ten ribbons: two rows of seven columns two thirds of a card apart.
+        const int row = i / 7;
+        EXPECT_NEAR(card.node().localPosition.y, l.centerY + l.cardHeight - 2 * l.cardHeight * static_cast<float>(row), 1e-4f);
+        ++i;
+    }
+    EXPECT_NEAR(s.view().blackMask().sprite()->color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(s.cardOf(0x11).node().localScale.x, 1.0f, 1e-5f);  // the player's pile stays
+
+    s.hideGainCards();
+    EXPECT_FALSE(s.isShowGainCard);
+    f.step(0.25);
+    i = 0;
+    for (int code : ribbons) {
+        Card& card = s.cardOf(code);
+        EXPECT_EQ(card.order, i + 1);
+        EXPECT_NEAR(card.node().localPosition.x, l.ptStrip[1][static_cast<size_t>(i)].x, 1e-4f);
+        EXPECT_NEAR(card.node().localScale.x, 1.0f, 1e-5f);
+        ++i;
+    }
+    EXPECT_NEAR(s.view().blackMask().sprite()->color.a, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace koikoi::test
