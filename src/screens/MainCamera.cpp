@@ -28,6 +28,8 @@ namespace koikoi::screens {
 void Screen::setShown(bool shown) { canvasNode().setActive(shown); }
 
 namespace {
+// Names of the screens in the debug log.
+constexpr const char* kSceneNames[] = {"title", "table", "records", "rules", "settings"};
 // The fade draws above every screen and dialog.
 constexpr int kFadeCanvasOrder = 10000;
 }  // namespace
@@ -132,6 +134,7 @@ void MainCamera::ShowScene(int sceneId) {
             return;
     }
     curScene_ = sceneId;
+    logDebug("screen shown: ", kSceneNames[sceneId]);
     fadeDirection_ = -1;
     // The switch happens under the full overlay, whatever the last frame's
     // step left of it.

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# End-to-end run of the real binary in a real window under a virtual X
+# server, driven by mouse clicks and the Escape key like a player:
+#   title → rules → Escape → settings → back button → statistics → back
+#   button → table → Escape (in-game menu) → "back to title" → Escape (quit
+#   dialog) → "yes" quits with status 0.
+# Each step waits for the screen change in the game's debug log and takes a
+# screenshot of the window; consecutive screenshots must differ.
+# Usage: tests/e2e/title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+set -euo pipefail
+
+binary=${1:?usage: title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
+out=${2:-$(mktemp -d)}
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/display" "$out/game.log" "$out/prefs.txt"
+
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+  command -v "$tool" >/dev/null || { echo "title_flow: $tool is not installed; skipping"; exit 77; }
+done
+
+fail() { echo "title_flow: FAIL: $*" >&2; [ -f "$out/game.log" ] && tail -n 30 "$out/game.log" | sed 's/^/  game: /' >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^koikoi' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || fail "the game exited before its window opened"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named koikoi appeared"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "title_flow: window $WIDTH x $HEIGHT"
+
+# Points of the layout, from the 1242 × 2208 reference: e scales widths, f heights.
+point() {  # point NAME → "x y" in window pixels
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v n="$1" 'BEGIN {
+    e = w / 1242; f = h / 2208
+    if (n == "start")   { x = w / 2; y = h / 2 + 100 * f + 85.5 * e }
+    if (n == "records") { x = w / 2; y = h / 2 + 220 * f + 256.5 * e }
+    if (n == "rules")   { x = w / 2; y = h / 2 + 340 * f + 427.5 * e }
+    if (n == "setting") { x = w - 110.5 * e; y = 112 * e }
+    if (n == "back")    { x = 102 * e; y = 122 * e }
+    if (n == "menuQuit") { x = w / 2; y = h / 2 - 360 * e + 285 * e + 75 * e }
+    if (n == "yes")     { x = w / 2 - 230 * e; y = h / 2 - 40 * e + 320 * e - 120 * e }
+    printf "%d %d", x, y }'
+}
+
+step=0
+shot() {  # shot NAME: screenshot of the window, different from the last one
+  step=$((step + 1))
+  local file
+  file=$(printf '%s/%02d-%s.png' "$out" "$step" "$1")
+  /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  if [ -n "${last:-}" ]; then
+    local diff
+    diff=$(/usr/bin/compare -metric AE "$last" "$file" null: 2>&1 || true)
+    [ "${diff%% *}" -gt 1000 ] 2>/dev/null || fail "screen $1 looks the same as the one before ($diff pixels differ)"
+  fi
+  last=$file
+}
+
+wait_for() {  # wait_for TEXT: the game logged it (count grows past the given number)
+  local text=$1 before=$2
+  for _ in $(seq 60); do
+    [ "$(grep -c -- "$text" "$out/game.log" || true)" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "waited in vain for \"$text\""
+}
+shown() { grep -c -- "screen shown: $1" "$out/game.log" || true; }
+
+click() { read -r cx cy <<<"$(point "$1")"; xdotool mousemove --window "$window" "$cx" "$cy" click 1; }
+key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
+settle() { sleep 1.3; }  # a fade out and in
+
+shot title
+n=$(shown rules); click rules; wait_for "screen shown: rules" "$n"; settle; shot rules
+n=$(shown title); key Escape; wait_for "screen shown: title" "$n"; settle; shot title-again
+n=$(shown settings); click setting; wait_for "screen shown: settings" "$n"; settle; shot settings
+n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-from-settings
+n=$(shown records); click records; wait_for "screen shown: records" "$n"; settle; shot records
+n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-from-records
+n=$(shown table); click start; wait_for "screen shown: table" "$n"; settle; sleep 1; shot table
+key Escape; sleep 0.6; shot table-menu
+n=$(shown title); click menuQuit; wait_for "screen shown: title" "$n"; settle; shot title-from-table
+key Escape; sleep 0.6; shot quit-dialog
+click yes
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the quit dialog's yes did not end the game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+echo "title_flow: ok ($step screenshots in $out)"
