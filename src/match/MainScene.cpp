@@ -73,8 +73,7 @@ void MainScene::start() {
     for (auto& pile : deskCardList) pile.clear();
 
     needSelectQin = true;
-    const int months = roundsForSelectMonth(parseIntText(prefs_.getText(kSelectMonth, "0")).value_or(0));
-    view_->textMonth().setText(std::to_string(months) + text("Month"));
+    view_->textMonth().setText(matchLengthLabel());
     reset();
 }
 
@@ -122,6 +121,16 @@ std::string MainScene::text(const std::string& key) const {
 
 void MainScene::playSound(const std::string& name) const {
     if (services_.playSound) services_.playSound(name);
+}
+
+std::string MainScene::matchLengthLabel() const {
+    // The three choices of the settings screen; any other stored number is shown as it is.
+    const std::string stored = prefs_.getText(kSelectMonth, "0");
+    const std::optional<int> choice = parseIntText(stored);
+    std::string rounds = stored;
+    if (choice && *choice >= 0 && *choice <= 2) rounds = std::to_string(std::array{3, 6, 12}[static_cast<size_t>(*choice)]);
+    else if (choice) rounds = std::to_string(*choice);
+    return rounds + text("Month");
 }
 
 std::string MainScene::levelName() const {

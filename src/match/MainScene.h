@@ -175,6 +175,7 @@ private:
     void showDealtHandBanner(int holder, bool four);
     PileMonths pileMonths() const;
     std::string levelName() const;
+    std::string matchLengthLabel() const;
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);
 

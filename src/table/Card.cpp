@@ -50,6 +50,11 @@ Card::Card(engine::Engine& engine, engine::Node& parent, int code) : value(code)
         t.rotate(self, Vec3{0, 180, 90}, 1.0f).ease(engine::Ease::Linear).loops(engine::kEndless, engine::LoopType::Incremental);
     });
 
+    // A slow turn back to the card's back where it lies.
+    node_->addAnimator(engine.tweens()).addClip("CardTurnBack", [](engine::Node& self, engine::Tweens& t) {
+        t.rotate(self, Vec3{0, 0, 0}, 1.5f * TIME_TURN).ease(engine::Ease::InOutSine);
+    });
+
     engine::BoxCollider& box = node_->addCollider();
     box.size = Vec3{1.49f, 2.32f, 0.0f};
     box.enabled = false;
@@ -153,7 +158,7 @@ void Card::TurnSlow() {
 }
 
 void Card::TurnBack() {
-    if (engine::Animator* a = node_->animator()) a->play("CardTurnBack");
+    node_->animator()->play("CardTurnBack");
 }
 
 void Card::setIsBack(bool back) {

@@ -1,0 +1,66 @@
+// The table's status labels as the player reads them: the round in each
+// language, the match length and the computer's strength.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "match/TableFixture.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+TEST(TableLabels, RoundLabelInEachLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Japanese", "2戦目"},
+        {"ChineseSimplified", "第2局"},
+        {"ChineseTraditional", "第2局"},
+        {"English", "Round 2"},
+    };
+    for (const auto& [language, label] : cases) {
+        TableFixture f(1, 1242, 2208, language);
+        f.scene->needSelectQin = false;
+        f.scene->gameCount = 1;
+        f.scene->gameStart();
+        EXPECT_EQ(f.scene->view().textSelfWin().text(), label) << language;
+    }
+}
+
+// A table whose preferences are set before it is built.
+struct PresetTable : TableFixture {
+    explicit PresetTable(std::vector<std::pair<const char*, const char*>> values) {
+        for (const auto& [key, value] : values) prefs.setText(key, value);
+        scene.reset();
+        scene = std::make_unique<match::MainScene>(engine, prefs, random, servicesFor());
+        frame();
+    }
+    match::TableServices servicesFor() {
+        match::TableServices s;
+        s.text = [this](const std::string& key) { return texts.GetValue(key); };
+        s.language = [this] { return texts.language(); };
+        return s;
+    }
+};
+
+TEST(TableLabels, MatchLengthAndStrength) {
+    struct Case {
+        const char* selectMonth;
+        const char* level;
+        const char* lengthLabel;
+        const char* strengthLabel;
+    };
+    const Case cases[] = {
+        {"0", "0", "3 mo.", "Easy"},
+        {"1", "1", "6 mo.", "Normal"},
+        {"2", "2", "12 mo.", "Hard"},
+        {"5", "7", "5 mo.", ""},  // unknown values: the number as it is, the name left alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selectMonth);
+        PresetTable t({{kSelectMonth, c.selectMonth}, {kComputerLevel, c.level}});
+        EXPECT_EQ(t.scene->view().textMonth().text(), c.lengthLabel);
+        EXPECT_EQ(t.scene->view().textOtherName().text(), c.strengthLabel);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
