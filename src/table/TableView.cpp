@@ -168,7 +168,8 @@ void TableView::layout(const TableLayout& l) {
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
     prompt.sizeDelta = Vec2{0, 150.0f * px};
-    const Vec2 promptAt = l.canvasPoint(Vec3{0, l.centerY, 0});
+    // Below the dealer-choice cards and their month labels, so the cards stay in view.
+    const Vec2 promptAt = l.canvasPoint(Vec3{0, l.centerY - 2 * l.cardHeight - 0.2f - 1.2f, 0});
     imgTextSelect_->localPosition = Vec3{0, promptAt.y, 0};
     textQinSelect_->label()->fontSize = big;
     textQinSelect_->localPosition = Vec3{0, promptAt.y, 0};
