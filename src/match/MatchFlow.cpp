@@ -169,7 +169,7 @@ void MatchFlow::showResult() {
     auto& engine = s_.engine();
     const float s = v_.s();
     const float w = v_.width();
-    const float h = 1000 * s;
+    const float h = 2 * v_.scrollHalfHeight();
     engine.scheduler().sequence(this, "showResult")
         .wait(0.4)
         .call([this, h] {
@@ -199,7 +199,7 @@ void MatchFlow::showResult() {
             }
             const MatchTotals totals = matchTotals(s_.scoreHistory, rounds);
             matchWon_ = totals.won;
-            const float bannerY = v_.worldCentreY() + 5.0f + 0.9f;
+            const float bannerY = v_.bannerWorldY();
             if (totals.won) {
                 tweens.fade(v_.animWin(), 1.0f, 1.0);
                 v_.animWin().localPosition = Vec3{0, bannerY, -0.9f};

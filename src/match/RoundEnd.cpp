@@ -1,5 +1,6 @@
 #include "match/RoundEnd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,9 +87,8 @@ void RoundEnd::gameFinish() {
         }
     }
 
-    const float s = v_.s();
     const float halfWidth = 0.45f * v_.width();
-    const float halfHeight = 500 * s;
+    const float halfHeight = v_.scrollHalfHeight();
     engine::Sequence seq = s_.engine().scheduler().sequence(this, "gameFinish");
     seq.wait(0.2 + 0.3 + 1.75).call([this, &tweens, halfWidth] {
         table::ShowHand(s_.handCards(1));
@@ -114,7 +114,7 @@ void RoundEnd::gameFinish() {
             engine::Node& end = v_.arrow(a);
             tweens.moveLocal(end, Vec3{end.localPosition.x, a < 3 ? halfHeight : -halfHeight, 0}, 0.4);
         }
-        const float aboveSheet = v_.worldCentreY() + 5.0f + 0.9f;
+        const float aboveSheet = v_.bannerWorldY();
         const std::array<engine::Node*, 2> banners = won ? std::array<engine::Node*, 2>{&v_.win1(), &v_.win2()}
                                                          : std::array<engine::Node*, 2>{&v_.lose1(), &v_.lose2()};
         for (engine::Node* banner : banners) {
@@ -168,7 +168,8 @@ void RoundEnd::showLines() {
         const int rows = line.cards.empty() ? 1 : static_cast<int>((line.cards.size() + 4) / 5);
         y -= 40 * s + 50 * s * cardHeight + 25 * s * cardHeight * static_cast<float>(rows - 1);
     }
-    v_.scorePanel().rect()->sizeDelta = Vec2{0, -y + 100 * s};
+    // The panel grows below the score band when the lines need more room.
+    v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - 1000 * s)};
 
     seq.wait(kLineGap).call([this, s, w, pts] {
         const int total = lastScore.total;

@@ -59,7 +59,7 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
         scene_->view().root(), [this] { autoplayDealerChoice(); },
         [this] {
             score_->layout(scene_->layout());
-            score_->setButtonCaptions(scene_->text("Next"), scene_->text("Main"), scene_->text("Rematch"));
+            score_->setButtonCaptions(scene_->text("Next"), scene_->text("BackToTitle"), scene_->text("Rematch"));
             input_->layout();
             roundEnd_->showEarn();
         });

@@ -58,7 +58,7 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     // The sheet panel hangs from the top-left corner of the score band.
     scorePanel_ = &view.scrollScore().createChild("scorePanel");
     engine::RectTransform& panel = scorePanel_->addRect();
-    panel.setAnchors(Vec2{0, 1}, Vec2{1, 1});
+    panel.setAnchors(Vec2{0, 0}, Vec2{1, 1});
     panel.pivot = Vec2{0, 1};
     scorePanel_->addImage().setPicture(art::file("score/panel"));
     scorePanel_->image()->raycastTarget = false;
@@ -119,16 +119,22 @@ void ScoreView::layout(const TableLayout& l) {
     for (engine::Node* n : {textSelfMoney_, textOtherMoney_, textTotalSelf_, textTotalOppo_}) {
         n->label()->fontSize = font;
     }
-    // The match points stand beside the dealer marks of each side.
-    const Vec2 self = l.canvasPoint(Vec3{l.leftEdge() + 1.4f, l.startYP0 + 1.5f * l.cardHeight + 2.35f, 0});
-    const Vec2 other = l.canvasPoint(Vec3{l.leftEdge() + 2.2f, l.startYP1 - 1.5f * l.cardHeight - 2.35f, 0});
-    textSelfMoney_->localPosition = Vec3{self.x + 260 * s_, self.y, 0};
-    textOtherMoney_->localPosition = Vec3{other.x + 260 * s_, other.y, 0};
+    // The match points stand at the right end of the line of each side's
+    // name and dealer mark, a free band between the captured cards and the table.
+    const float otherY = l.startYP1 - 1.5f * l.cardHeight - 1.4f - l.cardHeight / 2 - 0.45f;
+    const float selfY = l.startYP0 + 1.5f * l.cardHeight + 1.4f + l.cardHeight / 2 + 0.45f;
+    const float rightX = -l.leftEdge() - 1.6f;
+    const Vec2 self = l.canvasPoint(Vec3{rightX, selfY, 0});
+    const Vec2 other = l.canvasPoint(Vec3{rightX, otherY, 0});
+    textSelfMoney_->localPosition = Vec3{self.x, self.y, 0};
+    textOtherMoney_->localPosition = Vec3{other.x, other.y, 0};
 
-    const Vec2 centre = l.canvasPoint(Vec3{0, l.centerY, 0});
-    centreY_ = centre.y;
-    worldCentreY_ = l.centerY;
-    scrollFrame_->localPosition = Vec3{0, centre.y, 0};
+    // The score band is centred on the screen; the scroll frames it and the
+    // banners stand above it.
+    centreY_ = 0;
+    scrollFrame_->localPosition = Vec3{0, centreY_, 0};
+    const float bannerScreenY = static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_);
+    bannerWorldY_ = l.screenToTable(Vec2{w_ / 2, bannerScreenY}).y;
     for (int i = 0; i < 6; ++i) {
         engine::RectTransform& r = *arrows_[static_cast<size_t>(i)]->rect();
         const bool centreEnd = i == 1 || i == 4;
@@ -138,7 +144,7 @@ void ScoreView::layout(const TableLayout& l) {
         b->rect()->sizeDelta = Vec2{545, 171};
         b->localScale = Vec3{s_, s_, 1};
     }
-    for (engine::Node* b : {textTotalSelf_, textTotalOppo_}) b->localPosition.y = centre.y - 575 * s_;
+    for (engine::Node* b : {textTotalSelf_, textTotalOppo_}) b->localPosition.y = centreY_ - 575 * s_;
 }
 
 engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y, engine::TextAlign align) {

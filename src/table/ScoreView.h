@@ -30,10 +30,12 @@ public:
     // s = screen width / 1242, and the screen width in pixels.
     float s() const { return s_; }
     float width() const { return w_; }
-    // Canvas y of the table's centre line, where the scroll is centred.
+    // Canvas y of the score band's centre, where the scroll is centred.
     float centreY() const { return centreY_; }
-    // World y of the centre line.
-    float worldCentreY() const { return worldCentreY_; }
+    // Canvas distance of the open scroll's ends from its centre.
+    float scrollHalfHeight() const { return 530 * s_; }
+    // World y where the round's banners stand above the open scroll.
+    float bannerWorldY() const { return bannerWorldY_; }
 
     // Banners in the announcement layer: win1, win2, lose1, lose2, and the
     // light burst behind the won banners.
@@ -83,7 +85,7 @@ private:
     float s_ = 1;
     float w_ = 1242;
     float centreY_ = 0;
-    float worldCentreY_ = 0;
+    float bannerWorldY_ = 0;
     std::array<engine::Node*, 4> banners_{};
     engine::Node* animWin_ = nullptr;
     std::array<engine::Node*, 6> arrows_{};
