@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "cards/Card.h"
 #include "engine/Sprite.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Label.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
@@ -80,6 +81,8 @@ void MainScene::start() {
 void MainScene::update() {
     const std::optional<engine::Touch>& touch = engine_.input().touch();
     if (!touch) return;
+    // A touch that began on a button or panel is the UI's, not the cards'.
+    if (engine_.ui().touchOnUi()) return;
     const engine::TouchPhase phase = touch->phase;
     if (phase != engine::TouchPhase::Began && phase != engine::TouchPhase::Ended &&
         phase != engine::TouchPhase::Cancelled) {
