@@ -101,3 +101,43 @@ TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+// Gathering after a round waits half a second after each step that moved
+// cards, and goes straight on after a step that found none.
+TEST(Gathering, StepsThatGatherNothingDoNotWait) {
+    for (bool withCaptures : {false, true}) {
+        SCOPED_TRACE(withCaptures);
+        TableFixture f(21);
+        MainScene& s = *f.scene;
+        f.startRoundDealtBy(0);
+        f.step(3.0);
+        ASSERT_TRUE(s.turnReady);
+        const int before = s.gameCount;
+        if (withCaptures) {
+            // Two table cards move into the player's captured piles.
+            for (int k : {0, 1}) {
+                const int code = s.deskCardList[static_cast<size_t>(k)].front()->value;
+                s.deskCardList[static_cast<size_t>(k)].clear();
+                captureInSlots(s, 0, {code});
+            }
+        }
+        const double start = f.now();
+        s.recycleCardAndStart();
+        const double restart = start + (withCaptures ? 1.5 : 1.0);
+        f.stepTo(restart - 0.05);
+        EXPECT_EQ(s.gameCount, before);
+        f.stepTo(restart + 0.05);
+        EXPECT_EQ(s.gameCount, before + 1);
+        EXPECT_EQ(s.onDeskCount, 48);
+        EXPECT_TRUE(s.players[0].hand.empty());
+        EXPECT_TRUE(s.players[0].light.empty() && s.players[0].skin.empty() &&
+                    s.players[0].point.empty() && s.players[0].strip.empty());
+        for (Card* card : s.cardList) EXPECT_NEAR(card->node().localScale.x, 1.0f, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
