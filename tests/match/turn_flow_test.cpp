@@ -1,0 +1,137 @@
+// The turns of a round, headless on a laid-out table.
+#include <gtest/gtest.h>
+
+// Table set-ups name only the parts they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "match/turn_table_setup.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+using engine::Vec3;
+
+// Seconds from a play to the next turn when nothing completes (the draw, the
+// collection and the counters' glow included).
+constexpr double kTurnTime = 3.0;
+
+void humanPlays(GameFixture& f, int code) { f.turns().OutCard(0, f.scene().cardOf(code)); }
+
+Vec3 slotPoint(GameFixture& f, int slot) {
+    const engine::Vec2 p = f.scene().layout().ptDesk[static_cast<size_t>(slot)];
+    return Vec3{p.x, p.y, 0};
+}
+
+std::vector<int> pileCodes(GameFixture& f, int slot) {
+    std::vector<int> out;
+    for (const match::Card* c : f.scene().deskCardList[static_cast<size_t>(slot)]) out.push_back(c->value);
+    return out;
+}
+
+TEST(TurnFlow, AnUnmatchedCardOpensTheLowestFreeSlot) {
+    GameFixture f(11);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3},
+                     .piles = {{0, {0x11}}, {1, {0x21}}, {2, {0x31}}, {4, {0x41}}, {5, {0x61}}, {6, {0x71}}, {7, {0x81}}},
+                     .draws = {0xA1}});
+    ASSERT_TRUE(f.turns().canOut);
+    humanPlays(f, 0x51);
+    EXPECT_EQ(pileCodes(f, 3), (std::vector<int>{0x51}));
+    EXPECT_EQ(f.sounds.back(), "mismatch");
+    f.step(1.0);  // the drawn card, of no month on the table, takes the next free slot
+    EXPECT_EQ(pileCodes(f, 8), (std::vector<int>{0xA1}));
+    EXPECT_FALSE(f.turns().canOut) << "a second play in the same turn must wait";
+    humanPlays(f, 0x92);
+    EXPECT_TRUE(f.scene().players[0].holdsInHand(0x92)) << "the second play was ignored";
+}
+
+TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
+    GameFixture f(12);
+    arrangeTable(f, {.hand0 = {0x34, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{2, {0x31, 0x32, 0x33}}, {5, {0x61}}},
+                     .draws = {0xA1}});
+    humanPlays(f, 0x34);
+    EXPECT_EQ(f.sounds.back(), "match");
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x31, 0x32, 0x33, 0x34}));
+    EXPECT_TRUE(f.scene().deskCardList[2].empty()) << "the emptied pile frees its slot";
+    EXPECT_EQ(f.scene().activePlayer, 1);
+}
+
+TEST(TurnFlow, TwoPilesForAPlayedCard) {
+    // Slot 0 holds a plain card, slot 9 a ribbon of the same month.
+    struct Case {
+        const char* what;
+        int player;
+        int releasedNear;  // slot the human lets the card go at (-1: the computer plays)
+        int taken;
+    };
+    const Case cases[] = {
+        {"human, released near the first", 0, 0, 0x13},
+        {"human, released near the second", 0, 9, 0x12},
+        {"computer (Easy takes the ribbon over the plain card)", 1, -1, 0x12},
+    };
+    for (const Case& c : cases) {
+        GameFixture f(13);
+        arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3},
+                         .piles = {{0, {0x13}}, {9, {0x12}}}, .draws = {0xA1}, .first = c.player});
+        if (c.player == 0) {
+            f.scene().cardOf(0x14).placeAt(slotPoint(f, c.releasedNear) + Vec3{0.3f, 0.2f, 0});
+            humanPlays(f, 0x14);
+        } else {
+            // The computer's only card of the month.
+            f.scene().players[1].hand = {0x14};
+            f.scene().players[0].hand = {0x92, 0x93};
+            f.turns().playerAutoOutCard();
+        }
+        f.step(kTurnTime);
+        EXPECT_EQ(capturedCodes(f.scene(), c.player), sorted({0x14, c.taken})) << c.what;
+        const int other = c.taken == 0x13 ? 0x12 : 0x13;
+        EXPECT_EQ(pileCodes(f, other == 0x13 ? 0 : 9), (std::vector<int>{other})) << c.what;
+    }
+}
+
+TEST(TurnFlow, TheDrawnCardNeverJoinsThePairJustMade) {
+    GameFixture f(14);
+    arrangeTable(f, {.hand0 = {0x11, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x12}}, {1, {0x21}}},
+                     .draws = {0x13}});
+    humanPlays(f, 0x11);
+    f.step(1.0);
+    EXPECT_EQ(pileCodes(f, 2), (std::vector<int>{0x13})) << "laid on a free slot";
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x11, 0x12}));
+    EXPECT_EQ(pileCodes(f, 2), (std::vector<int>{0x13})) << "still on the table for a later play";
+}
+
+TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
+    GameFixture f(15);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x11}}, {3, {0x21}}, {6, {0x12}}},
+                     .draws = {0x13}});
+    humanPlays(f, 0x51);
+    f.step(1.0);
+    match::MainScene& s = f.scene();
+    EXPECT_EQ(s.view().textQinSelect().text(), "Choose the card to take");
+    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    EXPECT_FLOAT_EQ(s.cardOf(0x21).front().sprite()->color.r, 0.34f) << "other table cards are greyed";
+    EXPECT_FLOAT_EQ(s.cardOf(0x11).front().sprite()->color.r, 1.0f);
+    f.step(10.0);  // the flow waits for the tap, however long it takes
+    EXPECT_EQ(s.activePlayer, 0);
+    EXPECT_TRUE(s.players[0].point.empty() && s.players[0].skin.empty());
+
+    f.panelShown = true;  // a tap while a panel is open does nothing
+    f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
+    f.step(1.0);
+    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    f.panelShown = false;
+    f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x12, 0x13}));
+    EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x11}));
+    EXPECT_EQ(s.activePlayer, 1);
+}
+
+}  // namespace
+}  // namespace koikoi::test
