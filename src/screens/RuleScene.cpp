@@ -1,6 +1,7 @@
 #include "screens/RuleScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Pictures.h"
 #include "base/Log.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/LineBreaks.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/PageLanguage.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UiBuild.h"
 
 namespace koikoi::screens {
@@ -72,9 +75,37 @@ engine::Label& RuleScene::addLabel(const std::string& templateName, const std::s
     engine::Engine& engine = mainCamera_.engine();
     engine::Node& node = engine.resources().instantiate(templateName, *scrollContent);
     engine::Label& label = *node.label();
-    label.setText(str);
-    engine.ui().sizeToText(label);
+    if (templateName == "Prefabs/TextCard") {
+        // Captions are two short lines of their own.
+        label.setText(str);
+        engine.ui().sizeToText(label);
+    } else {
+        setPageText(label, str);
+    }
     return label;
+}
+
+void RuleScene::setPageText(engine::Label& label, const std::string& str) {
+    engine::Engine& engine = mainCamera_.engine();
+    if (pageLanguageFor(mainCamera_.localization().language()) == PageLanguage::English) {
+        label.setText(str);
+    } else {
+        // Japanese and Chinese lines break where typesetting allows.
+        const float scale = static_cast<float>(engine.screenWidth()) / kReferenceWidth;
+        engine::FontRequest font;
+        font.family = label.family;
+        font.weight = label.weight;
+        font.script = engine.ui().script();
+        font.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+        // Two characters short of the box, so a mark that hangs still fits
+        // and the renderer (whose measure of a whole line may differ a little
+        // from the sum of its characters) never wraps on its own.
+        const float lineWidth = label.node().rect()->sizeDelta.x * scale - 2.0f * static_cast<float>(font.pixelSize);
+        label.setText(breakLines(str, lineWidth, [&engine, &font](std::string_view piece) {
+            return static_cast<float>(engine.renderer().measureText(piece, font).width);
+        }));
+    }
+    engine.ui().sizeToText(label);
 }
 
 float RuleScene::addTitle(const std::string& image, const std::string& text, const std::string& str,
@@ -84,10 +115,14 @@ float RuleScene::addTitle(const std::string& image, const std::string& text, con
     bar.rect()->sizeDelta = {pageWidth(), titleHeight_};
     bar.rect()->setAnchoredPosition({0, y});
     engine::Node& title = engine.resources().instantiate(text, *scrollContent);
-    title.rect()->sizeDelta = {pageWidth() - 60, titleHeight_};
+    // Clear of the ornaments at the bar's ends.
+    title.rect()->sizeDelta = {pageWidth() - 220, titleHeight_};
     title.rect()->setAnchoredPosition({0, y});
-    title.label()->setText(str);
-    title.label()->fontSize = 70;
+    engine::Label& label = *title.label();
+    label.setText(str);
+    label.fontSize = 70;
+    // A title too long for one line at 70 is set smaller until it fits its bar.
+    while (label.fontSize > 36 && engine.ui().preferredSize(label).y > titleHeight_) label.fontSize -= 4;
     return 0;
 }
 
@@ -172,8 +207,7 @@ float RuleScene::yakuEntry(const RulePage& page, const RuleYaku& yaku, float y) 
     }
     engine::Label& description = addLabel("Prefabs/TextRuleDetail", "");
     description.fontSize = kDescriptionFont;
-    description.setText(yaku.description);
-    mainCamera_.engine().ui().sizeToText(description);
+    setPageText(description, yaku.description);
     description.node().rect()->setAnchoredPosition({description.node().rect()->anchoredPosition().x, descriptionTop});
     const float split = descriptionTop - sizeOf(description.node()).y - kGap;
     addSplit("Prefabs/ImageArrow", split);

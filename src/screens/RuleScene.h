@@ -49,6 +49,8 @@ private:
     float yakuEntry(const RulePage& page, const RuleYaku& yaku, float y);
     float monthEntry(const RulePage& page, int month, float y);
     engine::Label& addLabel(const std::string& templateName, const std::string& str);
+    // Sets a page text and sizes the label to it.
+    void setPageText(engine::Label& label, const std::string& str);
 
     float titleHeight_ = 0;
     float pageHeight_ = 0;

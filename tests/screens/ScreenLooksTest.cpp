@@ -1,0 +1,112 @@
+// Every screen drawn with the real fonts in each language: each caption,
+// title and row name fits the box it is drawn in, nothing runs off the
+// screen, and the frames are saved (build/screen_looks/) to be looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/MainCamera.h"
+#include "screens/RecordScene.h"
+#include "screens/RuleScene.h"
+#include "screens/SettingScene.h"
+#include "screens/StartScene.h"
+#include "support/Harness.h"
+
+namespace koikoi::screens {
+namespace {
+
+class StillTable : public Screen {
+public:
+    explicit StillTable(engine::Node& parent) : canvas_(parent.createChild("mainCanvas")) { canvas_.addRect(); }
+    engine::Node& canvasNode() override { return canvas_; }
+    void onLoaded() override {}
+    void onBackKey() override {}
+
+private:
+    engine::Node& canvas_;
+};
+
+// Labels that keep their box (no fitting) must hold their text in it; every
+// label must stay within the screen's width.
+void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth, const std::string& where) {
+    if (!node.activeInHierarchy()) return;
+    if (engine::Label* label = node.label(); label && !label->text().empty() && node.rect()) {
+        const engine::PixelRect box = node.rect()->screenBounds();
+        EXPECT_GE(box.x, -1) << where << ": \"" << label->text() << "\" starts off the screen";
+        EXPECT_LE(box.x + box.w, screenWidth + 1) << where << ": \"" << label->text() << "\" runs off the screen";
+        if (label->fit == engine::TextFit::None) {
+            const engine::Vec2 need = ui.preferredSize(*label);
+            EXPECT_LE(need.y, node.rect()->height() + 1)
+                << where << ": \"" << label->text() << "\" needs " << need.x << " × " << need.y << ", has "
+                << node.rect()->width() << " × " << node.rect()->height();
+        }
+    }
+    for (const auto& child : node.children()) expectTextFits(ui, *child, screenWidth, where);
+}
+
+TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
+    LogCapture quiet;
+    const std::filesystem::path dir = std::filesystem::path(KOIKOI_ASSET_DIR).parent_path() / "screen_looks";
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* locale;
+        const char* tag;
+    } languages[] = {{"ja", "ja"}, {"en", "en"}, {"zh-CN", "zh-Hans"}, {"zh-TW", "zh-Hant"}};
+    for (const auto& lang : languages) {
+        test::Harness h({.width = 621, .height = 1104, .language = lang.locale});
+        MainCamera camera(h.engine(), h.prefs(), [](ScreenHost&, engine::Node& parent) {
+            return std::make_unique<StillTable>(parent);
+        });
+        h.step(0.6);
+        const float width = static_cast<float>(h.engine().screenWidth());
+        auto check = [&](const char* name, engine::Node& canvas) {
+            expectTextFits(h.engine().ui(), canvas, width, std::string(lang.tag) + " " + name);
+            EXPECT_TRUE(h.screenshot((dir / (std::string(lang.tag) + "_" + name + ".png")).string()));
+        };
+        check("title", camera.startScene().canvasNode());
+        camera.startScene().onQuit();
+        h.step(0.5);
+        check("quit", camera.startScene().canvasNode());
+
+        const struct {
+            int id;
+            const char* name;
+        } lists[] = {{MainCamera::kSettingScene, "settings"},
+                     {MainCamera::kRecordScene, "records"},
+                     {MainCamera::kRuleScene, "rules"}};
+        for (const auto& list : lists) {
+            camera.ShowScene(list.id);
+            h.step(0.8);
+            Screen* screen = list.id == MainCamera::kSettingScene  ? static_cast<Screen*>(camera.settingScene())
+                             : list.id == MainCamera::kRecordScene ? static_cast<Screen*>(camera.recordScene())
+                                                                   : static_cast<Screen*>(camera.ruleScene());
+            check(list.name, screen->canvasNode());
+        }
+        // The rules' card list and their end; the statistics' last rows.
+        RuleScene& rules = *camera.ruleScene();
+        camera.ShowScene(MainCamera::kRuleScene);
+        h.step(0.8);
+        rules.scrollRect->setPosition(rules.scrollRect->range() * 0.8f);
+        h.step(0.3);
+        check("rules_cards", rules.canvasNode());
+        rules.scrollRect->setPosition(rules.scrollRect->range());
+        h.step(0.3);
+        check("rules_end", rules.canvasNode());
+        RecordScene& records = *camera.recordScene();
+        camera.ShowScene(MainCamera::kRecordScene);
+        h.step(0.8);
+        records.onDelete();
+        records.scrollRect->setPosition(records.scrollRect->range());
+        h.step(0.5);
+        check("records_reset", records.canvasNode());
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens
