@@ -21,19 +21,33 @@ done
 
 fail() { echo "title_flow: FAIL: $*" >&2; [ -f "$out/game.log" ] && tail -n 30 "$out/game.log" | sed 's/^/  game: /' >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+xvfb=""
 game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+# Xvfb picks a free display itself; two servers starting at the same moment
+# (other builds on this machine) can still pick the same one, so try again.
+started=""
+for _ in 1 2 3 4 5; do
+  rm -f "$out/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$out/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
+  if [ -s "$out/display" ]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
+    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    if kill -0 "$xvfb" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then started=1; break; fi
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=""
+  sleep 0.$((RANDOM % 9 + 1))
+done
+[ -n "$started" ] || fail "Xvfb did not start"
 
 SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
 game=$!
