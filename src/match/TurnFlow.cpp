@@ -233,16 +233,10 @@ void TurnFlow::openPile(Card& card, bool flyFromHand) {
     std::array<bool, kTableSlots> occupied{};
     for (size_t k = 0; k < occupied.size(); ++k) occupied[k] = !s_.deskCardList[k].empty();
     const int slot = slotForNewPile(occupied);
-    Vec3 target;
-    if (slot < kTableSlots) {
-        const Vec2 p = s_.layout().ptDesk[static_cast<size_t>(slot)];
-        target = Vec3{p.x, p.y, 0};
-    } else {
-        // A full table: the card waits beside the stock in the overflow place.
-        logWarning("turn flow: every table slot is taken; the card waits beside the stock");
-        const Vec2 p = s_.layout().ptCenterCard;
-        target = Vec3{p.x + 1.5f * s_.layout().cardWidth, p.y, 0};
-    }
+    // A full table sends the card to the overflow place below the stock
+    // (slotForNewPile logs it), clear of every slot.
+    const Vec2 p = s_.layout().deskPlace(slot);
+    const Vec3 target{p.x, p.y, 0};
     if (flyFromHand) {
         card.OutTo(target);
     } else {
