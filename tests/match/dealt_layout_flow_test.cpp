@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
+#include "engine/ui/Label.h"
 #include "storage/Keys.h"
 
 namespace koikoi::test {
@@ -108,6 +109,20 @@ TEST(DealtHandYakuFlow, TheDealersHandIsExaminedFirst) {
     EXPECT_EQ(f.scene->activePlayer, 1);
     EXPECT_TRUE(f.scene->isBang);
     EXPECT_FALSE(f.scene->isHandFour);
+}
+
+TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
+    const std::uint64_t seed = findSeed([](const PredictedDeal& d) {
+        return !noFourOnTable(d) && (match::dealtHandYaku(d.dealerHand) != DealtHandYaku::None ||
+                                     match::dealtHandYaku(d.otherHand) != DealtHandYaku::None);
+    });
+    TableFixture f(seed);
+    f.startRoundDealtBy(0);
+    f.step(kCheck + 0.05);
+    EXPECT_FALSE(f.scene->isHandFour || f.scene->isBang);
+    EXPECT_EQ(f.scene->view().textQinSelect().text(), "Redeal");
+    f.step(1.5);
+    EXPECT_FALSE(f.scene->roundOver);
 }
 
 TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {

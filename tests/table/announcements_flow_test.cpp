@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
 
@@ -102,11 +103,17 @@ TEST(Announcements, CountBannerAndNumberCrossTheTable) {
     f.stepTo(start + 1.8);
     EXPECT_NEAR(banner->localPosition.x, half + 6.21f, 1e-3f);
     EXPECT_NEAR(number.localPosition.x, -half - 3.36f, 1e-3f);
+    const auto digit = [&f](int d) {
+        return f.engine.resources().texture(art::file("Anim/digit" + std::to_string(d))).id;
+    };
+    EXPECT_EQ(f.a().spriteText().spriteOne().sprite()->texture, digit(6));
     EXPECT_FALSE(f.a().spriteText().spriteTen().active());
     EXPECT_NEAR(f.a().spriteText().spriteOne().localPosition.x, -0.78f, 1e-5f);
     f.a().spriteText().setNumber(10);
     EXPECT_TRUE(f.a().spriteText().spriteTen().active());
     EXPECT_NEAR(f.a().spriteText().spriteUnit().localPosition.x, 2.07f, 1e-5f);
+    EXPECT_EQ(f.a().spriteText().spriteTen().sprite()->texture, digit(1));
+    EXPECT_EQ(f.a().spriteText().spriteOne().sprite()->texture, digit(0));
 }
 
 TEST(Announcements, KoiKoiBannerAndTheDarkOverlay) {
