@@ -1,0 +1,115 @@
+// A match on the table: entering it, the rounds with the winner dealing, the
+// result table, a rematch and leaving.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/ui/Label.h"
+#include "match/MatchResult.h"
+#include "match/match_fixture.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+std::vector<int> numbersAfter(const std::string& log, const std::string& key) {
+    std::vector<int> out;
+    const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), pattern); it != std::sregex_iterator(); ++it) {
+        out.push_back(std::stoi((*it)[1]));
+    }
+    return out;
+}
+
+TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
+    GameFixture f(41);
+    f.game->match().onLoaded();
+    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1");
+    EXPECT_EQ(f.scene().view().textMonth().text(), "3 mo.");
+    f.step(0.55);
+    EXPECT_EQ(f.scene().selCardOne, nullptr);
+    f.step(0.1);
+    EXPECT_NE(f.scene().selCardOne, nullptr) << "the two cards come out 0.6 s after entering";
+    EXPECT_EQ(f.scene().gameState, match::GameState::selectQin);
+}
+
+TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
+    GameFixture f(42);
+    f.game->setAutoplay(true);
+    f.game->autoRematch = false;
+    f.game->match().onLoaded();
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
+    match::MainScene& s = f.scene();
+    EXPECT_EQ(s.gameCount, 3) << "the third sheet's button led to the result, not a fourth round";
+
+    // Every round after the first is dealt by the previous round's winner.
+    const std::string log = f.log.str();
+    const std::vector<int> dealers = numbersAfter(log, "dealer");
+    const std::vector<int> winners = numbersAfter(log, "winner");
+    ASSERT_EQ(dealers.size(), 3u);
+    ASSERT_EQ(winners.size(), 3u);
+    EXPECT_EQ(dealers[1], winners[0]);
+    EXPECT_EQ(dealers[2], winners[1]);
+
+    // The result table shows the history as the rows say.
+    const std::vector<match::ResultRow> rows = match::resultRows(s.scoreHistory, 3, " mo.", "pt");
+    std::vector<std::string> expected = {"You", "Opponent"};
+    for (const match::ResultRow& r : rows) expected.insert(expected.end(), {r.round, r.you, r.opponent});
+    EXPECT_EQ(f.game->score().sheetTextValues(), expected);
+    const match::MatchTotals totals = match::matchTotals(s.scoreHistory, 3);
+    EXPECT_EQ(f.game->score().textTotalSelf().text(), std::to_string(totals.self) + "pt");
+    EXPECT_EQ(f.game->score().textTotalOppo().text(), std::to_string(totals.opponent) + "pt");
+    EXPECT_EQ(s.players[0].earn, static_cast<float>(totals.self));
+    EXPECT_EQ(s.players[1].earn, static_cast<float>(totals.opponent));
+    EXPECT_NE(log.find(totals.won ? "\"result\":\"won\"" : "\"result\":\"lost\""), std::string::npos);
+    EXPECT_TRUE(f.game->score().btnRematch().interactable);
+    EXPECT_TRUE(f.game->score().btnMain().interactable);
+    const int roundsPlayed = f.prefs.getInt("round_count", 0);
+    EXPECT_EQ(roundsPlayed, 1) << "one match recorded";
+
+    // A rematch: totals back to 0, the history cleared, the dealer choice again.
+    const int gamesBefore = f.prefs.getInt("game_count", 0);
+    f.game->score().btnRematch().click();
+    EXPECT_EQ(s.players[0].earn, 0.0f);
+    EXPECT_EQ(s.players[1].earn, 0.0f);
+    EXPECT_EQ(f.game->score().textSelfMoney().text(), "0pt");
+    EXPECT_EQ(s.scoreHistory[0], 0);
+    EXPECT_FALSE(f.game->score().btnRematch().interactable);
+    EXPECT_TRUE(f.stepUntil([&] { return s.gameState == match::GameState::selectQin && s.selCardOne; }, 10));
+    EXPECT_EQ(s.gameCount, 1);
+    EXPECT_EQ(f.prefs.getInt("game_count", 0), gamesBefore) << "the statistics are kept";
+
+    // Leaving from the result table.
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 2; }, 3600, 0.05));
+    f.game->score().btnMain().click();
+    EXPECT_EQ(f.leftTable, 1);
+    EXPECT_TRUE(s.isQuit);
+}
+
+TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
+    GameFixture f(43);
+    match::MainScene& s = f.scene();
+    s.gameCount = 2;
+    s.scoreHistory = {6, -6};
+    f.game->match().showResult();
+    f.step(1.0);
+    EXPECT_NE(f.log.str().find("\"result\":\"lost\""), std::string::npos);
+    EXPECT_EQ(f.sounds.back(), "lose");
+}
+
+TEST(MatchFlow, AQuitDuringARoundScoresNothing) {
+    GameFixture f(44);
+    f.game->setAutoplay(true);
+    f.game->match().onLoaded();
+    ASSERT_TRUE(f.stepUntil([&] { return f.turns().inRound; }, 30));
+    f.engine.clock().setTimeScale(0);  // the in-game menu is open
+    f.game->match().onQuit();
+    EXPECT_EQ(f.engine.clock().timeScale(), 1.0f);
+    f.step(120);
+    EXPECT_EQ(f.game->roundsFinished, 0);
+    EXPECT_EQ(f.prefs.getInt("game_count", 0), 0);
+    EXPECT_EQ(f.leftTable, 1);
+}
+
+}  // namespace
+}  // namespace koikoi::test

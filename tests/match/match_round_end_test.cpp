@@ -1,0 +1,108 @@
+// The round's end on the table: the score sheet's lines and total, the
+// booking of the total, and the rating prompt.
+#include <gtest/gtest.h>
+
+// Table set-ups name only the parts they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "engine/ui/Label.h"
+#include "match/turn_table_setup.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+// The human stops with these captured cards (the computer called koi-koi
+// before, or not) and the sheet runs to its button.
+GameFixture& stopWith(GameFixture& f, std::vector<int> captured, bool loserKoiKoi) {
+    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1}});
+    f.turns().stop();
+    f.scene().players[1].haveKoiKoi = loserKoiKoi;
+    f.scene().activePlayer = 0;
+    f.game->roundEnd().gameFinish();
+    EXPECT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
+    return f;
+}
+
+TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
+    struct Case {
+        const char* what;
+        std::vector<int> captured;
+        bool loserKoiKoi;
+        std::vector<std::string> texts;
+        int total;
+    };
+    const Case cases[] = {
+        {"three lights only: 6, below the doubling", {0x11, 0x31, 0x81}, false, {"Sankou", "6pt"}, 6},
+        {"three lights and red ribbons: 11 doubled at seven",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         false,
+         {"Sankou", "6pt", "Akatan", "5pt", "Double at 7+ pt", "×2"},
+         22},
+        {"and doubled again after the loser's koi-koi",
+         {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+         true,
+         {"Sankou", "6pt", "Akatan", "5pt", "Double at 7+ pt", "×2", "Koi-Koi Double", "×2"},
+         44},
+    };
+    for (const Case& c : cases) {
+        GameFixture f(31);
+        stopWith(f, c.captured, c.loserKoiKoi);
+        EXPECT_EQ(f.game->score().sheetTextValues(), c.texts) << c.what;
+        EXPECT_EQ(f.scene().view().textTotal().text(), "Total  " + std::to_string(c.total) + "pt") << c.what;
+        EXPECT_EQ(f.scene().players[0].earn, static_cast<float>(c.total)) << c.what;
+        EXPECT_EQ(f.game->score().textSelfMoney().text(), std::to_string(c.total) + "pt") << c.what;
+        EXPECT_EQ(f.scene().scoreHistory[0], c.total) << c.what;
+        EXPECT_TRUE(f.game->score().btnAgain().interactable) << c.what;
+        EXPECT_EQ(f.prefs.getInt("game_count", 0), 1) << c.what;
+    }
+}
+
+TEST(ScoreSheet, TheSheetsLinesComeOneAfterAnother) {
+    GameFixture f(32);
+    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
+                     .draws = {0xA1}});
+    f.turns().stop();
+    f.scene().activePlayer = 0;
+    const double t0 = f.now();
+    f.game->roundEnd().gameFinish();
+    // Banners 2.25 s, the scroll 0.8 s, then the first line 0.3 s after the sheet opens.
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->score().sheetTextCount() > 0; }, 10));
+    EXPECT_NEAR(f.now() - t0, 2.25 + 0.4 + 0.4 + 0.3, 0.05);
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 10));
+    EXPECT_NEAR(f.now() - t0, 2.25 + 0.8 + 0.3 * 3 + 0.3 + 0.3, 0.05) << "three lines, the total, the button";
+}
+
+TEST(RatingPrompt, ShowsAtThe31stSheetWonByTheHumanAndNeverAgain) {
+    struct Case {
+        int rateCountBefore;
+        bool humanWins;
+        int shows;
+    };
+    const Case cases[] = {{30, true, 1}, {29, true, 0}, {30, false, 0}, {45, true, 1}};
+    for (const Case& c : cases) {
+        GameFixture f(33, [&c](MemoryPrefs& p) { p.setInt(kRateCount, c.rateCountBefore); });
+        if (c.humanWins) {
+            stopWith(f, {0x11, 0x31, 0x81}, false);
+        } else {
+            arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured1 = {0x11, 0x31, 0x81}, .draws = {0xA1}});
+            f.turns().stop();
+            f.scene().activePlayer = 1;
+            f.game->roundEnd().gameFinish();
+            ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
+        }
+        EXPECT_EQ(f.rateShows, c.shows) << c.rateCountBefore << (c.humanWins ? " won" : " lost");
+        EXPECT_EQ(f.prefs.getInt(kRateCount, 0), c.rateCountBefore + 1);
+        EXPECT_EQ(f.prefs.getText(kHaveReview, "False"), c.shows ? "True" : "False");
+    }
+    // Once shown, a later won sheet does not show it again.
+    GameFixture f(34, [](MemoryPrefs& p) {
+        p.setInt(kRateCount, 40);
+        p.setText(kHaveReview, "True");
+    });
+    stopWith(f, {0x11, 0x31, 0x81}, false);
+    EXPECT_EQ(f.rateShows, 0);
+}
+
+}  // namespace
+}  // namespace koikoi::test
