@@ -49,9 +49,10 @@ MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTa
     camera.fieldOfView = cameraFieldOfView(aspect, camera.position.z);
     registerScreenTemplates(engine_, localization_);
     screensRoot_ = &engine_.uiRoot().createChild("screens");
-    // The table first, so the title's canvas (drawn above it) covers it
-    // until the table is shown.
     mainScene_ = makeTable(*this, *screensRoot_);
+    // Out of sight until it is first shown: nothing of it is drawn (or its
+    // pictures decoded) under the title.
+    mainScene_->setShown(false);
     startScene_ = std::make_unique<StartScene>(*this, *screensRoot_);
 
     engine::Node& fade = engine_.uiRoot().createChild("fadeCanvas");

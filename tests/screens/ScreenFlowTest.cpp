@@ -135,8 +135,12 @@ TEST(ScreenFlow, QuitDialogBlocksTheMenuBehindItAndOnlyYesQuits) {
 TEST(ScreenFlow, MusicFollowsTheTableAndTheMusicSwitch) {
     ScreensApp app;
     StartScene& title = app.camera.startScene();
+    // The table waits out of sight (and undrawn) until it is first shown.
+    EXPECT_FALSE(app.table->canvas.active());
     app.go(*title.startBtn);
     EXPECT_EQ(app.camera.curScene(), MainCamera::kMainScene);
+    EXPECT_TRUE(app.table->canvas.active());
+    EXPECT_FALSE(title.canvasNode().active());
     EXPECT_EQ(app.table->loaded, 1);
     EXPECT_NE(app.musicClip().find("bgm_game"), std::string::npos);
     EXPECT_TRUE(app.camera.audioSource().isPlaying());
