@@ -47,8 +47,10 @@ public:
     table::ScoreView& score() { return *score_; }
     MatchHooks& hooks() { return hooks_; }
 
-private:
+    // The first turn of a dealt round (MainScene hands over here).
     void beginTurns();
+
+private:
     void logDeal();
     void autoplayDealerChoice();
 

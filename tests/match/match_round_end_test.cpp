@@ -106,3 +106,36 @@ TEST(RatingPrompt, ShowsAtThe31stSheetWonByTheHumanAndNeverAgain) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
+    GameFixture f(35);
+    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .draws = {0xA1}});
+    f.turns().stop();
+    match::MainScene& s = f.scene();
+    s.isHandFour = true;
+    s.activePlayer = 1;
+    s.gameOver();  // what the deal does 1.5 s after showing the dealt four of a month
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
+    EXPECT_EQ(s.winner, 1);
+    EXPECT_EQ(s.scoreHistory[0], -6);
+    EXPECT_EQ(f.game->score().textOtherMoney().text(), "6pt");
+    EXPECT_NE(f.log.str().find("\"how\":\"handFour\""), std::string::npos);
+
+    // The sheet's button, pressed where it shows on the screen, starts round 2.
+    const engine::Vec3 at = f.game->score().btnAgainNode().localPosition;
+    const float x = static_cast<float>(f.engine.screenWidth()) / 2 + at.x;
+    const float y = static_cast<float>(f.engine.screenHeight()) / 2 - at.y;
+    f.backend.platform.pointer(engine::PointerPhase::Began, x, y);
+    f.frame();
+    f.backend.platform.pointer(engine::PointerPhase::Ended, x, y);
+    f.frame();
+    EXPECT_FALSE(f.game->score().btnAgain().interactable);
+    ASSERT_TRUE(f.stepUntil([&] { return s.gameCount == 2 && f.turns().inRound; }, 30));
+    EXPECT_EQ(s.qin, 1) << "the winner deals";
+}
+
+}  // namespace
+}  // namespace koikoi::test

@@ -29,6 +29,8 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup) {
     s.qin = setup.dealer;
     s.gameStart();
     ASSERT_TRUE(f.stepUntil([&] { return dealt; }, 20));
+    // Later rounds hand over to the turn flow again.
+    s.setTurnFlow([game = f.game.get()] { game->beginTurns(); });
 
     std::vector<int> placed;
     auto take = [&placed](const std::vector<int>& codes) { placed.insert(placed.end(), codes.begin(), codes.end()); };
