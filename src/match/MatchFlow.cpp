@@ -73,8 +73,11 @@ void MatchFlow::fadeDealtHandBanners() {
 }
 
 void MatchFlow::onLoaded() {
+    // Whatever the last visit left pending (a deal, a turn, a sheet) is dropped.
     turns_.stop();
     s_.engine().scheduler().cancelAll(&roundEnd_);
+    s_.engine().scheduler().cancelAll(&s_);
+    s_.engine().scheduler().cancelAll(this);
     s_.isQuit = false;
     resetMatchValues();
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(true);

@@ -24,6 +24,7 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
 
     scene_->setTurnFlow([this] { beginTurns(); });
     scene_->setRoundOver([this] {
+        if (scene_->isQuit) return;  // a deal that ends after the player left the table
         logDeal();
         roundEnd_->gameFinish();
     });
@@ -109,6 +110,7 @@ void TableGame::logDeal() {
 }
 
 void TableGame::beginTurns() {
+    if (scene_->isQuit) return;  // a deal that ends after the player left the table  // a deal that ends after the player left the table
     logDeal();
     turns_->inRound = true;
     turns_->playerActive();

@@ -113,3 +113,29 @@ TEST(MatchFlow, AQuitDuringARoundScoresNothing) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(MatchFlow, LeavingAndEnteringAgainStartsANewMatchFromRoundOne) {
+    GameFixture f(45);
+    f.game->setAutoplay(true);
+    f.game->autoRematch = false;
+    f.game->match().onLoaded();
+    // Leave just after the last deal stage, before the dealt layout is
+    // checked: nothing of that round may run later.
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().onDeskCount == 24; }, 30));
+    f.game->match().onQuit();
+    f.step(30);
+    EXPECT_FALSE(f.turns().inRound);
+    EXPECT_EQ(f.log.str().find("\"event\":\"play\""), std::string::npos);
+
+    f.game->match().onLoaded();
+    EXPECT_FALSE(f.scene().isQuit);
+    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1");
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
+    EXPECT_EQ(f.scene().gameCount, 3);
+}
+
+}  // namespace
+}  // namespace koikoi::test
