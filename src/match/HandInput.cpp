@@ -107,12 +107,18 @@ void HandInput::handleTouch() {
     const engine::Camera& camera = s_.engine().camera();
     switch (touch->phase) {
         case engine::TouchPhase::Began: {
-            const auto hit = s_.engine().raycast(touch->position);
-            if (!hit) return;
+            // One ray per frame: the table's tap handler may have cast it already.
+            const engine::BoxCollider* collider = nullptr;
+            if (s_.touchHitFrame == s_.engine().clock().frameCount()) {
+                collider = s_.touchHit;
+            } else if (const auto hit = s_.engine().raycast(touch->position)) {
+                collider = hit->collider;
+            }
+            if (!collider) return;
             const std::vector<Card*> hand = s_.handCards(0);
             for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
                 Card* card = *it;
-                if (&card->hoopTrigger() != hit->collider) continue;
+                if (&card->hoopTrigger() != collider) continue;
                 card->setSortOrder(table::kOrderRaised);
                 dragCard = card;
                 const Vec3 world = card->node().worldPosition();

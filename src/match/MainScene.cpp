@@ -95,6 +95,8 @@ void MainScene::update() {
     if (!anyListener) return;
     if (phase != engine::TouchPhase::Cancelled) {
         if (const auto result = engine_.raycast(touch->position)) hit = result->collider;
+        touchHit = hit;
+        touchHitFrame = engine_.clock().frameCount();
     }
     for (Card* card : cardList) card->onTouch(phase, hit);
 }

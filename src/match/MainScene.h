@@ -116,6 +116,10 @@ public:
     // The round's score sheet clears itself at every reset.
     void setScoreSheetReset(std::function<void()> clear) { scoreSheetReset_ = std::move(clear); }
     bool turnReady = false;  // the chain rests where the first turn begins
+    // The touch area the last ray of update() hit, and the frame it was cast
+    // in, so the hand's touch handler of the same frame casts no second ray.
+    const engine::BoxCollider* touchHit = nullptr;
+    long long touchHitFrame = -1;
     bool roundOver = false;  // gameOver was reached (a dealt-hand yaku ended the round)
 
     // --- state (names as the rest of the game uses them) ---

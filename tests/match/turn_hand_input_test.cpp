@@ -91,3 +91,30 @@ TEST(HandInput, TouchesDoNothingWhileADialogIsOpenOrTheHumanMayNotPlay) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
+    GameFixture f(54);
+    arrangeTable(f, {.hand0 = {0x92, 0xA3, 0xB2}, .hand1 = {0xC2, 0xC3, 0xC4}, .piles = {{0, {0x91}}},
+                     .draws = {0x21, 0x22, 0x51}});
+    f.turns().OutCard(0, f.scene().cardOf(0x92));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().activePlayer == 0 && f.turns().canOut; }, 20));
+    f.step(0.5);
+    const engine::Vec3 at = f.scene().cardOf(0x91).node().worldPosition();
+    f.touch(engine::PointerPhase::Began, at);
+    f.touch(engine::PointerPhase::Ended, at);
+    EXPECT_TRUE(f.scene().isShowGainCard);
+    EXPECT_TRUE(f.turns().canOut);
+    f.step(0.5);
+    // The next touch only closes the view: the hand card under it stays down.
+    const engine::Vec3 hand = f.scene().cardOf(0xA3).node().worldPosition();
+    f.touch(engine::PointerPhase::Began, hand);
+    f.touch(engine::PointerPhase::Ended, hand);
+    EXPECT_FALSE(f.scene().isShowGainCard);
+    EXPECT_FALSE(f.scene().cardOf(0xA3).clickUp);
+}
+
+}  // namespace
+}  // namespace koikoi::test
