@@ -212,10 +212,7 @@ void MainScene::moveDeskCard() {
 }
 
 void MainScene::gatherCard(Card& card, bool scaleBack, float duration) {
-    auto& t = engine_.tweens();
-    t.move(card.node(), layout_.stockPosition(onDeskCount), duration);
-    t.rotate(card.node(), Vec3{0, 0, 0}, duration);
-    if (scaleBack) t.scale(card.node(), Vec3{1, 1, 1}, duration);
+    card.GatherTo(layout_.stockPosition(onDeskCount), duration, scaleBack);
     card.setSortOrder(onDeskCount);
     onDeskCount += 1;
 }

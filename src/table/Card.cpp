@@ -161,6 +161,17 @@ void Card::TurnBack() {
     node_->animator()->play("CardTurnBack");
 }
 
+void Card::GatherTo(Vec3 point, float duration, bool scaleBack) {
+    auto& t = engine_.tweens();
+    t.move(*node_, point, duration);
+    // A face-up hand card flipped over its horizontal axis, (180, 0, -180 - a),
+    // would swing half a turn about z on its way; (0, -180, -a) turns over
+    // about the vertical axis only.
+    settleFaceUp();
+    t.rotate(*node_, Vec3{0, 0, nearestZ(0)}, duration);
+    if (scaleBack) t.scale(*node_, Vec3{1, 1, 1}, duration);
+}
+
 void Card::setIsBack(bool back) {
     if (back == isBack) return;
     // Half a turn about the vertical axis; the angle about z keeps its look.

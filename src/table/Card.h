@@ -59,6 +59,10 @@ public:
     void TurnRight();
     void TurnSlow();
     void TurnBack();
+    // Moves to `point` and turns face down and upright over `duration`
+    // (gathering onto the stock), the short way from whatever form the
+    // card's rotation is in; scales back to 1 when `scaleBack`.
+    void GatherTo(Vec3 point, float duration, bool scaleBack);
     // Shows the other side at once, keeping the angle about z.
     void setIsBack(bool back);
     void hide();

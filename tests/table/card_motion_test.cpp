@@ -2,6 +2,10 @@
 // the hand operations built on them, on a table screen with fake backends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
 #include "table/HandFan.h"
@@ -78,6 +82,46 @@ TEST(CardMotion, TurnsEndOnTheRightFace) {
     EXPECT_NEAR(shown.node().localEuler.z, -10.0f, 1e-5f);
     shown.setIsBack(false);  // already showing its face: nothing
     EXPECT_NEAR(shown.node().localEuler.y, -180.0f, 1e-5f);
+}
+
+TEST(CardMotion, GatheringTurnsDownWithoutSpinning) {
+    // Cards reach the end of a round in different rotation forms; gathering
+    // must turn each face down about the vertical axis, never swinging it
+    // round about z on the way.
+    struct Case {
+        const char* what;
+        int code;
+        std::function<void(Card&)> arrive;
+        float fanAngle;  // largest in-plane tilt the card may show on the way
+    };
+    const std::vector<Case> cases = {
+        {"the player's face-up hand card", 0x11,
+         [](Card& c) { c.SendToAndTurn(engine::Vec3{1, -6, 0}, 12.5f); }, 12.5f},
+        {"the computer's card played face up", 0x21,
+         [](Card& c) { c.OutTo(engine::Vec3{2, 1, 0}); }, 0.0f},
+        {"the computer's face-down hand card", 0x31,
+         [](Card& c) { c.SendTo(engine::Vec3{-3, 6, 0}, -7.5f); }, 7.5f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TableFixture f;
+        Card& card = f.scene->cardOf(k.code);
+        k.arrive(card);
+        f.step(0.4);
+        card.GatherTo(engine::Vec3{0, 1.5f, 0}, 0.5f, true);
+        for (int i = 0; i < 5; ++i) {
+            f.step(0.1);
+            const engine::Vec3 e = card.node().localEuler;
+            // Whole turns about z look the same; what shows is the rest.
+            EXPECT_LE(std::fabs(std::remainder(e.z, 360.0f)), k.fanAngle + 0.01f) << "at step " << i;
+            EXPECT_LE(std::fabs(e.x), 0.01f) << "at step " << i;
+        }
+        f.step(0.05);
+        EXPECT_FALSE(card.showsFace());
+        EXPECT_NEAR(std::remainder(card.node().localEuler.z, 360.0f), 0.0f, 1e-3f);
+        EXPECT_NEAR(card.node().localScale.x, 1.0f, 1e-5f);
+        EXPECT_NEAR(card.node().localPosition.y, 1.5f, 1e-5f);
+    }
 }
 
 TEST(CardMotion, HighlightsAndReset) {
