@@ -33,7 +33,7 @@ public:
     // Canvas y of the score band's centre, where the scroll is centred.
     float centreY() const { return centreY_; }
     // Canvas distance of the open scroll's ends from its centre.
-    float scrollHalfHeight() const { return 530 * s_; }
+    float scrollHalfHeight() const { return 490 * s_; }
     // World y where the round's banners stand above the open scroll.
     float bannerWorldY() const { return bannerWorldY_; }
 
