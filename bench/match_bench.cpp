@@ -1,7 +1,7 @@
 // Whole computer-vs-computer matches through the real table flow, headless
 // in virtual time: the time of a 12-round match, and the cost of one frame's
-// update over a match, with the busiest frames (the most tweens running:
-// captured cards flying, plates glowing, an announcement) singled out.
+// update over a match, with the busiest frames of a turn (the most tweens
+// running: captured cards flying, plates glowing, an announcement) singled out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,7 +78,9 @@ void BM_MatchFrameUpdate(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         allocations += allocationCount() - before;
         ++frames;
-        const std::size_t tweens = table.engine.tweens().activeCount();
+        // The busiest moment of a turn: dealing, gathering and the sheet left out.
+        const std::size_t tweens = table.game->turns().inRound ? table.engine.tweens().activeCount() : 0;
+        if (tweens == 0) continue;
         if (tweens > busiestTweens) {
             busiestTweens = tweens;
             busiestWorst = seconds;
