@@ -57,7 +57,12 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
 
     // After the table's own start step: the parts laid out for the screen.
     startHandler_ = engine_.addFrameHandler(
-        scene_->view().root(), [this] { autoplayDealerChoice(); },
+        scene_->view().root(),
+        [this] {
+            // The dealer choice ignores taps while a dialog or panel is open.
+            scene_->isDialogShow = turns_->isDialogShow();
+            autoplayDealerChoice();
+        },
         [this] {
             score_->layout(scene_->layout());
             score_->setButtonCaptions(scene_->text("Next"), scene_->text("BackToTitle"), scene_->text("Rematch"));

@@ -139,3 +139,27 @@ TEST(MatchFlow, LeavingAndEnteringAgainStartsANewMatchFromRoundOne) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(MatchFlow, TheDealerChoiceWaitsWhileAPanelIsOpen) {
+    GameFixture f(46);
+    f.game->match().onLoaded();
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().selCardOne != nullptr; }, 5));
+    f.step(1.5);  // both cards are out
+    match::Card& card = *f.scene().selCardOne;
+    f.panelShown = true;
+    f.frame();
+    f.touch(engine::PointerPhase::Began, card.node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, card.node().worldPosition());
+    EXPECT_TRUE(static_cast<bool>(card.OnClick)) << "the tap was ignored";
+    f.panelShown = false;
+    f.frame();
+    f.touch(engine::PointerPhase::Began, card.node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, card.node().worldPosition());
+    EXPECT_FALSE(static_cast<bool>(card.OnClick)) << "the card was picked";
+}
+
+}  // namespace
+}  // namespace koikoi::test
