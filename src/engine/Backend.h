@@ -47,6 +47,7 @@ struct TextureInfo {
 // because the CJK glyph shapes differ between Japanese, Simplified and Traditional.
 enum class FontFamily { Sans, Serif };
 enum class FontWeight { Regular, Bold };
+enum class TextJustify { Left, Center, Right };
 enum class Script { Japanese, SimplifiedChinese, TraditionalChinese, Latin };
 
 struct FontRequest {
@@ -55,6 +56,7 @@ struct FontRequest {
     Script script = Script::Japanese;
     int pixelSize = 32;
     int outline = 0;  // pixels of outline drawn around the glyphs (0: none)
+    TextJustify justify = TextJustify::Left;  // of the lines within a multi-line text
     friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 

@@ -216,13 +216,14 @@ TEST(UiLabel, TextSitsInsideItsRectangleAsAligned) {
     struct Case {
         TextAlign align;
         float x, y;  // top-left pixel of the text quad
+        TextJustify lines;
     };
     // Rectangle 400 × 200 centred on the reference screen: x 421..821, y 1004..1204.
     // Text "ab" at 40 px: 40 × 50 pixels.
     const Case cases[] = {
-        {TextAlign::UpperLeft, 421, 1004},
-        {TextAlign::MiddleCenter, 601, 1079},
-        {TextAlign::LowerRight, 781, 1154},
+        {TextAlign::UpperLeft, 421, 1004, TextJustify::Left},
+        {TextAlign::MiddleCenter, 601, 1079, TextJustify::Center},
+        {TextAlign::LowerRight, 781, 1154, TextJustify::Right},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.align));
@@ -240,6 +241,7 @@ TEST(UiLabel, TextSitsInsideItsRectangleAsAligned) {
         EXPECT_NEAR(q.v[0].y, c.y, 0.01f);
         EXPECT_NEAR(q.v[2].x - q.v[0].x, 40, 0.01f);
         EXPECT_NEAR(q.v[2].y - q.v[0].y, 50, 0.01f);
+        EXPECT_EQ(f.renderer.lastFont.justify, c.lines);
     }
 }
 

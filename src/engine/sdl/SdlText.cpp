@@ -68,10 +68,27 @@ TTF_Font* SdlText::openFont(const FontRequest& request) {
     return font;
 }
 
+// Fonts are shared by requests that differ only in how lines are justified,
+// so the justification is set on the font right before each rendering. A
+// single line is always rendered left-justified: SDL_ttf's centring of a
+// lone line can move it by a pixel, and there is nothing to line up.
+static void justify(TTF_Font* font, TextJustify how, const std::string& text, Uint32 wrap) {
+    if (!font) return;
+    int lineWidth = 0;
+    const bool lines = text.find('\n') != std::string::npos ||
+                       (wrap > 0 && TTF_SizeUTF8(font, text.c_str(), &lineWidth, nullptr) == 0 &&
+                        static_cast<Uint32>(lineWidth) > wrap);
+    if (!lines) how = TextJustify::Left;
+    TTF_SetFontWrappedAlign(font, how == TextJustify::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : how == TextJustify::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+}
+
 SDL_Surface* SdlText::renderSurface(const Key& key) {
     TTF_Font* font = openFont(key.font);
     if (!font || key.text.empty()) return nullptr;
     const auto wrap = static_cast<Uint32>(key.wrap > 0 ? key.wrap : 0);
+    justify(font, key.font.justify, key.text, wrap);
     const SDL_Color white{255, 255, 255, 255};
     if (key.font.outline <= 0) return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrap);
 
@@ -80,6 +97,7 @@ SDL_Surface* SdlText::renderSurface(const Key& key) {
     FontRequest plainRequest = key.font;
     plainRequest.outline = 0;
     TTF_Font* plain = openFont(plainRequest);
+    justify(plain, key.font.justify, key.text, wrap);
     SDL_Surface* stroke = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{0, 0, 0, 255}, wrap);
     if (!stroke || !plain) return stroke;
     if (SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(plain, key.text.c_str(), white, wrap)) {

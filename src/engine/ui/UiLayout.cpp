@@ -153,6 +153,9 @@ FontRequest UiSystem::fontFor(const Label& label, float scale) const {
     font.weight = label.weight;
     font.script = script_;
     font.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+    // Lines of a multi-line text line up the way the text sits in its rectangle.
+    const int column = static_cast<int>(label.alignment) % 3;
+    font.justify = column == 0 ? TextJustify::Left : column == 1 ? TextJustify::Center : TextJustify::Right;
     font.outline = label.outline > 0 ? std::max(1, static_cast<int>(std::lround(label.outline * scale))) : 0;
     return font;
 }
