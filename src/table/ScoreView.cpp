@@ -55,18 +55,22 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
         arrow.image()->color = kClearWhite;
         arrows_[static_cast<size_t>(i)] = &arrow;
     }
-    // The sheet panel hangs from the top-left corner of the score band.
+    // The paper fills the whole band however few lines the sheet or the
+    // result table holds; the sheet panel hangs from its top-left corner.
+    engine::Image& paper = view.scrollScore().addImage();
+    paper.setPicture(art::file("score/panel"));
+    paper.raycastTarget = false;
     scorePanel_ = &view.scrollScore().createChild("scorePanel");
     engine::RectTransform& panel = scorePanel_->addRect();
     panel.setAnchors(Vec2{0, 0}, Vec2{1, 1});
     panel.pivot = Vec2{0, 1};
-    scorePanel_->addImage().setPicture(art::file("score/panel"));
-    scorePanel_->image()->raycastTarget = false;
 
-    textSelfMoney_ = &makeText("textSelfMoney");
-    textOtherMoney_ = &makeText("textOtherMoney");
-    textTotalSelf_ = &makeText("textTotalSelf");
-    textTotalOppo_ = &makeText("textTotalOppo");
+    // The match points are status labels of the table: they lie under the
+    // dark overlay and the open scroll, not over the sheet's lines.
+    textSelfMoney_ = &makeText(view.statusCanvas(), "textSelfMoney");
+    textOtherMoney_ = &makeText(view.statusCanvas(), "textOtherMoney");
+    textTotalSelf_ = &makeText(view.canvas(), "textTotalSelf");
+    textTotalOppo_ = &makeText(view.canvas(), "textTotalOppo");
     textTotalSelf_->label()->color = kClearWhite;
     textTotalOppo_->label()->color = kClearWhite;
     btnAgain_ = &makeButton("btnAgain");
@@ -76,8 +80,8 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
 
 ScoreView::~ScoreView() { clearSheet(); }
 
-engine::Node& ScoreView::makeText(const char* name) {
-    engine::Node& n = view_.makeLabel(view_.canvas(), name);
+engine::Node& ScoreView::makeText(engine::Node& canvas, const char* name) {
+    engine::Node& n = view_.makeLabel(canvas, name);
     n.label()->color = kWhite;
     return n;
 }

@@ -78,7 +78,7 @@ public:
 
 private:
     engine::Node& makeButton(const char* name);
-    engine::Node& makeText(const char* name);
+    engine::Node& makeText(engine::Node& canvas, const char* name);
 
     engine::Engine& engine_;
     TableView& view_;

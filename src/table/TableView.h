@@ -42,6 +42,7 @@ public:
     // Canvas nodes.
     engine::Node& canvas() const { return *canvas_; }
     engine::Node& gainCanvas() const { return *gainCanvas_; }
+    engine::Node& statusCanvas() const { return *statusCanvas_; }
     engine::Node& imageBk() const { return *imageBk_; }
     engine::Node& imageLight() const { return *imageLight_; }
     engine::Node& imageSafeTop() const { return *imageSafeTop_; }
