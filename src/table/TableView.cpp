@@ -64,8 +64,11 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_}) {
         n->label()->color = engine::Color{1, 1, 1, 0};
     }
-    textSelfWin_ = &makeLabel(*statusCanvas_, "textSelfWin");
-    textMonth_ = &makeLabel(*statusCanvas_, "textMonth");
+    // The round and the match length share the top corners with the clock
+    // and the battery: like them they stay readable over the computer's full
+    // hand, which reaches up to the top edge.
+    textSelfWin_ = &makeLabel(*canvas_, "textSelfWin");
+    textMonth_ = &makeLabel(*canvas_, "textMonth");
     textFouth_ = &makeLabel(*statusCanvas_, "textFouth");
     textOtherName_ = &makeLabel(*statusCanvas_, "textOtherName");
     textTotal_ = &makeLabel(*canvas_, "textTotal");
