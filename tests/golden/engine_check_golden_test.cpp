@@ -17,13 +17,14 @@ namespace {
 
 const std::string kGolden = std::string(KOIKOI_TEST_DIR) + "/golden/engine_check.png";
 
-// Pixels whose largest channel difference is above this count as different;
-// at most kShare of them may differ (about 137 pixels). The output is
-// byte-identical run to run with the same SDL, FreeType and Noto packages; the
-// small allowance absorbs edge pixels of another build, while three glyphs of
-// one label drawn in the wrong face (about 240 pixels) already fail.
+// A pixel counts as different when no pixel within one pixel of its place in
+// the other picture is within kChannelTolerance on every channel, so a
+// rounding change that moves a picture by a whole pixel passes; at most
+// kShare of the pixels (about 55) may differ: one label drawn in the
+// Simplified instead of the Japanese face (about 118) fails. The output is byte-identical
+// run to run with the same SDL, FreeType and Noto packages.
 constexpr int kChannelTolerance = 40;
-constexpr double kShare = 0.00005;
+constexpr double kShare = 0.00002;
 
 TEST(EngineCheckGolden, MatchesTheCommittedPicture) {
     test::TempDir dir;
@@ -43,7 +44,7 @@ TEST(EngineCheckGolden, MatchesTheCommittedPicture) {
     }
     const auto golden = engine::readPng(kGolden);
     ASSERT_TRUE(golden) << kGolden << " is missing; see the top of this file to make it";
-    const double share = engine::differingShare(*actual, *golden, kChannelTolerance);
+    const double share = engine::differingShare(*actual, *golden, kChannelTolerance, 1);
     if (share > kShare) {
         const auto kept = std::filesystem::temp_directory_path() / "engine_check.actual.png";
         engine::writePng(*actual, kept.string());

@@ -46,15 +46,25 @@ bool writePng(const PixelImage& image, const std::string& file) {
     return ok;
 }
 
-double differingShare(const PixelImage& a, const PixelImage& b, int channelTolerance) {
+double differingShare(const PixelImage& a, const PixelImage& b, int channelTolerance, int reach) {
     if (a.width != b.width || a.height != b.height || a.pixels.empty()) return 1.0;
+    const auto close = [channelTolerance](const Rgba& p, const Rgba& q) {
+        return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) <=
+               channelTolerance;
+    };
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Rgba& p = a.pixels[i];
-        const Rgba& q = b.pixels[i];
-        const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-        if (d > channelTolerance) ++differing;
-    }
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const Rgba& p = a.at(x, y);
+            if (close(p, b.at(x, y))) continue;
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy)
+                for (int dx = -reach; dx <= reach && !matched; ++dx) {
+                    const int qx = x + dx, qy = y + dy;
+                    matched = qx >= 0 && qy >= 0 && qx < b.width && qy < b.height && close(p, b.at(qx, qy));
+                }
+            if (!matched) ++differing;
+        }
     return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
 }
 

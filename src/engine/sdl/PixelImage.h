@@ -28,8 +28,10 @@ struct PixelImage {
 std::optional<PixelImage> readPng(const std::string& file);
 bool writePng(const PixelImage& image, const std::string& file);
 
-// How far apart two pictures of the same size are: the share of pixels whose
-// largest channel difference exceeds channelTolerance. 1 when the sizes differ.
-double differingShare(const PixelImage& a, const PixelImage& b, int channelTolerance);
+// How far apart two pictures of the same size are: the share of pixels of a
+// that match no pixel of b within `reach` pixels of the same place (a match:
+// every channel within channelTolerance). reach 1 forgives shifts of one
+// pixel, as rounding in layout makes them. 1 when the sizes differ.
+double differingShare(const PixelImage& a, const PixelImage& b, int channelTolerance, int reach = 0);
 
 }  // namespace koikoi::engine

@@ -37,6 +37,25 @@ void fitToDisplay(int& width, int& height) {
     }
 }
 
+struct Vec2f {
+    float x, y;
+};
+
+// A picture drawn upright at its own size (text, mostly) is moved to whole
+// pixels: sampled at a half-pixel offset its glyphs lose or double columns.
+// Returns the offset to add to every vertex (0, 0 for any other quad).
+Vec2f pixelSnap(const DrawQuad& q, SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {0, 0};
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    const bool upright = near(q.v[0].y, q.v[1].y) && near(q.v[1].x, q.v[2].x) && near(q.v[2].y, q.v[3].y) &&
+                         near(q.v[3].x, q.v[0].x);
+    const bool ownSize = near(std::fabs(q.v[1].x - q.v[0].x), static_cast<float>(w) * std::fabs(q.v[1].u - q.v[0].u)) &&
+                         near(std::fabs(q.v[3].y - q.v[0].y), static_cast<float>(h) * std::fabs(q.v[3].v - q.v[0].v));
+    if (!upright || !ownSize) return {0, 0};
+    return {std::round(q.v[0].x) - q.v[0].x, std::round(q.v[0].y) - q.v[0].y};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer() = default;
@@ -200,10 +219,11 @@ void SdlRenderer::draw(const DrawQuad& quad) {
     if (!vertices_.empty() && (texture != batchTexture_ || !sameClip(quad.clip, batchClip_))) flush();
     batchTexture_ = texture;
     batchClip_ = quad.clip;
+    const Vec2f snap = texture ? pixelSnap(quad, texture) : Vec2f{0, 0};
     const int base = static_cast<int>(vertices_.size());
     for (const Vertex& v : quad.v) {
         SDL_Vertex out;
-        out.position = SDL_FPoint{v.x, v.y};
+        out.position = SDL_FPoint{v.x + snap.x, v.y + snap.y};
         out.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
         out.tex_coord = SDL_FPoint{v.u, v.v};
         vertices_.push_back(out);
