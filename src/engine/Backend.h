@@ -55,7 +55,10 @@ struct FontRequest {
     FontWeight weight = FontWeight::Regular;
     Script script = Script::Japanese;
     int pixelSize = 32;
-    int outline = 0;  // pixels of outline drawn around the glyphs (0: none)
+    // Pixels of outline around the glyphs (0: none). The outline is drawn
+    // dark under the white glyphs in the same texture, so a tint colours the
+    // fill only; the texture grows by 2 × outline each way.
+    int outline = 0;
     TextJustify justify = TextJustify::Left;  // of the lines within a multi-line text
     friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };

@@ -136,6 +136,33 @@ TEST(SdlText, LinesBreakAtNewlinesAndAtTheWrapWidth) {
     EXPECT_GT(renderer->measureText("", f).height, 0) << "an empty label still has a line";
 }
 
+TEST(SdlText, ShortLinesSitAsTheJustificationSays) {
+    test::TempDir dir;
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    // The first line is one narrow letter; where its ink lies tells the justification.
+    struct Case {
+        TextJustify justify;
+        double low, high;  // expected range of the first line's ink centre, as a share of the width
+    } cases[] = {{TextJustify::Left, 0.0, 0.2}, {TextJustify::Center, 0.4, 0.6}, {TextJustify::Right, 0.8, 1.0}};
+    for (const Case& c : cases) {
+        FontRequest f = font(Script::Latin, 40);
+        f.justify = c.justify;
+        const TextureInfo text = renderer->renderText("I\nWWWWWW", f);
+        ASSERT_GT(text.width, 100);
+        const PixelImage image = drawText(*renderer, text, dir);
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < text.height / 2; ++y)
+            for (int x = 0; x < text.width; ++x)
+                if (image.at(x, y).r > 128) sum += x, ++count;
+        ASSERT_GT(count, 0);
+        const double centre = sum / count / text.width;
+        EXPECT_GE(centre, c.low) << static_cast<int>(c.justify);
+        EXPECT_LE(centre, c.high) << static_cast<int>(c.justify);
+    }
+}
+
 TEST(SdlText, AnOutlineGrowsTheTextAndStaysDarkUnderTheTint) {
     test::TempDir dir;
     auto renderer = headless();
