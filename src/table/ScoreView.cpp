@@ -125,11 +125,9 @@ void ScoreView::layout(const TableLayout& l) {
     }
     // The match points stand at the right end of the line of each side's
     // name and dealer mark, a free band between the captured cards and the table.
-    const float otherY = l.startYP1 - 1.5f * l.cardHeight - 1.4f - l.cardHeight / 2 - 0.45f;
-    const float selfY = l.startYP0 + 1.5f * l.cardHeight + 1.4f + l.cardHeight / 2 + 0.45f;
     const float rightX = -l.leftEdge() - 1.6f;
-    const Vec2 self = l.canvasPoint(Vec3{rightX, selfY, 0});
-    const Vec2 other = l.canvasPoint(Vec3{rightX, otherY, 0});
+    const Vec2 self = l.canvasPoint(Vec3{rightX, l.statusRowY(0), 0});
+    const Vec2 other = l.canvasPoint(Vec3{rightX, l.statusRowY(1), 0});
     textSelfMoney_->localPosition = Vec3{self.x, self.y, 0};
     textOtherMoney_->localPosition = Vec3{other.x, other.y, 0};
 

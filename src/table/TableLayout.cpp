@@ -108,6 +108,13 @@ AnchorBand TableLayout::turnLightAnchors() const {
     return AnchorBand{0, 1, 0.5f - (w * 0.5f) / h, 0.5f + (w * 0.5f) / h};
 }
 
+float TableLayout::statusRowY(int player) const {
+    constexpr float kBeyondCards = 0.75f;
+    const float row = player == 0 ? ptLight[0][0].y : ptLight[1][0].y;
+    const float edge = cardHeight / 2 + kBeyondCards;
+    return player == 0 ? row + edge : row - edge;
+}
+
 AnchorBand TableLayout::scoreScrollAnchors() const {
     const float scale = static_cast<float>(screenWidth) / kReferenceWidth;
     const float h = static_cast<float>(screenHeight);

@@ -87,6 +87,11 @@ struct TableLayout {
     // World points of the dealer-choice labels (month under, name above).
     Vec2 textQinPoint(int which) const;   // which 0: left card, 1: right card
     Vec2 textNamePoint(int which) const;
+    // y of a side's status row (its name or dealer mark and its match points):
+    // the free band between that side's captured cards and the table, far
+    // enough from the cards that the first line of plates, centred on their
+    // edge, stays clear of the labels.
+    float statusRowY(int player) const;
     // Font size of the table's big labels.
     int bigLabelFontSize() const;
     // Scale of the background picture, so that it always covers the screen

@@ -163,10 +163,8 @@ void TableView::layout(const TableLayout& l) {
     const float topY = h / 2 - l.safeInsetTop - 48.0f * px;
     textSelfWin_->localPosition = Vec3{-w / 2 + 150.0f * px, topY, 0};
     textMonth_->localPosition = Vec3{w / 2 - 150.0f * px, topY, 0};
-    const float otherY = l.startYP1 - 1.5f * l.cardHeight - 1.4f - l.cardHeight / 2 - 0.45f;
-    placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, otherY});
-    const float selfY = l.startYP0 + 1.5f * l.cardHeight + 1.4f + l.cardHeight / 2 + 0.45f;
-    placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, selfY});
+    placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, l.statusRowY(1)});
+    placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, l.statusRowY(0)});
 
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});

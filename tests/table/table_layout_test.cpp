@@ -107,6 +107,27 @@ TEST(TableLayout, OverflowPlaceIsOnScreenAndClearOfEverySlot) {
     }
 }
 
+TEST(TableLayout, StatusRowsLieInTheFreeBandBesideTheCapturedCards) {
+    // Each side's name or dealer mark and its points stand between its
+    // captured cards and the table: clear of the first line of plates (centred
+    // on the cards' edge) and of the nearest table row with a full pile.
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const TableLayout l = layoutFor(c.w, c.h);
+        const float half = l.cardHeight / 2;
+        const float pileDrop = 0.3f;  // three more cards of a month, 0.1 each
+        const float mine = l.statusRowY(0);
+        const float theirs = l.statusRowY(1);
+        EXPECT_GE(mine - (l.ptLight[0][0].y + half), 0.7f);
+        EXPECT_GE((l.ptLight[1][0].y - half) - theirs, 0.7f);
+        // On a phone the band is free across the screen; a tablet's shorter
+        // table puts the rows level with the table, out at its sides.
+        if (c.h * 10 < c.w * 17) continue;
+        EXPECT_GE((l.ptDesk[2].y - half - pileDrop) - mine, 0.5f);
+        EXPECT_GE(theirs - (l.ptDesk[0].y + half), 0.5f);
+    }
+}
+
 TEST(TableLayout, StockAndPileStacking) {
     const TableLayout l = layoutFor(1242, 2208);
     const Vec3 bottom = l.stockPosition(0);
