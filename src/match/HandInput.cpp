@@ -23,6 +23,7 @@ engine::Node& statusLabel(engine::Node& parent, const char* name) {
     l.fit = engine::TextFit::Both;
     l.alignment = engine::TextAlign::MiddleCenter;
     l.color = engine::Color{1, 1, 1, 0.9f};
+    l.outline = 2;  // readable over the computer's hand, like the round label beside it
     return n;
 }
 
