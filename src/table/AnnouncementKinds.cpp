@@ -3,19 +3,19 @@
 namespace koikoi::table {
 namespace {
 
-constexpr AnnouncementSpec twoWords(std::string_view bg, std::string_view a, std::string_view b) {
-    return AnnouncementSpec{bg, {a, b, {}}, 2, 1.4f};
+constexpr AnnouncementLook twoWords(std::string_view bg, std::string_view a, std::string_view b) {
+    return AnnouncementLook{bg, {a, b, {}}, 2, 1.4f};
 }
-constexpr AnnouncementSpec threeWords(std::string_view bg, std::string_view a, std::string_view b,
+constexpr AnnouncementLook threeWords(std::string_view bg, std::string_view a, std::string_view b,
                                       std::string_view c) {
-    return AnnouncementSpec{bg, {a, b, c}, 3, 1.6f};
+    return AnnouncementLook{bg, {a, b, c}, 3, 1.6f};
 }
-constexpr AnnouncementSpec count(std::string_view banner) {
-    return AnnouncementSpec{banner, {}, 0, 0.0f};
+constexpr AnnouncementLook count(std::string_view banner) {
+    return AnnouncementLook{banner, {}, 0, 0.0f};
 }
 
 // Indexed by Anim.
-constexpr std::array<AnnouncementSpec, kAnimCount> kSpecs = {
+constexpr std::array<AnnouncementLook, kAnimCount> kSpecs = {
     threeWords("Prefabs/Anim/animZhuLuDie", "Prefabs/Anim/zhuLuDie1", "Prefabs/Anim/zhuLuDie2",
                "Prefabs/Anim/zhuLuDie3"),
     twoWords("Prefabs/Anim/animChiDuan", "Prefabs/Anim/chiDuan1", "Prefabs/Anim/chiDuan2"),
@@ -36,19 +36,19 @@ constexpr std::array<AnnouncementSpec, kAnimCount> kSpecs = {
 
 }  // namespace
 
-const AnnouncementSpec& announcementSpec(Anim anim) { return kSpecs[static_cast<size_t>(anim)]; }
+const AnnouncementLook& announcementLook(Anim anim) { return kSpecs[static_cast<size_t>(anim)]; }
 
 bool isAnim(int value) { return value >= 0 && value < kAnimCount; }
 
-float wordX(const AnnouncementSpec& spec, int i) {
-    if (spec.wordCount < 3) return 0.0f;
+float wordX(const AnnouncementLook& look, int i) {
+    if (look.wordCount < 3) return 0.0f;
     return -1.53f + 1.53f * static_cast<float>(i);
 }
 
-float announcementDuration(const AnnouncementSpec& spec) {
-    if (spec.wordCount == 0) return kBannerIn + kBannerDrift + kBannerOut;
-    return kAnimInLead + kTextAnimDelay * static_cast<float>(spec.wordCount - 1) +
-           spec.waitAfterLastWord + kAnimOutTail;
+float announcementDuration(const AnnouncementLook& look) {
+    if (look.wordCount == 0) return kBannerIn + kBannerDrift + kBannerOut;
+    return kAnimInLead + kTextAnimDelay * static_cast<float>(look.wordCount - 1) +
+           look.waitAfterLastWord + kAnimOutTail;
 }
 
 NumberLayout numberLayout(int num) {

@@ -33,20 +33,20 @@ inline constexpr float kBannerIn = 0.4f;
 inline constexpr float kBannerDrift = 1.0f;
 inline constexpr float kBannerOut = 0.4f;
 
-struct AnnouncementSpec {
+struct AnnouncementLook {
     std::string_view background;  // word form: the shared background; count form: the banner
     std::array<std::string_view, 3> words;
     int wordCount = 0;           // 0 for the count form
     float waitAfterLastWord = 0;
 };
 
-const AnnouncementSpec& announcementSpec(Anim anim);
+const AnnouncementLook& announcementLook(Anim anim);
 // Whether a value names one of the twelve announcements.
 bool isAnim(int value);
 // Local x of word i of a word announcement.
-float wordX(const AnnouncementSpec& spec, int i);
+float wordX(const AnnouncementLook& look, int i);
 // How long the whole sequence runs.
-float announcementDuration(const AnnouncementSpec& spec);
+float announcementDuration(const AnnouncementLook& look);
 
 // The number display: which sprites show which digits where (local x).
 struct NumberLayout {

@@ -81,7 +81,7 @@ void Announcements::PlayAnim(int anim) {
     if (playSound_) playSound_("score");
     if (!isAnim(anim)) return;
     const Anim kind = static_cast<Anim>(anim);
-    if (announcementSpec(kind).wordCount == 0) {
+    if (announcementLook(kind).wordCount == 0) {
         playCount(kind);
     } else {
         playWords(kind);
@@ -89,36 +89,36 @@ void Announcements::PlayAnim(int anim) {
 }
 
 void Announcements::playWords(Anim anim) {
-    const AnnouncementSpec& spec = announcementSpec(anim);
+    const AnnouncementLook& look = announcementLook(anim);
     const float y = layout_->centerY;
     engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
-    seq.call([this, &spec, y] {
-        obtain(spec.background, Vec3{0, y, 0}, true);
-        for (int i = 0; i < spec.wordCount; ++i) {
-            obtain(spec.words[static_cast<size_t>(i)], Vec3{wordX(spec, i), y, 0}, true);
+    seq.call([this, &look, y] {
+        obtain(look.background, Vec3{0, y, 0}, true);
+        for (int i = 0; i < look.wordCount; ++i) {
+            obtain(look.words[static_cast<size_t>(i)], Vec3{wordX(look, i), y, 0}, true);
         }
-        playClip(spec.background, "AnimIn");
+        playClip(look.background, "AnimIn");
     });
     seq.wait(kAnimInLead);
-    for (int i = 0; i < spec.wordCount; ++i) {
-        seq.call([this, &spec, i] { playClip(spec.words[static_cast<size_t>(i)], "WordIn"); });
-        seq.wait(i + 1 < spec.wordCount ? textAnimDelay : spec.waitAfterLastWord);
+    for (int i = 0; i < look.wordCount; ++i) {
+        seq.call([this, &look, i] { playClip(look.words[static_cast<size_t>(i)], "WordIn"); });
+        seq.wait(i + 1 < look.wordCount ? textAnimDelay : look.waitAfterLastWord);
     }
-    seq.call([this, &spec] {
-        playClip(spec.background, "AnimOut");
-        for (int i = 0; i < spec.wordCount; ++i) playClip(spec.words[static_cast<size_t>(i)], "WordOut");
+    seq.call([this, &look] {
+        playClip(look.background, "AnimOut");
+        for (int i = 0; i < look.wordCount; ++i) playClip(look.words[static_cast<size_t>(i)], "WordOut");
         haveCompletingCount -= 1;
     });
     seq.wait(kAnimOutTail);
 }
 
 void Announcements::playCount(Anim anim) {
-    const AnnouncementSpec& spec = announcementSpec(anim);
+    const AnnouncementLook& look = announcementLook(anim);
     engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
-    seq.call([this, &spec] {
+    seq.call([this, &look] {
         auto& t = engine_.tweens();
         const float half = screenHalfWidth();
-        engine::Node& banner = obtain(spec.background, Vec3{0, layout_->centerY + 1.5f, 0}, true);
+        engine::Node& banner = obtain(look.background, Vec3{0, layout_->centerY + 1.5f, 0}, true);
         banner.localPosition.x = -half - 6.21f;
         if (banner.sprite()) banner.sprite()->color = engine::Color{1, 1, 1, 1};
         engine::Tween in = t.sequence(&banner);

@@ -59,18 +59,18 @@ std::string pictureOf(std::string_view resource) {
 void registerAnnouncements(engine::Engine& engine) {
     engine::Resources& r = engine.resources();
     for (int k = 0; k < kAnimCount; ++k) {
-        const AnnouncementSpec& spec = announcementSpec(static_cast<Anim>(k));
-        const std::string background(spec.background);
+        const AnnouncementLook& look = announcementLook(static_cast<Anim>(k));
+        const std::string background(look.background);
         if (!r.hasTemplate(background)) {
-            const bool banner = spec.wordCount == 0;
+            const bool banner = look.wordCount == 0;
             r.registerTemplate(background, [&engine, background, banner] {
                 auto node = pictureNode(engine, pictureOf(background), kOrderAnnouncement + (banner ? 1 : 0));
                 if (!banner) addBackgroundClips(engine, *node);
                 return node;
             });
         }
-        for (int i = 0; i < spec.wordCount; ++i) {
-            const std::string word(spec.words[static_cast<size_t>(i)]);
+        for (int i = 0; i < look.wordCount; ++i) {
+            const std::string word(look.words[static_cast<size_t>(i)]);
             r.registerTemplate(word, [&engine, word] {
                 auto node = pictureNode(engine, pictureOf(word), kOrderAnnouncement + 1);
                 addWordClips(engine, *node);

@@ -33,13 +33,13 @@ TEST(NumberDisplay, OneAndTwoDigitLayouts) {
 
 TEST(AnnouncementKinds, SharedBackgroundsAndWordPlaces) {
     // Red and blue ribbons share a background but not their words.
-    const AnnouncementSpec& red = announcementSpec(Anim::chiduan);
-    const AnnouncementSpec& blue = announcementSpec(Anim::qingduan);
+    const AnnouncementLook& red = announcementLook(Anim::chiduan);
+    const AnnouncementLook& blue = announcementLook(Anim::qingduan);
     EXPECT_EQ(red.background, blue.background);
     EXPECT_NE(red.words[0], blue.words[0]);
-    EXPECT_EQ(announcementSpec(Anim::threeBright).background,
-              announcementSpec(Anim::fiveBright).background);
-    const AnnouncementSpec& rain = announcementSpec(Anim::rainFourBright);
+    EXPECT_EQ(announcementLook(Anim::threeBright).background,
+              announcementLook(Anim::fiveBright).background);
+    const AnnouncementLook& rain = announcementLook(Anim::rainFourBright);
     EXPECT_FLOAT_EQ(wordX(rain, 0), -1.53f);
     EXPECT_FLOAT_EQ(wordX(rain, 2), 1.53f);
     EXPECT_FLOAT_EQ(wordX(red, 1), 0.0f);
