@@ -54,6 +54,11 @@ sleep 1  # let it draw a few frames
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "xvfb_check: window $WIDTH x $HEIGHT at $X,$Y"
 [ "$HEIGHT" -gt "$WIDTH" ] || fail "the window is not portrait ($WIDTH x $HEIGHT)"
+# The window shows the game's icon: its first two numbers are width and height.
+if command -v xprop >/dev/null; then
+  icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0 $1' _NET_WM_ICON 2>/dev/null || true)
+  [ "$icon" = "_NET_WM_ICON 512 512" ] || fail "the window has no 512 x 512 icon (xprop: ${icon:-nothing})"
+fi
 
 /usr/bin/import -window root "$out/window.png"
 spread=$(/usr/bin/convert "$out/window.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colorspace Gray \

@@ -1,5 +1,6 @@
 #include "app/Backends.h"
 
+#include "art/Pictures.h"
 #include "base/Log.h"
 
 namespace koikoi::app {
@@ -11,6 +12,7 @@ Backends makeBackends(const AppOptions& options) {
     render.width = options.width > 0 ? options.width : (render.headless ? kOffscreenWidth : 0);
     render.height = options.height > 0 ? options.height : (render.headless ? kOffscreenHeight : 0);
     render.vsync = !options.fast;
+    render.iconFile = art::path("ui/appIcon");
     b.renderer = engine::SdlRenderer::create(render);
 
     // Runs on virtual time are tests and screenshots: no sound device for them.

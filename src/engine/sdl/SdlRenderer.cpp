@@ -119,6 +119,15 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
         logError("cannot open a window: ", SDL_GetError());
         return false;
     }
+    if (!options.iconFile.empty()) {
+        // A missing icon is cosmetic: the window keeps the system's default one.
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            logWarning("window icon ", options.iconFile, " could not be loaded: ", IMG_GetError());
+        }
+    }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);

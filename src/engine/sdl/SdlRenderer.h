@@ -31,6 +31,7 @@ struct RendererOptions {
     int width = 540;   // output (headless) or window size in pixels;
     int height = 960;  // 0 × 0 in window mode: fit a 9:16 window to the display
     std::string title = "koikoi";
+    std::string iconFile;  // PNG shown as the window's icon; empty: the system's default
     bool vsync = true;
     FontSources fonts;
     TextCacheLimits textCache;
