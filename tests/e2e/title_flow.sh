@@ -93,7 +93,7 @@ shot() {  # shot NAME: screenshot of the window, different from the last one
 
 wait_for() {  # wait_for TEXT: the game logged it (count grows past the given number)
   local text=$1 before=$2
-  for _ in $(seq 60); do
+  for _ in $(seq 200); do
     [ "$(grep -c -- "$text" "$out/game.log" || true)" -gt "$before" ] && return 0
     sleep 0.1
   done
@@ -105,6 +105,9 @@ click() { read -r cx cy <<<"$(point "$1")"; xdotool mousemove --window "$window"
 key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
 settle() { sleep 1.3; }  # a fade out and in
 
+# On a busy machine the first frame (fonts, pictures) can take seconds after
+# the window opens; clicks before it would land on nothing.
+wait_for "first frame drawn" 0; settle
 shot title
 n=$(shown rules); click rules; wait_for "screen shown: rules" "$n"; settle; shot rules
 n=$(shown title); key Escape; wait_for "screen shown: title" "$n"; settle; shot title-again
