@@ -43,7 +43,9 @@ game=$!
 
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --name '^koikoi' 2>/dev/null | head -n 1 || true)
+  # Only the window of this game process: another build's game may be
+  # showing its own koikoi window on a display that was taken over.
+  window=$(xdotool search --all --pid "$game" --name '^koikoi' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$game" 2>/dev/null || fail "the game exited before its window opened"
   sleep 0.1
