@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include <cstdio>
 #include "table/TableArt.h"
 
@@ -57,13 +58,16 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     }
     // The paper fills the whole band however few lines the sheet or the
     // result table holds; the sheet panel hangs from its top-left corner.
+    // A sheet with many lines runs past the band: the band scrolls it, and
+    // clips it, so nothing slides under the rolled ends or the total.
     engine::Image& paper = view.scrollScore().addImage();
     paper.setPicture(art::file("score/panel"));
-    paper.raycastTarget = false;
+    paper.raycastTarget = true;  // a drag anywhere on the paper scrolls the sheet
     scorePanel_ = &view.scrollScore().createChild("scorePanel");
     engine::RectTransform& panel = scorePanel_->addRect();
     panel.setAnchors(Vec2{0, 0}, Vec2{1, 1});
     panel.pivot = Vec2{0, 1};
+    view.scrollScore().addScroll().content = scorePanel_;
 
     // The match points are status labels of the table: they lie under the
     // dark overlay and the open scroll, not over the sheet's lines.
@@ -181,6 +185,7 @@ engine::Node& ScoreView::addSheetCard(int code, float x, float y, float scale) {
 }
 
 void ScoreView::clearSheet() {
+    if (engine::ScrollView* scroll = view_.scrollScore().scroll()) scroll->scrollToTop();
     for (std::vector<engine::Node*>* list : {&scoreTextList_, &scoreImageList_}) {
         for (engine::Node* n : *list) {
             engine_.tweens().kill(*n);
