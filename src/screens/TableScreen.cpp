@@ -7,12 +7,21 @@
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
 #include "screens/UiBuild.h"
+#include "table/TableLayout.h"
 
 namespace koikoi::screens {
 
 namespace {
 // The dialogs and the menu draw above the table's own canvases.
 constexpr int kPanelsOrder = 500;
+// The menu button draws above the computer's hand and the dark overlay, and
+// below the table's main canvas, whose score sheet may reach over it.
+constexpr int kMenuButtonOrder = 125;
+// The button's side and its right margin, in pixels of the 1242-wide layout.
+constexpr float kMenuButtonSize = 110;
+constexpr float kMenuButtonMargin = 90;
+// The gap between the button and the computer's name label below it.
+constexpr float kMenuButtonGap = 60;
 }  // namespace
 
 TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host)
@@ -46,6 +55,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     services.language = [&text] { return text.language(); };
     services.playSound = [&host](const std::string& name) { host.playSound(name); };
     game_ = std::make_unique<match::TableGame>(engine, prefs, random, std::move(services), makeHooks());
+    buildMenuButton();
 
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
@@ -90,16 +100,53 @@ match::MatchHooks TableScreen::makeHooks() {
     };
     hooks.leaveToTitle = [this] { host_.FadeScene([this] { host_.ShowScene(ScreenHost::kStartScene); }); };
     hooks.hideDialogMask = [this] { menu_->fadeMask(0); };
+    hooks.setMenuButtonEnabled = [this](bool enabled) {
+        if (btnSetting_) btnSetting_->interactable = enabled;
+    };
     return hooks;
 }
 
-TableScreen::~TableScreen() { engine_.scheduler().cancelAll(this); }
+void TableScreen::buildMenuButton() {
+    menuCanvas_ = &engine_.uiRoot().createChild("menuButtonCanvas");
+    engine::Canvas& canvas = menuCanvas_->addCanvas();
+    canvas.scaleMode = engine::CanvasScale::ConstantPixel;
+    canvas.sortingOrder = kMenuButtonOrder;
+    menuCanvas_->addRect();
+    btnSetting_ = &addButton(*menuCanvas_, "btnSetting", {}, looks::kIconMenu, "", 0);
+    btnSetting_->interactable = false;  // until a match starts
+    btnSetting_->addListener([this] { menu_->onSettingDialog(); });
+    // Placed once the table has laid itself out for the screen (its own
+    // start step runs first: its handler was added first).
+    placeHandler_ = engine_.addFrameHandler(*menuCanvas_, {}, [this] { placeMenuButton(); });
+}
+
+void TableScreen::placeMenuButton() {
+    // At the right edge, in the free band between the computer's fanned hand
+    // and its name label; the round, match-length, clock and battery labels
+    // and the safe strip all lie above the hand's lower edge.
+    const float w = static_cast<float>(engine_.screenWidth());
+    const float px = w / table::kReferenceWidth;
+    const float side = kMenuButtonSize * px;
+    const float nameY = scene().view().textOtherName().node().localPosition.y;
+    const float nameHalf = scene().view().textOtherName().fontSize / 2;
+    engine::Node& button = btnSetting_->node();
+    button.rect()->sizeDelta = engine::Vec2{side, side};
+    button.localPosition = engine::Vec3{w / 2 - (kMenuButtonMargin * px + side / 2),
+                                        nameY + nameHalf + kMenuButtonGap * px + side / 2, 0};
+}
+
+TableScreen::~TableScreen() {
+    engine_.removeFrameHandler(placeHandler_);
+    engine_.scheduler().cancelAll(this);
+    engine_.uiRoot().removeChild(*menuCanvas_);
+}
 
 engine::Node& TableScreen::canvasNode() { return *engine_.uiRoot().find("mainCanvas"); }
 
 void TableScreen::setShown(bool shown) {
     scene().view().setShown(shown);
     panels_->setActive(shown);
+    menuCanvas_->setActive(shown);
 }
 
 void TableScreen::onLoaded() { game_->match().onLoaded(); }

@@ -2,11 +2,13 @@
 // The table screen as the screen controller sees it: the whole table game
 // (its controller, turns, score sheet and match) with the koi-koi dialog,
 // the rating dialog, the in-game menu and the sound panel. Entering the
-// table starts a match; the back key opens the in-game menu.
+// table starts a match; the back key and the menu button open the in-game
+// menu.
 #include <memory>
 #include <ostream>
 
 #include "base/Random.h"
+#include "engine/FrameHandlers.h"
 #include "match/TableGame.h"
 #include "screens/InGamePanels.h"
 #include "screens/ModalPanel.h"
@@ -32,6 +34,9 @@ public:
     match::TableGame& game() { return *game_; }
     match::MainScene& scene() { return game_->scene(); }
     InGameMenu& menu() { return *menu_; }
+    // The menu button at the table's top right; pressable from a match's
+    // start until the table is left.
+    engine::Button& btnSetting() { return *btnSetting_; }
     ModalPanel& dlgGoStop() { return *dlgGoStop_; }
     RatePanel& dlgRate() { return *dlgRate_; }
     bool isQuit() const { return game_->scene().isQuit; }
@@ -46,12 +51,17 @@ public:
 
 private:
     match::MatchHooks makeHooks();
+    void buildMenuButton();
+    void placeMenuButton();
 
     engine::Engine& engine_;
     Prefs& prefs_;
     ScreenHost& host_;
     engine::Node* panels_ = nullptr;
     engine::Image* dialogMask_ = nullptr;
+    engine::Node* menuCanvas_ = nullptr;
+    engine::Button* btnSetting_ = nullptr;
+    engine::FrameHandlerId placeHandler_ = 0;
     std::unique_ptr<ModalPanel> dlgGoStop_;
     std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<InGameMenu> menu_;
