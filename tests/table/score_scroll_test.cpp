@@ -1,0 +1,54 @@
+// The score sheet's band: a sheet with more lines than the band holds can be
+// scrolled to its end, and the next sheet starts at its top again.
+#include <gtest/gtest.h>
+
+// Table set-ups name only the parts they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "engine/ui/ScrollView.h"
+#include "match/turn_table_setup.h"
+
+namespace koikoi::test {
+namespace {
+
+// The human stops holding `captured`; steps until the sheet's button shows.
+void stopWith(GameFixture& f, std::vector<int> captured) {
+    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1}});
+    f.turns().stop();
+    f.scene().activePlayer = 0;
+    f.game->roundEnd().gameFinish();
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
+    f.step(0.1);
+}
+
+TEST(ScoreSheetBand, LongSheetScrollsAndTheNextStartsAtTheTop) {
+    struct Case {
+        const char* what;
+        std::vector<int> captured;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"three lights: one line fits", {0x11, 0x31, 0x81}, false},
+        {"five lights, both sake pairs, three ribbon sets, seed and ribbons: ten lines",
+         {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91, 0x61, 0x71, 0xA1, 0x21, 0x41, 0x62, 0xA2, 0x12, 0x22, 0x32},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture f(31);
+        stopWith(f, c.captured);
+        engine::ScrollView* band = f.scene().view().scrollScore().scroll();
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->range() > 0, c.scrolls) << "range " << band->range();
+        if (!c.scrolls) continue;
+        band->setPosition(band->range());
+        f.step(0.1);
+        EXPECT_GT(band->position(), 0.0f);
+        f.game->score().clearSheet();
+        f.step(0.1);
+        EXPECT_NEAR(band->position(), 0.0f, 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
