@@ -7,6 +7,7 @@
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
 #include "screens/UiBuild.h"
+#include "table/NotchManager.h"
 #include "table/TableLayout.h"
 
 namespace koikoi::screens {
@@ -17,11 +18,11 @@ constexpr int kPanelsOrder = 500;
 // The menu button draws above the computer's hand and the dark overlay, and
 // below the table's main canvas, whose score sheet may reach over it.
 constexpr int kMenuButtonOrder = 125;
-// The button's side and its right margin, in pixels of the 1242-wide layout.
+// The button's side and its centre below the safe strip, in pixels of the
+// 1242-wide layout: between the round label and the clock on the left and the
+// match length and the battery on the right.
 constexpr float kMenuButtonSize = 110;
-constexpr float kMenuButtonMargin = 90;
-// The gap between the button and the computer's name label below it.
-constexpr float kMenuButtonGap = 60;
+constexpr float kMenuButtonDrop = 80;
 }  // namespace
 
 TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host)
@@ -121,18 +122,20 @@ void TableScreen::buildMenuButton() {
 }
 
 void TableScreen::placeMenuButton() {
-    // At the right edge, in the free band between the computer's fanned hand
-    // and its name label; the round, match-length, clock and battery labels
-    // and the safe strip all lie above the hand's lower edge.
+    // At the top centre, in the band of the top labels. Every other place
+    // near the top is taken once a round is under way: the computer's
+    // captured cards run along the row below its hand from edge to edge,
+    // and its full hand reaches the top edge everywhere but at the corners,
+    // which hold the labels. Here the button only lies over that hand's
+    // backs, which take no touches.
     const float w = static_cast<float>(engine_.screenWidth());
+    const float h = static_cast<float>(engine_.screenHeight());
     const float px = w / table::kReferenceWidth;
     const float side = kMenuButtonSize * px;
-    const float nameY = scene().view().textOtherName().node().localPosition.y;
-    const float nameHalf = scene().view().textOtherName().fontSize / 2;
+    const float inset = engine_.service<table::NotchManager>().GetSafeInsetTop();
     engine::Node& button = btnSetting_->node();
     button.rect()->sizeDelta = engine::Vec2{side, side};
-    button.localPosition = engine::Vec3{w / 2 - (kMenuButtonMargin * px + side / 2),
-                                        nameY + nameHalf + kMenuButtonGap * px + side / 2, 0};
+    button.localPosition = engine::Vec3{0, h / 2 - inset - kMenuButtonDrop * px, 0};
 }
 
 TableScreen::~TableScreen() {

@@ -34,7 +34,7 @@ public:
     match::TableGame& game() { return *game_; }
     match::MainScene& scene() { return game_->scene(); }
     InGameMenu& menu() { return *menu_; }
-    // The menu button at the table's top right; pressable from a match's
+    // The menu button at the table's top centre; pressable from a match's
     // start until the table is left.
     engine::Button& btnSetting() { return *btnSetting_; }
     ModalPanel& dlgGoStop() { return *dlgGoStop_; }
