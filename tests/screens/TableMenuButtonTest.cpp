@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "base/Log.h"
@@ -14,6 +16,7 @@
 #include "screens/MainCamera.h"
 #include "screens/StartScene.h"
 #include "screens/TableScreen.h"
+#include "table/Card.h"
 #include "storage/MemoryPrefs.h"
 #include "support/FakeBackend.h"
 
@@ -21,8 +24,9 @@ namespace koikoi::screens {
 namespace {
 
 struct TableApp {
-    TableApp()
-        : engine((backend.platform.language = "en", backend.renderer), backend.audio, backend.platform),
+    explicit TableApp(int width = 1242, int height = 2208)
+        : engine((backend.renderer.resize(width, height), backend.platform.language = "en", backend.renderer),
+                 backend.audio, backend.platform),
           camera(engine, prefs, [this](ScreenHost& host, engine::Node&) {
               auto made = std::make_unique<TableScreen>(engine, prefs, random, host);
               table = made.get();
@@ -92,6 +96,39 @@ TEST(TableMenuButton, OpensThePausingMenuDuringPlayAndCancelResumes) {
     EXPECT_FALSE(menu.settingPanel.IsVisible());
     EXPECT_EQ(app.engine.clock().timeScale(), 1);
     EXPECT_TRUE(button.interactable);
+}
+
+// Captured cards run along the row below the computer's hand and the table
+// piles fill the middle: none of them may come under the button.
+TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
+    LogCapture quiet;
+    for (const auto& [width, height] : {std::pair{1242, 2208}, std::pair{720, 1600}, std::pair{1536, 2048}}) {
+        TableApp app(width, height);
+        app.enterTable();
+        app.table->game().setAutoplay(true);
+        const engine::PixelRect r = app.table->btnSetting().node().rect()->screenBounds();
+        match::MainScene& s = app.table->scene();
+        const table::TableLayout& l = s.layout();
+        int checked = 0;
+        for (int step = 0; step < 120 && !s.roundOver; ++step) {
+            app.seconds(0.25);
+            std::vector<table::Card*> resting;
+            for (const cards::Player& p : s.players)
+                for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
+                    for (cards::CardCode code : *pile) resting.push_back(&s.cardOf(code));
+            for (const auto& pile : s.deskCardList) resting.insert(resting.end(), pile.begin(), pile.end());
+            for (table::Card* card : resting) {
+                const engine::Vec3 at = card->node().worldPosition();
+                const engine::Vec2 c = l.worldToScreen(at);
+                const engine::Vec2 corner = l.worldToScreen(at + engine::Vec3{l.cardWidth / 2, l.cardHeight / 2, 0});
+                const float hw = corner.x - c.x, hh = c.y - corner.y;
+                EXPECT_FALSE(overlaps(r, engine::PixelRect{c.x - hw, c.y - hh, 2 * hw, 2 * hh}))
+                    << width << "x" << height << " card " << card->value << " at " << c.x << "," << c.y;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100) << width << "x" << height;
+    }
 }
 
 TEST(TableMenuButton, DoesNothingFromTheQuitUntilTheNextMatch) {
