@@ -50,10 +50,7 @@ void Node::setWorldPosition(Vec3 p) {
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
-    if (child->parent_) {
-        // Re-parenting: take it from its old parent first.
-        child = child->parent_->removeChild(*child);
-    }
+    // A node held by a unique_ptr has no parent: removeChild() clears it.
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();

@@ -60,8 +60,9 @@ public:
 
     // Local transform relative to the parent. Rotation is Euler angles in
     // degrees, applied z first, then x, then y (so a card's turn about y keeps
-    // its fan angle about z). Angles are kept as given, never normalised, so a
-    // tween to 179.999 or -180 keeps its direction.
+    // its fan angle about z, and adding to z turns the node about its own z
+    // axis). Angles are kept as given, never normalised, so a tween to 179.999
+    // or -180 keeps its direction.
     Vec3 localPosition;
     Vec3 localEuler;
     Vec3 localScale{1, 1, 1};

@@ -79,5 +79,36 @@ TEST_F(EngineTest, RenderDrawsSpritesInLayerOrderThenTreeOrder) {
     EXPECT_EQ((std::vector<TextureId>{101, 102, 103, 100, 104}), drawn);
 }
 
+TEST_F(EngineTest, AFrameFeedsInputBeforeTheHandlersAndDrawsAfterThem) {
+    Node& card = engine.world().createChild("card");
+    card.addSprite().texture = 9;
+    card.addCollider().size = {1, 1, 0};
+    std::vector<std::string> seen;
+    engine.addFrameHandler(card, [&] {
+        const auto& touch = engine.input().touch();
+        if (!touch || touch->phase != TouchPhase::Began) return;
+        const auto hit = engine.raycast(touch->position);
+        seen.push_back(hit ? hit->node->name() : "none");
+        card.localPosition.x = 100;  // moved out of sight before this frame draws
+    });
+    const Vec2 centre = engine.camera().worldToScreen({0, 0, 0});
+    backend.platform.pointer(PointerPhase::Began, centre.x, centre.y);
+    engine.frame(1.0 / 60);
+    EXPECT_EQ((std::vector<std::string>{"card"}), seen);
+    EXPECT_TRUE(backend.renderer.frame.empty());
+    EXPECT_EQ(1, backend.renderer.frames);
+    EXPECT_NEAR(1.0 / 60, engine.clock().time(), 1e-12);
+}
+
+TEST_F(EngineTest, AQuitEventOrRequestIsKept) {
+    EXPECT_FALSE(engine.quitRequested());
+    PlatformEvent quit;
+    quit.kind = PlatformEvent::Kind::Quit;
+    backend.platform.queued.push_back(quit);
+    engine.update(0.01);
+    engine.update(0.01);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 }  // namespace
 }  // namespace koikoi::engine

@@ -78,6 +78,23 @@ TEST(Node, WorldPositionThroughTurnedAndScaledParents) {
     }
 }
 
+TEST(Node, AddingToZTurnsANodeAboutItsOwnZAxis) {
+    // A card turned "at once by -180 about its own z axis" keeps its other
+    // turns: euler (x, y, z + d) equals euler (x, y, z) followed by a local z turn.
+    const Vec3 eulers[] = {{0, -180, 25}, {179.999f, 0, -180}, {30, 60, -15}, {-90, 45, 0}};
+    for (const Vec3& e : eulers) {
+        Node added("added");
+        added.localEuler = {e.x, e.y, e.z - 180};
+        Node outer("outer");
+        outer.localEuler = e;
+        Node& inner = outer.createChild("inner");
+        inner.localEuler = {0, 0, -180};
+        const Affine a = added.worldTransform(), b = inner.worldTransform();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(b.m[r][c], a.m[r][c], 1e-9) << e.x << e.y << e.z;
+    }
+}
+
 struct CameraTest : ::testing::Test {
     test::FakeRenderer renderer{1000, 2000};
     Camera camera{renderer};
