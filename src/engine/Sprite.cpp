@@ -9,7 +9,8 @@ namespace koikoi::engine {
 namespace {
 
 // The sprite's quad on screen, or false when it is behind the camera, seen
-// edge-on or from behind (its corners then wind the other way round).
+// edge-on or from behind (its corners then wind the other way round), or
+// off the screen.
 bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& camera,
                    DrawQuad& quad) {
     const double hw = sprite.size.x * 0.5, hh = sprite.size.y * 0.5;
@@ -28,6 +29,17 @@ bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& came
         area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
     }
     if (area <= 1e-6) return false;
+    // Wholly beyond one edge of the screen: nothing to draw.
+    const float w = static_cast<float>(camera.pixelWidth()),
+                h = static_cast<float>(camera.pixelHeight());
+    int left = 0, right = 0, above = 0, below = 0;
+    for (const Vertex& v : quad.v) {
+        left += v.x < 0 ? 1 : 0;
+        right += v.x > w ? 1 : 0;
+        above += v.y < 0 ? 1 : 0;
+        below += v.y > h ? 1 : 0;
+    }
+    if (left == 4 || right == 4 || above == 4 || below == 4) return false;
     quad.texture = sprite.texture;
     quad.clip.reset();
     return true;

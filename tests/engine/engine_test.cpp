@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "../support/FakeBackend.h"
