@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../tests/support/FakeBackend.h"
 #include "alloc_counter.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "../tests/support/FakeBackend.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ struct Table {
                     .loops(kEndless, LoopType::Incremental);
             }
         }
-        for (int row = 0; row < 6; ++row)
-            engine.addFrameHandler(cards, [this] { ++handlerRuns; });
+        for (int row = 0; row < 6; ++row) engine.addFrameHandler(cards, [this] { ++handlerRuns; });
         for (int i = 0; i < 20; ++i)
             engine.scheduler().invoke(this, "later" + std::to_string(i), 1e6 + i, [] {});
 
@@ -64,8 +63,8 @@ struct Table {
             Node& n = canvasNode.createChild("label" + std::to_string(i));
             RectTransform& r = n.addRect();
             r.sizeDelta = {300, 60};
-            r.setAnchoredPosition({static_cast<float>(i % 4) * 300 - 450,
-                                   static_cast<float>(i / 4) * 70 - 900});
+            r.setAnchoredPosition(
+                {static_cast<float>(i % 4) * 300 - 450, static_cast<float>(i / 4) * 70 - 900});
             Label& label = n.addLabel();
             label.setText("得点 " + std::to_string(i));
             label.fontSize = 40;

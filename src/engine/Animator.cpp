@@ -6,13 +6,17 @@
 
 namespace koikoi::engine {
 
-void Animator::addClip(std::string name, Clip clip) { clips_[std::move(name)] = std::move(clip); }
+void Animator::addClip(std::string name, Clip clip) {
+    clips_[std::move(name)] = std::move(clip);
+}
 
 void Animator::addTrigger(std::string trigger, std::string clip) {
     triggers_[std::move(trigger)] = std::move(clip);
 }
 
-bool Animator::hasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+bool Animator::hasClip(std::string_view name) const {
+    return clips_.find(name) != clips_.end();
+}
 
 void Animator::logOnce(std::string_view what, std::string_view name) {
     std::string key = std::string(what) + ":" + std::string(name);

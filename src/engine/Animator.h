@@ -20,7 +20,7 @@ class Node;
 class Tweens;
 
 class Animator {
-public:
+  public:
     using Clip = std::function<void(Node& self, Tweens& tweens)>;
 
     Animator(Node& owner, Tweens& tweens) : owner_(owner), tweens_(tweens) {}
@@ -44,7 +44,7 @@ public:
     // The last clip played (empty before the first, or after stop()).
     const std::string& current() const { return current_; }
 
-private:
+  private:
     void logOnce(std::string_view what, std::string_view name);
 
     Node& owner_;

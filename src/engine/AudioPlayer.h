@@ -15,7 +15,7 @@
 namespace koikoi::engine {
 
 class MusicPlayer {
-public:
+  public:
     explicit MusicPlayer(Audio& audio) : audio_(audio) {}
 
     // The current clip, or nullptr when none was given.
@@ -35,7 +35,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-private:
+  private:
     Audio& audio_;
     std::optional<AudioClip> clip_;
     bool playing_ = false;
@@ -44,7 +44,7 @@ private:
 };
 
 class EffectPlayer {
-public:
+  public:
     explicit EffectPlayer(Audio& audio) : audio_(audio) {}
     void playOneShot(const AudioClip& clip) {
         if (enabled_ && clip.id != 0) audio_.playEffect(clip.id);
@@ -52,7 +52,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
-private:
+  private:
     Audio& audio_;
     bool enabled_ = true;
 };

@@ -69,7 +69,7 @@ struct TextMetrics {
 
 // Pictures and text as textures.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Loads a picture file (PNG) once; the same path returns the same texture.
     virtual TextureInfo loadTexture(const std::string& file) = 0;
@@ -82,7 +82,7 @@ public:
                                    int wrapWidth = 0) = 0;
     virtual void releaseTexture(TextureId id) = 0;
 
-    virtual int width() const = 0;   // output size in pixels
+    virtual int width() const = 0;  // output size in pixels
     virtual int height() const = 0;
     // One frame: clear, draw the quads in order, present.
     virtual void beginFrame(Color clear) = 0;
@@ -96,7 +96,7 @@ public:
 // loaded, or a backend without a sound device, plays nothing.
 using ClipId = std::uint32_t;
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual bool available() const = 0;
     virtual ClipId loadClip(const std::string& file) = 0;  // 0 when missing
@@ -118,14 +118,14 @@ struct PlatformEvent {
 
 // Window, events and device services.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual std::vector<PlatformEvent> pollEvents() = 0;
-    virtual std::string systemLanguage() const = 0;            // e.g. "ja", "zh-TW", "en"
-    virtual std::optional<float> batteryLevel() const = 0;     // 0..1, none without battery
-    virtual std::string preferencePath() const = 0;            // per-user folder, ends with '/'
+    virtual std::string systemLanguage() const = 0;         // e.g. "ja", "zh-TW", "en"
+    virtual std::optional<float> batteryLevel() const = 0;  // 0..1, none without battery
+    virtual std::string preferencePath() const = 0;         // per-user folder, ends with '/'
     virtual bool openUrl(const std::string& url) = 0;
-    virtual double realSeconds() const = 0;                    // monotonic wall clock
+    virtual double realSeconds() const = 0;  // monotonic wall clock
 };
 
 }  // namespace koikoi::engine

@@ -9,7 +9,7 @@
 namespace koikoi::engine {
 
 class Camera {
-public:
+  public:
     explicit Camera(const Renderer& renderer) : renderer_(renderer) {}
 
     Vec3 position{0, 0, -10};
@@ -30,7 +30,7 @@ public:
     // The ray from the camera through a screen point.
     Ray screenRay(Vec2 screen) const;
 
-private:
+  private:
     const Renderer& renderer_;
 };
 

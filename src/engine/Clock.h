@@ -7,10 +7,10 @@
 namespace koikoi::engine {
 
 class Clock {
-public:
-    double time() const { return time_; }          // game seconds since start
-    double realTime() const { return real_; }      // real seconds since start
-    float deltaTime() const { return delta_; }     // game seconds of the last frame
+  public:
+    double time() const { return time_; }       // game seconds since start
+    double realTime() const { return real_; }   // real seconds since start
+    float deltaTime() const { return delta_; }  // game seconds of the last frame
     float realDeltaTime() const { return realDelta_; }
     long long frameCount() const { return frames_; }
 
@@ -36,7 +36,7 @@ public:
         ++frames_;
     }
 
-private:
+  private:
     double time_ = 0;
     double real_ = 0;
     float delta_ = 0;

@@ -7,7 +7,7 @@
 namespace koikoi::engine {
 
 class BoxCollider {
-public:
+  public:
     Vec3 center;
     Vec3 size{1, 1, 0};
     bool enabled = true;

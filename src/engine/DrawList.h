@@ -16,7 +16,7 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     void clear() { items_.clear(); }
     void add(int layer, int order, const DrawQuad& quad) {
         items_.push_back(DrawItem{layer, order, static_cast<int>(items_.size()), quad});
@@ -25,7 +25,7 @@ public:
     void submit(Renderer& renderer);
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<DrawItem> items_;
 };
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -44,7 +44,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     Engine(Renderer& renderer, Audio& audio, Platform& platform, EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -104,7 +104,7 @@ public:
     }
     const DrawList& drawList() const { return drawList_; }
 
-private:
+  private:
     struct Service {
         std::type_index type;
         std::shared_ptr<void> object;

@@ -21,8 +21,8 @@ void FrameHandlers::remove(FrameHandlerId id) {
 }
 
 std::size_t FrameHandlers::count() const {
-    return static_cast<std::size_t>(std::count_if(
-        handlers_.begin(), handlers_.end(), [](const Handler& h) { return !h.dead; }));
+    return static_cast<std::size_t>(std::count_if(handlers_.begin(), handlers_.end(),
+                                                  [](const Handler& h) { return !h.dead; }));
 }
 
 void FrameHandlers::run() {

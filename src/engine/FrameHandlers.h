@@ -14,14 +14,14 @@ namespace koikoi::engine {
 using FrameHandlerId = std::uint64_t;
 
 class FrameHandlers {
-public:
+  public:
     FrameHandlerId add(Node& node, std::function<void()> update, std::function<void()> start = {});
     void remove(FrameHandlerId id);
     // Runs every handler that existed when the frame began.
     void run();
     std::size_t count() const;
 
-private:
+  private:
     struct Handler {
         FrameHandlerId id = 0;
         NodeRef node;

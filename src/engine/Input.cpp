@@ -12,9 +12,14 @@ void Input::feed(const std::vector<PlatformEvent>& events) {
 
     for (const PlatformEvent& e : events) {
         switch (e.kind) {
-            case PlatformEvent::Kind::Back: back_ = true; break;
-            case PlatformEvent::Kind::Quit: quit_ = true; break;
-            case PlatformEvent::Kind::Resize: break;
+            case PlatformEvent::Kind::Back:
+                back_ = true;
+                break;
+            case PlatformEvent::Kind::Quit:
+                quit_ = true;
+                break;
+            case PlatformEvent::Kind::Resize:
+                break;
             case PlatformEvent::Kind::Pointer:
                 if (e.wheel != 0) {
                     wheel_ += e.wheel;

@@ -22,7 +22,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // Called once per frame with the events that arrived since the last frame.
     void feed(const std::vector<PlatformEvent>& events);
     // The first touch this frame, if one is down or just ended.
@@ -32,7 +32,7 @@ public:
     float wheel() const { return wheel_; }  // wheel steps this frame
     Vec2 pointer() const { return pointer_; }
 
-private:
+  private:
     std::optional<Touch> touch_;
     bool down_ = false;
     bool back_ = false;

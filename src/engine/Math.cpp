@@ -45,7 +45,9 @@ Affine Affine::fromTRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
     return a;
 }
 
-Vec3d Affine::apply(Vec3d p) const { return applyVector(p) + t; }
+Vec3d Affine::apply(Vec3d p) const {
+    return applyVector(p) + t;
+}
 
 Vec3d Affine::applyVector(Vec3d v) const {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,

@@ -20,8 +20,12 @@ struct Vec3 {
     Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
 };
 
-inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-inline float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+inline float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+inline float length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 // Double-precision point and direction for transforms and ray casts: touch
 // areas of stacked cards lie 0.00001 units apart, below float resolution at
@@ -37,7 +41,9 @@ struct Vec3d {
     }
 };
 
-inline double dot(Vec3d a, Vec3d b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double dot(Vec3d a, Vec3d b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // A ray from origin along direction (not necessarily of unit length).
 struct Ray {
@@ -52,8 +58,8 @@ struct Affine {
     Vec3d t;
 
     static Affine fromTRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale);
-    Vec3d apply(Vec3d p) const;        // transforms a point
-    Vec3d applyVector(Vec3d v) const;  // transforms a direction (no translation)
+    Vec3d apply(Vec3d p) const;               // transforms a point
+    Vec3d applyVector(Vec3d v) const;         // transforms a direction (no translation)
     Affine operator*(const Affine& o) const;  // this after o
     // The inverse; a transform with a zero scale maps everything to its origin.
     Affine inverse() const;

@@ -94,16 +94,38 @@ T& ensure(std::unique_ptr<T>& slot, Args&&... args) {
 
 }  // namespace
 
-Sprite& Node::addSprite() { return ensure(sprite_); }
-BoxCollider& Node::addCollider() { return ensure(collider_); }
-Animator& Node::addAnimator(Tweens& tweens) { return ensure(animator_, *this, tweens); }
-Canvas& Node::addCanvas() { return ensure(canvas_, *this); }
-RectTransform& Node::addRect() { return ensure(rect_, *this); }
-Image& Node::addImage() { return ensure(image_, *this); }
-Label& Node::addLabel() { return ensure(label_, *this); }
-Button& Node::addButton() { return ensure(button_, *this); }
-Toggle& Node::addToggle() { return ensure(toggle_, *this); }
-CanvasGroup& Node::addGroup() { return ensure(group_, *this); }
-ScrollView& Node::addScroll() { return ensure(scroll_, *this); }
+Sprite& Node::addSprite() {
+    return ensure(sprite_);
+}
+BoxCollider& Node::addCollider() {
+    return ensure(collider_);
+}
+Animator& Node::addAnimator(Tweens& tweens) {
+    return ensure(animator_, *this, tweens);
+}
+Canvas& Node::addCanvas() {
+    return ensure(canvas_, *this);
+}
+RectTransform& Node::addRect() {
+    return ensure(rect_, *this);
+}
+Image& Node::addImage() {
+    return ensure(image_, *this);
+}
+Label& Node::addLabel() {
+    return ensure(label_, *this);
+}
+Button& Node::addButton() {
+    return ensure(button_, *this);
+}
+Toggle& Node::addToggle() {
+    return ensure(toggle_, *this);
+}
+CanvasGroup& Node::addGroup() {
+    return ensure(group_, *this);
+}
+ScrollView& Node::addScroll() {
+    return ensure(scroll_, *this);
+}
 
 }  // namespace koikoi::engine

@@ -30,19 +30,19 @@ class Node;
 // destroyed. Tweens, frame handlers and callbacks hold these so that they
 // never touch a destroyed node. Copying one allocates nothing.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     Node* get() const { return cell_ ? *cell_ : nullptr; }
     bool alive() const { return get() != nullptr; }
 
-private:
+  private:
     friend class Node;
     explicit NodeRef(std::shared_ptr<Node*> cell) : cell_(std::move(cell)) {}
     std::shared_ptr<Node*> cell_;
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = {});
     ~Node();
     Node(const Node&) = delete;
@@ -111,7 +111,7 @@ public:
     ScrollView* scroll() const { return scroll_.get(); }
     ScrollView& addScroll();
 
-private:
+  private:
     std::shared_ptr<Node*> self_;
     std::string name_;
     std::string tag_;

@@ -43,7 +43,8 @@ void castBelow(Node& node, const Affine& parentWorld, const Ray& ray,
         const Affine inv = world.inverse();
         const Vec3d c = Vec3d::of(box->center), half = Vec3d::of(box->size) * 0.5;
         double t;
-        if (enterBox(inv.apply(ray.origin), inv.applyVector(ray.direction), c - half, c + half, t) &&
+        if (enterBox(inv.apply(ray.origin), inv.applyVector(ray.direction), c - half, c + half,
+                     t) &&
             t < bestT) {
             bestT = t;
             const Vec3d point = ray.origin + ray.direction * t;

@@ -10,10 +10,10 @@ class Node;
 class BoxCollider;
 
 struct RaycastHit {
-    Node* node = nullptr;              // the node carrying the collider
+    Node* node = nullptr;  // the node carrying the collider
     BoxCollider* collider = nullptr;
-    double distance = 0;               // world units from the ray's origin
-    Vec3d point;                       // where the ray enters the box
+    double distance = 0;  // world units from the ray's origin
+    Vec3d point;          // where the ray enters the box
 };
 
 // The nearest enabled collider of an active node below root that the ray

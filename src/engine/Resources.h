@@ -30,7 +30,7 @@ struct AudioClip {
 };
 
 class Resources {
-public:
+  public:
     using TemplateBuilder = std::function<std::unique_ptr<Node>()>;
 
     // An empty root means $KOIKOI_ASSET_DIR, else the build's asset folder.
@@ -57,7 +57,7 @@ public:
     std::optional<std::string> resolve(std::string_view path,
                                        std::initializer_list<std::string_view> extensions) const;
 
-private:
+  private:
     void reportMissing(std::string_view kind, std::string_view path);
 
     Renderer& renderer_;

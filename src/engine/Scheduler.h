@@ -31,12 +31,12 @@ class Scheduler;
 // until the next step loop runs; the handle stays safe to use after the
 // sequence ended or was cancelled (adding then does nothing).
 class Sequence {
-public:
+  public:
     Sequence& call(std::function<void()> fn);
     Sequence& wait(double gameSeconds);
     Sequence& waitReal(double realSeconds);
 
-private:
+  private:
     friend class Scheduler;
     Sequence(Scheduler& scheduler, std::uint64_t id) : scheduler_(&scheduler), id_(id) {}
     Scheduler* scheduler_;
@@ -44,7 +44,7 @@ private:
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Clock& clock) : clock_(clock) { entries_.reserve(64); }
 
     // Runs fn after `delay` game seconds (0: at the current moment, in the
@@ -69,7 +69,7 @@ public:
     // Drops finished and cancelled entries (not while running one).
     void compact();
 
-private:
+  private:
     friend class Sequence;
     enum class StepKind { Call, WaitGame, WaitReal };
     struct Step {

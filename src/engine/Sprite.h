@@ -15,7 +15,7 @@ class DrawList;
 class Node;
 
 class Sprite {
-public:
+  public:
     TextureId texture = 0;  // 0 draws a plain rectangle of the colour
     Vec2 size{1, 1};        // world units
     Color color;

@@ -55,10 +55,17 @@ void advanceTime(Clock& clock, Scheduler& scheduler, Tweens& tweens, double real
         }
         tweens.evaluate(clock.time());
         switch (source) {
-            case Source::Tween: tweens.runNext(clock.time()); break;
-            case Source::GameCall: scheduler.runNext(TimeBase::Game, clock.time()); break;
-            case Source::RealCall: scheduler.runNext(TimeBase::Real, clock.realTime()); break;
-            case Source::None: break;
+            case Source::Tween:
+                tweens.runNext(clock.time());
+                break;
+            case Source::GameCall:
+                scheduler.runNext(TimeBase::Game, clock.time());
+                break;
+            case Source::RealCall:
+                scheduler.runNext(TimeBase::Real, clock.realTime());
+                break;
+            case Source::None:
+                break;
         }
     }
     if (events == kMaxEventsPerStep)
@@ -72,4 +79,3 @@ void advanceTime(Clock& clock, Scheduler& scheduler, Tweens& tweens, double real
 }
 
 }  // namespace koikoi::engine
-

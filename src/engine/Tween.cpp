@@ -67,7 +67,9 @@ Tween& Tween::appendInterval(double seconds) {
     return *this;
 }
 
-bool Tween::active() const { return tweens_ && tweens_->slot(*this) != nullptr; }
+bool Tween::active() const {
+    return tweens_ && tweens_->slot(*this) != nullptr;
+}
 
 void Tween::kill() {
     if (tweens_ && tweens_->slot(*this)) tweens_->killSlot(index_);
@@ -136,7 +138,9 @@ Tween Tweens::worldMove(Node& node, std::uint8_t axes, Vec3 to, double duration)
     return t;
 }
 
-Tween Tweens::move(Node& node, Vec3 to, double duration) { return worldMove(node, 7, to, duration); }
+Tween Tweens::move(Node& node, Vec3 to, double duration) {
+    return worldMove(node, 7, to, duration);
+}
 Tween Tweens::moveX(Node& node, float to, double duration) {
     return worldMove(node, 1, {to, 0, 0}, duration);
 }
@@ -191,14 +195,16 @@ Tween Tweens::to(Node& owner, float* field, float to, double duration) {
     return fieldTween(owner, {field}, {to}, duration);
 }
 Tween Tweens::to(Node& owner, Color* field, Color to, double duration) {
-    return fieldTween(owner, {&field->r, &field->g, &field->b, &field->a},
-                      {to.r, to.g, to.b, to.a}, duration);
+    return fieldTween(owner, {&field->r, &field->g, &field->b, &field->a}, {to.r, to.g, to.b, to.a},
+                      duration);
 }
 Tween Tweens::fade(Node& owner, Color* field, float alpha, double duration) {
     return fieldTween(owner, {&field->a}, {alpha}, duration);
 }
 
-Tween Tweens::sequence(Node* owner) { return make(Kind::Group, owner); }
+Tween Tweens::sequence(Node* owner) {
+    return make(Kind::Group, owner);
+}
 
 double Tweens::totalOf(const Slot& s) const {
     if (s.kind == Kind::Group) return s.length;
@@ -263,8 +269,8 @@ bool Tweens::isTweening(const Node& node) const {
 }
 
 std::size_t Tweens::activeCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        active_.begin(), active_.end(), [&](std::uint32_t i) { return slots_[i].live; }));
+    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(),
+                                                  [&](std::uint32_t i) { return slots_[i].live; }));
 }
 
 void Tweens::capture(Slot& s) {

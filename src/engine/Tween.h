@@ -39,7 +39,7 @@ class Tweens;
 // A handle to a tween or a sequence. Setters chain; they do nothing once the
 // tween ended or was killed, so a handle may be kept freely.
 class Tween {
-public:
+  public:
     Tween() = default;
     Tween& ease(Ease ease);
     Tween& delay(double seconds);
@@ -57,7 +57,7 @@ public:
     bool active() const;  // not yet ended or killed
     void kill();          // stops here, without the completion callback
 
-private:
+  private:
     friend class Tweens;
     Tween(Tweens* tweens, std::uint32_t index, std::uint32_t generation)
         : tweens_(tweens), index_(index), generation_(generation) {}
@@ -67,7 +67,7 @@ private:
 };
 
 class Tweens {
-public:
+  public:
     explicit Tweens(const Clock& clock);
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
@@ -109,7 +109,7 @@ public:
     // Tweens created while a TagScope lives carry its tag (an Animator tags
     // the tweens of its clip so it can stop exactly those).
     class TagScope {
-    public:
+      public:
         TagScope(Tweens& tweens, const void* tag) : tweens_(tweens), previous_(tweens.tag_) {
             tweens.tag_ = tag;
         }
@@ -117,7 +117,7 @@ public:
         TagScope(const TagScope&) = delete;
         TagScope& operator=(const TagScope&) = delete;
 
-    private:
+      private:
         Tweens& tweens_;
         const void* previous_;
     };
@@ -132,7 +132,7 @@ public:
     // Recycles ended tweens (between step loops only).
     void compact();
 
-private:
+  private:
     friend class Tween;
     enum class Kind : std::uint8_t { Field, WorldPosition, Group };
     static constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -144,18 +144,18 @@ private:
         Ease ease = kDefaultEase;
         LoopType loopType = LoopType::Restart;
         int loops = 1;
-        int count = 0;            // driven components
-        float* fields[4] = {};    // Field: the driven floats
-        std::uint8_t axes = 0;    // WorldPosition: bit per axis
+        int count = 0;          // driven components
+        float* fields[4] = {};  // Field: the driven floats
+        std::uint8_t axes = 0;  // WorldPosition: bit per axis
         float from[4] = {}, to[4] = {};
         NodeRef target;
         bool hasTarget = false;
         const void* tag = nullptr;
         double created = 0, delay = 0, duration = 0;
         std::int32_t parent = -1;
-        double offset = 0;   // start within the parent sequence
-        double cursor = 0;   // sequence: where append() places the next tween
-        double length = 0;   // sequence: end of its last child
+        double offset = 0;  // start within the parent sequence
+        double cursor = 0;  // sequence: where append() places the next tween
+        double length = 0;  // sequence: end of its last child
         std::uint64_t serial = 0;
         std::function<void()> onComplete;
     };

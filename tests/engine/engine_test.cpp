@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/FakeBackend.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
-#include "../support/FakeBackend.h"
 
 namespace koikoi::engine {
 namespace {
@@ -63,8 +63,8 @@ TEST_F(EngineTest, RenderDrawsSpritesInLayerOrderThenTreeOrder) {
         const char* name;
         int layer, order;
     };
-    const Case cases[] = {{"top", 0, 5}, {"under", 0, 1}, {"tieA", 0, 3},
-                          {"tieB", 0, 3}, {"upperLayer", 1, -10}};
+    const Case cases[] = {
+        {"top", 0, 5}, {"under", 0, 1}, {"tieA", 0, 3}, {"tieB", 0, 3}, {"upperLayer", 1, -10}};
     std::vector<TextureId> expected;
     for (const Case& c : cases) {
         Node& n = engine.world().createChild(c.name);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/FakeBackend.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/DrawList.h"
 #include "engine/Node.h"
 #include "engine/Raycast.h"
 #include "engine/Sprite.h"
-#include "../support/FakeBackend.h"
 
 namespace koikoi::engine {
 namespace {
@@ -91,7 +91,8 @@ TEST(Node, AddingToZTurnsANodeAboutItsOwnZAxis) {
         inner.localEuler = {0, 0, -180};
         const Affine a = added.worldTransform(), b = inner.worldTransform();
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) EXPECT_NEAR(b.m[r][c], a.m[r][c], 1e-9) << e.x << e.y << e.z;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(b.m[r][c], a.m[r][c], 1e-9) << e.x << e.y << e.z;
     }
 }
 
@@ -150,11 +151,10 @@ TEST_F(CameraTest, RaycastReturnsTheNearestOfOverlappingColliders) {
         const char* hit;
     };
     const Case cases[] = {
-        {{0, 0, 0}, "order7"},        // all three overlap: the top one
+        {{0, 0, 0}, "order7"},         // all three overlap: the top one
         {{-0.6f, 0.5f, 0}, "order5"},  // only order5 covers it
-        {{0.65f, -0.7f, 0}, "order7"},
-        {{3, 0, 0}, "apart"},
-        {{1.5f, 0, 0}, nullptr},       // between the cards
+        {{0.65f, -0.7f, 0}, "order7"}, {{3, 0, 0}, "apart"},
+        {{1.5f, 0, 0}, nullptr},  // between the cards
     };
     for (const Case& c : cases) {
         const auto hit = raycast(world, camera.screenRay(camera.worldToScreen(c.point)));
@@ -201,9 +201,8 @@ TEST_F(CameraTest, ACardShowsItsBackOrItsFaceAsItTurns) {
         std::vector<TextureId> visible;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1}},        {{0, 0, 35}, {1}},     {{0, -180, 0}, {2}},
-        {{0, 179.999f, 0}, {2}}, {{0, 60, 0}, {1}},     {{0, 120, 0}, {2}},
-        {{179.999f, 0, -180}, {2}}, {{0, 90, 0}, {}},
+        {{0, 0, 0}, {1}},  {{0, 0, 35}, {1}},  {{0, -180, 0}, {2}},        {{0, 179.999f, 0}, {2}},
+        {{0, 60, 0}, {1}}, {{0, 120, 0}, {2}}, {{179.999f, 0, -180}, {2}}, {{0, 90, 0}, {}},
     };
     for (const Case& c : cases) {
         card.localEuler = c.euler;

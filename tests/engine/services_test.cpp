@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FakeBackend.h"
 #include "base/Log.h"
 #include "engine/Animator.h"
 #include "engine/AudioPlayer.h"
@@ -16,7 +17,6 @@
 #include "engine/Scheduler.h"
 #include "engine/Timeline.h"
 #include "engine/Tween.h"
-#include "../support/FakeBackend.h"
 
 namespace koikoi::engine {
 namespace {

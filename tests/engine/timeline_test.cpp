@@ -61,7 +61,9 @@ void buildChain(Rig& t, Node& card) {
         .call(t.record("seq1"))
         .waitReal(0.5)
         .call(t.record("seq2"))
-        .call([&t, &card] { t.tweens.rotate(card, {0, 179.999f, 0}, 0.45).ease(Ease::InOutSine); });
+        .call([&t, &card] {
+            t.tweens.rotate(card, {0, 179.999f, 0}, 0.45).ease(Ease::InOutSine);
+        });
 }
 
 TEST_F(Timeline, CallsRunAtTheirOwnTimesWhateverTheStepSize) {
@@ -77,8 +79,8 @@ TEST_F(Timeline, CallsRunAtTheirOwnTimesWhateverTheStepSize) {
         return Result{t.log, card.localPosition, card.localEuler};
     };
     const Result fine = runWith(1.0 / 60);
-    const std::vector<std::string> expected = {"seq0", "early", "deal", "seq1",
-                                               "dealt", "seq2", "turn"};
+    const std::vector<std::string> expected = {"seq0",  "early", "deal", "seq1",
+                                               "dealt", "seq2",  "turn"};
     ASSERT_EQ(expected.size(), fine.log.size());
     for (double step : {1.0 / 60, 0.1, 0.25, 1.0, 3.0}) {
         SCOPED_TRACE(step);

@@ -30,9 +30,9 @@ struct TweenTest : ::testing::Test {
 };
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
-    const Ease all[] = {Ease::Linear,    Ease::InSine,    Ease::OutSine,    Ease::InOutSine,
-                        Ease::InQuad,    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,
-                        Ease::OutCubic,  Ease::InOutCubic, Ease::OutBack};
+    const Ease all[] = {Ease::Linear,   Ease::InSine,     Ease::OutSine,   Ease::InOutSine,
+                        Ease::InQuad,   Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+                        Ease::OutCubic, Ease::InOutCubic, Ease::OutBack};
     for (Ease e : all) {
         EXPECT_EQ(0.0f, applyEase(e, 0)) << static_cast<int>(e);
         EXPECT_EQ(1.0f, applyEase(e, 1)) << static_cast<int>(e);
@@ -46,9 +46,9 @@ TEST(Ease, MidpointsTellTheCurvesApart) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},    {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InOutSine, 0.5f, 0.5f},
         {Ease::InOutSine, 0.25f, 0.14645f}, {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},     {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuad, 0.5f, 0.25f},        {Ease::InOutCubic, 0.25f, 0.0625f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.expected, applyEase(c.ease, c.t), 1e-4) << static_cast<int>(c.ease);
@@ -161,9 +161,12 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 3, 2.5, 0.5f},      {LoopType::Restart, 3, 4, 1},
-        {LoopType::Yoyo, 2, 1.25, 0.75f},       {LoopType::Yoyo, 2, 3, 0},
-        {LoopType::Incremental, 3, 2.5, 2.5f},  {LoopType::Incremental, 3, 5, 3},
+        {LoopType::Restart, 3, 2.5, 0.5f},
+        {LoopType::Restart, 3, 4, 1},
+        {LoopType::Yoyo, 2, 1.25, 0.75f},
+        {LoopType::Yoyo, 2, 3, 0},
+        {LoopType::Incremental, 3, 2.5, 2.5f},
+        {LoopType::Incremental, 3, 5, 3},
         {LoopType::Incremental, kEndless, 10.25, 10.25f},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,7 @@
 namespace koikoi::test {
 
 class FakeRenderer : public engine::Renderer {
-public:
+  public:
     FakeRenderer(int width = 1242, int height = 2208) : width_(width), height_(height) {}
 
     engine::TextureInfo loadTexture(const std::string& file) override {
@@ -80,14 +80,14 @@ public:
     std::vector<engine::TextureId> released;
     std::vector<std::string> screenshots;
 
-private:
+  private:
     int width_, height_;
     engine::TextureId nextId_ = 1;
     std::map<std::string, engine::TextureInfo> textures_;
 };
 
 class FakeAudio : public engine::Audio {
-public:
+  public:
     explicit FakeAudio(bool device = true) : device_(device) {}
     bool available() const override { return device_; }
     engine::ClipId loadClip(const std::string& file) override {
@@ -109,11 +109,13 @@ public:
         playing_ = true;
     }
     bool musicPlaying() const override { return playing_; }
-    void playEffect(engine::ClipId clip) override { log.push_back("effect " + std::to_string(clip)); }
+    void playEffect(engine::ClipId clip) override {
+        log.push_back("effect " + std::to_string(clip));
+    }
 
     std::vector<std::string> log;
 
-private:
+  private:
     bool device_;
     bool playing_ = false;
     engine::ClipId nextId_ = 1;
@@ -130,7 +132,7 @@ inline engine::PlatformEvent pointerEvent(engine::PointerPhase phase, float x, f
 }
 
 class FakePlatform : public engine::Platform {
-public:
+  public:
     std::vector<engine::PlatformEvent> pollEvents() override {
         std::vector<engine::PlatformEvent> out;
         out.swap(queued);
