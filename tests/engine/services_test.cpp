@@ -1,6 +1,8 @@
 // Input, resources, the animator and the audio players.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,11 +72,15 @@ TEST(Input, BackQuitAndWheelLastOneFrame) {
     EXPECT_EQ(0.0f, input.wheel());
 }
 
+// A folder of this process alone: other build trees run these tests at the same time.
+std::filesystem::path scratchFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("koikoi_res_" + std::to_string(::getpid()) + "_" + name);
+}
+
 struct ResourcesTest : ::testing::Test {
     std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("koikoi_res_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     test::FakeRenderer renderer;
     test::FakeAudio audio;
     Resources resources{renderer, audio, root.string()};
@@ -141,7 +147,7 @@ TEST_F(ResourcesTest, TemplatesBuildAFreshTreeEachTime) {
 }
 
 TEST(ResourcesSilent, WithoutASoundDeviceClipsAreQuietNotMissing) {
-    const auto root = std::filesystem::temp_directory_path() / "koikoi_res_silent";
+    const auto root = scratchFolder("silent");
     std::filesystem::create_directories(root / "sound");
     std::ofstream(root / "sound" / "btn.wav") << "RIFF";
     test::FakeRenderer renderer;
