@@ -2,8 +2,10 @@
 # End-to-end run of the real binary in a real window under a virtual X
 # server, driven by mouse clicks and the Escape key like a player:
 #   title → rules → Escape → settings → back button → statistics → back
-#   button → table → Escape (in-game menu) → "back to title" → Escape (quit
-#   dialog) → "yes" quits with status 0.
+#   button → table, where --autoplay plays the player's cards until a round
+#   ends → Escape (in-game menu) → "back to title" → statistics (the round
+#   is counted) → back → Escape (quit dialog) → "yes" quits with status 0,
+#   and the preference file holds the round.
 # Each step waits for the screen change in the game's debug log and takes a
 # screenshot of the window; consecutive screenshots must differ.
 # Usage: tests/e2e/title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]
@@ -13,7 +15,7 @@ set -euo pipefail
 binary=${1:?usage: title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
-rm -f "$out"/*.png "$out/display" "$out/game.log" "$out/prefs.txt"
+rm -f "$out"/*.png "$out/game.log" "$out/prefs.txt"
 
 for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "title_flow: $tool is not installed; skipping"; exit 77; }
@@ -29,27 +31,28 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-# Xvfb picks a free display itself; two servers starting at the same moment
-# (other builds on this machine) can still pick the same one, so try again.
+# A display number of our own: free now, and our server must still be up
+# once it listens (another one may have taken the number at the same moment).
 started=""
-for _ in 1 2 3 4 5; do
-  rm -f "$out/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+for _ in $(seq 10); do
+  num=$((RANDOM % 800 + 150))
+  [ -e "/tmp/.X11-unix/X$num" ] || [ -e "/tmp/.X$num-lock" ] && continue
+  Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$out/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  if [ -s "$out/display" ]; then
-    export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-    if kill -0 "$xvfb" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then started=1; break; fi
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$num" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  sleep 0.3
+  if kill -0 "$xvfb" 2>/dev/null && DISPLAY=":$num" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    export DISPLAY=":$num"
+    started=1
+    break
   fi
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   xvfb=""
-  sleep 0.$((RANDOM % 9 + 1))
 done
 [ -n "$started" ] || fail "Xvfb did not start"
 
-SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --autoplay --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
 game=$!
 window=""
 for _ in $(seq 100); do
@@ -93,9 +96,9 @@ shot() {  # shot NAME: screenshot of the window, different from the last one
   last=$file
 }
 
-wait_for() {  # wait_for TEXT: the game logged it (count grows past the given number)
-  local text=$1 before=$2
-  for _ in $(seq 200); do
+wait_for() {  # wait_for TEXT BEFORE [SECONDS]: the game logged it more than BEFORE times
+  local text=$1 before=$2 tenths=$((${3:-20} * 10))
+  for _ in $(seq "$tenths"); do
     [ "$(grep -c -- "$text" "$out/game.log" || true)" -gt "$before" ] && return 0
     sleep 0.1
   done
@@ -118,8 +121,11 @@ n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot 
 n=$(shown records); click records; wait_for "screen shown: records" "$n"; settle; shot records
 n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-from-records
 n=$(shown table); click start; wait_for "screen shown: table" "$n"; settle; sleep 1; shot table
+wait_for "and gameCount = 1" 0 120; sleep 1; shot round-over
 key Escape; sleep 0.6; shot table-menu
 n=$(shown title); click menuQuit; wait_for "screen shown: title" "$n"; settle; shot title-from-table
+n=$(shown records); click records; wait_for "screen shown: records" "$n"; settle; shot records-after-round
+n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-again
 key Escape; sleep 0.6; shot quit-dialog
 click yes
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -128,4 +134,6 @@ status=0
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
+rounds=$(sed -n 's/^game_count=//p' "$out/prefs.txt" | head -n 1)
+[ "${rounds:-0}" -ge 1 ] 2>/dev/null || fail "the preference file does not hold the round played (game_count=${rounds:-none})"
 echo "title_flow: ok ($step screenshots in $out)"
