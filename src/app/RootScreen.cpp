@@ -15,14 +15,16 @@ namespace {
 // --autoplay the computer plays the human's side as well; a headless
 // autoplay run ends after one match. --log writes the game's event log.
 class GameRoot : public RootScreen {
-public:
+  public:
     GameRoot(engine::Engine& engine, Prefs& prefs, Random& random, const AppOptions& options)
         : engine_(engine),
-          camera_(engine, prefs, [this, &engine, &prefs, &random](screens::ScreenHost& host, engine::Node&) {
-              auto table = std::make_unique<screens::TableScreen>(engine, prefs, random, host);
-              table_ = table.get();
-              return table;
-          }),
+          camera_(engine, prefs,
+                  [this, &engine, &prefs, &random](screens::ScreenHost& host, engine::Node&) {
+                      auto table =
+                          std::make_unique<screens::TableScreen>(engine, prefs, random, host);
+                      table_ = table.get();
+                      return table;
+                  }),
           autoplay_(options.autoplay) {
         if (!table_) return;
         match::TableGame& game = table_->game();
@@ -36,7 +38,8 @@ public:
             if (log_) {
                 game.setLog(&log_);
             } else {
-                logWarning("the event log ", options.logFile, " cannot be written; the game runs without it");
+                logWarning("the event log ", options.logFile,
+                           " cannot be written; the game runs without it");
             }
         }
     }
@@ -44,7 +47,7 @@ public:
 
     void open(int sceneId) { camera_.openDirectly(sceneId); }
 
-private:
+  private:
     engine::Engine& engine_;
     screens::TableScreen* table_ = nullptr;
     std::ofstream log_;  // before the camera: the table writes to it until it is gone
@@ -58,8 +61,8 @@ struct NamedScreen {
     int id;
 };
 constexpr NamedScreen kScreens[] = {
-    {"title", screens::ScreenHost::kStartScene},    {"table", screens::ScreenHost::kMainScene},
-    {"records", screens::ScreenHost::kRecordScene}, {"rules", screens::ScreenHost::kRuleScene},
+    {"title", screens::ScreenHost::kStartScene},      {"table", screens::ScreenHost::kMainScene},
+    {"records", screens::ScreenHost::kRecordScene},   {"rules", screens::ScreenHost::kRuleScene},
     {"settings", screens::ScreenHost::kSettingScene},
 };
 }  // namespace
@@ -73,7 +76,8 @@ std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs,
         if (s.id != screens::ScreenHost::kStartScene) root->open(s.id);
         return root;
     }
-    error = "unknown screen \"" + options.screen + "\" (known: title, table, records, rules, settings, engine)";
+    error = "unknown screen \"" + options.screen +
+            "\" (known: title, table, records, rules, settings, engine)";
     return nullptr;
 }
 

@@ -30,24 +30,34 @@ void openScale(engine::Engine& engine, engine::Node& root) {
     motion::scaleTo(engine, root, 1, kSeconds);
 }
 
-void setAlpha(engine::Image& image, float a) { image.color.a = a; }
-void setAlpha(engine::Label& label, float a) { label.color.a = a; }
+void setAlpha(engine::Image& image, float a) {
+    image.color.a = a;
+}
+void setAlpha(engine::Label& label, float a) {
+    label.color.a = a;
+}
 }  // namespace
 
 // ---- SettingPanel -------------------------------------------------------
 
-SettingPanel::SettingPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text)
+SettingPanel::SettingPanel(engine::Engine& engine, engine::Node& parent,
+                           const LocalizationManager& text)
     : engine_(engine) {
     modalPanelObject = &addRectNode(parent, "settingPanel", at({0.5f, 0.5f}, {0, 0}, {860, 720}));
     modalPanelObject->addGroup();
     backImage = &addPicture(*modalPanelObject, "backImage", stretch(), looks::kDialog);
-    btnSetting = &menuButton(*modalPanelObject, "btnSetting", -90, looks::kButtonBlue, text.GetValue("SoundSetting"));
-    btnQuit = &menuButton(*modalPanelObject, "btnQuit", -285, looks::kButtonBlue, text.GetValue("BackToTitle"));
-    btnCancel = &menuButton(*modalPanelObject, "btnCancel", -480, looks::kButtonRed, text.GetValue("Cancel"));
+    btnSetting = &menuButton(*modalPanelObject, "btnSetting", -90, looks::kButtonBlue,
+                             text.GetValue("SoundSetting"));
+    btnQuit = &menuButton(*modalPanelObject, "btnQuit", -285, looks::kButtonBlue,
+                          text.GetValue("BackToTitle"));
+    btnCancel = &menuButton(*modalPanelObject, "btnCancel", -480, looks::kButtonRed,
+                            text.GetValue("Cancel"));
     modalPanelObject->setActive(false);
 }
 
-SettingPanel::~SettingPanel() { engine_.scheduler().cancelAll(this); }
+SettingPanel::~SettingPanel() {
+    engine_.scheduler().cancelAll(this);
+}
 
 void SettingPanel::setActive(bool active) {
     modalPanelObject->setActive(active);
@@ -113,9 +123,13 @@ void SettingPanel::ClosePanel() {
     motion::after(engine_, this, "EnableObject", kSeconds, [this] { EnableObject(); });
 }
 
-void SettingPanel::EnableObject() { setActive(false); }
+void SettingPanel::EnableObject() {
+    setActive(false);
+}
 
-void SettingPanel::onCancel() { engine_.clock().setTimeScale(1); }
+void SettingPanel::onCancel() {
+    engine_.clock().setTimeScale(1);
+}
 
 void SettingPanel::soundBtn() {
     if (mainCamera) mainCamera->playSound("btn");
@@ -123,44 +137,51 @@ void SettingPanel::soundBtn() {
 
 // ---- SwitchPanel --------------------------------------------------------
 
-SwitchPanel::SwitchPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
-                         Prefs& prefs)
+SwitchPanel::SwitchPanel(engine::Engine& engine, engine::Node& parent,
+                         const LocalizationManager& text, Prefs& prefs)
     : engine_(engine), prefs_(prefs) {
     modalPanelObject = &addRectNode(parent, "switchPanel", at({0.5f, 0.5f}, {0, 0}, {1000, 900}));
     modalPanelObject->addGroup();
     engine::Node& root = *modalPanelObject;
     backImage = &addPicture(root, "backImage", stretch(), looks::kDialog);
-    title = &addText(root, "title", at({0.5f, 1}, {0, -100}, {900, 110}), text.GetValue("SoundSetting"), 64, kGold);
+    title = &addText(root, "title", at({0.5f, 1}, {0, -100}, {900, 110}),
+                     text.GetValue("SoundSetting"), 64, kGold);
     title->weight = engine::FontWeight::Bold;
-    imageSplitTop = &addPicture(root, "imageSplitTop", at({0.5f, 1}, {0, -175}, {900, 8}), looks::kSeparator);
-    imageSplitBottom = &addPicture(root, "imageSplitBottom", at({0.5f, 0}, {0, 215}, {900, 8}), looks::kSeparator);
+    imageSplitTop =
+        &addPicture(root, "imageSplitTop", at({0.5f, 1}, {0, -175}, {900, 8}), looks::kSeparator);
+    imageSplitBottom =
+        &addPicture(root, "imageSplitBottom", at({0.5f, 0}, {0, 215}, {900, 8}), looks::kSeparator);
     const char* keys[3] = {nullptr, "Sound", "GuideDisplay"};
     engine::Label** labels[3] = {&textBg, &textSe, &textTip};
     std::unique_ptr<TogglePanel>* toggles[3] = {&toggleBg, &toggleSe, &toggleTip};
     for (int i = 0; i < 3; ++i) {
         const float y = -270 - 150.0f * static_cast<float>(i);
         const std::string caption = keys[i] ? text.GetValue(keys[i]) : std::string("BGM");
-        *labels[i] = &addText(root, "text" + std::to_string(i), at({0, 1}, {60, y}, {560, 110}, {0, 0.5f}),
-                              caption, 52, kWhite, engine::TextAlign::MiddleLeft);
+        *labels[i] =
+            &addText(root, "text" + std::to_string(i), at({0, 1}, {60, y}, {560, 110}, {0, 0.5f}),
+                     caption, 52, kWhite, engine::TextAlign::MiddleLeft);
         engine::Node& node = root.addChild(TogglePanel::build());
         node.rect()->setAnchors({1, 1}, {1, 1});
         node.rect()->setAnchoredPosition({-60, y});
         *toggles[i] = std::make_unique<TogglePanel>(engine, node);
     }
-    btnConfirm = &addButton(root, "btnConfirm", at({0.5f, 0}, {0, 110}, {420, 140}), looks::kButtonRed,
-                            text.GetValue("OK"), 58);
+    btnConfirm = &addButton(root, "btnConfirm", at({0.5f, 0}, {0, 110}, {420, 140}),
+                            looks::kButtonRed, text.GetValue("OK"), 58);
     root.setActive(false);
 }
 
-SwitchPanel::~SwitchPanel() { engine_.scheduler().cancelAll(this); }
+SwitchPanel::~SwitchPanel() {
+    engine_.scheduler().cancelAll(this);
+}
 
 void SwitchPanel::setActive(bool active) {
     modalPanelObject->setActive(active);
-    for (engine::Node* node : {&backImage->node(), &imageSplitTop->node(), &imageSplitBottom->node(),
-                               &title->node(), &textBg->node(), &textSe->node(), &textTip->node(),
-                               &btnConfirm->node()})
+    for (engine::Node* node :
+         {&backImage->node(), &imageSplitTop->node(), &imageSplitBottom->node(), &title->node(),
+          &textBg->node(), &textSe->node(), &textTip->node(), &btnConfirm->node()})
         node->setActive(active);
-    for (TogglePanel* toggle : {toggleBg.get(), toggleSe.get(), toggleTip.get()}) toggle->root().setActive(active);
+    for (TogglePanel* toggle : {toggleBg.get(), toggleSe.get(), toggleTip.get()})
+        toggle->root().setActive(active);
 }
 
 void SwitchPanel::init() {
@@ -181,10 +202,14 @@ void SwitchPanel::start() {
     toggleBg->setListener([this](bool on) { switchBGM(on); });
     toggleSe->setListener([this](bool on) { switchSE(on); });
     toggleTip->setListener([this](bool on) { switchCardTip(on); });
-    if (readBoolSetting(prefs_, kBGMEnable)) toggleBg->switchOn();
-    else toggleBg->switchOff();
-    if (readBoolSetting(prefs_, kCardTipEnable)) toggleTip->switchOn();
-    else toggleTip->switchOff();
+    if (readBoolSetting(prefs_, kBGMEnable))
+        toggleBg->switchOn();
+    else
+        toggleBg->switchOff();
+    if (readBoolSetting(prefs_, kCardTipEnable))
+        toggleTip->switchOn();
+    else
+        toggleTip->switchOff();
     btnConfirm->addListener([this] {
         ClosePanel();
         soundBtn();
@@ -196,10 +221,13 @@ void SwitchPanel::fadeParts(float alpha) {
     motion::fade(engine_, *imageSplitTop, alpha, kSeconds);
     motion::fade(engine_, *imageSplitBottom, alpha, kSeconds);
     motion::fade(engine_, *title, alpha, kSeconds);
-    for (engine::Label* label : {textBg, textSe, textTip}) motion::fade(engine_, *label, alpha, kSeconds);
+    for (engine::Label* label : {textBg, textSe, textTip})
+        motion::fade(engine_, *label, alpha, kSeconds);
     for (TogglePanel* toggle : {toggleBg.get(), toggleSe.get(), toggleTip.get()}) {
-        if (alpha > 0) toggle->fadeIn();
-        else toggle->fadeOut();
+        if (alpha > 0)
+            toggle->fadeIn();
+        else
+            toggle->fadeOut();
     }
 }
 
@@ -237,12 +265,16 @@ void SwitchPanel::ClosePanel() {
     motion::after(engine_, this, "EnableObject", kSeconds, [this] { EnableObject(); });
 }
 
-void SwitchPanel::EnableObject() { setActive(false); }
+void SwitchPanel::EnableObject() {
+    setActive(false);
+}
 
 void SwitchPanel::refreshSetting() {
     auto refresh = [this](TogglePanel& toggle, const char* key) {
-        if (readBoolSetting(prefs_, key)) toggle.switchOn();
-        else toggle.switchOff();
+        if (readBoolSetting(prefs_, key))
+            toggle.switchOn();
+        else
+            toggle.switchOff();
     };
     refresh(*toggleBg, kBGMEnable);
     refresh(*toggleSe, kSEEnable);
@@ -252,12 +284,18 @@ void SwitchPanel::refreshSetting() {
 void SwitchPanel::switchBGM(bool check) {
     writeBoolSetting(prefs_, kBGMEnable, check);
     if (!mainCamera) return;
-    if (check) mainCamera->playGameMusic();
-    else mainCamera->pauseMusic();
+    if (check)
+        mainCamera->playGameMusic();
+    else
+        mainCamera->pauseMusic();
 }
 
-void SwitchPanel::switchSE(bool check) { writeBoolSetting(prefs_, kSEEnable, check); }
-void SwitchPanel::switchCardTip(bool check) { writeBoolSetting(prefs_, kCardTipEnable, check); }
+void SwitchPanel::switchSE(bool check) {
+    writeBoolSetting(prefs_, kSEEnable, check);
+}
+void SwitchPanel::switchCardTip(bool check) {
+    writeBoolSetting(prefs_, kCardTipEnable, check);
+}
 
 void SwitchPanel::soundBtn() {
     if (mainCamera) mainCamera->playSound("btn");
@@ -265,8 +303,9 @@ void SwitchPanel::soundBtn() {
 
 // ---- InGameMenu ---------------------------------------------------------
 
-InGameMenu::InGameMenu(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
-                       Prefs& prefs, ScreenHost& mainCamera, std::function<bool()> isQuitting)
+InGameMenu::InGameMenu(engine::Engine& engine, engine::Node& parent,
+                       const LocalizationManager& text, Prefs& prefs, ScreenHost& mainCamera,
+                       std::function<bool()> isQuitting)
     : dialogMask(&addPicture(parent, "dialogMask", stretch(), looks::kMask)),
       settingPanel(engine, parent, text),
       switchPanel(engine, parent, text, prefs),
@@ -291,8 +330,14 @@ void InGameMenu::open(bool withSound) {
     if (withSound) mainCamera_.playSound("btn");
 }
 
-void InGameMenu::SettingDialog() { open(false); }
-void InGameMenu::onSettingDialog() { open(true); }
-void InGameMenu::onSetting() { switchPanel.Show(); }
+void InGameMenu::SettingDialog() {
+    open(false);
+}
+void InGameMenu::onSettingDialog() {
+    open(true);
+}
+void InGameMenu::onSetting() {
+    switchPanel.Show();
+}
 
 }  // namespace koikoi::screens

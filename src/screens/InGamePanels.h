@@ -22,7 +22,7 @@ class LocalizationManager;
 class ScreenHost;
 
 class SettingPanel {
-public:
+  public:
     // Builds the menu (hidden) under parent.
     SettingPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text);
     ~SettingPanel();
@@ -49,15 +49,16 @@ public:
     engine::Button* btnCancel = nullptr;
     bool isShow = false;
 
-private:
+  private:
     void setActive(bool active);
     engine::Engine& engine_;
     engine::Tween backFadeIn_;
 };
 
 class SwitchPanel {
-public:
-    SwitchPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text, Prefs& prefs);
+  public:
+    SwitchPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
+                Prefs& prefs);
     ~SwitchPanel();
 
     ScreenHost* mainCamera = nullptr;
@@ -90,7 +91,7 @@ public:
     std::unique_ptr<TogglePanel> toggleBg, toggleSe, toggleTip;
     bool isShow = false;
 
-private:
+  private:
     void setActive(bool active);
     void fadeParts(float alpha);
     engine::Engine& engine_;
@@ -102,10 +103,10 @@ private:
 // The table's side of the two panels and their dimming picture: the entry
 // points the table screen forwards to.
 class InGameMenu {
-public:
+  public:
     // isQuitting tells whether the table is on its way back to the title.
-    InGameMenu(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text, Prefs& prefs,
-               ScreenHost& mainCamera, std::function<bool()> isQuitting);
+    InGameMenu(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
+               Prefs& prefs, ScreenHost& mainCamera, std::function<bool()> isQuitting);
 
     // The back key on the table: opens the menu (no sound), unless the table
     // is quitting or the menu is already open.
@@ -123,7 +124,7 @@ public:
     SettingPanel settingPanel;
     SwitchPanel switchPanel;
 
-private:
+  private:
     void open(bool withSound);
     engine::Engine& engine_;
     ScreenHost& mainCamera_;

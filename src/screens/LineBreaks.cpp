@@ -7,9 +7,9 @@ namespace koikoi::screens {
 namespace {
 // Characters that may not start a line, and those that may not end one.
 constexpr std::string_view kNoStart[] = {
-    "、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〕", "〉", "》",
-    "ー", "々", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ",
-    "ッ", "ャ", "ュ", "ョ", ")", "]", ",", ".", ":", ";", "!", "?", "%"};
+    "、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〕", "〉",
+    "》", "ー", "々", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ",
+    "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ")",  "]",  ",",  ".",  ":",  ";",  "!",  "?",  "%"};
 constexpr std::string_view kNoEnd[] = {"（", "「", "『", "【", "〔", "〈", "《", "(", "["};
 
 template <std::size_t N>
@@ -19,7 +19,10 @@ bool isOneOf(std::string_view unit, const std::string_view (&set)[N]) {
     return false;
 }
 
-bool isWordByte(unsigned char c) { return c < 0x80 && c != ' ' && c != '\n' && !isOneOf(std::string_view(reinterpret_cast<const char*>(&c), 1), kNoStart); }
+bool isWordByte(unsigned char c) {
+    return c < 0x80 && c != ' ' && c != '\n' &&
+           !isOneOf(std::string_view(reinterpret_cast<const char*>(&c), 1), kNoStart);
+}
 
 std::size_t codePointLength(unsigned char lead) {
     if (lead >= 0xF0) return 4;

@@ -7,8 +7,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ScrollView.h"
 #include "screens/MainCamera.h"
 #include "screens/UiBuild.h"
 
@@ -20,7 +18,9 @@ constexpr float kBottomHeight = 91;
 // The list screens draw above the title and the table.
 constexpr int kListCanvasOrder = 100;
 
-engine::Image& findImage(engine::Node& root, const char* name) { return *root.find(name)->image(); }
+engine::Image& findImage(engine::Node& root, const char* name) {
+    return *root.find(name)->image();
+}
 }  // namespace
 
 std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string_view title) {
@@ -33,29 +33,37 @@ std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string
 
     addPicture(canvas, "imageOtherFrame", stretch(), looks::kTitleBackground);
     addPicture(canvas, "imageTableContent", stretch(), looks::kContent);
-    engine::Image& bottom = addPicture(canvas, "imageTableBottom",
-                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight}}, looks::kBottomBar);
+    engine::Image& bottom =
+        addPicture(canvas, "imageTableBottom",
+                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomHeight}}, looks::kBottomBar);
     bottom.raycastTarget = false;
 
     engine::Node& scroll = addRectNode(canvas, "scrollView", stretch());
     engine::ScrollView& view = scroll.addScroll();
-    engine::Node& content = addRectNode(scroll, "scrollContent", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+    engine::Node& content =
+        addRectNode(scroll, "scrollContent", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
     view.content = &content;
-    engine::Image& track = addPicture(scroll, "rectScrollBar", {{1, 0}, {1, 1}, {0.5f, 0.5f}, {-18, 0.5f}, {20, 1}},
-                                      looks::kScrollBar);
+    engine::Image& track =
+        addPicture(scroll, "rectScrollBar", {{1, 0}, {1, 1}, {0.5f, 0.5f}, {-18, 0.5f}, {20, 1}},
+                   looks::kScrollBar);
     track.raycastTarget = false;
-    engine::Image& handle = addPicture(track.node(), "scrollHandle", stretch(), looks::kScrollHandle);
+    engine::Image& handle =
+        addPicture(track.node(), "scrollHandle", stretch(), looks::kScrollHandle);
     handle.raycastTarget = false;
     view.scrollBarHandle = &handle.node();
 
     // The title bar last, so it draws over the page's top edge while scrolling.
-    engine::Image& bar = addPicture(canvas, "imageTitle",
-                                    {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}}, looks::kTitleBar);
-    addPicture(canvas, "imageSafeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, looks::kSafeTop);
-    engine::Label& text = addText(bar.node(), "textTitle", at({0.5f, 1}, {0, -120}, {800, 130}), title, 80, kGold);
+    engine::Image& bar =
+        addPicture(canvas, "imageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}},
+                   looks::kTitleBar);
+    addPicture(canvas, "imageSafeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}},
+               looks::kSafeTop);
+    engine::Label& text =
+        addText(bar.node(), "textTitle", at({0.5f, 1}, {0, -120}, {800, 130}), title, 80, kGold);
     text.weight = engine::FontWeight::Bold;
     text.family = engine::FontFamily::Serif;
-    addButton(bar.node(), "btnBack", at({0, 1}, {40, -60}, {124, 124}, {0, 1}), looks::kIconBack, "", 0);
+    addButton(bar.node(), "btnBack", at({0, 1}, {40, -60}, {124, 124}, {0, 1}), looks::kIconBack,
+              "", 0);
     return root;
 }
 
@@ -75,11 +83,17 @@ ListScreen::ListScreen(MainCamera& mainCamera, engine::Node& canvasNode)
     btnBack->addListener([this] { onBack(); });
 }
 
-ListScreen::~ListScreen() { mainCamera_.engine().scheduler().cancelAll(this); }
+ListScreen::~ListScreen() {
+    mainCamera_.engine().scheduler().cancelAll(this);
+}
 
-void ListScreen::FadeScene() { mainCamera_.FadeScene([this] { changeScene(); }); }
+void ListScreen::FadeScene() {
+    mainCamera_.FadeScene([this] { changeScene(); });
+}
 
-void ListScreen::changeScene() { mainCamera_.ShowScene(MainCamera::kStartScene); }
+void ListScreen::changeScene() {
+    mainCamera_.ShowScene(MainCamera::kStartScene);
+}
 
 void ListScreen::onBack() {
     mainCamera_.playSound("btn");
@@ -99,7 +113,9 @@ void ListScreen::layoutPage(float scrollTop) {
     setEdges(*scrollView, {-581, 81}, {581, -scrollTop});
 }
 
-void ListScreen::setPageHeight(float height) { scrollContent->rect()->sizeDelta.y = height; }
+void ListScreen::setPageHeight(float height) {
+    scrollContent->rect()->sizeDelta.y = height;
+}
 
 float ListScreen::pageWidth() const {
     // The scroll view is 1162 reference units wide; its page spans it.

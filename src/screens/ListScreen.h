@@ -25,7 +25,7 @@ class LocalizationManager;
 std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string_view title);
 
 class ListScreen : public Screen {
-public:
+  public:
     ListScreen(MainCamera& mainCamera, engine::Node& canvasNode);
     ~ListScreen() override;
 
@@ -54,7 +54,7 @@ public:
     engine::Node* rectScrollBar = nullptr;
     engine::ScrollView* scrollRect = nullptr;
 
-protected:
+  protected:
     // The start-step layout: the plate from 91 above the bottom to 340 below
     // the top, the scroll view inset from it (its top edge `scrollTop` below
     // the screen's top), the safe-area strip.

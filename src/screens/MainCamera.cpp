@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Canvas.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
 #include "screens/ScreenLayout.h"
@@ -25,7 +24,9 @@
 
 namespace koikoi::screens {
 
-void Screen::setShown(bool shown) { canvasNode().setActive(shown); }
+void Screen::setShown(bool shown) {
+    canvasNode().setActive(shown);
+}
 
 namespace {
 // Names of the screens in the debug log.
@@ -45,7 +46,8 @@ MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTa
     // The field of view is set before the table is made: the table lays
     // itself out from it.
     engine::Camera& camera = engine_.camera();
-    const float aspect = static_cast<float>(engine_.screenWidth()) / static_cast<float>(engine_.screenHeight());
+    const float aspect =
+        static_cast<float>(engine_.screenWidth()) / static_cast<float>(engine_.screenHeight());
     camera.fieldOfView = cameraFieldOfView(aspect, camera.position.z);
     registerScreenTemplates(engine_, localization_);
     screensRoot_ = &engine_.uiRoot().createChild("screens");
@@ -60,10 +62,12 @@ MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTa
     c.sortingLayer = kScreensLayer;
     c.sortingOrder = kFadeCanvasOrder;
     fade.addRect();
-    fadeTexture_ = &addPicture(fade, "fadeTexture", stretch(), {looks::kWhitePicture, {0, 0, 0, 0}});
+    fadeTexture_ =
+        &addPicture(fade, "fadeTexture", stretch(), {looks::kWhitePicture, {0, 0, 0, 0}});
     fadeTexture_->node().setActive(false);
 
-    frameHandler_ = engine_.addFrameHandler(*screensRoot_, [this] { onFrame(); }, [this] { start(); });
+    frameHandler_ = engine_.addFrameHandler(
+        *screensRoot_, [this] { onFrame(); }, [this] { start(); });
 }
 
 MainCamera::~MainCamera() {
@@ -71,16 +75,24 @@ MainCamera::~MainCamera() {
     engine_.scheduler().cancelAll(this);
 }
 
-void MainCamera::start() { startScene_->start(); }
+void MainCamera::start() {
+    startScene_->start();
+}
 
 Screen* MainCamera::screenFor(int sceneId) const {
     switch (sceneId) {
-        case kStartScene: return startScene_.get();
-        case kMainScene: return mainScene_.get();
-        case kRecordScene: return recordScene_.get();
-        case kRuleScene: return ruleScene_.get();
-        case kSettingScene: return settingScene_.get();
-        default: return nullptr;
+        case kStartScene:
+            return startScene_.get();
+        case kMainScene:
+            return mainScene_.get();
+        case kRecordScene:
+            return recordScene_.get();
+        case kRuleScene:
+            return ruleScene_.get();
+        case kSettingScene:
+            return settingScene_.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -122,9 +134,11 @@ void MainCamera::ShowScene(int sceneId) {
         case kRuleScene:
         case kSettingScene: {
             Screen* screen = nullptr;
-            if (sceneId == kRecordScene) screen = &ensureScreen(recordScene_, "Prefabs/RecordCanvas");
+            if (sceneId == kRecordScene)
+                screen = &ensureScreen(recordScene_, "Prefabs/RecordCanvas");
             if (sceneId == kRuleScene) screen = &ensureScreen(ruleScene_, "Prefabs/RuleCanvas");
-            if (sceneId == kSettingScene) screen = &ensureScreen(settingScene_, "Prefabs/SettingCanvas");
+            if (sceneId == kSettingScene)
+                screen = &ensureScreen(settingScene_, "Prefabs/SettingCanvas");
             screen->setShown(true);
             screen->onLoaded();
             showOnly(sceneId);
@@ -151,13 +165,12 @@ float MainCamera::StartFade(int direction) {
 void MainCamera::FadeScene(std::function<void()> changeScene) {
     const float rate = StartFade(1);
     changePending_ = true;
-    engine_.scheduler()
-        .sequence(this, "FadeScene")
-        .wait(1.0 / rate)
-        .call(std::move(changeScene));
+    engine_.scheduler().sequence(this, "FadeScene").wait(1.0 / rate).call(std::move(changeScene));
 }
 
-void MainCamera::openDirectly(int sceneId) { ShowScene(sceneId); }
+void MainCamera::openDirectly(int sceneId) {
+    ShowScene(sceneId);
+}
 
 void MainCamera::onFrame() {
     alpha_ += engine_.clock().deltaTime() * static_cast<float>(fadeDirection_) * fadeSpeed;
@@ -187,8 +200,10 @@ void MainCamera::playGameMusic() {
 // becomes current and starts from its beginning.
 void MainCamera::playMusic(const engine::AudioClip& clip) {
     if (!readBoolSetting(prefs_, kBGMEnable)) return;
-    if (audioSource_.clip() && *audioSource_.clip() == clip) audioSource_.resume();
-    else audioSource_.play(clip);
+    if (audioSource_.clip() && *audioSource_.clip() == clip)
+        audioSource_.resume();
+    else
+        audioSource_.play(clip);
 }
 
 void MainCamera::pauseMusic() {

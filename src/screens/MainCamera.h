@@ -29,10 +29,11 @@ class RuleScene;
 class SettingScene;
 
 class MainCamera : public ScreenHost {
-public:
+  public:
     // Builds the table screen under the given canvas parent (the table's own
     // controller, which talks back through the host).
-    using TableFactory = std::function<std::unique_ptr<Screen>(ScreenHost& host, engine::Node& parent)>;
+    using TableFactory =
+        std::function<std::unique_ptr<Screen>(ScreenHost& host, engine::Node& parent)>;
 
     static constexpr float fadeSpeed = 2.0f;
 
@@ -72,7 +73,7 @@ public:
     engine::MusicPlayer& audioSource() { return audioSource_; }
     engine::EffectPlayer& audioSoundSource() { return audioSoundSource_; }
 
-private:
+  private:
     // The start step: the title's layout and music.
     void start();
     // Once per frame: the overlay's alpha and the back key.

@@ -24,8 +24,9 @@ DialogParts buildDialog(engine::Node& parent, const char* name, const DialogText
     parts.root = &addRectNode(parent, name, at({0.5f, 0.5f}, {0, 40}, {1000, 640}));
     parts.root->addGroup();
     parts.backImage = &addPicture(*parts.root, "backImage", stretch(), looks::kDialog);
-    parts.question = &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
-                              texts.question, 58, kWhite);
+    parts.question =
+        &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
+                 texts.question, 58, kWhite);
     parts.question->weight = engine::FontWeight::Bold;
     parts.yesButton = &addButton(*parts.root, "yesButton", at({0.5f, 0}, {-230, 120}, {380, 150}),
                                  looks::kButtonRed, texts.yes, 56);

@@ -37,7 +37,7 @@ struct DialogTexts {
 DialogParts buildDialog(engine::Node& parent, const char* name, const DialogTexts& texts);
 
 class ModalPanel {
-public:
+  public:
     ModalPanel(engine::Engine& engine, const DialogParts& parts);
     virtual ~ModalPanel();
     ModalPanel(const ModalPanel&) = delete;
@@ -63,11 +63,11 @@ public:
 
     const DialogParts& parts() const { return parts_; }
 
-protected:
+  protected:
     // RatePanel fades one more group with the dialog.
     engine::CanvasGroup* extraGroup = nullptr;
 
-private:
+  private:
     void setPartsActive(bool active);
     void setButtonsInteractive(bool interactive);
     void fadeAll(float alpha);
@@ -80,7 +80,7 @@ private:
 
 // The rating prompt: a ModalPanel that also fades its art group.
 class RatePanel : public ModalPanel {
-public:
+  public:
     RatePanel(engine::Engine& engine, const DialogParts& parts, engine::CanvasGroup& group)
         : ModalPanel(engine, parts) {
         extraGroup = &group;

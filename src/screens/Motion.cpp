@@ -24,7 +24,8 @@ void scaleTo(engine::Engine& engine, engine::Node& node, float scale, float seco
     engine.tweens().scale(node, scale, seconds);
 }
 
-void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha, std::function<bool()> dialogUp) {
+void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha,
+              std::function<bool()> dialogUp) {
     engine::Node& node = mask.node();
     node.setActive(true);
     fade(engine, mask, alpha, 0.2f, [&node, alpha, dialogUp = std::move(dialogUp)] {

@@ -26,7 +26,8 @@ void scaleTo(engine::Engine& engine, engine::Node& node, float scale, float seco
 // Fades the dimming picture behind a dialog. While it shows it takes every
 // touch meant for what lies behind; once faded clear it is switched off,
 // unless dialogUp() says a dialog opened again meanwhile.
-void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha, std::function<bool()> dialogUp);
+void fadeMask(engine::Engine& engine, engine::Image& mask, float alpha,
+              std::function<bool()> dialogUp);
 
 // Calls fn after `seconds` of game time; a later call with the same owner
 // and name does not replace it (cancel first when it should).

@@ -7,7 +7,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/ScrollView.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
@@ -26,8 +25,10 @@ std::unique_ptr<engine::Node> RecordScene::buildCanvas(LocalizationManager& text
     engine::Node& bar = *root->find("imageTitle");
     // Column heads under the title.
     // Column heads under the title, clear of the bar's lower border.
-    addText(bar, "textProject", at({0.5f, 0}, {-320, 115}, {500, 80}), text.GetValue("RecordItem"), 46, kGold);
-    addText(bar, "textResult", at({0.5f, 0}, {320, 115}, {500, 80}), text.GetValue("RecordValue"), 46, kGold);
+    addText(bar, "textProject", at({0.5f, 0}, {-320, 115}, {500, 80}), text.GetValue("RecordItem"),
+            46, kGold);
+    addText(bar, "textResult", at({0.5f, 0}, {320, 115}, {500, 80}), text.GetValue("RecordValue"),
+            46, kGold);
     addButton(bar, "btnDel", at({1, 1}, {-40, -60}, {124, 124}, {1, 1}), looks::kIconDelete, "", 0);
 
     addPicture(*root, "dialogMask", stretch(), looks::kMask).node().setActive(false);
@@ -71,7 +72,11 @@ void RecordScene::loadRecord() {
         name.rect()->setAnchoredPosition({-529, y});
         name.label()->setText(recordRowName(i, tableStrings));
         name.label()->color = kWhite;
-        if (i >= 1) engine.resources().instantiate("Prefabs/ImageSplit", *scrollContent).rect()->setAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+        if (i >= 1)
+            engine.resources()
+                .instantiate("Prefabs/ImageSplit", *scrollContent)
+                .rect()
+                ->setAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
         engine::Node& value = engine.resources().instantiate("Prefabs/TextScore2", *scrollContent);
         value.rect()->setAnchoredPosition({529, y});
         value.label()->color = kWhite;
@@ -92,7 +97,8 @@ void RecordScene::refreshScore() {
 }
 
 void RecordScene::fadeMask(float alpha) {
-    motion::fadeMask(mainCamera_.engine(), *dialogMask, alpha, [this] { return dlgReset->IsVisible(); });
+    motion::fadeMask(mainCamera_.engine(), *dialogMask, alpha,
+                     [this] { return dlgReset->IsVisible(); });
 }
 
 void RecordScene::onDelete() {
@@ -107,6 +113,8 @@ void RecordScene::onYes() {
     fadeMask(0);
 }
 
-void RecordScene::onNo() { fadeMask(0); }
+void RecordScene::onNo() {
+    fadeMask(0);
+}
 
 }  // namespace koikoi::screens

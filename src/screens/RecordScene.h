@@ -12,7 +12,7 @@
 namespace koikoi::screens {
 
 class RecordScene : public ListScreen {
-public:
+  public:
     // The canvas made from "Prefabs/RecordCanvas".
     static std::unique_ptr<engine::Node> buildCanvas(LocalizationManager& text);
 
@@ -34,7 +34,7 @@ public:
     std::vector<engine::Label*> listTextScore;
     PageLanguage tableStrings = PageLanguage::English;
 
-private:
+  private:
     void fadeMask(float alpha);
 };
 

@@ -26,7 +26,9 @@ constexpr float kGap = 30;
 constexpr float kDescriptionFont = 40;
 constexpr float kDetailFont = 50;
 
-engine::Vec2 sizeOf(engine::Node& node) { return node.rect()->sizeDelta; }
+engine::Vec2 sizeOf(engine::Node& node) {
+    return node.rect()->sizeDelta;
+}
 
 // The card face of a face index: (month - 1) * 4 + k.
 std::string facePicture(int index) {
@@ -47,10 +49,18 @@ void RuleScene::start() {
     layoutPage(340);
     titleHeight_ = pageWidth() * 150 / 1166;
     switch (pageLanguageFor(mainCamera_.localization().language())) {
-        case PageLanguage::Japanese: loadRulesJP(); break;
-        case PageLanguage::Simplified: loadRulesCNS(); break;
-        case PageLanguage::Traditional: loadRulesCNT(); break;
-        case PageLanguage::English: loadRulesEN(); break;
+        case PageLanguage::Japanese:
+            loadRulesJP();
+            break;
+        case PageLanguage::Simplified:
+            loadRulesCNS();
+            break;
+        case PageLanguage::Traditional:
+            loadRulesCNT();
+            break;
+        case PageLanguage::English:
+            loadRulesEN();
+            break;
     }
 }
 
@@ -69,7 +79,9 @@ void RuleScene::loadRulesCNT() {
     buildPage(rulePageFor("ChineseTraditional"));
 }
 
-void RuleScene::loadRulesEN() { buildPage(rulePageFor("English")); }
+void RuleScene::loadRulesEN() {
+    buildPage(rulePageFor("English"));
+}
 
 engine::Label& RuleScene::addLabel(const std::string& templateName, const std::string& str) {
     engine::Engine& engine = mainCamera_.engine();
@@ -100,7 +112,8 @@ void RuleScene::setPageText(engine::Label& label, const std::string& str) {
         // Two characters short of the box, so a mark that hangs still fits
         // and the renderer (whose measure of a whole line may differ a little
         // from the sum of its characters) never wraps on its own.
-        const float lineWidth = label.node().rect()->sizeDelta.x * scale - 2.0f * static_cast<float>(font.pixelSize);
+        const float lineWidth =
+            label.node().rect()->sizeDelta.x * scale - 2.0f * static_cast<float>(font.pixelSize);
         label.setText(breakLines(str, lineWidth, [&engine, &font](std::string_view piece) {
             return static_cast<float>(engine.renderer().measureText(piece, font).width);
         }));
@@ -122,7 +135,8 @@ float RuleScene::addTitle(const std::string& image, const std::string& text, con
     label.setText(str);
     label.fontSize = 70;
     // A title too long for one line at 70 is set smaller until it fits its bar.
-    while (label.fontSize > 36 && engine.ui().preferredSize(label).y > titleHeight_) label.fontSize -= 4;
+    while (label.fontSize > 36 && engine.ui().preferredSize(label).y > titleHeight_)
+        label.fontSize -= 4;
     return 0;
 }
 
@@ -142,10 +156,12 @@ float RuleScene::addRuleDetail(const std::string& templateName, const std::strin
     return sizeOf(label.node()).y;
 }
 
-float RuleScene::addRuleDetailBottom(const std::string& templateName, const std::string& str, float y) {
+float RuleScene::addRuleDetailBottom(const std::string& templateName, const std::string& str,
+                                     float y) {
     engine::Label& label = addLabel(templateName, str);
     const float height = sizeOf(label.node()).y;
-    label.node().rect()->setAnchoredPosition({label.node().rect()->anchoredPosition().x, y + height});
+    label.node().rect()->setAnchoredPosition(
+        {label.node().rect()->anchoredPosition().x, y + height});
     return height;
 }
 
@@ -156,14 +172,19 @@ void RuleScene::addCard(const std::string& templateName, int index, float x, flo
     card.rect()->setAnchoredPosition({x, y});
 }
 
-float RuleScene::addCardText(const std::string& templateName, const std::string& str, float x, float y) {
+float RuleScene::addCardText(const std::string& templateName, const std::string& str, float x,
+                             float y) {
     engine::Label& label = addLabel(templateName, str);
     label.node().rect()->setAnchoredPosition({x, y});
     return sizeOf(label.node()).y;
 }
 
 void RuleScene::addSplit(const std::string& templateName, float y) {
-    mainCamera_.engine().resources().instantiate(templateName, *scrollContent).rect()->setAnchoredPosition({0, y});
+    mainCamera_.engine()
+        .resources()
+        .instantiate(templateName, *scrollContent)
+        .rect()
+        ->setAnchoredPosition({0, y});
 }
 
 float RuleScene::paragraphs(const std::vector<RuleParagraph>& list, float y) {
@@ -172,10 +193,12 @@ float RuleScene::paragraphs(const std::vector<RuleParagraph>& list, float y) {
         switch (p.kind) {
             case RuleParagraph::Kind::Numbered:
             case RuleParagraph::Kind::Note:
-                height = addRuleDetailWithMark("Prefabs/TextDetailMark", p.text, "Prefabs/TextPreMark", p.mark, y);
+                height = addRuleDetailWithMark("Prefabs/TextDetailMark", p.text,
+                                               "Prefabs/TextPreMark", p.mark, y);
                 break;
             case RuleParagraph::Kind::Bullet:
-                height = addRuleDetailWithMark("Prefabs/TextDetailMark2", p.text, "Prefabs/TextPreMark2", p.mark, y);
+                height = addRuleDetailWithMark("Prefabs/TextDetailMark2", p.text,
+                                               "Prefabs/TextPreMark2", p.mark, y);
                 break;
             case RuleParagraph::Kind::Subheading:
                 height = addRuleDetail("Prefabs/TextRuleDetail", p.text, y);
@@ -189,7 +212,9 @@ float RuleScene::paragraphs(const std::vector<RuleParagraph>& list, float y) {
 float RuleScene::yakuEntry(const RulePage& page, const RuleYaku& yaku, float y) {
     const float c = pageWidth() / 2 - 765;
     const bool plain = yaku.cards.size() > 5;
-    auto cardX = [&](std::size_t n) { return plain ? c + 74.5f * static_cast<float>(n) : c + 149.0f * static_cast<float>(n); };
+    auto cardX = [&](std::size_t n) {
+        return plain ? c + 74.5f * static_cast<float>(n) : c + 149.0f * static_cast<float>(n);
+    };
     float descriptionTop = 0;
     addRuleDetailBottom("Prefabs/TextRuleDetail", yaku.name, y);
     if (page.english) {
@@ -201,14 +226,16 @@ float RuleScene::yakuEntry(const RulePage& page, const RuleYaku& yaku, float y) 
             addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n) + shift, cardsTop - 98);
         descriptionTop = cardsTop - 196 - kGap;
     } else {
-        for (std::size_t n = 0; n < yaku.cards.size(); ++n) addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n), y);
+        for (std::size_t n = 0; n < yaku.cards.size(); ++n)
+            addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n), y);
         addRuleDetail("Prefabs/TextRuleDetail", yaku.points, y);
         descriptionTop = y - 126;
     }
     engine::Label& description = addLabel("Prefabs/TextRuleDetail", "");
     description.fontSize = kDescriptionFont;
     setPageText(description, yaku.description);
-    description.node().rect()->setAnchoredPosition({description.node().rect()->anchoredPosition().x, descriptionTop});
+    description.node().rect()->setAnchoredPosition(
+        {description.node().rect()->anchoredPosition().x, descriptionTop});
     const float split = descriptionTop - sizeOf(description.node()).y - kGap;
     addSplit("Prefabs/ImageArrow", split);
     return split - (page.english ? 100 : 152);
@@ -224,7 +251,9 @@ float RuleScene::monthEntry(const RulePage& page, int month, float y) {
     y -= 116;
     float captionHeight = 0;
     for (std::size_t k = 0; k < 4; ++k)
-        captionHeight = std::max(captionHeight, addCardText("Prefabs/TextCard", m.cardNames[k] + "\n" + m.cardPoints[k], columns[k], y));
+        captionHeight = std::max(
+            captionHeight, addCardText("Prefabs/TextCard", m.cardNames[k] + "\n" + m.cardPoints[k],
+                                       columns[k], y));
     y -= captionHeight + kGap;
     if (month < 11) {
         addSplit("Prefabs/ImageArrow", y);
@@ -245,7 +274,8 @@ void RuleScene::buildPage(const RulePage& page) {
     for (const RuleYaku& yaku : page.yaku) y = yakuEntry(page, yaku, y);
 
     for (int section = 2; section <= 3; ++section) {
-        addTitle("Prefabs/ImageRule", "Prefabs/TextRule", page.sectionTitles[static_cast<std::size_t>(section)], y);
+        addTitle("Prefabs/ImageRule", "Prefabs/TextRule",
+                 page.sectionTitles[static_cast<std::size_t>(section)], y);
         y -= titleHeight_ + kGap;
         y = paragraphs(section == 2 ? page.specialYaku : page.optionalRules, y);
     }

@@ -14,7 +14,7 @@ namespace koikoi::screens {
 class LocalizationManager;
 
 class RuleScene : public ListScreen {
-public:
+  public:
     // The canvas made from "Prefabs/RuleCanvas".
     static std::unique_ptr<engine::Node> buildCanvas(LocalizationManager& text);
 
@@ -30,9 +30,11 @@ public:
 
     // Layout operations; positions are reference units inside the page, y
     // upward from its top edge.
-    float addTitle(const std::string& image, const std::string& text, const std::string& str, float y);
+    float addTitle(const std::string& image, const std::string& text, const std::string& str,
+                   float y);
     float addRuleDetailWithMark(const std::string& templateName, const std::string& str,
-                                const std::string& markTemplate, const std::string& strMark, float y);
+                                const std::string& markTemplate, const std::string& strMark,
+                                float y);
     float addRuleDetail(const std::string& templateName, const std::string& str, float y);
     float addRuleDetailBottom(const std::string& templateName, const std::string& str, float y);
     void addCard(const std::string& templateName, int index, float x, float y);
@@ -43,7 +45,7 @@ public:
     float pageHeight() const { return pageHeight_; }
     bool built() const { return pageHeight_ > 0; }
 
-private:
+  private:
     void buildPage(const RulePage& page);
     float paragraphs(const std::vector<RuleParagraph>& list, float y);
     float yakuEntry(const RulePage& page, const RuleYaku& yaku, float y);

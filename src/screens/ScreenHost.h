@@ -17,7 +17,7 @@ namespace koikoi::screens {
 inline constexpr int kScreensLayer = 1;
 
 class ScreenHost {
-public:
+  public:
     static constexpr int kStartScene = 0;
     static constexpr int kMainScene = 1;
     static constexpr int kRecordScene = 2;
@@ -44,7 +44,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     // The screen's canvas.
     virtual engine::Node& canvasNode() = 0;

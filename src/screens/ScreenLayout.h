@@ -1,7 +1,7 @@
 #pragma once
 // Screen-size arithmetic of the title menu and the camera: the field of view,
-// the background's cover scale and the rectangles of the title and buttons. Sizes are pixels of the real
-// screen unless a name says "reference" (the 1242 × 2208 portrait layout).
+// the background's cover scale and the rectangles of the title and buttons. Sizes are pixels of the
+// real screen unless a name says "reference" (the 1242 × 2208 portrait layout).
 namespace koikoi::screens {
 
 inline constexpr float kReferenceWidth = 1242.0f;

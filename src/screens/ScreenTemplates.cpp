@@ -28,8 +28,8 @@ std::unique_ptr<engine::Node> pageItem(const char* name, Vec2 pivot, Vec2 size) 
 
 // A label that grows downwards to fit its text; x is its left edge (or its
 // anchor point for other pivots).
-std::unique_ptr<engine::Node> pageText(const char* name, Vec2 pivot, float x, float width, float fontSize,
-                                       engine::Color color, TextAlign align) {
+std::unique_ptr<engine::Node> pageText(const char* name, Vec2 pivot, float x, float width,
+                                       float fontSize, engine::Color color, TextAlign align) {
     auto node = pageItem(name, pivot, {width, fontSize * 1.4f});
     node->rect()->setAnchoredPosition({x, 0});
     engine::Label& label = node->addLabel();
@@ -40,7 +40,8 @@ std::unique_ptr<engine::Node> pageText(const char* name, Vec2 pivot, float x, fl
     return node;
 }
 
-std::unique_ptr<engine::Node> pagePicture(const char* name, Vec2 pivot, Vec2 size, const Look& look) {
+std::unique_ptr<engine::Node> pagePicture(const char* name, Vec2 pivot, Vec2 size,
+                                          const Look& look) {
     auto holder = std::make_unique<engine::Node>("holder");
     engine::Image& image = addPicture(*holder, name, at({0.5f, 1}, {}, size, pivot), look);
     image.raycastTarget = false;
@@ -52,7 +53,8 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
     engine::Resources& r = engine.resources();
     r.registerTemplate("Prefabs/RecordCanvas", [&text] { return RecordScene::buildCanvas(text); });
     r.registerTemplate("Prefabs/RuleCanvas", [&text] { return RuleScene::buildCanvas(text); });
-    r.registerTemplate("Prefabs/SettingCanvas", [&text] { return SettingScene::buildCanvas(text); });
+    r.registerTemplate("Prefabs/SettingCanvas",
+                       [&text] { return SettingScene::buildCanvas(text); });
     r.registerTemplate("Prefabs/TogglePanel", [] { return TogglePanel::build(); });
     r.registerTemplate("Prefabs/CheckBox", [] { return CheckBox::build(); });
 
@@ -69,8 +71,8 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
 
     // Settings rows.
     r.registerTemplate("Prefabs/TextSetting", [] {
-        return pageText("TextSetting", {0, 1}, kSettingLabelLeft, kSettingLabelBesideToggle, 54, kWhite,
-                        TextAlign::MiddleLeft);
+        return pageText("TextSetting", {0, 1}, kSettingLabelLeft, kSettingLabelBesideToggle, 54,
+                        kWhite, TextAlign::MiddleLeft);
     });
 
     // The rules page.

@@ -25,6 +25,8 @@ std::array<std::string, 3> matchLengthChoices(const std::string& language) {
     return {"3月", "6月", "12月"};
 }
 
-int choicePosition(int stored) { return stored == 0 || stored == 1 ? stored : 2; }
+int choicePosition(int stored) {
+    return stored == 0 || stored == 1 ? stored : 2;
+}
 
 }  // namespace koikoi::screens

@@ -52,7 +52,8 @@ void SettingScene::loadSetting() {
     const float width = pageWidth();
     float c = -30;
     for (const SettingRow& row : settingRows()) {
-        engine::Node& labelNode = engine.resources().instantiate("Prefabs/TextSetting", *scrollContent);
+        engine::Node& labelNode =
+            engine.resources().instantiate("Prefabs/TextSetting", *scrollContent);
         engine::Label& label = *labelNode.label();
         label.setText(rowText(row, text));
         // The label keeps its left margin and leaves room for its widget.
@@ -63,19 +64,29 @@ void SettingScene::loadSetting() {
         const engine::Vec2 widgetAt{width / 2 - 44, c - h / 2};
 
         if (row.widget == W::OnOff) {
-            engine::Node& node = engine.resources().instantiate("Prefabs/TogglePanel", *scrollContent);
+            engine::Node& node =
+                engine.resources().instantiate("Prefabs/TogglePanel", *scrollContent);
             node.rect()->setAnchoredPosition(widgetAt);
             auto toggle = std::make_unique<TogglePanel>(engine, node);
             const std::string key = row.key;
-            if (key == kBGMEnable) toggle->setListener([this](bool on) { switchBGM(on); });
-            else if (key == kSEEnable) toggle->setListener([this](bool on) { switchSE(on); });
-            else if (key == kCardTipEnable) toggle->setListener([this](bool on) { switchCardTip(on); });
-            else if (key == kJianJiuEnabel) toggle->setListener([this](bool on) { switchJiu(on); });
-            else if (key == k7PtDoubleEnable) toggle->setListener([this](bool on) { switch7p(on); });
-            else if (key == kKoiDoubleEnable) toggle->setListener([this](bool on) { switchKoi(on); });
-            else if (key == kHandFour) toggle->setListener([this](bool on) { switchHandFour(on); });
-            if (readBoolSetting(prefs, row.key)) toggle->switchOn();
-            else toggle->switchOff();
+            if (key == kBGMEnable)
+                toggle->setListener([this](bool on) { switchBGM(on); });
+            else if (key == kSEEnable)
+                toggle->setListener([this](bool on) { switchSE(on); });
+            else if (key == kCardTipEnable)
+                toggle->setListener([this](bool on) { switchCardTip(on); });
+            else if (key == kJianJiuEnabel)
+                toggle->setListener([this](bool on) { switchJiu(on); });
+            else if (key == k7PtDoubleEnable)
+                toggle->setListener([this](bool on) { switch7p(on); });
+            else if (key == kKoiDoubleEnable)
+                toggle->setListener([this](bool on) { switchKoi(on); });
+            else if (key == kHandFour)
+                toggle->setListener([this](bool on) { switchHandFour(on); });
+            if (readBoolSetting(prefs, row.key))
+                toggle->switchOn();
+            else
+                toggle->switchOff();
             if (key == kBGMEnable) toggleBg = toggle.get();
             if (key == kSEEnable) toggleSe = toggle.get();
             if (key == kCardTipEnable) toggleTip = toggle.get();
@@ -87,7 +98,8 @@ void SettingScene::loadSetting() {
             auto box = std::make_unique<CheckBox>(node);
             if (row.widget == W::Strength) {
                 box->setListener([this](int pos) { selectCPU(pos); });
-                box->setTexts(text.GetValue("Easy"), text.GetValue("Normal"), text.GetValue("Hard"));
+                box->setTexts(text.GetValue("Easy"), text.GetValue("Normal"),
+                              text.GetValue("Hard"));
             } else {
                 box->setListener([this](int pos) { selectMonth(pos); });
                 const auto choices = matchLengthChoices(text.language());
@@ -109,8 +121,10 @@ void SettingScene::refreshSetting() {
     const Prefs& prefs = mainCamera_.prefs();
     auto refresh = [&prefs](TogglePanel* toggle, const char* key) {
         if (!toggle) return;
-        if (readBoolSetting(prefs, key)) toggle->switchOn();
-        else toggle->switchOff();
+        if (readBoolSetting(prefs, key))
+            toggle->switchOn();
+        else
+            toggle->switchOff();
     };
     refresh(toggleBg, kBGMEnable);
     refresh(toggleSe, kSEEnable);
@@ -119,18 +133,36 @@ void SettingScene::refreshSetting() {
 
 void SettingScene::switchBGM(bool check) {
     writeBoolSetting(mainCamera_.prefs(), kBGMEnable, check);
-    if (check) mainCamera_.playStartMusic();
-    else mainCamera_.pauseMusic();
+    if (check)
+        mainCamera_.playStartMusic();
+    else
+        mainCamera_.pauseMusic();
 }
 
-void SettingScene::switchSE(bool check) { writeBoolSetting(mainCamera_.prefs(), kSEEnable, check); }
-void SettingScene::switchCardTip(bool check) { writeBoolSetting(mainCamera_.prefs(), kCardTipEnable, check); }
-void SettingScene::switchJiu(bool check) { writeBoolSetting(mainCamera_.prefs(), kJianJiuEnabel, check); }
-void SettingScene::switch7p(bool check) { writeBoolSetting(mainCamera_.prefs(), k7PtDoubleEnable, check); }
-void SettingScene::switchKoi(bool check) { writeBoolSetting(mainCamera_.prefs(), kKoiDoubleEnable, check); }
-void SettingScene::switchHandFour(bool check) { writeBoolSetting(mainCamera_.prefs(), kHandFour, check); }
-void SettingScene::selectMonth(int month) { writeIntSetting(mainCamera_.prefs(), kSelectMonth, month); }
-void SettingScene::selectCPU(int cpu) { writeIntSetting(mainCamera_.prefs(), kComputerLevel, cpu); }
+void SettingScene::switchSE(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kSEEnable, check);
+}
+void SettingScene::switchCardTip(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kCardTipEnable, check);
+}
+void SettingScene::switchJiu(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kJianJiuEnabel, check);
+}
+void SettingScene::switch7p(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), k7PtDoubleEnable, check);
+}
+void SettingScene::switchKoi(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kKoiDoubleEnable, check);
+}
+void SettingScene::switchHandFour(bool check) {
+    writeBoolSetting(mainCamera_.prefs(), kHandFour, check);
+}
+void SettingScene::selectMonth(int month) {
+    writeIntSetting(mainCamera_.prefs(), kSelectMonth, month);
+}
+void SettingScene::selectCPU(int cpu) {
+    writeIntSetting(mainCamera_.prefs(), kComputerLevel, cpu);
+}
 
 TogglePanel* SettingScene::toggleAt(int row) const {
     if (row < 0 || row >= static_cast<int>(toggles_.size())) return nullptr;

@@ -13,7 +13,7 @@ namespace koikoi::screens {
 class LocalizationManager;
 
 class SettingScene : public ListScreen {
-public:
+  public:
     // The canvas made from "Prefabs/SettingCanvas".
     static std::unique_ptr<engine::Node> buildCanvas(LocalizationManager& text);
 
@@ -45,7 +45,7 @@ public:
     TogglePanel* toggleSe = nullptr;
     TogglePanel* toggleTip = nullptr;
 
-private:
+  private:
     std::vector<std::unique_ptr<TogglePanel>> toggles_;
     std::vector<std::unique_ptr<CheckBox>> checkBoxes_;
     std::vector<engine::Label*> labels_;

@@ -4,12 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Image.h"
 
 namespace koikoi::screens {
 
@@ -33,7 +33,8 @@ int Battery::percentFor(float platformLevel) {
     return percent == -100 ? 50 : percent;
 }
 
-BringToFront::BringToFront(engine::Engine& engine, engine::Node& node) : engine_(engine), node_(node) {
+BringToFront::BringToFront(engine::Engine& engine, engine::Node& node)
+    : engine_(engine), node_(node) {
     engine.addFrameHandler(node, [this] {
         const long long frame = engine_.clock().frameCount();
         // The handler runs only while the node is enabled: a gap means it

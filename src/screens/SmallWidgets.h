@@ -14,7 +14,7 @@ class Image;
 namespace koikoi::screens {
 
 class Battery {
-public:
+  public:
     // Pictures from nearly empty (0) to full (4).
     std::array<std::string, 5> spriteLevel;
 
@@ -31,7 +31,7 @@ public:
     // times 100, truncated; 50 when the platform cannot tell (−1).
     static int percentFor(float platformLevel);
 
-private:
+  private:
     engine::Image* image_ = nullptr;
     int level_ = -1;
 };
@@ -39,12 +39,12 @@ private:
 // Our 2D renderer draws no shadows; the component keeps its place in the
 // layouts so a receiving surface is marked, and records the request.
 class ShadowPanel {
-public:
+  public:
     explicit ShadowPanel(engine::Node& node) : node_(node) {}
     void start() { receiveShadows_ = true; }
     bool receivesShadows() const { return receiveShadows_; }
 
-private:
+  private:
     engine::Node& node_;
     bool receiveShadows_ = false;
 };
@@ -52,12 +52,12 @@ private:
 // Every time its node becomes enabled, moves it to the last place among its
 // parent's children, so it draws above its siblings.
 class BringToFront {
-public:
+  public:
     BringToFront(engine::Engine& engine, engine::Node& node);
     // The enable step, also called by the frame handler when the node turns on.
     void onEnable();
 
-private:
+  private:
     engine::Engine& engine_;
     engine::Node& node_;
     long long lastFrame_ = -2;

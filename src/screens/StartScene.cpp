@@ -14,8 +14,8 @@
 #include "screens/ScreenPictures.h"
 #include "screens/UiBuild.h"
 #include "storage/Keys.h"
-#include "table/NotchManager.h"
 #include "storage/Settings.h"
+#include "table/NotchManager.h"
 
 namespace koikoi::screens {
 
@@ -31,13 +31,15 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
     c.sortingOrder = kTitleCanvasOrder;
     canvas->addRect();
 
-    imageBk = &addPicture(*canvas, "imageBk", at({0.5f, 0.5f}, {}, {kReferenceWidth, kReferenceHeight}),
-                          looks::kTitleBackground);
+    imageBk =
+        &addPicture(*canvas, "imageBk", at({0.5f, 0.5f}, {}, {kReferenceWidth, kReferenceHeight}),
+                    looks::kTitleBackground);
     imageTitle = &addPicture(*canvas, "imageTitle", {}, looks::kTitleLogo);
     imageTitle->raycastTarget = false;
 
     startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), 64);
-    recordBtn = &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), 64);
+    recordBtn =
+        &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), 64);
     ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonBlue, text.GetValue("Rule"), 64);
     settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kIconSetting, "", 0);
     startBtn->addListener([this] { onStartBtnClick(); });
@@ -49,21 +51,25 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
     // is up, so nothing behind the dialog can be pressed.
     maskImage = &addPicture(*canvas, "maskPanel", stretch(), looks::kMask);
     maskImage->node().setActive(false);
-    const DialogParts parts = buildDialog(
-        *canvas, "quitPanel",
-        {text.GetValue("QuitQuestion"), text.GetValue("Yes"), text.GetValue("No")});
+    const DialogParts parts =
+        buildDialog(*canvas, "quitPanel",
+                    {text.GetValue("QuitQuestion"), text.GetValue("Yes"), text.GetValue("No")});
     quitPanel = std::make_unique<ModalPanel>(mainCamera.engine(), parts);
     quitPanel->mainCamera = &mainCamera;
 }
 
-StartScene::~StartScene() { mainCamera_.engine().scheduler().cancelAll(this); }
+StartScene::~StartScene() {
+    mainCamera_.engine().scheduler().cancelAll(this);
+}
 
 void StartScene::start() {
     quitPanel->init();
     quitPanel->SetEvent([this] { onYes(); }, [this] { onNo(); });
     layout();
-    if (readBoolSetting(mainCamera_.prefs(), kBGMEnable)) mainCamera_.playStartMusic();
-    else mainCamera_.pauseMusic();
+    if (readBoolSetting(mainCamera_.prefs(), kBGMEnable))
+        mainCamera_.playStartMusic();
+    else
+        mainCamera_.pauseMusic();
 }
 
 void StartScene::layout() {
@@ -75,7 +81,8 @@ void StartScene::layout() {
 
     // Pixel rectangles from the top-left corner, placed in canvas units.
     const float unit = width / kReferenceWidth;
-    const TitleLayout rects = titleLayout(width, height, engine.service<table::NotchManager>().GetSafeInsetTop());
+    const TitleLayout rects =
+        titleLayout(width, height, engine.service<table::NotchManager>().GetSafeInsetTop());
     auto place = [unit](engine::Node& node, const ScreenRect& r) {
         engine::RectTransform& rect = *node.rect();
         rect.setAnchors({0, 1}, {0, 1});
@@ -99,7 +106,8 @@ void StartScene::EnableBtns() {
 
 void StartScene::DisableBtns() {
     // The buttons stay in sight during the fade but no longer take a press.
-    for (engine::Button* button : {ruleBtn, startBtn, settingBtn, recordBtn}) button->interactable = false;
+    for (engine::Button* button : {ruleBtn, startBtn, settingBtn, recordBtn})
+        button->interactable = false;
 }
 
 void StartScene::leaveTo(bool& flag) {
@@ -109,10 +117,18 @@ void StartScene::leaveTo(bool& flag) {
     mainCamera_.FadeScene([this] { changeScene(); });
 }
 
-void StartScene::onStartBtnClick() { leaveTo(isGameStart); }
-void StartScene::onRecord() { leaveTo(isRecord); }
-void StartScene::onRule() { leaveTo(isRule); }
-void StartScene::onSetting() { leaveTo(isSetting); }
+void StartScene::onStartBtnClick() {
+    leaveTo(isGameStart);
+}
+void StartScene::onRecord() {
+    leaveTo(isRecord);
+}
+void StartScene::onRule() {
+    leaveTo(isRule);
+}
+void StartScene::onSetting() {
+    leaveTo(isSetting);
+}
 
 void StartScene::changeScene() {
     if (isGameStart) {
@@ -131,7 +147,8 @@ void StartScene::changeScene() {
 }
 
 void StartScene::fadeMask(float alpha) {
-    motion::fadeMask(mainCamera_.engine(), *maskImage, alpha, [this] { return quitPanel->IsVisible(); });
+    motion::fadeMask(mainCamera_.engine(), *maskImage, alpha,
+                     [this] { return quitPanel->IsVisible(); });
 }
 
 void StartScene::onQuit() {
@@ -150,8 +167,12 @@ void StartScene::onYes() {
     fadeMask(0);
 }
 
-void StartScene::onNo() { fadeMask(0); }
+void StartScene::onNo() {
+    fadeMask(0);
+}
 
-void StartScene::playSound(const std::string& sound) { mainCamera_.playSound(sound); }
+void StartScene::playSound(const std::string& sound) {
+    mainCamera_.playSound(sound);
+}
 
 }  // namespace koikoi::screens

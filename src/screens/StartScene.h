@@ -13,7 +13,7 @@ namespace koikoi::screens {
 class MainCamera;
 
 class StartScene : public Screen {
-public:
+  public:
     // The creation step: builds the canvas "startCanvas" under parent.
     StartScene(MainCamera& mainCamera, engine::Node& parent);
     ~StartScene() override;
@@ -48,7 +48,7 @@ public:
     std::unique_ptr<ModalPanel> quitPanel;
     bool isGameStart = false, isSetting = false, isRecord = false, isRule = false;
 
-private:
+  private:
     void leaveTo(bool& flag);
     void fadeMask(float alpha);
     void layout();

@@ -22,7 +22,7 @@ inline constexpr const char* kStoreUrlKey = "store_url";
 inline constexpr const char* kDefaultStoreUrl = "https://apps.example.com/koikoi";
 
 class TableScreen : public Screen {
-public:
+  public:
     TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host);
     ~TableScreen() override;
 
@@ -49,7 +49,7 @@ public:
     void onFiveStar();
     void onOneToFour() {}
 
-private:
+  private:
     match::MatchHooks makeHooks();
     void buildMenuButton();
     void placeMenuButton();

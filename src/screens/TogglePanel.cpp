@@ -7,7 +7,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
-#include "engine/ui/Toggle.h"
 #include "screens/Motion.h"
 #include "screens/ScreenPictures.h"
 #include "screens/UiBuild.h"
@@ -23,8 +22,8 @@ constexpr float kChoiceHeight = 96;
 engine::Toggle& addChoice(engine::Node& parent, const char* name, float x, float width,
                           const Look& highlight, const char* caption, float fontSize,
                           const std::shared_ptr<engine::ToggleGroup>& group) {
-    engine::Image& plate = addPicture(parent, name, at({0, 0.5f}, {x, 0}, {width, kChoiceHeight}, {0, 0.5f}),
-                                      looks::kToggleBack);
+    engine::Image& plate = addPicture(
+        parent, name, at({0, 0.5f}, {x, 0}, {width, kChoiceHeight}, {0, 0.5f}), looks::kToggleBack);
     engine::Image& mark = addPicture(plate.node(), "checkmark", stretch(), highlight);
     mark.raycastTarget = false;
     engine::Label& label = addText(plate.node(), "label", stretch(), caption, fontSize, kWhite);
@@ -59,12 +58,14 @@ std::unique_ptr<engine::Node> TogglePanel::build() {
     rect.pivot = {1, 0.5f};
     rect.sizeDelta = {300, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
-    addChoice(*root, "toggleOn", 0, 146, looks::kToggleOn, "ON", 44, group).setIsOnWithoutNotify(true);
+    addChoice(*root, "toggleOn", 0, 146, looks::kToggleOn, "ON", 44, group)
+        .setIsOnWithoutNotify(true);
     addChoice(*root, "toggleOff", 154, 146, looks::kToggleOn, "OFF", 44, group);
     return root;
 }
 
-TogglePanel::TogglePanel(engine::Engine& engine, engine::Node& root) : engine_(engine), root_(root) {
+TogglePanel::TogglePanel(engine::Engine& engine, engine::Node& root)
+    : engine_(engine), root_(root) {
     toggleOn_ = root.find("toggleOn")->toggle();
     toggleOff_ = root.find("toggleOff")->toggle();
 }
@@ -73,9 +74,15 @@ void TogglePanel::setListener(std::function<void(bool)> handler) {
     toggleOn_->addListener(std::move(handler));
 }
 
-void TogglePanel::switchOn() { toggleOn_->setIsOn(true); }
-void TogglePanel::switchOff() { toggleOff_->setIsOn(true); }
-bool TogglePanel::isOn() const { return toggleOn_->isOn(); }
+void TogglePanel::switchOn() {
+    toggleOn_->setIsOn(true);
+}
+void TogglePanel::switchOff() {
+    toggleOff_->setIsOn(true);
+}
+bool TogglePanel::isOn() const {
+    return toggleOn_->isOn();
+}
 
 void TogglePanel::enable() {
     root_.setActive(true);
@@ -85,14 +92,22 @@ void TogglePanel::enable() {
     }
 }
 
-void TogglePanel::hide() { setAlpha(root_, 0); }
-void TogglePanel::fadeIn() { fadeTo(1); }
-void TogglePanel::fadeOut() { fadeTo(0); }
+void TogglePanel::hide() {
+    setAlpha(root_, 0);
+}
+void TogglePanel::fadeIn() {
+    fadeTo(1);
+}
+void TogglePanel::fadeOut() {
+    fadeTo(0);
+}
 
 void TogglePanel::fadeTo(float alpha) {
     forEachGraphic(root_, [this, alpha](engine::Image* image, engine::Label* label) {
-        if (image) motion::fade(engine_, *image, alpha, kFadeSeconds);
-        else motion::fade(engine_, *label, alpha, kFadeSeconds);
+        if (image)
+            motion::fade(engine_, *image, alpha, kFadeSeconds);
+        else
+            motion::fade(engine_, *label, alpha, kFadeSeconds);
     });
 }
 
@@ -104,7 +119,8 @@ std::unique_ptr<engine::Node> CheckBox::build() {
     rect.sizeDelta = {544, kChoiceHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
     const char* names[3] = {"toggle1", "toggle2", "toggle3"};
-    for (int i = 0; i < 3; ++i) addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
+    for (int i = 0; i < 3; ++i)
+        addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
     return root;
 }
 
@@ -125,7 +141,8 @@ void CheckBox::setTexts(const std::string& str1, const std::string& str2, const 
 void CheckBox::setCheck(int pos) {
     if (pos < 0 || pos > 2) return;
     toggles_[static_cast<std::size_t>(pos)]->setIsOnWithoutNotify(true);
-    for (int i = 0; i < 3; ++i) labels_[static_cast<std::size_t>(i)]->color = i == pos ? kBlack : kWhite;
+    for (int i = 0; i < 3; ++i)
+        labels_[static_cast<std::size_t>(i)]->color = i == pos ? kBlack : kWhite;
 }
 
 void CheckBox::start() {

@@ -18,7 +18,7 @@ class Label;
 namespace koikoi::screens {
 
 class TogglePanel {
-public:
+  public:
     // Builds the pair (labelled "ON" and "OFF") as the node of the template
     // "Prefabs/TogglePanel": 300 × 96, pivot at its right edge's middle.
     static std::unique_ptr<engine::Node> build();
@@ -41,7 +41,7 @@ public:
     engine::Toggle& toggleOn() const { return *toggleOn_; }
     engine::Toggle& toggleOff() const { return *toggleOff_; }
 
-private:
+  private:
     void fadeTo(float alpha);
     engine::Engine& engine_;
     engine::Node& root_;
@@ -50,7 +50,7 @@ private:
 };
 
 class CheckBox {
-public:
+  public:
     // The node of the template "Prefabs/CheckBox": three choices, 544 × 96,
     // pivot at its right edge's middle.
     static std::unique_ptr<engine::Node> build();
@@ -74,7 +74,7 @@ public:
 
     std::function<void(int)> action;
 
-private:
+  private:
     void onToggle(int pos, bool check);
     engine::Node& root_;
     std::array<engine::Toggle*, 3> toggles_{};

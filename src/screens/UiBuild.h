@@ -19,8 +19,8 @@ struct Place {
     engine::Vec2 anchorMin{0.5f, 0.5f};
     engine::Vec2 anchorMax{0.5f, 0.5f};
     engine::Vec2 pivot{0.5f, 0.5f};
-    engine::Vec2 position;              // anchored position
-    engine::Vec2 size{100, 100};        // size beyond the anchors' span
+    engine::Vec2 position;        // anchored position
+    engine::Vec2 size{100, 100};  // size beyond the anchors' span
 };
 
 // Places anchored at one point of the parent.
@@ -48,7 +48,7 @@ engine::Label* buttonCaption(engine::Button& button);
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kBlack{0, 0, 0, 1};
 inline constexpr engine::Color kClear{1, 1, 1, 0};
-inline constexpr engine::Color kInk{0.13f, 0.09f, 0.07f, 1};      // dark text on light paper
-inline constexpr engine::Color kGold{0.93f, 0.80f, 0.48f, 1};     // headings on dark panels
+inline constexpr engine::Color kInk{0.13f, 0.09f, 0.07f, 1};   // dark text on light paper
+inline constexpr engine::Color kGold{0.93f, 0.80f, 0.48f, 1};  // headings on dark panels
 
 }  // namespace koikoi::screens

@@ -20,17 +20,18 @@ TEST(LineBreaks, PunctuationHangsBracketsMoveAndWordsStayWhole) {
         float lineWidth;
         const char* expected;
     } cases[] = {
-        {"あいうえお", 10, "あいうえお"},                      // fits: untouched
-        {"あいうえおかきく", 4, "あいうえ\nおかきく"},        // plain breaks
-        {"あいう、えお", 3, "あいう、\nえお"},                // the comma hangs
-        {"あいう。", 3, "あいう。"},                          // a closing stop never starts a line
-        {"あい（うえ）お", 3, "あい\n（うえ）\nお"},          // the bracket moves down; ）hangs
-        {"手四とKoikoiの", 4, "手四と\nKoikoi\nの"},           // the word is not split
-        {"3・6・12回戦", 4, "3・6・\n12回戦"},                // digits stay whole; ・ hangs
-        {"一行目\n二行目です", 3, "一行目\n二行目\nです"},    // given breaks are kept
-        {"ab cd ef", 5, "ab cd\nef"},                          // spaces are not kept at a break
+        {"あいうえお", 10, "あいうえお"},                   // fits: untouched
+        {"あいうえおかきく", 4, "あいうえ\nおかきく"},      // plain breaks
+        {"あいう、えお", 3, "あいう、\nえお"},              // the comma hangs
+        {"あいう。", 3, "あいう。"},                        // a closing stop never starts a line
+        {"あい（うえ）お", 3, "あい\n（うえ）\nお"},        // the bracket moves down; ）hangs
+        {"手四とKoikoiの", 4, "手四と\nKoikoi\nの"},        // the word is not split
+        {"3・6・12回戦", 4, "3・6・\n12回戦"},              // digits stay whole; ・ hangs
+        {"一行目\n二行目です", 3, "一行目\n二行目\nです"},  // given breaks are kept
+        {"ab cd ef", 5, "ab cd\nef"},                       // spaces are not kept at a break
     };
-    for (const auto& c : cases) EXPECT_EQ(breakLines(c.text, c.lineWidth, width), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(breakLines(c.text, c.lineWidth, width), c.expected) << c.text;
 }
 
 TEST(LineBreaks, NoLineStartsWithClosingPunctuation) {
@@ -40,7 +41,8 @@ TEST(LineBreaks, NoLineStartsWithClosingPunctuation) {
         std::size_t start = 0;
         while (start < out.size()) {
             const std::size_t end = out.find('\n', start);
-            const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const std::string line =
+                out.substr(start, end == std::string::npos ? std::string::npos : end - start);
             EXPECT_NE(line.rfind("，", 0), 0u) << w << ": " << out;
             EXPECT_NE(line.rfind("。", 0), 0u) << w << ": " << out;
             if (end == std::string::npos) break;

@@ -37,8 +37,10 @@ constexpr double kFrame = 1.0 / 60;
 
 struct MonkeyApp {
     MonkeyApp(const std::string& prefsFile, std::uint64_t seed)
-        : prefs(prefsFile), tableRandom(seed), engine((backend.platform.language = "ja", backend.renderer),
-                                                 backend.audio, backend.platform),
+        : prefs(prefsFile),
+          tableRandom(seed),
+          engine((backend.platform.language = "ja", backend.renderer), backend.audio,
+                 backend.platform),
           camera(engine, prefs, [this](ScreenHost& host, engine::Node&) {
               auto made = std::make_unique<TableScreen>(engine, prefs, tableRandom, host);
               table = made.get();
@@ -83,7 +85,9 @@ std::vector<engine::Button*> buttonsOnScreen(MonkeyApp& app) {
     StartScene& title = app.camera.startScene();
     switch (app.camera.curScene()) {
         case MainCamera::kStartScene:
-            for (engine::Button* b : {title.startBtn, title.recordBtn, title.ruleBtn, title.settingBtn}) add(b);
+            for (engine::Button* b :
+                 {title.startBtn, title.recordBtn, title.ruleBtn, title.settingBtn})
+                add(b);
             add(title.quitPanel->parts().noButton);
             break;
         case MainCamera::kMainScene: {
@@ -95,13 +99,19 @@ std::vector<engine::Button*> buttonsOnScreen(MonkeyApp& app) {
         }
         case MainCamera::kRecordScene: {
             RecordScene& r = *app.camera.recordScene();
-            for (engine::Button* b : {r.btnBack, r.btnDel, r.dlgReset->parts().yesButton, r.dlgReset->parts().noButton})
+            for (engine::Button* b :
+                 {r.btnBack, r.btnDel, r.dlgReset->parts().yesButton, r.dlgReset->parts().noButton})
                 add(b);
             break;
         }
-        case MainCamera::kRuleScene: add(app.camera.ruleScene()->btnBack); break;
-        case MainCamera::kSettingScene: add(app.camera.settingScene()->btnBack); break;
-        default: break;
+        case MainCamera::kRuleScene:
+            add(app.camera.ruleScene()->btnBack);
+            break;
+        case MainCamera::kSettingScene:
+            add(app.camera.settingScene()->btnBack);
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -120,9 +130,12 @@ bool returnToTitle(MonkeyApp& app) {
         }
         if (scene == MainCamera::kMainScene) {
             InGameMenu& menu = app.table->menu();
-            if (menu.switchPanel.IsVisible()) app.tap(menu.switchPanel.btnConfirm->node());
-            else if (menu.settingPanel.IsVisible()) app.tap(menu.settingPanel.btnQuit->node());
-            else app.back();
+            if (menu.switchPanel.IsVisible())
+                app.tap(menu.switchPanel.btnConfirm->node());
+            else if (menu.settingPanel.IsVisible())
+                app.tap(menu.settingPanel.btnQuit->node());
+            else
+                app.back();
             continue;
         }
         if (scene == MainCamera::kRecordScene && app.camera.recordScene()->dlgReset->IsVisible()) {
@@ -168,7 +181,9 @@ TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
         } else if (roll < 75) {
             std::vector<engine::Button*> buttons = buttonsOnScreen(*app);
             if (!buttons.empty())
-                app->tap(buttons[static_cast<std::size_t>(rng.range(0, static_cast<int>(buttons.size())))]->node());
+                app->tap(buttons[static_cast<std::size_t>(
+                                     rng.range(0, static_cast<int>(buttons.size())))]
+                             ->node());
         } else if (roll < 92) {
             // A drag: down, a few moves, up somewhere else.
             float x = static_cast<float>(rng.range(0, static_cast<int>(w)));
@@ -194,7 +209,8 @@ TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
             continue;
         }
         if (i % 5000 == 0) {
-            ASSERT_TRUE(returnToTitle(*app)) << "stuck after " << i << " actions on screen " << app->camera.curScene();
+            ASSERT_TRUE(returnToTitle(*app))
+                << "stuck after " << i << " actions on screen " << app->camera.curScene();
             EXPECT_EQ(app->engine.clock().timeScale(), 1) << "the game was left paused";
         }
     }
@@ -202,9 +218,11 @@ TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
     expectPrefsReadable(app->prefs);
     EXPECT_TRUE(app->prefs.flush());
     app.reset();
-    std::printf("monkey: %d actions, %d restarts, frames on screens %d %d %d %d %d\n", kActions, restarts,
-                scenesSeen[0], scenesSeen[1], scenesSeen[2], scenesSeen[3], scenesSeen[4]);
-    for (int id = 0; id < 5; ++id) EXPECT_GT(scenesSeen[id], 0) << "screen " << id << " never reached";
+    std::printf("monkey: %d actions, %d restarts, frames on screens %d %d %d %d %d\n", kActions,
+                restarts, scenesSeen[0], scenesSeen[1], scenesSeen[2], scenesSeen[3],
+                scenesSeen[4]);
+    for (int id = 0; id < 5; ++id)
+        EXPECT_GT(scenesSeen[id], 0) << "screen " << id << " never reached";
     // The file the run left behind reads back whole.
     PrefsFile reread(file);
     expectPrefsReadable(reread);

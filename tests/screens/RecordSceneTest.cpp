@@ -26,7 +26,8 @@ TEST(RecordScene, FreshStoreShowsZeroEverywhereWithItsUnits) {
     ASSERT_EQ(records.listTextScore.size(), 23u);
     const std::string times = app.text().GetValue("times"), pts = app.text().GetValue("Pts");
     ASSERT_FALSE(times.empty());
-    for (int row : {0, 1, 2, 4, 9, 10, 11, 22}) EXPECT_EQ(valueOf(records, row), "0" + times) << row;
+    for (int row : {0, 1, 2, 4, 9, 10, 11, 22})
+        EXPECT_EQ(valueOf(records, row), "0" + times) << row;
     EXPECT_EQ(valueOf(records, 3), "0%");
     for (int row : {5, 6, 7, 8}) EXPECT_EQ(valueOf(records, row), "0" + pts) << row;
 }
@@ -40,8 +41,10 @@ TEST(RecordScene, ValuesAreReadAfreshOnEveryVisit) {
         const char* rate;
         const char* average;
     } cases[] = {
-        {3, 1, 10, "33%", "10.00pt"}, {3, 2, 10, "66%", "5.00pt"},
-        {4, 3, 10, "75%", "3.33pt"},  {8, 4, 25, "50%", "6.25pt"},
+        {3, 1, 10, "33%", "10.00pt"},
+        {3, 2, 10, "66%", "5.00pt"},
+        {4, 3, 10, "75%", "3.33pt"},
+        {8, 4, 25, "50%", "6.25pt"},
     };
     for (const auto& c : cases) {
         app.prefs.setInt("game_count", c.games);

@@ -9,8 +9,7 @@
 namespace koikoi::screens {
 namespace {
 
-const char* const kLanguages[] = {"English", "Japanese", "ChineseSimplified",
-                                  "ChineseTraditional"};
+const char* const kLanguages[] = {"English", "Japanese", "ChineseSimplified", "ChineseTraditional"};
 
 int leadingNumber(const std::string& text) {
     const auto start = text.find_first_of("0123456789");
@@ -71,10 +70,10 @@ TEST(RulePage, YakuFacesAreTheCardsOfEachSet) {
 TEST(RulePage, CardPointsCoverTheDeck) {
     int counts[21] = {};
     for (int face = 0; face < 48; ++face) ++counts[cardListPoints(face)];
-    EXPECT_EQ(counts[20], 5);   // lights
-    EXPECT_EQ(counts[10], 9);   // animals
-    EXPECT_EQ(counts[5], 10);   // ribbons
-    EXPECT_EQ(counts[1], 24);   // plain cards
+    EXPECT_EQ(counts[20], 5);  // lights
+    EXPECT_EQ(counts[10], 9);  // animals
+    EXPECT_EQ(counts[5], 10);  // ribbons
+    EXPECT_EQ(counts[1], 24);  // plain cards
     EXPECT_EQ(cardListPoints(-1), 0);
     EXPECT_EQ(cardListPoints(48), 0);
 }
@@ -84,7 +83,7 @@ TEST(RulePage, EveryPageHasItsSectionsAndTwelveMonths) {
         const RulePage& page = rulePageFor(language);
         for (const std::string& title : page.sectionTitles) EXPECT_FALSE(title.empty()) << language;
         EXPECT_GE(page.howToPlay.size(), 4u) << language;
-        EXPECT_EQ(page.specialYaku.size(), 6u) << language;   // three headings, one bullet each
+        EXPECT_EQ(page.specialYaku.size(), 6u) << language;    // three headings, one bullet each
         EXPECT_EQ(page.optionalRules.size(), 4u) << language;  // two headings, one bullet each
         ASSERT_EQ(page.months.size(), 12u) << language;
         for (int m = 0; m < 12; ++m) {
@@ -95,7 +94,8 @@ TEST(RulePage, EveryPageHasItsSectionsAndTwelveMonths) {
             }
         }
     }
-    EXPECT_EQ(rulePageFor("English").months[10].cardNames[2], "Ribbon");  // Willow's ribbon is third
+    EXPECT_EQ(rulePageFor("English").months[10].cardNames[2],
+              "Ribbon");  // Willow's ribbon is third
     EXPECT_EQ(rulePageFor("Japanese").months[0].cardPoints[0], "20点");
     EXPECT_EQ(rulePageFor("English").months[2].plant, "(Cherry \nBlossom)");
 }

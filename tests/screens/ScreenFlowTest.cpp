@@ -4,8 +4,8 @@
 
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
-#include "screens/SettingScene.h"
 #include "screens/ScreensFixture.h"
+#include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 
 namespace koikoi::screens::test {
@@ -45,15 +45,17 @@ TEST(ScreenFlow, EveryScreenIsReachedWithFadesAndLeftByItsBackButtonAndTheBackKe
             EXPECT_GT(app.camera.alpha(), 0.8f);
             app.seconds(0.5);
             EXPECT_EQ(app.camera.alpha(), 0);
-            Screen* shown = c.id == MainCamera::kRecordScene ? static_cast<Screen*>(app.camera.recordScene())
-                            : c.id == MainCamera::kRuleScene ? static_cast<Screen*>(app.camera.ruleScene())
-                                                             : static_cast<Screen*>(app.camera.settingScene());
+            Screen* shown =
+                c.id == MainCamera::kRecordScene ? static_cast<Screen*>(app.camera.recordScene())
+                : c.id == MainCamera::kRuleScene ? static_cast<Screen*>(app.camera.ruleScene())
+                                                 : static_cast<Screen*>(app.camera.settingScene());
             ASSERT_NE(shown, nullptr);
             if (visit == 0) first = shown;
             EXPECT_EQ(shown, first) << "a screen is created once and kept";
             EXPECT_TRUE(shown->canvasNode().active());
             // Leave by the back button on the first visit, by the back key on the second.
-            if (visit == 0) app.go(*static_cast<ListScreen*>(shown)->btnBack);
+            if (visit == 0)
+                app.go(*static_cast<ListScreen*>(shown)->btnBack);
             else {
                 app.back();
                 app.seconds(1.1);

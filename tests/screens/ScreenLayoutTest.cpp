@@ -29,7 +29,8 @@ TEST(ScreenLayout, BackgroundCoversTheScreen) {
     const struct {
         float aspect, scale;
     } cases[] = {{0.5625f, 1.0f}, {0.75f, 1.3333f}, {0.4615f, 1.2189f}, {1.0f, 1.7778f}};
-    for (const auto& c : cases) EXPECT_NEAR(backgroundCoverScale(c.aspect), c.scale, 1e-3) << c.aspect;
+    for (const auto& c : cases)
+        EXPECT_NEAR(backgroundCoverScale(c.aspect), c.scale, 1e-3) << c.aspect;
 }
 
 TEST(ScreenLayout, TitleMenuOnTheReferenceScreenAndWithAnInset) {

@@ -22,29 +22,33 @@ namespace koikoi::screens {
 namespace {
 
 class StillTable : public Screen {
-public:
-    explicit StillTable(engine::Node& parent) : canvas_(parent.createChild("mainCanvas")) { canvas_.addRect(); }
+  public:
+    explicit StillTable(engine::Node& parent) : canvas_(parent.createChild("mainCanvas")) {
+        canvas_.addRect();
+    }
     engine::Node& canvasNode() override { return canvas_; }
     void onLoaded() override {}
     void onBackKey() override {}
 
-private:
+  private:
     engine::Node& canvas_;
 };
 
 // Labels that keep their box (no fitting) must hold their text in it; every
 // label must stay within the screen's width.
-void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth, const std::string& where) {
+void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth,
+                    const std::string& where) {
     if (!node.activeInHierarchy()) return;
     if (engine::Label* label = node.label(); label && !label->text().empty() && node.rect()) {
         const engine::PixelRect box = node.rect()->screenBounds();
         EXPECT_GE(box.x, -1) << where << ": \"" << label->text() << "\" starts off the screen";
-        EXPECT_LE(box.x + box.w, screenWidth + 1) << where << ": \"" << label->text() << "\" runs off the screen";
+        EXPECT_LE(box.x + box.w, screenWidth + 1)
+            << where << ": \"" << label->text() << "\" runs off the screen";
         if (label->fit == engine::TextFit::None) {
             const engine::Vec2 need = ui.preferredSize(*label);
             EXPECT_LE(need.y, node.rect()->height() + 1)
-                << where << ": \"" << label->text() << "\" needs " << need.x << " × " << need.y << ", has "
-                << node.rect()->width() << " × " << node.rect()->height();
+                << where << ": \"" << label->text() << "\" needs " << need.x << " × " << need.y
+                << ", has " << node.rect()->width() << " × " << node.rect()->height();
         }
     }
     for (const auto& child : node.children()) expectTextFits(ui, *child, screenWidth, where);
@@ -52,7 +56,8 @@ void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth,
 
 TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
     LogCapture quiet;
-    const std::filesystem::path dir = std::filesystem::path(KOIKOI_ASSET_DIR).parent_path() / "screen_looks";
+    const std::filesystem::path dir =
+        std::filesystem::path(KOIKOI_ASSET_DIR).parent_path() / "screen_looks";
     std::filesystem::create_directories(dir);
     const struct {
         const char* locale;
@@ -67,7 +72,8 @@ TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
         const float width = static_cast<float>(h.engine().screenWidth());
         auto check = [&](const char* name, engine::Node& canvas) {
             expectTextFits(h.engine().ui(), canvas, width, std::string(lang.tag) + " " + name);
-            EXPECT_TRUE(h.screenshot((dir / (std::string(lang.tag) + "_" + name + ".png")).string()));
+            EXPECT_TRUE(
+                h.screenshot((dir / (std::string(lang.tag) + "_" + name + ".png")).string()));
         };
         check("title", camera.startScene().canvasNode());
         camera.startScene().onQuit();
@@ -83,9 +89,10 @@ TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
         for (const auto& list : lists) {
             camera.ShowScene(list.id);
             h.step(0.8);
-            Screen* screen = list.id == MainCamera::kSettingScene  ? static_cast<Screen*>(camera.settingScene())
-                             : list.id == MainCamera::kRecordScene ? static_cast<Screen*>(camera.recordScene())
-                                                                   : static_cast<Screen*>(camera.ruleScene());
+            Screen* screen =
+                list.id == MainCamera::kSettingScene  ? static_cast<Screen*>(camera.settingScene())
+                : list.id == MainCamera::kRecordScene ? static_cast<Screen*>(camera.recordScene())
+                                                      : static_cast<Screen*>(camera.ruleScene());
             check(list.name, screen->canvasNode());
         }
         // The rules' card list and their end; the statistics' last rows.

@@ -22,7 +22,7 @@
 namespace koikoi::screens::test {
 
 class FakeTable : public Screen {
-public:
+  public:
     explicit FakeTable(engine::Node& parent) : canvas(parent.createChild("mainCanvas")) {
         canvas.addCanvas();
         canvas.addRect();

@@ -38,7 +38,8 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
         EXPECT_EQ(settings.checkBoxAt(3)->checked(), 0);
         EXPECT_EQ(settings.checkBoxAt(4)->checked(), 0);
         EXPECT_EQ(settings.checkBoxAt(3)->label(0).text(), app.text().GetValue("Easy"));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.checkBoxAt(4)->label(i).text(), c.months[i]) << c.language;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(settings.checkBoxAt(4)->label(i).text(), c.months[i]) << c.language;
         // The chosen position reads black, the others white.
         EXPECT_EQ(settings.checkBoxAt(4)->label(0).color.r, 0);
         EXPECT_EQ(settings.checkBoxAt(4)->label(1).color.r, 1);
@@ -57,9 +58,9 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
 TEST(SettingScene, EveryRowStoresItsChoiceAndFlushesAtOnce) {
     ScreensApp app;
     SettingScene& settings = openSettings(app);
-    const char* keys[9] = {"is_backgroud_music_on", "is_sound_effect_on", "is_card_tip_on",
-                           "computer_level", "select_month", "is_jian_jiu_enable",
-                           "is_seven_point_double_on", "is_koi_double_on", "is_hand_four"};
+    const char* keys[9] = {"is_backgroud_music_on",    "is_sound_effect_on", "is_card_tip_on",
+                           "computer_level",           "select_month",       "is_jian_jiu_enable",
+                           "is_seven_point_double_on", "is_koi_double_on",   "is_hand_four"};
     for (int row = 0; row < 9; ++row) {
         app.reveal(*settings.scrollRect, settings.rowLabel(row)->node());
         if (TogglePanel* toggle = settings.toggleAt(row)) {
@@ -111,7 +112,8 @@ TEST(SettingScene, SoundEffectsFollowTheirSwitch) {
     const std::size_t calls = app.backend.audio.log.size();
     app.go(*settings.btnBack);  // the back button's effect is dropped
     for (std::size_t i = calls; i < app.backend.audio.log.size(); ++i)
-        EXPECT_EQ(app.backend.audio.log[i].rfind("effect", 0), std::string::npos) << app.backend.audio.log[i];
+        EXPECT_EQ(app.backend.audio.log[i].rfind("effect", 0), std::string::npos)
+            << app.backend.audio.log[i];
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST(ModalPanel, OpensAndClosesInTwoTenthsAndRunsAPressInOrder) {
     EXPECT_FALSE(dialog.parts().root->active());
 
     std::vector<std::string> order;
-    dialog.SetEvent([&] { order.push_back(dialog.IsVisible() ? "yes while shown" : "yes after close"); },
-                    [&] { order.push_back("no"); });
+    dialog.SetEvent(
+        [&] { order.push_back(dialog.IsVisible() ? "yes while shown" : "yes after close"); },
+        [&] { order.push_back("no"); });
     dialog.Show();
     EXPECT_TRUE(dialog.IsVisible());
     EXPECT_TRUE(dialog.IsAnimation());
@@ -167,8 +168,8 @@ TEST(Battery, LevelsAndPercentFromThePlatform) {
     const struct {
         float platform;
         int percent, level;
-    } cases[] = {{1.0f, 100, 4}, {0.8f, 80, 4}, {0.799f, 79, 3}, {0.6f, 60, 3}, {0.45f, 45, 2},
-                 {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},   {-1.0f, 50, 2}};
+    } cases[] = {{1.0f, 100, 4}, {0.8f, 80, 4},  {0.799f, 79, 3}, {0.6f, 60, 3}, {0.45f, 45, 2},
+                 {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},    {-1.0f, 50, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(Battery::percentFor(c.platform), c.percent) << c.platform;
         EXPECT_EQ(Battery::levelFor(Battery::percentFor(c.platform)), c.level) << c.platform;
