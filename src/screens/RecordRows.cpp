@@ -27,7 +27,7 @@ constexpr std::array<Names, kRecordRowCount> kRowNames = {{
     {"Akatan", "赤短", "赤短", "赤短"},
     {"Aotan", "青短", "青短", "青短"},
     {"Tane", "タネ", "种", "種"},
-    {"Tan", "夕ン", "短册", "短冊"},
+    {"Tan", "タン", "短册", "短冊"},
     {"Kasu", "カス", "空", "空"},
 }};
 }  // namespace

@@ -31,7 +31,7 @@ std::vector<RuleYaku> yakuList() {
          "Five animal cards, and 1 more point for each one beyond five. The Sake Cup counts here "
          "as well.",
          faces[9]},
-        {"Tan (Ribbon, 夕ン)", "(1 pt)",
+        {"Tan (Ribbon, タン)", "(1 pt)",
          "Five ribbons of any kind, and 1 more point for each one beyond five.", faces[10]},
         {"Kasu (Plain, カス)", "(1 pt)",
          "Ten plain cards, and 1 more point for each one beyond ten.", faces[11]},

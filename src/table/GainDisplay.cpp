@@ -16,7 +16,7 @@ using cards::CardState;
 constexpr float kLineStep = 0.77f;
 
 const char* const kSlotNames[kYakuCount] = {
-    "三光", "四光", "雨四光", "五光", "月見酒", "花見酒", "猪鹿蝶", "赤短", "青短", "タネ", "夕ン", "カス",
+    "三光", "四光", "雨四光", "五光", "月見酒", "花見酒", "猪鹿蝶", "赤短", "青短", "タネ", "タン", "カス",
 };
 
 const char* platePictureName(int picture) {

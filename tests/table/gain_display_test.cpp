@@ -127,7 +127,7 @@ TEST(GainPlates, TheComputersPlatesStackUpward) {
     EXPECT_TRUE(f.visible(1, kChiDuan));
     EXPECT_NEAR(f.platePosition(1, kChiDuan).y, b.y, 1e-4f);
     EXPECT_NEAR(f.platePosition(1, cards::kStrip).y, b.y + 0.77f, 1e-4f);
-    EXPECT_EQ(f.text(1, cards::kStrip), "夕ン 3");
+    EXPECT_EQ(f.text(1, cards::kStrip), "タン 3");
     EXPECT_LT(b.y, f.scene->layout().ptStrip[1][0].y);  // the lower edge of its cards
 }
 
