@@ -37,11 +37,17 @@ bool parseSeed(const std::string& text, AppOptions& o) {
     return true;
 }
 
+// Screenshots are taken at most a day of game time in: far beyond that a 1/60 s
+// step no longer moves a double clock, and the run would never reach the moment.
+constexpr double kLatestScreenshotSeconds = 24 * 60 * 60;
+
 bool parseSeconds(const std::string& text, AppOptions& o) {
     if (text.empty()) return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) return false;
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > kLatestScreenshotSeconds)
+        return false;
     o.screenshotAt = value;
     return true;
 }
@@ -72,7 +78,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--seed", {"a non-negative integer", parseSeed}},
         {"--screenshot",
          {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screenshotFile); }}},
-        {"--at", {"a non-negative number of seconds", parseSeconds}},
+        {"--at", {"a number of seconds from 0 to 86400", parseSeconds}},
         {"--set", {"KEY=VALUE", parseSet}},
         {"--screen", {"a screen name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screen); }}},
         {"--log", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.logFile); }}},
