@@ -7,6 +7,7 @@
 # Usage: tools/xvfb_check.sh KOIKOI_BINARY [OUTPUT_FOLDER]
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 binary=${1:?usage: xvfb_check.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
 out=${2:-$(mktemp -d)}
@@ -41,16 +42,7 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
 SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --screen engine --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
 game=$!
 
-window=""
-for _ in $(seq 100); do
-  # Only the window of this game process: another build's game may be
-  # showing its own koikoi window on a display that was taken over.
-  window=$(xdotool search --all --pid "$game" --name '^koikoi' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game exited before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named koikoi appeared"
+window=$(game_window "$game") || fail "the game's window did not open"
 sleep 1  # let it draw a few frames
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

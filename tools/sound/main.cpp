@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Sounds.h"
-#include "Spectrogram.h"
+#include "SoundPicture.h"
 #include "Wav.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!pictures.empty() &&
-            !writeSpectrogram(pictures + "/" + std::string(recipe.name) + ".pgm", samples))
+            !writeSoundPicture(pictures + "/" + std::string(recipe.name) + ".pgm", samples))
             std::fprintf(stderr, "soundgen: cannot write a picture into %s\n", pictures.c_str());
         if (report) {
             const Level level = measure(samples);

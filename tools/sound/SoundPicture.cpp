@@ -1,4 +1,4 @@
-#include "Spectrogram.h"
+#include "SoundPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ void fft(std::vector<std::complex<double>>& a) {
 
 }  // namespace
 
-bool writeSpectrogram(const std::string& file, const Buffer& samples) {
+bool writeSoundPicture(const std::string& file, const Buffer& samples) {
     const int width = std::clamp(static_cast<int>(samples.size() / 256), 200, 1600);
     const double hop = static_cast<double>(samples.size()) / width;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * (kHeight + kEnvelope), 0);

@@ -7,6 +7,6 @@
 
 namespace koikoi::sound {
 
-bool writeSpectrogram(const std::string& file, const Buffer& samples);
+bool writeSoundPicture(const std::string& file, const Buffer& samples);
 
 }  // namespace koikoi::sound
