@@ -2,10 +2,11 @@
 // the twelve progress checks of both players, and scoring a round.
 #include <benchmark/benchmark.h>
 
-#include "ai/AI.h"
-#include "cards/Progress.h"
-#include "cards/Scoring.h"
+#include "rules/AI.h"
+#include "rules/Progress.h"
+#include "rules/Scoring.h"
 #include "storage/MemoryPrefs.h"
+#include "storage/RoundBooking.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct BusyTable {
     Random random{1};
     std::array<Player, 2> players;
     DeskPiles desk;
-    ai::AI ai{random, prefs};
+    ai::AI ai{random};
 
     BusyTable() {
         players[0].id = 0;
@@ -74,9 +75,9 @@ void BM_ScoreRound(benchmark::State& state) {
     std::array<int, 12> history{};
     Streaks streaks;
     for (auto _ : state) {
-        recordRoundStatistics(t.prefs, streaks, 0, winner, winner);
-        const RoundScore score = scoreRound(winner, loser, {}, t.prefs);
-        benchmark::DoNotOptimize(bookRound(t.prefs, history, 1, true, score.total));
+        recordRoundStatistics(t.prefs, streaks, 0, winner, winner, true);
+        const RoundScore score = scoreRound(winner, loser, {}, HouseRules{});
+        benchmark::DoNotOptimize(bookRound(t.prefs, history, 1, true, score.total, 3));
     }
 }
 BENCHMARK(BM_ScoreRound);

@@ -1,14 +1,21 @@
 # The game's pictures and sounds are made at build time by our own generators
 # in tools/, into ${KOIKOI_ASSET_DIR}. Text resources are copied from assets/.
 set(KOIKOI_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
-target_compile_definitions(koikoi_lib PUBLIC KOIKOI_ASSET_DIR="${KOIKOI_ASSET_DIR}")
+target_compile_definitions(koikoi_engine PUBLIC KOIKOI_ASSET_DIR="${KOIKOI_ASSET_DIR}")
+target_compile_definitions(koikoi_art PUBLIC KOIKOI_ASSET_DIR="${KOIKOI_ASSET_DIR}")
+
+# Each generator links only what it draws with, so an edit to the rules or
+# the game does not make every picture and sound again.
+set(koikoi_artgen_links koikoi_art koikoi::sdl)
+set(koikoi_soundgen_links)
 
 set(_asset_stamps)
 foreach(gen art sound)
   file(GLOB_RECURSE _gen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/${gen}/*.cpp)
   if(_gen_sources)
     add_executable(koikoi_${gen}gen ${_gen_sources})
-    target_link_libraries(koikoi_${gen}gen PRIVATE koikoi_lib)
+    target_link_libraries(koikoi_${gen}gen PRIVATE ${koikoi_${gen}gen_links})
+    target_include_directories(koikoi_${gen}gen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     koikoi_warnings(koikoi_${gen}gen)
     set(_stamp ${CMAKE_BINARY_DIR}/${gen}.stamp)
     add_custom_command(OUTPUT ${_stamp}

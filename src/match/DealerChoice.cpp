@@ -3,7 +3,7 @@
 // over and the holder of the earlier month deals.
 #include <string>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "match/MainScene.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/Desk.h"
-#include "cards/Scoring.h"
+#include "rules/Desk.h"
+#include "rules/Scoring.h"
 
 namespace koikoi::match {
 

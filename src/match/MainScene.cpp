@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Label.h"

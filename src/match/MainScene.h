@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "cards/Player.h"
+#include "rules/Player.h"
 #include "engine/Engine.h"
-#include "match/DealRules.h"
+#include "rules/DealRules.h"
 #include "storage/Prefs.h"
 #include "table/Announcements.h"
 #include "table/Card.h"

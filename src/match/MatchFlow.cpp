@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameLog.h"
-#include "match/MatchResult.h"
+#include "rules/MatchResult.h"
 #include "match/RoundEnd.h"
 #include "match/TurnFlow.h"
 #include "storage/Keys.h"

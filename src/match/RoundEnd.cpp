@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/GameLog.h"
 #include "match/TurnFlow.h"
+#include "storage/Settings.h"
 #include "table/TableHand.h"
 
 namespace koikoi::match {
@@ -33,7 +34,7 @@ const char* howItEnded(const cards::RoundEnding& e) {
 
 RoundEnd::RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, Prefs& prefs,
                    MatchHooks& hooks)
-    : streaks(cards::Streaks::load(prefs)), s_(scene), turns_(turns), v_(score), prefs_(prefs), hooks_(hooks) {}
+    : streaks(Streaks::load(prefs)), s_(scene), turns_(turns), v_(score), prefs_(prefs), hooks_(hooks) {}
 
 RoundEnd::~RoundEnd() { s_.engine().scheduler().cancelAll(this); }
 
@@ -61,7 +62,8 @@ void RoundEnd::gameFinish() {
     for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
     const int winner = cards::decideWinner(ending());
     s_.winner = winner;
-    cards::recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)]);
+    recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)],
+                          readBoolSetting(prefs_, kJianJiuEnabel));
     prefs_.flush();
 
     auto& tweens = s_.engine().tweens();
@@ -138,8 +140,9 @@ void RoundEnd::showScore() {
     const int winner = s_.winner;
     const cards::RoundEnding e = ending();
     lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
-                                  s_.players[static_cast<size_t>(1 - winner)], e, prefs_);
-    cards::bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total);
+                                  s_.players[static_cast<size_t>(1 - winner)], e, readHouseRules(prefs_));
+    bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total,
+              roundsForSelectMonth(readIntSetting(prefs_, kSelectMonth)));
     prefs_.flush();
     showLines();
 }
@@ -193,7 +196,7 @@ void RoundEnd::showLines() {
         again.image()->color = kWhite;
         table::ScoreView::setButton(again, true);
         sheetShown = true;
-        if (cards::countSheetForRating(prefs_, s_.winner == 0)) {
+        if (countSheetForRating(prefs_, s_.winner == 0)) {
             prefs_.flush();
             rateShown = true;
             if (hooks_.showRate) hooks_.showRate();

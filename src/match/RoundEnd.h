@@ -5,7 +5,8 @@
 // points, the next button and, in time, the rating prompt.
 #include <functional>
 
-#include "cards/Scoring.h"
+#include "rules/Scoring.h"
+#include "storage/RoundBooking.h"
 #include "match/MainScene.h"
 #include "match/MatchHooks.h"
 #include "table/ScoreView.h"
@@ -34,7 +35,7 @@ public:
     // The scroll closes: the ends move in and fade (used by the next round and a rematch).
     void closeScroll(float duration);
 
-    cards::Streaks streaks;
+    Streaks streaks;
     cards::RoundScore lastScore;  // the last round's score, as the sheet shows it
     bool sheetShown = false;      // the last round's sheet is complete
     bool rateShown = false;       // the rating prompt opened at the last sheet

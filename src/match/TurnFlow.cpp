@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
-#include "match/DealRules.h"
+#include "rules/DealRules.h"
 #include "match/GameLog.h"
-#include "match/TurnRules.h"
+#include "rules/TurnRules.h"
+#include "rules/Yaku.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/PileView.h"
@@ -33,28 +34,10 @@ int capturedKindIndex(cards::CardType kind) {
     }
 }
 
-const char* yakuCaption(table::Anim anim) {
-    switch (anim) {
-        case table::Anim::fiveBright: return "FiveLight";
-        case table::Anim::fourBright: return "FourLight";
-        case table::Anim::rainFourBright: return "RainyLight";
-        case table::Anim::threeBright: return "ThreeLight";
-        case table::Anim::yueJianJiu: return "yuejianjiu";
-        case table::Anim::huaJianJiu: return "huajianjiu";
-        case table::Anim::zhuludie: return "zhuludie";
-        case table::Anim::chiduan: return "chiduan";
-        case table::Anim::qingduan: return "qingduan";
-        case table::Anim::pointGet: return "Seed";
-        case table::Anim::stripGet: return "Ribbon";
-        case table::Anim::skinGet: return "Plain";
-    }
-    return "";
-}
-
 }  // namespace
 
 TurnFlow::TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& hooks)
-    : s_(scene), prefs_(prefs), hooks_(hooks), ai_{ai::AI(random, prefs), ai::AI(random, prefs)} {
+    : s_(scene), prefs_(prefs), hooks_(hooks), ai_{ai::AI(random), ai::AI(random)} {
     for (int p = 0; p < 2; ++p) {
         ai::AI& ai = ai_[static_cast<size_t>(p)];
         ai.mySelf = &s_.players[static_cast<size_t>(p)];
@@ -67,6 +50,13 @@ TurnFlow::TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& h
 }
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
+
+ai::AI& TurnFlow::computer(int player) {
+    ai::AI& ai = ai_[static_cast<size_t>(player)];
+    // The sake-cup rule as the store holds it at this decision.
+    ai.rules.jianJiu = readBoolSetting(prefs_, kJianJiuEnabel);
+    return ai;
+}
 
 double TurnFlow::now() const { return s_.engine().clock().time(); }
 
@@ -149,7 +139,7 @@ void TurnFlow::playerActive() {
 void TurnFlow::playerAutoOutCard() {
     const int player = s_.activePlayer;
     const cards::DeskPiles desk = deskCodes();
-    const cards::CardCode code = ai_[static_cast<size_t>(player)].GetOutCard(desk);
+    const cards::CardCode code = computer(player).GetOutCard(desk);
     if (!s_.players[static_cast<size_t>(player)].holdsInHand(code)) {
         logWarning("turn flow: the computer named no card of its hand");
         return;
@@ -203,7 +193,7 @@ int TurnFlow::chooseBy(int player, const std::vector<int>& piles, Card& card) {
     if (player == 1) {
         std::vector<cards::CardCode> codes;
         for (const Card* c : selCardList) codes.push_back(c->value);
-        const cards::CardCode pick = ai_[1].SelectOne(codes);
+        const cards::CardCode pick = computer(1).SelectOne(codes);
         for (size_t i = 0; i < codes.size(); ++i) {
             if (codes[i] == pick) return piles[i];
         }
@@ -344,7 +334,7 @@ void TurnFlow::resolveDrawn() {
         if (autoplay) {
             std::vector<cards::CardCode> codes;
             for (const Card* c : selCardList) codes.push_back(c->value);
-            Card* pick = &s_.cardOf(ai_[0].SelectOne(codes));
+            Card* pick = &s_.cardOf(computer(0).SelectOne(codes));
             s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
                                            [this, pick] { onCardSelect(*pick); });
         }
@@ -438,7 +428,7 @@ void TurnFlow::PlayerGainCard() {
 void TurnFlow::announce() {
     const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
     const int active = s_.activePlayer;
-    const std::vector<table::Anim> anims =
+    const std::vector<int> anims =
         completingAnnouncements(gainStates[static_cast<size_t>(active)], jianJiu);
     haveCompletingCount = static_cast<int>(anims.size());
     s_.announcements().haveCompletingCount = haveCompletingCount;
@@ -451,7 +441,7 @@ void TurnFlow::announce() {
     }
     if (log) {
         std::vector<std::string> names;
-        for (table::Anim a : anims) names.emplace_back(yakuCaption(a));
+        for (int yaku : anims) names.emplace_back(cards::yakuFact(yaku).captionKey);
         log->yaku(now(), active, names);
     }
     tweens.fade(mask, 0.5f, 0.2);
@@ -462,11 +452,11 @@ void TurnFlow::announce() {
         number.node().localPosition =
             Vec3{s_.layout().getScreenWidth() / 200.0f + 2.34f, s_.layout().centerY - 1.5f, 0};
     });
-    for (table::Anim anim : anims) {
-        seq.call([this, anim, active] {
-            const int count = announcementCount(anim, s_.players[static_cast<size_t>(active)]);
+    for (int yaku : anims) {
+        seq.call([this, yaku, active] {
+            const int count = announcementCount(yaku, s_.players[static_cast<size_t>(active)]);
             if (count >= 0) s_.announcements().spriteText().setNumber(count);
-            s_.announcements().PlayAnim(static_cast<int>(anim));
+            s_.announcements().PlayAnim(static_cast<int>(table::animForYaku(yaku)));
             haveCompletingCount = std::max(0, haveCompletingCount - 1);
         });
         seq.wait(2.5);
@@ -482,7 +472,7 @@ void TurnFlow::askKoiKoi() {
     }
     if (log) log->koikoiQuestion(now(), active);
     if (active == 1) {
-        if (ai_[1].isContinue(deskCodes())) {
+        if (computer(1).isContinue(deskCodes())) {
             onContinue();
         } else {
             onStop();
@@ -491,7 +481,7 @@ void TurnFlow::askKoiKoi() {
     }
     if (hooks_.showGoStop) hooks_.showGoStop();
     if (autoplay) {
-        const bool go = ai_[0].isContinue(deskCodes());
+        const bool go = computer(0).isContinue(deskCodes());
         s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
             if (hooks_.closeGoStop) hooks_.closeGoStop();
             if (go) {

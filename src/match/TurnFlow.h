@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "ai/AI.h"
-#include "cards/Desk.h"
-#include "cards/Player.h"
+#include "rules/AI.h"
+#include "rules/Desk.h"
+#include "rules/Player.h"
 #include "match/MainScene.h"
 #include "match/MatchHooks.h"
 
@@ -90,6 +90,7 @@ private:
     int chooseBy(int player, const std::vector<int>& piles, Card& card);
     Vec3 stackPoint(int pile) const;
     double now() const;
+    ai::AI& computer(int player);
 
     MainScene& s_;
     Prefs& prefs_;

@@ -1,5 +1,6 @@
 #include "screens/RulePage.h"
 
+#include "rules/Yaku.h"
 #include "screens/PageLanguage.h"
 
 namespace koikoi::screens {
@@ -24,6 +25,11 @@ std::array<std::string, 4> monthPoints(int month, const std::string& unit) {
     for (int k = 0; k < 4; ++k)
         points[k] = std::to_string(cardListPoints((month - 1) * 4 + k)) + unit;
     return points;
+}
+
+std::string yakuPointsText(int entry, const std::string& unit) {
+    const int yaku = cards::kRulesPageOrder[static_cast<std::size_t>(entry)];
+    return "(" + std::to_string(cards::yakuFact(yaku).points) + unit + ")";
 }
 
 const std::array<std::vector<int>, 12>& yakuFaces() {

@@ -60,6 +60,10 @@ int cardListPoints(int faceIndex);
 // The four card-list captions' points of a month (1–12) with a unit, e.g. "20pt".
 std::array<std::string, 4> monthPoints(int month, const std::string& unit);
 
+// The points of entry `entry` of the yaku list as the scorer counts them,
+// from the yaku table: "(15" + unit + ")".
+std::string yakuPointsText(int entry, const std::string& unit);
+
 // The face indexes of the twelve yaku, shared by every language.
 const std::array<std::vector<int>, 12>& yakuFaces();
 

@@ -8,32 +8,33 @@ using K = RuleParagraph::Kind;
 
 std::vector<RuleYaku> yakuList() {
     const auto& faces = yakuFaces();
+    const auto pts = [](int entry) { return yakuPointsText(entry, " pt"); };
     return {
-        {"GoKou (Light Five, 五光)", "(15 pt)", "All five lights.", faces[0]},
-        {"Shikou (Light Four, 四光)", "(10 pt)", "Four lights without the Rain Man of November.",
+        {"GoKou (Light Five, 五光)", pts(0), "All five lights.", faces[0]},
+        {"Shikou (Light Four, 四光)", pts(1), "Four lights without the Rain Man of November.",
          faces[1]},
-        {"Ameshikou (Rain Light Four, 雨四光)", "(8 pt)",
+        {"Ameshikou (Rain Light Four, 雨四光)", pts(2),
          "Four lights, one of them the Rain Man of November.", faces[2]},
-        {"Sankou (Light Three, 三光)", "(6 pt)",
+        {"Sankou (Light Three, 三光)", pts(3),
          "Three lights without the Rain Man. Three lights with him make no yaku.", faces[3]},
-        {"Hanamizake (Cherry Blossom & Cup, 花見酒)", "(5 pt)",
+        {"Hanamizake (Cherry Blossom & Cup, 花見酒)", pts(4),
          "The Curtain of March and the Sake Cup of September. Only while the sake cup rule is ON.",
          faces[4]},
-        {"Tsukimizake (Moon & Cup, 月見酒)", "(5 pt)",
+        {"Tsukimizake (Moon & Cup, 月見酒)", pts(5),
          "The Moon of August and the Sake Cup. Only while the sake cup rule is ON.", faces[5]},
-        {"InoShikaCho (Boar Deer Butterfly, 猪鹿蝶)", "(5 pt)",
+        {"InoShikaCho (Boar Deer Butterfly, 猪鹿蝶)", pts(6),
          "The Boar of July, the Deer of October and the Butterfly of June.", faces[6]},
-        {"Akatan (Red Ribbon, 赤短)", "(5 pt)",
+        {"Akatan (Red Ribbon, 赤短)", pts(7),
          "The three red poem ribbons of January, February and March.", faces[7]},
-        {"Aotan (Blue Ribbon, 青短)", "(5 pt)",
+        {"Aotan (Blue Ribbon, 青短)", pts(8),
          "The three blue ribbons of June, September and October.", faces[8]},
-        {"Tane (Seed, タネ)", "(1 pt)",
+        {"Tane (Seed, タネ)", pts(9),
          "Five animal cards, and 1 more point for each one beyond five. The Sake Cup counts here "
          "as well.",
          faces[9]},
-        {"Tan (Ribbon, タン)", "(1 pt)",
+        {"Tan (Ribbon, タン)", pts(10),
          "Five ribbons of any kind, and 1 more point for each one beyond five.", faces[10]},
-        {"Kasu (Plain, カス)", "(1 pt)",
+        {"Kasu (Plain, カス)", pts(11),
          "Ten plain cards, and 1 more point for each one beyond ten.", faces[11]},
     };
 }

@@ -2,6 +2,8 @@
 // Every preference key the game stores. Settings are text ("True"/"False",
 // decimal digits); statistics are integer counters.
 
+#include "rules/Yaku.h"
+
 namespace koikoi {
 
 // Setting keys (text values).
@@ -20,6 +22,11 @@ inline constexpr const char* kRateCount = "RateCount";    // counter
 inline constexpr const char* kHaveReview = "HaveReview";  // boolean text, default "False"
 
 // Statistics keys: integer counters, default 0, never negative.
+// The yaku counters are named in the yaku table.
+constexpr const char* yakuStatisticsKey(int yaku) {
+    return cards::yakuFact(yaku).statisticsKey;
+}
+
 struct GameInfo {
     static constexpr const char* kRoundCount = "round_count";
     static constexpr const char* kGameCount = "game_count";
@@ -30,18 +37,18 @@ struct GameInfo {
     static constexpr const char* kGainScore = "gain_score";
     static constexpr const char* kWinStreak = "win_streak";
     static constexpr const char* kLoseStreak = "lose_streak";
-    static constexpr const char* kFiveLightCount = "five_light_count";
-    static constexpr const char* kFourLightCount = "four_light_count";
-    static constexpr const char* kRainFourLightCount = "rain_four_light_count";
-    static constexpr const char* kThreeLightCount = "three_light_count";
-    static constexpr const char* kZhuLuDieCount = "zhu_lu_die_count";
-    static constexpr const char* kQingDuanCount = "qing_duan_count";
-    static constexpr const char* kChiDuanCount = "chi_duan_count";
-    static constexpr const char* kPointCount = "point_count";
-    static constexpr const char* kStripCount = "strip_count";
-    static constexpr const char* kSkinCount = "skin_count";
-    static constexpr const char* kYueJianJiuCount = "yue_jian_jiu_count";
-    static constexpr const char* kHuaJianJiuCount = "hua_jian_jiu_count";
+    static constexpr const char* kFiveLightCount = yakuStatisticsKey(cards::kFiveLight);
+    static constexpr const char* kFourLightCount = yakuStatisticsKey(cards::kFourLight);
+    static constexpr const char* kRainFourLightCount = yakuStatisticsKey(cards::kRainLight);
+    static constexpr const char* kThreeLightCount = yakuStatisticsKey(cards::kThreeLight);
+    static constexpr const char* kZhuLuDieCount = yakuStatisticsKey(cards::kZhuLuDie);
+    static constexpr const char* kQingDuanCount = yakuStatisticsKey(cards::kQinDuan);
+    static constexpr const char* kChiDuanCount = yakuStatisticsKey(cards::kChiDuan);
+    static constexpr const char* kPointCount = yakuStatisticsKey(cards::kPoint);
+    static constexpr const char* kStripCount = yakuStatisticsKey(cards::kStrip);
+    static constexpr const char* kSkinCount = yakuStatisticsKey(cards::kSkin);
+    static constexpr const char* kYueJianJiuCount = yakuStatisticsKey(cards::kYueJianJiu);
+    static constexpr const char* kHuaJianJiuCount = yakuStatisticsKey(cards::kHuaJianJiu);
     static constexpr const char* kCurWinCount = "cur_win_count";
     static constexpr const char* kCurLoseCount = "cur_lose_count";
 };

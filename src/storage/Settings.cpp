@@ -186,4 +186,14 @@ bool Settings::repairComputerLevel() {
     return true;
 }
 
+cards::HouseRules readHouseRules(const Prefs& prefs) {
+    cards::HouseRules rules;
+    rules.jianJiu = readBoolSetting(prefs, kJianJiuEnabel);
+    rules.sevenPointDouble = readBoolSetting(prefs, k7PtDoubleEnable);
+    rules.koiDouble = readBoolSetting(prefs, kKoiDoubleEnable);
+    rules.handFour = readBoolSetting(prefs, kHandFour);
+    rules.rounds = roundsForSelectMonth(readIntSetting(prefs, kSelectMonth));
+    return rules;
+}
+
 }  // namespace koikoi

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/HouseRules.h"
 #include "storage/Keys.h"
 #include "storage/Prefs.h"
 
@@ -86,5 +87,8 @@ class Settings {
 
 // Rounds in a match for a raw "select_month" value (see roundsPerMatch).
 int roundsForSelectMonth(int choice);
+
+// The house rules as the store holds them now.
+cards::HouseRules readHouseRules(const Prefs& prefs);
 
 }  // namespace koikoi

@@ -1,5 +1,7 @@
 #include "table/AnnouncementKinds.h"
 
+#include "rules/CardCode.h"
+
 namespace koikoi::table {
 namespace {
 
@@ -37,6 +39,23 @@ constexpr std::array<AnnouncementLook, kAnimCount> kSpecs = {
 }  // namespace
 
 const AnnouncementLook& announcementLook(Anim anim) { return kSpecs[static_cast<size_t>(anim)]; }
+
+Anim animForYaku(int yaku) {
+    switch (yaku) {
+        case cards::kFiveLight: return Anim::fiveBright;
+        case cards::kFourLight: return Anim::fourBright;
+        case cards::kRainLight: return Anim::rainFourBright;
+        case cards::kThreeLight: return Anim::threeBright;
+        case cards::kYueJianJiu: return Anim::yueJianJiu;
+        case cards::kHuaJianJiu: return Anim::huaJianJiu;
+        case cards::kZhuLuDie: return Anim::zhuludie;
+        case cards::kChiDuan: return Anim::chiduan;
+        case cards::kQinDuan: return Anim::qingduan;
+        case cards::kPoint: return Anim::pointGet;
+        case cards::kStrip: return Anim::stripGet;
+        default: return Anim::skinGet;
+    }
+}
 
 bool isAnim(int value) { return value >= 0 && value < kAnimCount; }
 

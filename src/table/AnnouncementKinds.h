@@ -41,6 +41,8 @@ struct AnnouncementLook {
 };
 
 const AnnouncementLook& announcementLook(Anim anim);
+// The announcement of a yaku index (cards::kFiveLight …).
+Anim animForYaku(int yaku);
 // Whether a value names one of the twelve announcements.
 bool isAnim(int value);
 // Local x of word i of a word announcement.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/Pictures.h"
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Sprite.h"

@@ -1,6 +1,6 @@
 #include "table/GainDisplay.h"
 
-#include "cards/Progress.h"
+#include "rules/Progress.h"
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"

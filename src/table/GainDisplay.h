@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "cards/Player.h"
+#include "rules/Player.h"
 #include "engine/Engine.h"
 #include "storage/Prefs.h"
 #include "table/PlatePlan.h"

@@ -6,7 +6,7 @@
 // keeping the decisions here lets them be checked without any pictures.
 #include <array>
 
-#include "cards/Player.h"
+#include "rules/Player.h"
 
 namespace koikoi::table {
 

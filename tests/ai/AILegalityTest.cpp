@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "../cards/PlayerFixtures.h"
-#include "ai/AI.h"
+#include "rules/AI.h"
 #include "base/Log.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
@@ -47,11 +47,11 @@ TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
         const int tableCards = random.range(0, 12);
         for (int i = 0; i < tableCards; ++i)
             desk[static_cast<std::size_t>(random.range(0, 16))].push_back(deck[next++]);
-        prefs.setText(kJianJiuEnabel, round % 3 == 0 ? "False" : "True");
 
         const Snapshot before = take(seats.you, me, desk);
         for (int level = 0; level <= 2; ++level) {
-            AI ai(random, prefs);
+            AI ai(random);
+            ai.rules.jianJiu = round % 3 != 0;
             ai.level = level;
             ai.mySelf = &me;
             ai.opponent = &seats.you;

@@ -1,4 +1,4 @@
-#include "ai/AI.h"
+#include "rules/AI.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Table {
     Player& me = seats.opp;
     Player& human = seats.you;
     DeskPiles desk;
-    AI ai{random, prefs};
+    AI ai{random};
 
     explicit Table(int level = 2) {
         ai.level = level;
@@ -114,9 +114,9 @@ TEST(AIHard, LayOutValues) {
     } cases[] = {{0x11, 1}, {0x12, 1.6f}, {0x62, 1.6f}, {0x42, 2},
                  {0x13, 3}, {0x61, 1.6f}, {0x91, 1.6f}, {0x21, 2}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(t.ai.GetMaxScore(c.card, empty), c.value);
-    t.prefs.setText(kJianJiuEnabel, "False");
+    t.ai.rules.jianJiu = false;
     EXPECT_FLOAT_EQ(t.ai.GetMaxScore(0x91, empty), 2.0f);
-    t.prefs.setText(kJianJiuEnabel, "");  // empty text counts as on
+    t.ai.rules.jianJiu = true;
     EXPECT_FLOAT_EQ(t.ai.GetMaxScore(0x91, empty), 1.6f);
 }
 
@@ -301,13 +301,13 @@ TEST(AIContinue, HardCountsFavourableCards) {
         {"two red ribbons, the third on the table", {0x12, 0x22}, {0x33}, {0x32}, nullptr, 1},
         {"two of a month in hand", {0x12, 0x22, 0x42, 0x52}, {0x72, 0x73}, {}, nullptr, 2},
         {"moon reachable with the sake cup in hand", {}, {0x91, 0x83}, {0x81}, nullptr, 1},
-        {"the same with the option off", {}, {0x91, 0x83}, {0x81}, "False", 0},
+        {"the same with the option off", {}, {0x91, 0x83}, {0x81}, "off", 0},
         {"three-light count of two", {0x11, 0x31}, {0xC2}, {0xC1}, nullptr, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Table t(2);
-        if (c.setting) t.prefs.setText(kJianJiuEnabel, c.setting);
+        if (c.setting) t.ai.rules.jianJiu = false;
         capture(t.me, c.mine);
         t.me.hand = c.hand;
         for (std::size_t i = 0; i < c.table.size(); ++i) t.desk[i] = {c.table[i]};

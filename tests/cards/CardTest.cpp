@@ -1,4 +1,4 @@
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "cards/Player.h"
+#include "rules/Player.h"
 
 namespace koikoi::cards::testing {
 

@@ -1,4 +1,4 @@
-#include "cards/Player.h"
+#include "rules/Player.h"
 
 #include <gtest/gtest.h>
 

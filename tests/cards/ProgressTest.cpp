@@ -1,4 +1,5 @@
-#include "cards/Progress.h"
+#include "rules/Progress.h"
+#include "rules/Yaku.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ void run(const Scenario& scenario, bool jianJiu = true) {
         checkProgress(seats.you, jianJiu, you);
         checkProgress(seats.opp, jianJiu, opp);
         for (auto [yaku, state] : step.expect)
-            EXPECT_EQ(you[static_cast<std::size_t>(yaku)], state) << "yaku " << kYakuTextKeys[yaku];
+            EXPECT_EQ(you[static_cast<std::size_t>(yaku)], state) << "yaku " << yakuFact(yaku).captionKey;
     }
 }
 

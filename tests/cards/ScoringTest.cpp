@@ -1,4 +1,6 @@
-#include "cards/Scoring.h"
+#include "rules/Scoring.h"
+#include "storage/RoundBooking.h"
+#include "storage/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +123,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         capture(seats.you, c.winnerTakes);
         if (c.loserKoiKoi) seats.opp.onContinue();
         seats.you.onContinue();  // the winner's own calls never double
-        const RoundScore r = scoreRound(seats.you, seats.opp, {}, prefs);
+        const RoundScore r = scoreRound(seats.you, seats.opp, {}, readHouseRules(prefs));
         EXPECT_EQ(r.score, c.score);
         EXPECT_EQ(r.times, c.times);
         EXPECT_EQ(r.total, c.total);
@@ -136,7 +138,7 @@ TEST(Scoring, SheetLinesCarryTheirCardsAndValues) {
     testing::Seats seats;
     capture(seats.you, {0x81, 0x11, 0x31, 0x91, 0x61, 0xA1, 0x71, 0x21, 0x41});
     seats.opp.onContinue();
-    const RoundScore r = scoreRound(seats.you, seats.opp, {}, prefs);
+    const RoundScore r = scoreRound(seats.you, seats.opp, {}, readHouseRules(prefs));
     const std::vector<SheetLine> expected = {
         {"ThreeLight", {0x81, 0x11, 0x31}, 6, false},  // the pile's own cards, in capture order
         {"huajianjiu", {0x31, 0x91}, 5, false},
@@ -169,7 +171,7 @@ TEST(Scoring, RoundsWithoutPlayScoreAFlatSixAlone) {
         // Completed yaku and a loser's koi-koi change nothing here.
         capture(seats.opp, {0x11, 0x31, 0x81, 0xC1, 0x12, 0x22, 0x32});
         seats.you.onContinue();
-        const RoundScore r = scoreRound(seats.opp, seats.you, c.ending, prefs);
+        const RoundScore r = scoreRound(seats.opp, seats.you, c.ending, readHouseRules(prefs));
         EXPECT_EQ(r.total, 6);
         EXPECT_EQ(r.times, 1);
         ASSERT_EQ(r.lines.size(), 1u);
@@ -202,7 +204,7 @@ TEST(RoundStatistics, HumanWinsThenLoses) {
     seats.you.onContinue();
     seats.opp.onContinue();
 
-    recordRoundStatistics(prefs, streaks, 0, seats.you, seats.you);
+    recordRoundStatistics(prefs, streaks, 0, seats.you, seats.you, true);
     EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 1);
     EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, -1), 1);
     EXPECT_EQ(prefs.getInt(GameInfo::kWinStreak, -1), 2);
@@ -220,7 +222,7 @@ TEST(RoundStatistics, HumanWinsThenLoses) {
     // The computer wins the next round with two koi-koi calls of its own; the
     // human's yaku still count.
     seats.opp.onContinue();
-    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp);
+    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, true);
     EXPECT_EQ(streaks.winCount, 0);
     EXPECT_EQ(streaks.loseCount, 1);
     EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 2);
@@ -235,12 +237,11 @@ TEST(RoundStatistics, HumanWinsThenLoses) {
 
 TEST(RoundStatistics, OnlyTheBestLightAndNoPairsWhileTheOptionIsOff) {
     MemoryPrefs prefs;
-    prefs.setText(kJianJiuEnabel, "False");
     prefs.setInt(GameInfo::kLoseStreak, 5);
     Streaks streaks;
     testing::Seats seats;
     capture(seats.you, {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91});
-    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp);
+    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, false);
     EXPECT_EQ(prefs.getInt(GameInfo::kFiveLightCount, 0), 1);
     for (const char* key :
          {GameInfo::kFourLightCount, GameInfo::kRainFourLightCount, GameInfo::kThreeLightCount,
@@ -253,12 +254,12 @@ TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
     MemoryPrefs prefs;
     std::array<int, 12> history{};
     prefs.setInt(GameInfo::kScore, 8);
-    Booking b = bookRound(prefs, history, 1, true, 6);
+    Booking b = bookRound(prefs, history, 1, true, 6, 3);
     EXPECT_FALSE(b.lastRound);
     EXPECT_EQ(b.rounds, 3);
-    b = bookRound(prefs, history, 2, false, 8);
+    b = bookRound(prefs, history, 2, false, 8, 3);
     EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 0);
-    b = bookRound(prefs, history, 3, true, 10);
+    b = bookRound(prefs, history, 3, true, 10, 3);
     EXPECT_TRUE(b.lastRound);
     EXPECT_EQ(history[0], 6);
     EXPECT_EQ(history[1], -8);
@@ -270,14 +271,14 @@ TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
 
     // A weaker match later leaves the best total alone.
     history = {};
-    bookRound(prefs, history, 1, true, 1);
-    bookRound(prefs, history, 2, true, 1);
-    bookRound(prefs, history, 3, false, 30);
+    bookRound(prefs, history, 1, true, 1, 3);
+    bookRound(prefs, history, 2, true, 1, 3);
+    bookRound(prefs, history, 3, false, 30, 3);
     EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
     EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 2);
 }
 
-TEST(Booking, MatchLengthFromTheSetting) {
+TEST(HouseRules, MatchLengthFromTheSetting) {
     struct Case {
         const char* stored;
         int rounds;
@@ -286,18 +287,16 @@ TEST(Booking, MatchLengthFromTheSetting) {
     for (const auto& c : cases) {
         MemoryPrefs prefs;
         prefs.setText(kSelectMonth, c.stored);
-        std::array<int, 12> history{};
-        EXPECT_EQ(bookRound(prefs, history, 1, true, 1).rounds, c.rounds) << c.stored;
+        EXPECT_EQ(readHouseRules(prefs).rounds, c.rounds) << c.stored;
     }
 }
 
 TEST(Booking, RoundNumberOutsideTheHistoryIsNotWritten) {
     MemoryPrefs prefs;
-    prefs.setText(kSelectMonth, "2");
     std::array<int, 12> history{};
     history.fill(7);
-    EXPECT_FALSE(bookRound(prefs, history, 13, true, 5).lastRound);
-    EXPECT_FALSE(bookRound(prefs, history, 0, false, 5).lastRound);
+    EXPECT_FALSE(bookRound(prefs, history, 13, true, 5, 12).lastRound);
+    EXPECT_FALSE(bookRound(prefs, history, 0, false, 5, 12).lastRound);
     for (int v : history) EXPECT_EQ(v, 7);
 }
 

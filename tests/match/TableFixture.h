@@ -10,7 +10,7 @@
 
 #include "base/Random.h"
 #include "engine/Engine.h"
-#include "match/DealRules.h"
+#include "rules/DealRules.h"
 #include "match/MainScene.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "base/Log.h"
-#include "match/DealRules.h"
+#include "rules/DealRules.h"
 
 namespace koikoi::match {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "match/TableFixture.h"

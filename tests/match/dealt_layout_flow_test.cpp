@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
 #include "engine/ui/Label.h"

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "engine/ui/Label.h"
-#include "match/MatchResult.h"
+#include "rules/MatchResult.h"
 #include "match/match_fixture.h"
 #include "storage/Keys.h"
 

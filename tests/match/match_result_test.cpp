@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "match/GameLog.h"
-#include "match/MatchResult.h"
+#include "rules/MatchResult.h"
 
 namespace koikoi::match {
 namespace {

@@ -3,7 +3,7 @@
 // every card back, and the enlarged view of a captured pile.
 #include <gtest/gtest.h>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
 #include "table/PileView.h"

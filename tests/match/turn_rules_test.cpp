@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cards/Desk.h"
-#include "match/TurnRules.h"
+#include "rules/Desk.h"
+#include "rules/TurnRules.h"
+#include "table/AnnouncementKinds.h"
 #include "table/StatusLabels.h"
 
 namespace koikoi::match {
@@ -79,7 +80,13 @@ TEST(TurnRules, AnnouncementsComeInTheirOrderWithOneForTheLights) {
          statesWith({cards::kSkin, cards::kStrip, cards::kPoint, cards::kQinDuan, cards::kZhuLuDie}), false,
          {Anim::zhuludie, Anim::qingduan, Anim::pointGet, Anim::stripGet, Anim::skinGet}},
     };
-    for (const Case& c : cases) EXPECT_EQ(completingAnnouncements(c.states, c.jianJiu), c.expected) << c.what;
+    // The yaku come as indexes; the table plays each one's announcement.
+    const auto announced = [](const cards::GainStates& states, bool jianJiu) {
+        std::vector<Anim> out;
+        for (int yaku : completingAnnouncements(states, jianJiu)) out.push_back(table::animForYaku(yaku));
+        return out;
+    };
+    for (const Case& c : cases) EXPECT_EQ(announced(c.states, c.jianJiu), c.expected) << c.what;
     // Completed (not completing) yaku raise nothing.
     cards::GainStates done{};
     done.fill(CardState::Completed);
@@ -91,10 +98,10 @@ TEST(TurnRules, CountAnnouncementsShowThePileSize) {
     p.point = {0x21, 0x41, 0x51, 0x61, 0x71};
     p.strip = {0x12, 0x22, 0x32, 0x42, 0x52, 0x62};
     p.skin = std::vector<cards::CardCode>(10, 0x13);
-    EXPECT_EQ(announcementCount(Anim::pointGet, p), 5);
-    EXPECT_EQ(announcementCount(Anim::stripGet, p), 6);
-    EXPECT_EQ(announcementCount(Anim::skinGet, p), 10);
-    EXPECT_EQ(announcementCount(Anim::chiduan, p), -1);
+    EXPECT_EQ(announcementCount(cards::kPoint, p), 5);
+    EXPECT_EQ(announcementCount(cards::kStrip, p), 6);
+    EXPECT_EQ(announcementCount(cards::kSkin, p), 10);
+    EXPECT_EQ(announcementCount(cards::kChiDuan, p), -1);
 }
 
 TEST(StatusLabels, BatteryAndClockReadings) {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "match/MainScene.h"
 #include "match/TableFixture.h"

@@ -1,9 +1,8 @@
-#include "ai/AI.h"
+#include "rules/AI.h"
 
 #include <algorithm>
 
 #include "base/Log.h"
-#include "storage/Settings.h"
 
 namespace koikoi::ai {
 
@@ -45,10 +44,6 @@ float layOutValue(CardCode card, bool jianJiu) {
 }
 
 }  // namespace
-
-bool AI::jianJiu() const {
-    return readJianJiuForComputer(*prefs_);
-}
 
 CardCode AI::randomCard() const {
     const auto& hand = mySelf->hand;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 
 namespace koikoi::match {
 

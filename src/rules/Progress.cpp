@@ -1,5 +1,5 @@
 // The twelve progress checks of Player and the order the table runs them in.
-#include "cards/Progress.h"
+#include "rules/Progress.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "match/MatchResult.h"
+#include "rules/MatchResult.h"
 
 #include <algorithm>
 

@@ -6,9 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "cards/Desk.h"
-#include "cards/Player.h"
-#include "table/AnnouncementKinds.h"
+#include "rules/Desk.h"
+#include "rules/Player.h"
 
 namespace koikoi::match {
 
@@ -27,15 +26,16 @@ int nearerCandidate(float distanceToFirst, float distanceToSecond);
 std::vector<cards::CardCode> tippedCards(std::span<const cards::CardCode> hand,
                                          std::span<const cards::Pile> desk);
 
-// The announcements a capture step plays, in their order: the lights group
-// once (the first completing of five, four, rainy four and three lights),
-// the two sake-cup pairs while that rule is on, then boar-deer-butterfly,
-// red ribbons, blue ribbons, animals, ribbons and plain cards. Its size is
-// the number of completing yaku groups, which raises the koi-koi question.
-std::vector<table::Anim> completingAnnouncements(const cards::GainStates& states, bool jianJiu);
+// The yaku a capture step announces, as yaku indexes in the announcement
+// order (cards::kAnnouncementOrder): the lights group once (the best
+// completing light yaku), the two sake-cup pairs while that rule is on, then
+// boar-deer-butterfly, red ribbons, blue ribbons, animals, ribbons and plain
+// cards. Its size is the number of completing yaku groups, which raises the
+// koi-koi question.
+std::vector<int> completingAnnouncements(const cards::GainStates& states, bool jianJiu);
 
 // The count a count announcement shows: the size of the captured pile it
 // counts (animals, ribbons, plain cards); -1 for a word announcement.
-int announcementCount(table::Anim anim, const cards::Player& player);
+int announcementCount(int yaku, const cards::Player& player);
 
 }  // namespace koikoi::match

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 
 namespace koikoi::cards {
 

@@ -1,4 +1,4 @@
-#include "match/DealRules.h"
+#include "rules/DealRules.h"
 
 #include "base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "cards/Desk.h"
+#include "rules/Desk.h"
 
 namespace koikoi::cards {
 

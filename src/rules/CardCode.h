@@ -109,11 +109,6 @@ inline constexpr int kStrip = 10;
 inline constexpr int kSkin = 11;
 inline constexpr int kYakuCount = 12;
 
-// The localization key of each yaku's name, by yaku index.
-inline constexpr std::array<const char*, kYakuCount> kYakuTextKeys = {
-    "ThreeLight", "FourLight", "RainyLight", "FiveLight", "yuejianjiu", "huajianjiu",
-    "zhuludie",   "chiduan",   "qingduan",   "Seed",      "Ribbon",     "Plain"};
-
 // The two sake-cup yaku exist only while that house rule is on.
 constexpr bool isJianJiuYaku(int yaku) {
     return yaku == kYueJianJiu || yaku == kHuaJianJiu;

@@ -2,7 +2,7 @@
 // Running the progress checks after a capture step, and reading their result.
 #include <array>
 
-#include "cards/Player.h"
+#include "rules/Player.h"
 
 namespace koikoi::cards {
 

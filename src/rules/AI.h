@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "cards/Desk.h"
-#include "cards/Player.h"
-#include "storage/Prefs.h"
+#include "rules/Desk.h"
+#include "rules/Player.h"
+#include "rules/HouseRules.h"
 
 namespace koikoi::ai {
 
@@ -16,14 +16,16 @@ using cards::CardCode;
 
 class AI {
   public:
-    // `random` and `prefs` must outlive the AI. The sake-cup rule is read from
-    // `prefs` at every evaluation.
-    AI(Random& random, const Prefs& prefs) : random_(&random), prefs_(&prefs) {}
+    // `random` must outlive the AI.
+    explicit AI(Random& random) : random_(&random) {}
 
     // Set both links before asking for a decision; without `mySelf` every
     // decision falls back to a harmless answer (no card, the first card, stop
     // values of 0).
     int level = 0;  // 0 Easy, 1 Normal, 2 Hard
+    // The house rules the evaluations weigh (the sake-cup yaku); the owner
+    // keeps them current.
+    cards::HouseRules rules;
     const cards::Player* mySelf = nullptr;
     const cards::Player* opponent = nullptr;
 
@@ -43,10 +45,9 @@ class AI {
 
   private:
     CardCode randomCard() const;
-    bool jianJiu() const;
+    bool jianJiu() const { return rules.jianJiu; }
 
     Random* random_;
-    const Prefs* prefs_;
 };
 
 }  // namespace koikoi::ai

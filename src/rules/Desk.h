@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "cards/Card.h"
+#include "rules/CardCode.h"
 
 namespace koikoi::cards {
 

@@ -1,0 +1,86 @@
+#include "storage/RoundBooking.h"
+
+#include "base/Log.h"
+#include "rules/Scoring.h"
+#include "rules/Yaku.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+
+namespace koikoi {
+
+using cards::Player;
+using cards::yakuFact;
+
+Streaks Streaks::load(const Prefs& prefs) {
+    return {prefs.getInt(GameInfo::kCurWinCount, 0), prefs.getInt(GameInfo::kCurLoseCount, 0)};
+}
+
+void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const Player& human,
+                           const Player& winnerPlayer, bool jianJiu) {
+    recordAddOne(prefs, GameInfo::kGameCount);
+    if (winner != 0) {
+        streaks.winCount = 0;
+        prefs.setInt(GameInfo::kCurWinCount, 0);
+        ++streaks.loseCount;
+        recordMax(prefs, GameInfo::kLoseStreak, streaks.loseCount);
+        prefs.setInt(GameInfo::kCurLoseCount, streaks.loseCount);
+    } else {
+        streaks.loseCount = 0;
+        prefs.setInt(GameInfo::kCurLoseCount, 0);
+        ++streaks.winCount;
+        recordAddOne(prefs, GameInfo::kWinCount);
+        recordMax(prefs, GameInfo::kWinStreak, streaks.winCount);
+        prefs.setInt(GameInfo::kCurWinCount, streaks.winCount);
+    }
+    prefs.setInt(GameInfo::kKoiKoiCount,
+                 prefs.getInt(GameInfo::kKoiKoiCount, 0) + winnerPlayer.koikoiCount);
+
+    const auto count = [&prefs](int yaku) { recordAddOne(prefs, yakuFact(yaku).statisticsKey); };
+    if (const int lights = cards::lightYakuOf(human); lights >= 0) count(lights);
+    if (jianJiu) {
+        if (human.HaveHuaJianJiu()) count(cards::kHuaJianJiu);
+        if (human.HaveYueJianJiu()) count(cards::kYueJianJiu);
+    }
+    if (human.HaveZhuLuDie()) count(cards::kZhuLuDie);
+    if (human.HaveChiDuan()) count(cards::kChiDuan);
+    if (human.HaveQinDuan()) count(cards::kQinDuan);
+    if (human.HaveSeed()) count(cards::kPoint);
+    if (human.HaveRibbon()) count(cards::kStrip);
+    if (human.HavePlain()) count(cards::kSkin);
+}
+
+Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount, bool humanWon,
+                  int total, int rounds) {
+    const bool inRange = gameCount >= 1 && gameCount <= static_cast<int>(scoreHistory.size());
+    if (inRange)
+        scoreHistory[static_cast<std::size_t>(gameCount - 1)] = humanWon ? total : -total;
+    else
+        logError("round number ", gameCount, " is outside the match history; not booked there");
+
+    if (humanWon) {
+        recordMax(prefs, GameInfo::kScore, total);
+        prefs.setInt(GameInfo::kGainScore, prefs.getInt(GameInfo::kGainScore, 0) + total);
+    }
+    Booking booking;
+    booking.rounds = rounds;
+    booking.lastRound = booking.rounds == gameCount;
+    if (booking.lastRound) {
+        recordAddOne(prefs, GameInfo::kRoundCount);
+        int matchPoints = 0;
+        for (int i = 0; i < gameCount; ++i)
+            if (scoreHistory[static_cast<std::size_t>(i)] > 0)
+                matchPoints += scoreHistory[static_cast<std::size_t>(i)];
+        recordMax(prefs, GameInfo::kTotalScore, matchPoints);
+    }
+    return booking;
+}
+
+bool countSheetForRating(Prefs& prefs, bool humanWon) {
+    const int sheets = prefs.getInt(kRateCount, 0) + 1;
+    prefs.setInt(kRateCount, sheets);
+    if (sheets < 31 || !humanWon || readBoolSetting(prefs, kHaveReview, false)) return false;
+    prefs.setText(kHaveReview, "True");
+    return true;
+}
+
+}  // namespace koikoi

@@ -1,0 +1,43 @@
+#pragma once
+// What a finished round writes into the preference store: the statistics,
+// the match's score history with the best scores, and the rating counter.
+#include <array>
+
+#include "rules/Player.h"
+#include "storage/Prefs.h"
+
+namespace koikoi {
+
+// The human's current runs of won and lost rounds, kept in memory by the
+// table and mirrored to "cur_win_count" / "cur_lose_count".
+struct Streaks {
+    int winCount = 0;
+    int loseCount = 0;
+    static Streaks load(const Prefs& prefs);
+};
+
+// Writes the statistics of a finished round: rounds played, the runs, the
+// winner's koi-koi calls, and the yaku found in the human's piles (whoever
+// won). The sake-cup yaku count only while `jianJiu` is on.
+void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const cards::Player& human,
+                           const cards::Player& winnerPlayer, bool jianJiu);
+
+struct Booking {
+    int rounds = 3;          // length of the match
+    bool lastRound = false;  // this round ended the match
+};
+
+// Books a round's total: the signed entry of the history, the human's best and
+// summed scores, and at the match's last round of `rounds` the matches played
+// and the best match total. The winner's `earn` is added by the table when
+// the sheet shows the total. A round number outside 1..12 is logged and
+// leaves the history alone.
+Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount, bool humanWon,
+                  int total, int rounds);
+
+// Counts a completed score sheet for the rating prompt; true when the prompt
+// should show now (31st sheet or later, won by the human, never shown before),
+// in which case it is marked as shown.
+bool countSheetForRating(Prefs& prefs, bool humanWon);
+
+}  // namespace koikoi
