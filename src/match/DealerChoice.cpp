@@ -114,11 +114,11 @@ void MainScene::PutToCards() {
 void MainScene::setDealerLabels() {
     const std::string level = levelName();
     if (qin == 1) {
-        if (!level.empty()) view_->textOtherName().setText(level + " " + text("Parent"));
+        view_->textOtherName().setText(level + " " + text("Parent"));
         view_->textFouth().setText("");
     } else {
         view_->textFouth().setText(text("Parent"));
-        if (!level.empty()) view_->textOtherName().setText(level);
+        view_->textOtherName().setText(level);
     }
 }
 

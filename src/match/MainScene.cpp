@@ -29,8 +29,8 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
         players[static_cast<size_t>(p)].id = p;
         players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
     }
-    // The computer's strength is read once, when the table is created.
-    computerLevel = parseIntText(prefs_.getText(kComputerLevel, "0")).value_or(0);
+    // The strength until the first match starts (each match reads it anew).
+    computerLevel = readComputerLevel(prefs_);
     createCards();
     view_->scrollScore().setActive(false);
 
@@ -65,8 +65,7 @@ void MainScene::start() {
     gains_->setLayout(layout_);
     announcements_->setLayout(layout_);
 
-    const std::string level = levelName();
-    if (!level.empty()) view_->textOtherName().setText(level);
+    view_->textOtherName().setText(levelName());
 
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.
@@ -140,9 +139,7 @@ std::string MainScene::matchLengthLabel() const {
 
 std::string MainScene::levelName() const {
     static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};
-    const std::optional<int> level = parseIntText(prefs_.getText(kComputerLevel, "0"));
-    if (!level || *level < 0 || *level > 2) return {};
-    return text(kLevels[*level]);
+    return text(kLevels[std::clamp(computerLevel, 0, 2)]);
 }
 
 PileMonths MainScene::pileMonths() const {

@@ -145,7 +145,7 @@ public:
     Card* selCardOne = nullptr;  // enters from the left
     Card* selCardTwo = nullptr;
     int selWhich = 0;
-    int computerLevel = 0;
+    int computerLevel = 0;  // 0 Easy, 1 Normal, 2 Hard: the strength of the match under way
 
     // Layout values for this screen (valid after start()).
     const table::TableLayout& layout() const { return layout_; }
@@ -165,6 +165,8 @@ public:
     void playSound(const std::string& name) const;
     // "Round n" in the current language for the current gameCount.
     std::string roundLabel() const;
+    // "Easy", "Normal" or "Hard" in the current language for computerLevel.
+    std::string levelName() const;
 
 private:
     void createCards();
@@ -178,7 +180,6 @@ private:
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
     PileMonths pileMonths() const;
-    std::string levelName() const;
     std::string matchLengthLabel() const;
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);

@@ -6,7 +6,6 @@
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameLog.h"
@@ -40,7 +39,7 @@ MatchFlow::MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, tabl
 MatchFlow::~MatchFlow() { s_.engine().scheduler().cancelAll(this); }
 
 int MatchFlow::matchRounds() const {
-    return roundsForSelectMonth(parseIntText(prefs_.getText(kSelectMonth, "0")).value_or(0));
+    return readMatchRounds(prefs_);
 }
 
 void MatchFlow::resetMatchValues() {
@@ -53,17 +52,16 @@ void MatchFlow::resetMatchValues() {
     s_.gains().hideAll();
 }
 
-void MatchFlow::showLevelName(bool repairEmpty) {
-    static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};
-    const std::string stored = prefs_.getText(kComputerLevel, "");
-    if (stored.empty() && repairEmpty) {
-        s_.view().textOtherName().setText(s_.text("Easy"));
+void MatchFlow::readStrength(bool repairEmpty) {
+    if (repairEmpty && prefs_.getText(kComputerLevel, "").empty()) {
         prefs_.setText(kComputerLevel, "0");
         prefs_.flush();
-        return;
     }
-    const std::optional<int> level = parseIntText(stored);
-    if (level && *level >= 0 && *level <= 2) s_.view().textOtherName().setText(s_.text(kLevels[*level]));
+    // The strength holds for the whole match: a change in the settings
+    // takes effect at the next match.
+    s_.computerLevel = readComputerLevel(prefs_);
+    turns_.ais()[1].level = s_.computerLevel;
+    s_.view().textOtherName().setText(s_.levelName());
 }
 
 void MatchFlow::fadeDealtHandBanners() {
@@ -83,7 +81,7 @@ void MatchFlow::onLoaded() {
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(true);
     s_.view().imgTextSelect().localScale.y = 0;
     s_.view().textQinSelect().node().localScale.y = 0;
-    showLevelName(true);
+    readStrength(true);
     s_.view().textMonth().setText(std::to_string(matchRounds()) + s_.text("Month"));
     fadeDealtHandBanners();
 
@@ -255,7 +253,7 @@ void MatchFlow::hideResultParts() {
 void MatchFlow::onRematch() {
     matchWon_ = matchTotals(s_.scoreHistory, s_.gameCount).net > 0;
     resetMatchValues();
-    showLevelName(false);
+    readStrength(false);
     hideResultParts();
     v_.clearSheet();
     if (log) log->matchStart(s_.engine().clock().time(), matchRounds(), turns_.ais()[1].level);

@@ -43,7 +43,9 @@ public:
 
 private:
     void resetMatchValues();
-    void showLevelName(bool repairEmpty);
+    // The computer's strength for the match starting now, on the opponent's
+    // label; on entering the table an empty stored level is written back as Easy.
+    void readStrength(bool repairEmpty);
     void fadeDealtHandBanners();
     void hideResultParts();
 

@@ -64,6 +64,11 @@ void RoundEnd::gameFinish() {
     s_.winner = winner;
     recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)],
                           readBoolSetting(prefs_, kJianJiuEnabel));
+    // The round is decided: its points are booked with its count, so leaving
+    // the table while the banners play keeps the statistics whole.
+    lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
+                                  s_.players[static_cast<size_t>(1 - winner)], ending(), readHouseRules(prefs_));
+    bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total, readMatchRounds(prefs_));
     prefs_.flush();
 
     auto& tweens = s_.engine().tweens();
@@ -132,19 +137,8 @@ void RoundEnd::gameFinish() {
         s_.view().scrollScore().setActive(true);
         v_.scorePanel().setActive(true);
         if (won) tweens.fade(v_.animWin(), 1.0f, 1.0);
-        showScore();
+        showLines();
     });
-}
-
-void RoundEnd::showScore() {
-    const int winner = s_.winner;
-    const cards::RoundEnding e = ending();
-    lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
-                                  s_.players[static_cast<size_t>(1 - winner)], e, readHouseRules(prefs_));
-    bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total,
-              roundsForSelectMonth(readIntSetting(prefs_, kSelectMonth)));
-    prefs_.flush();
-    showLines();
 }
 
 void RoundEnd::showLines() {

@@ -27,8 +27,9 @@ public:
     // Called once the sheet's next button is shown (the autoplay presses it).
     std::function<void()> sheetDone;
 
+    // The round is decided: statistics and points booked at once, then the
+    // banners, the scroll and the sheet line by line.
     void gameFinish();
-    void showScore();
 
     // The match-point labels show both players' `earn`.
     void showEarn();
@@ -43,7 +44,6 @@ public:
 private:
     cards::RoundEnding ending() const;
     void showLines();
-    void openScroll();
 
     MainScene& s_;
     TurnFlow& turns_;

@@ -110,12 +110,13 @@ void TableGame::logDeal() {
     const MainScene& s = *scene_;
     std::vector<cards::CardCode> stock;
     for (int i = 0; i < s.onDeskCount; ++i) stock.push_back(s.cardList[static_cast<size_t>(i)]->value);
-    const cards::DeskPiles desk = turns_->deskCodes();
-    log_->deal(engine_.clock().time(), s.gameCount, s.qin, stock, s.players[0].hand, s.players[1].hand, desk);
+    const TablePiles desk = turns_->deskCodes();  // a deal fills only the sixteen slots
+    log_->deal(engine_.clock().time(), s.gameCount, s.qin, stock, s.players[0].hand, s.players[1].hand,
+               std::span<const cards::Pile>(desk).first(kTableSlots));
 }
 
 void TableGame::beginTurns() {
-    if (scene_->isQuit) return;  // a deal that ends after the player left the table  // a deal that ends after the player left the table
+    if (scene_->isQuit) return;  // a deal that ends after the player left the table
     logDeal();
     turns_->inRound = true;
     turns_->playerActive();

@@ -43,9 +43,9 @@ TurnFlow::TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& h
         ai.mySelf = &s_.players[static_cast<size_t>(p)];
         ai.opponent = &s_.players[static_cast<size_t>(1 - p)];
     }
-    // The computer plays at the strength read when the table was created;
+    // The computer plays at the strength read for the match (see MatchFlow);
     // the autoplay's side of the human plays by the Normal rules.
-    ai_[1].level = std::clamp(s_.computerLevel, 0, 2);
+    ai_[1].level = s_.computerLevel;
     ai_[0].level = 1;
 }
 
@@ -67,8 +67,8 @@ void TurnFlow::stop() {
     isDrag = false;
 }
 
-cards::DeskPiles TurnFlow::deskCodes() const {
-    cards::DeskPiles desk;
+TablePiles TurnFlow::deskCodes() const {
+    TablePiles desk;
     for (size_t k = 0; k < desk.size(); ++k) {
         for (const Card* card : s_.deskCardList[k]) desk[k].push_back(card->value);
     }
@@ -97,7 +97,7 @@ void TurnFlow::moveTurnLight(bool human) {
 
 void TurnFlow::refreshTips() {
     const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
-    const cards::DeskPiles desk = deskCodes();
+    const TablePiles desk = deskCodes();
     const std::vector<cards::CardCode> tipped = tips ? tippedCards(s_.players[0].hand, desk)
                                                      : std::vector<cards::CardCode>{};
     for (Card* card : s_.handCards(0)) {
@@ -138,7 +138,7 @@ void TurnFlow::playerActive() {
 
 void TurnFlow::playerAutoOutCard() {
     const int player = s_.activePlayer;
-    const cards::DeskPiles desk = deskCodes();
+    const TablePiles desk = deskCodes();
     const cards::CardCode code = computer(player).GetOutCard(desk);
     if (!s_.players[static_cast<size_t>(player)].holdsInHand(code)) {
         logWarning("turn flow: the computer named no card of its hand");
@@ -190,16 +190,17 @@ int TurnFlow::chooseBy(int player, const std::vector<int>& piles, Card& card) {
     if (piles.size() < 2) return piles.front();
     selCardList.clear();
     for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
-    if (player == 1) {
+    // The computer, and the autoplay on the human's side, choose by the
+    // computer's rules; a human's card lands on the pile it was let go nearer to.
+    if (player == 1 || autoplay) {
         std::vector<cards::CardCode> codes;
         for (const Card* c : selCardList) codes.push_back(c->value);
-        const cards::CardCode pick = computer(1).SelectOne(codes);
+        const cards::CardCode pick = computer(player).SelectOne(codes);
         for (size_t i = 0; i < codes.size(); ++i) {
             if (codes[i] == pick) return piles[i];
         }
         return piles.front();
     }
-    // The human's card lands on the pile it was let go nearer to.
     const Vec3 at = card.node().worldPosition();
     const float d0 = engine::length(selCardList[0]->node().worldPosition() - at);
     const float d1 = engine::length(selCardList[1]->node().worldPosition() - at);
@@ -261,7 +262,7 @@ void TurnFlow::OutCard(int playerId, Card& card) {
         canOut = false;
         isDrag = false;
     }
-    const cards::DeskPiles desk = deskCodes();
+    const TablePiles desk = deskCodes();
     const std::vector<int> piles = candidatePiles(desk, card.value, false);
     if (!piles.empty()) {
         takePile(card, chooseBy(playerId, piles, card), true);
@@ -308,7 +309,7 @@ void TurnFlow::resolveDrawn() {
         return;
     }
     const size_t capturedBefore = gainCard.size();
-    const cards::DeskPiles desk = deskCodes();
+    const TablePiles desk = deskCodes();
     const std::vector<int> piles = candidatePiles(desk, openCard->value, true);
     if (piles.empty()) {
         openPile(*openCard, false);
@@ -404,6 +405,19 @@ void TurnFlow::gainOne(Card& card) {
     }
 }
 
+void TurnFlow::settleOverflow() {
+    // A pile in the overflow place moves into the first slot the captures freed.
+    auto& overflow = s_.deskCardList[kOverflowPile];
+    const int slot = s_.newPileSlot();
+    if (overflow.empty() || slot == kOverflowPile) return;
+    auto& pile = s_.deskCardList[static_cast<size_t>(slot)];
+    for (Card* card : overflow) {
+        card->MoveTo(s_.nextPlaceOnPile(slot));
+        pile.push_back(card);
+    }
+    overflow.clear();
+}
+
 void TurnFlow::SortGainCard() {
     for (const std::vector<Card*>& pile : capturedCards(s_.activePlayer)) {
         for (size_t i = 0; i < pile.size(); ++i) pile[i]->setSortOrder(static_cast<int>(i) + 1);
@@ -419,6 +433,7 @@ void TurnFlow::PlayerGainCard() {
         seq.wait(MainScene::TIME_DELAY_GET_CARD).call([this, card] { gainOne(*card); });
     }
     seq.wait(MainScene::TIME_SEND_CARD + 0.1).call([this] {
+        settleOverflow();
         SortGainCard();
         const bool changed = s_.gains().animateGain(s_.players, gainStates);
         s_.engine().scheduler().invoke(this, "announce", changed ? 0.7 : 0.0, [this] { announce(); });

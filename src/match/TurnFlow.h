@@ -22,6 +22,9 @@ namespace koikoi::match {
 
 class GameLog;
 
+// The sixteen table slots and the overflow place.
+using TablePiles = std::array<cards::Pile, kTableSlots + 1>;
+
 class TurnFlow {
 public:
     TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& hooks);
@@ -71,8 +74,9 @@ public:
     bool inRound = false;
 
     std::array<ai::AI, 2>& ais() { return ai_; }
-    // The table piles as card codes (what the computer and the rules read).
-    cards::DeskPiles deskCodes() const;
+    // The table piles as card codes (what the computer and the rules read),
+    // the overflow place last: a card there is a pile like any other.
+    TablePiles deskCodes() const;
     // The captured cards of a player as card objects, light, point, strip, skin.
     std::array<std::vector<Card*>, 4> capturedCards(int player);
 
@@ -81,6 +85,7 @@ private:
     void takePile(Card& card, int pile, bool flyFromHand);
     void openPile(Card& card, bool flyFromHand);
     void afterDraw();
+    void settleOverflow();
     void gainOne(Card& card);
     void SortGainCard();
     void announce();

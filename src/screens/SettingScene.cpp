@@ -105,7 +105,9 @@ void SettingScene::loadSetting() {
                 const auto choices = matchLengthChoices(text.language());
                 box->setTexts(choices[0], choices[1], choices[2]);
             }
-            box->setCheck(choicePosition(readIntSetting(prefs, row.key)));
+            // The strength by the rule the table plays it with.
+            box->setCheck(row.widget == W::Strength ? readComputerLevel(prefs)
+                                                    : choicePosition(readIntSetting(prefs, row.key)));
             // The box hears the player's choices only from its start step on,
             // so showing the stored value stores nothing.
             box->start();

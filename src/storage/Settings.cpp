@@ -132,19 +132,21 @@ std::optional<bool> Settings::backgroundMusicIfSet() const {
     return std::nullopt;
 }
 
-int Settings::computerLevel() const {
-    const int level = readIntSetting(prefs_, kComputerLevel);
+int readComputerLevel(const Prefs& prefs) {
+    const int level = readIntSetting(prefs, kComputerLevel);
     if (level >= 0 && level <= 2) return level;
     logWarning("computer level ", level, " is outside 0..2; playing Hard");
     return 2;
 }
 
+int readMatchRounds(const Prefs& prefs) { return roundsForSelectMonth(readIntSetting(prefs, kSelectMonth)); }
+
+int Settings::computerLevel() const { return readComputerLevel(prefs_); }
+
 int Settings::selectMonth() const {
     return readIntSetting(prefs_, kSelectMonth);
 }
-int Settings::roundsPerMatch() const {
-    return roundsForSelectMonth(selectMonth());
-}
+int Settings::roundsPerMatch() const { return readMatchRounds(prefs_); }
 
 void Settings::setBackgroundMusic(bool on) {
     writeBoolSetting(prefs_, kBGMEnable, on);

@@ -4,10 +4,12 @@
 
 #include <regex>
 
+#include "base/Log.h"
 #include "engine/ui/Label.h"
 #include "rules/MatchResult.h"
 #include "match/match_fixture.h"
 #include "storage/Keys.h"
+#include "storage/Statistics.h"
 
 namespace koikoi::test {
 namespace {
@@ -159,6 +161,65 @@ TEST(MatchFlow, TheDealerChoiceWaitsWhileAPanelIsOpen) {
     f.touch(engine::PointerPhase::Began, card.node().worldPosition());
     f.touch(engine::PointerPhase::Ended, card.node().worldPosition());
     EXPECT_FALSE(static_cast<bool>(card.OnClick)) << "the card was picked";
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(MatchFlow, TheStrengthIsReadAsEachMatchStartsAndHoldsForTheMatch) {
+    GameFixture f(47);  // built on the stored Easy
+    f.game->setAutoplay(true);
+    f.game->autoRematch = false;
+    f.prefs.setText(kComputerLevel, "2");  // then Hard chosen in the settings
+    f.game->match().onLoaded();
+    EXPECT_EQ(f.turns().ais()[1].level, 2);
+    EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard");
+    EXPECT_NE(f.log.str().find("\"level\":2"), std::string::npos);
+
+    f.prefs.setText(kComputerLevel, "1");  // a change during the match waits for the next one
+    ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
+    EXPECT_EQ(f.turns().ais()[1].level, 2);
+    EXPECT_EQ(f.scene().view().textOtherName().text().rfind("Hard", 0), 0u);
+    f.game->score().btnRematch().click();
+    EXPECT_EQ(f.turns().ais()[1].level, 1);
+    EXPECT_EQ(f.scene().view().textOtherName().text(), "Normal");
+}
+
+TEST(MatchFlow, AStoredStrengthOutsideTheThreeChoicesPlaysHardAndSaysSo) {
+    for (const char* stored : {"-1", "7"}) {
+        LogCapture log;
+        GameFixture f(48, [stored](MemoryPrefs& p) { p.setText(kComputerLevel, stored); });
+        f.game->match().onLoaded();
+        EXPECT_EQ(f.turns().ais()[1].level, 2) << stored;
+        EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard") << stored;
+        EXPECT_TRUE(log.contains("computer level")) << stored;
+    }
+}
+
+TEST(MatchFlow, ADecidedRoundIsBookedWholeEvenWhenThePlayerLeavesDuringItsBanners) {
+    // The same seeded round twice: left as soon as it is decided, and played
+    // on until its sheet is complete. Both book the same statistics.
+    std::vector<std::vector<int>> booked;
+    for (const bool leaveAtOnce : {true, false}) {
+        GameFixture f(49);
+        f.game->setAutoplay(true);
+        f.game->match().onLoaded();
+        ASSERT_TRUE(f.stepUntil([&] { return f.prefs.getInt(GameInfo::kGameCount, 0) == 1; }, 600));
+        if (leaveAtOnce) {
+            f.game->match().onQuit();
+            f.step(30);
+        } else {
+            ASSERT_TRUE(f.stepUntil([&] { return f.game->roundsFinished == 1; }, 60));
+        }
+        EXPECT_NE(f.scene().scoreHistory[0], 0) << "the round's points are in the match history";
+        std::vector<int> values;
+        for (const char* key : kStatisticsKeys) values.push_back(f.prefs.getInt(key, 0));
+        booked.push_back(values);
+    }
+    EXPECT_EQ(booked[0], booked[1]);
 }
 
 }  // namespace

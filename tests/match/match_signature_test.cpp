@@ -44,7 +44,7 @@ long long playSignature() {
 }
 
 TEST(BehaviourSignature, SeededComputerMatchesGiveThePinnedNumber) {
-    EXPECT_EQ(playSignature(), 141138191);
+    EXPECT_EQ(playSignature(), 577012311);
 }
 
 }  // namespace

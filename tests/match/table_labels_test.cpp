@@ -52,7 +52,10 @@ TEST(TableLabels, MatchLengthAndStrength) {
         {"0", "0", "3 mo.", "Easy"},
         {"1", "1", "6 mo.", "Normal"},
         {"2", "2", "12 mo.", "Hard"},
-        {"5", "7", "5 mo.", ""},  // unknown values: the number as it is, the name left alone
+        // Unknown values: the match length as the number it is; a strength
+        // outside the three choices is played, and named, as Hard.
+        {"5", "7", "5 mo.", "Hard"},
+        {"1", "-1", "6 mo.", "Hard"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selectMonth);

@@ -92,6 +92,22 @@ TEST(TurnFlow, TwoPilesForAPlayedCard) {
     }
 }
 
+TEST(TurnFlow, TheAutoplayChoosesBetweenTwoPilesAsTheNormalComputer) {
+    // A plain card and a ribbon of the played card's month, either way round
+    // on the table: the autoplay takes the ribbon as the Normal computer
+    // would, wherever its raised card happens to be.
+    const std::pair<int, int> layouts[] = {{0x13, 0x12}, {0x12, 0x13}};  // slot 0, slot 9
+    for (const auto& [first, ninth] : layouts) {
+        GameFixture f(13);
+        f.game->setAutoplay(true);
+        arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3},
+                         .piles = {{0, {first}}, {9, {ninth}}}, .draws = {0xA1}});
+        f.step(kTurnTime + 1.0);
+        EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x12, 0x14})) << "slot 0 held " << first;
+        EXPECT_EQ(pileCodes(f, first == 0x13 ? 0 : 9), (std::vector<int>{0x13}));
+    }
+}
+
 TEST(TurnFlow, TheDrawnCardNeverJoinsThePairJustMade) {
     GameFixture f(14);
     arrangeTable(f, {.hand0 = {0x11, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x12}}, {1, {0x21}}},
@@ -131,6 +147,37 @@ TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x12, 0x13}));
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x11}));
     EXPECT_EQ(s.activePlayer, 1);
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
+    // Sixteen piles: the played 0x13 pairs slot 0, and the drawn 0x12, of the
+    // same month, may not join that pair, so it opens the overflow place.
+    GameFixture f(16);
+    std::vector<std::pair<int, std::vector<int>>> piles = {{0, {0x11}}};
+    const int others[] = {0x21, 0x31, 0x41, 0x51, 0x61, 0x71, 0x81, 0x91, 0xA1, 0xB1, 0xC1, 0x22, 0x32, 0x42, 0x52};
+    for (int k = 0; k < 15; ++k) piles.push_back({k + 1, {others[k]}});
+    arrangeTable(f, {.hand0 = {0x13, 0x14}, .hand1 = {0x63, 0xC3}, .piles = piles, .draws = {0x12, 0x83, 0x93}});
+    match::MainScene& s = f.scene();
+    humanPlays(f, 0x13);
+    f.step(1.0);
+    EXPECT_EQ(s.deskCardList[match::kOverflowPile].size(), 1u) << "the drawn card had no free slot";
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x13}));
+    EXPECT_TRUE(s.deskCardList[match::kOverflowPile].empty()) << "it moved into the slot the capture freed";
+    EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
+
+    // The computer's turn, then the fourth card of the month takes it.
+    ASSERT_TRUE(f.stepUntil([&] { return s.activePlayer == 0 && f.turns().canOut; }, 10));
+    humanPlays(f, 0x14);
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x91, 0x93}));
+    EXPECT_TRUE(pileCodes(f, 0).empty());
 }
 
 }  // namespace
