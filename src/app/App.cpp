@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/Backends.h"
 #include "app/FrameLoop.h"
 #include "app/RootScreen.h"
@@ -63,7 +64,7 @@ std::uint64_t chooseSeed(const AppOptions& options) {
 
 }  // namespace
 
-int runApp(int argc, char** argv) {
+int runApp(int argc, char** argv, const BuildInfo& build) {
     const auto launched = SteadyClock::now();
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) {
@@ -75,8 +76,19 @@ int runApp(int argc, char** argv) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("%s\n", versionLine(build).c_str());
+        return 0;
+    }
 
-    Backends backends = makeBackends(options);
+    const AssetFolderSearch assets = findGameAssets(argv[0]);
+    if (!assets.found()) {
+        std::fprintf(stderr, "koikoi: %s\n", assetsNotFoundMessage(assets).c_str());
+        return 1;
+    }
+    logDebug("assets from ", assets.folder.string());
+
+    Backends backends = makeBackends(options, assets.folder.string());
     if (!backends.renderer) return 1;  // the renderer said why
 
     PrefsFile prefs(preferenceFile(options, *backends.platform));
@@ -85,7 +97,9 @@ int runApp(int argc, char** argv) {
 
     int status = 0;
     {
-        engine::Engine engine(*backends.renderer, *backends.audio, *backends.platform);
+        engine::EngineConfig config;
+        config.assetRoot = assets.folder.string();
+        engine::Engine engine(*backends.renderer, *backends.audio, *backends.platform, config);
         std::string error;
         std::unique_ptr<RootScreen> screen = makeRootScreen(engine, prefs, random, options, error);
         if (!screen) {

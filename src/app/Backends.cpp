@@ -5,14 +5,14 @@
 
 namespace koikoi::app {
 
-Backends makeBackends(const AppOptions& options) {
+Backends makeBackends(const AppOptions& options, const std::string& assetFolder) {
     Backends b;
     engine::RendererOptions render;
     render.headless = options.offscreen();
     render.width = options.width > 0 ? options.width : (render.headless ? kOffscreenWidth : 0);
     render.height = options.height > 0 ? options.height : (render.headless ? kOffscreenHeight : 0);
     render.vsync = !options.fast;
-    render.iconFile = art::path("ui/appIcon");
+    render.iconFile = art::path("ui/appIcon", assetFolder);
     b.renderer = engine::SdlRenderer::create(render);
 
     // Runs on virtual time are tests and screenshots: no sound device for them.

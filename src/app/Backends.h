@@ -23,7 +23,8 @@ struct Backends {
 };
 
 // Nothing renderer-wise (logged) when no window or surface could be made.
-Backends makeBackends(const AppOptions& options);
+// The window's icon comes from assetFolder.
+Backends makeBackends(const AppOptions& options, const std::string& assetFolder);
 
 // --prefs FILE, or "prefs.txt" in the platform's per-user folder.
 std::string preferenceFile(const AppOptions& options, const engine::Platform& platform);

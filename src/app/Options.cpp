@@ -90,7 +90,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
     static const std::map<std::string, bool AppOptions::*> table = {
         {"--headless", &AppOptions::headless}, {"--autoplay", &AppOptions::autoplay},
         {"--fast", &AppOptions::fast},         {"--help", &AppOptions::help},
-        {"-h", &AppOptions::help},
+        {"-h", &AppOptions::help},             {"--version", &AppOptions::version},
     };
     return table;
 }
@@ -153,7 +153,8 @@ std::string usage() {
            "  --set KEY=VALUE      write a preference before starting (repeatable)\n"
            "  --screen NAME        open this screen directly\n"
            "  --log FILE           write the game's event log to FILE\n"
-           "  --help               show this text\n";
+           "  --help               show this text\n"
+           "  --version            show the version and the commit it was built from\n";
 }
 
 }  // namespace koikoi::app

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string screen;        // --screen NAME
     std::string logFile;       // --log FILE
     bool help = false;         // --help
+    bool version = false;      // --version
 
     // A screenshot run renders off screen on virtual time and stops after the shot.
     bool offscreen() const { return headless || !screenshotFile.empty(); }

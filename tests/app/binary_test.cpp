@@ -1,5 +1,6 @@
 // The koikoi binary as a user and a script run it: help, bad options, a
-// headless screenshot, --set into the preference file, and no display.
+// headless screenshot, --set into the preference file, no display, the
+// version, and assets that are not where they should be.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/sdl/PixelImage.h"
@@ -97,6 +99,24 @@ TEST(Binary, WithoutADisplayItSaysToUseHeadless) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+}
+
+TEST(Binary, VersionNamesTheVersionAndTheCommitItWasBuiltFrom) {
+    test::TempDir dir;
+    const Outcome r = run(dir, "--version");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(R"(koikoi \d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\)\n)")))
+        << r.out;
+}
+
+TEST(Binary, WithoutItsAssetsItNamesTheFolderAndStopsBeforeTouchingPreferences) {
+    test::TempDir dir;
+    const std::string prefs = dir.file("prefs.txt");
+    const Outcome r = run(dir, "--headless --screen title --prefs " + prefs, "KOIKOI_ASSET_DIR=" + dir.file("none"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(dir.file("none")), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(prefs));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST(Options, GoodCommandLines) {
          [](const AppOptions& o) { return o.screen == "table" && o.logFile == "events.txt"; }, "screen and log"},
         {{"--help"}, [](const AppOptions& o) { return o.help; }, "help"},
         {{"-h"}, [](const AppOptions& o) { return o.help; }, "short help"},
+        {{"--version"}, [](const AppOptions& o) { return o.version && !o.help; }, "version"},
         {{"--size", "10x10", "--size", "20x30"}, [](const AppOptions& o) { return o.width == 20 && o.height == 30; },
          "last one wins"},
     };
@@ -60,6 +61,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--colour"}, "unknown option --colour"},
         {{"table"}, "unknown option table"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--version=2"}, "--version takes no value"},
         {{"--language"}, "--language needs a language name"},
         {{"--language="}, "--language needs a language name, got \"\""},
         {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
@@ -90,7 +92,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string text = usage();
     for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless", "--autoplay", "--fast",
-                             "--screenshot", "--at", "--set", "--screen", "--log", "--help"})
+                             "--screenshot", "--at", "--set", "--screen", "--log", "--help", "--version"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
