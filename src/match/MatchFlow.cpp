@@ -45,6 +45,7 @@ int MatchFlow::matchRounds() const {
 void MatchFlow::resetMatchValues() {
     s_.scoreHistory.fill(0);
     s_.gameCount = 0;
+    roundEnd_.matchBooked = false;
     s_.needSelectQin = true;
     s_.view().textFouth().setText("");
     for (cards::Player& p : s_.players) p.earn = 0;
@@ -271,6 +272,8 @@ void MatchFlow::onQuit() {
     s_.engine().scheduler().cancelAll(&roundEnd_);
     if (hooks_.leaveToTitle) hooks_.leaveToTitle();
 }
+
+bool MatchFlow::leavingLosesMatch() const { return s_.gameCount > 0 && !roundEnd_.matchBooked; }
 
 void MatchFlow::onCancel() {
     if (hooks_.hideDialogMask) hooks_.hideDialogMask();

@@ -40,6 +40,9 @@ public:
 
     // The match length as the settings read now.
     int matchRounds() const;
+    // True while leaving the table would throw away a match: it has begun
+    // and its last round is not booked yet.
+    bool leavingLosesMatch() const;
 
 private:
     void resetMatchValues();

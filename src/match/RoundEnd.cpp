@@ -68,7 +68,9 @@ void RoundEnd::gameFinish() {
     // the table while the banners play keeps the statistics whole.
     lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
                                   s_.players[static_cast<size_t>(1 - winner)], ending(), readHouseRules(prefs_));
-    bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total, readMatchRounds(prefs_));
+    matchBooked = bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total,
+                            readMatchRounds(prefs_))
+                      .lastRound;
     prefs_.flush();
 
     auto& tweens = s_.engine().tweens();

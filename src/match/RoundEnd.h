@@ -40,6 +40,7 @@ public:
     cards::RoundScore lastScore;  // the last round's score, as the sheet shows it
     bool sheetShown = false;      // the last round's sheet is complete
     bool rateShown = false;       // the rating prompt opened at the last sheet
+    bool matchBooked = false;     // the match's last round is booked: the match counts
 
 private:
     cards::RoundEnding ending() const;

@@ -103,8 +103,9 @@ void ModalPanel::Show() {
     setButtonsInteractive(true);
     start();
     fadeAll(1);
-    parts_.root->localScale = {kClosedScale, kClosedScale, 1};
-    motion::scaleTo(engine_, *parts_.root, 1, kAnimSeconds);
+    const float closed = kClosedScale * shownScale;
+    parts_.root->localScale = {closed, closed, 1};
+    motion::scaleTo(engine_, *parts_.root, shownScale, kAnimSeconds);
     isAnimation = true;
     motion::after(engine_, this, "AnimationFinish", kAnimSeconds, [this] { AnimationFinish(); });
 }
@@ -114,7 +115,7 @@ void ModalPanel::ClosePanel() {
     // A closing dialog no longer takes touches.
     parts_.root->group()->blocksRaycasts = false;
     fadeAll(0);
-    motion::scaleTo(engine_, *parts_.root, kClosedScale, kAnimSeconds);
+    motion::scaleTo(engine_, *parts_.root, kClosedScale * shownScale, kAnimSeconds);
     isShow = false;
     isAnimation = true;
     setButtonsInteractive(false);

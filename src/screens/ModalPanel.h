@@ -45,6 +45,8 @@ class ModalPanel {
 
     // Set by the owner before init(); plays the dialog's "btn" effect.
     ScreenHost* mainCamera = nullptr;
+    // The root's scale while shown; a dialog too tall for its place shrinks.
+    float shownScale = 1;
 
     // Switches the parts on and closes at once: hidden after 0.2 s, and
     // IsAnimation() true until then. Ends with the start step.

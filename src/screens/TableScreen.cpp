@@ -1,5 +1,6 @@
 #include "screens/TableScreen.h"
 
+#include "rules/KoiKoiReceipt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,7 @@
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
 #include "screens/UiBuild.h"
+#include "storage/Settings.h"
 #include "table/NotchManager.h"
 #include "table/TableLayout.h"
 
@@ -23,6 +25,12 @@ constexpr int kMenuButtonOrder = 125;
 // match length and the battery on the right.
 constexpr float kMenuButtonSize = 110;
 constexpr float kMenuButtonDrop = 80;
+// The koi-koi dialog's band, in canvas units: its lower edge clears the
+// player's status row (name and points), its upper edge the top labels.
+constexpr float kAboveStatusRow = 45;
+constexpr float kBelowTopLabels = 170;
+// The leave question's opening animation.
+constexpr double kLeaveOpenSeconds = 0.2;
 }  // namespace
 
 TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host)
@@ -36,9 +44,8 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     // that takes every touch while it is up.
     dialogMask_ = &addPicture(*panels_, "dlgMask", stretch(), looks::kMask);
     dialogMask_->node().setActive(false);
-    dlgGoStop_ = std::make_unique<ModalPanel>(
-        engine, buildDialog(*panels_, "dlgGoStop",
-                            {text.GetValue("KoiKoiQuestion"), text.GetValue("KoiKoi"), text.GetValue("Stop")}));
+    dlgGoStop_ = std::make_unique<KoiKoiPanel>(
+        engine, *panels_, DialogTexts{text.GetValue("KoiKoiQuestion"), text.GetValue("KoiKoi"), text.GetValue("Stop")});
     dlgGoStop_->mainCamera = &host;
     const DialogParts rate = buildDialog(
         *panels_, "dlgRate", {text.GetValue("RateQuestion"), text.GetValue("RateFive"), text.GetValue("RateOneToFour")});
@@ -48,8 +55,13 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     menu_ = std::make_unique<InGameMenu>(engine, *panels_, text, prefs, host, [this] { return isQuit(); });
     menu_->settingPanel.init();
     menu_->switchPanel.init();
-    menu_->settingPanel.SetEvent([this] { menu_->onSetting(); }, [this] { onQuit(); }, [this] { onCancel(); });
+    menu_->settingPanel.SetEvent([this] { menu_->onSetting(); }, [this] { onQuitPressed(); }, [this] { onCancel(); });
     menu_->switchPanel.SetEvent([this] { onConfirm(); });
+    // Over the in-game menu's dimming picture, which stays while it is up.
+    dlgLeave_ = std::make_unique<ModalPanel>(
+        engine, buildDialog(*panels_, "dlgLeave",
+                            {text.GetValue("LeaveQuestion"), text.GetValue("Leave"), text.GetValue("KeepPlaying")}));
+    dlgLeave_->mainCamera = &host;
 
     match::TableServices services;
     services.text = [&text](const std::string& key) { return text.GetValue(key); };
@@ -68,6 +80,12 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
             dialogMask_->node().setActive(false);
             game_->turns().onStop();
         });
+    dlgLeave_->init();
+    dlgLeave_->SetEvent([this] { onQuit(); },
+                        [this] {
+                            engine_.clock().setTimeScale(1);
+                            onCancel();
+                        });
     dlgRate_->init();
     dlgRate_->SetEvent(
         [this] {
@@ -83,6 +101,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
 match::MatchHooks TableScreen::makeHooks() {
     match::MatchHooks hooks;
     hooks.showGoStop = [this] {
+        prepareGoStop();
         dialogMask_->node().setActive(true);
         dlgGoStop_->Show();
     };
@@ -90,7 +109,7 @@ match::MatchHooks TableScreen::makeHooks() {
         dialogMask_->node().setActive(false);
         if (dlgGoStop_->IsVisible()) dlgGoStop_->ClosePanel();
     };
-    hooks.dialogShown = [this] { return dlgGoStop_->IsVisible() || menu_->blocksInput(); };
+    hooks.dialogShown = [this] { return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput(); };
     hooks.showRate = [this] {
         dialogMask_->node().setActive(true);
         dlgRate_->Show();
@@ -105,6 +124,49 @@ match::MatchHooks TableScreen::makeHooks() {
         if (btnSetting_) btnSetting_->interactable = enabled;
     };
     return hooks;
+}
+
+void TableScreen::prepareGoStop() {
+    const match::MainScene& s = scene();
+    const int asked = s.activePlayer;
+    const cards::KoiKoiReceipt receipt = cards::makeKoiKoiReceipt(
+        s.players[static_cast<size_t>(asked)], s.players[static_cast<size_t>(1 - asked)], readHouseRules(prefs_));
+    const LocalizationManager& text = engine_.service<LocalizationManager>();
+    const ReceiptText shown = receiptText(receipt, [&text](const std::string& key) { return text.GetValue(key); });
+
+    // Canvas units from the screen centre, y upward: from just above the
+    // player's status row (over the captured piles) to below the top labels.
+    const table::TableLayout& l = s.layout();
+    const float w = static_cast<float>(engine_.screenWidth());
+    const float h = static_cast<float>(engine_.screenHeight());
+    const float unitsPerPixel = table::kReferenceWidth / w;
+    const float statusY = l.worldToScreen(engine::Vec3{0, l.statusRowY(0), 0}).y;
+    const float bottom = (h / 2 - statusY) * unitsPerPixel + kAboveStatusRow;
+    const float inset = engine_.service<table::NotchManager>().GetSafeInsetTop();
+    const float top = (h / 2 - inset) * unitsPerPixel - kBelowTopLabels;
+    dlgGoStop_->setReceipt(shown, bottom, top);
+}
+
+void TableScreen::onBackKey() {
+    if (dlgLeave_->IsVisible()) {
+        dlgLeave_->parts().noButton->click();
+        return;
+    }
+    menu_->SettingDialog();
+}
+
+void TableScreen::onQuitPressed() {
+    if (!game_->match().leavingLosesMatch()) {
+        onQuit();
+        return;
+    }
+    // The menu has paused the game; the question needs the clock to open,
+    // and pauses it again once it stands.
+    engine_.clock().setTimeScale(1);
+    dlgLeave_->Show();
+    engine_.scheduler().invoke(this, "pauseUnderLeave", kLeaveOpenSeconds, [this] {
+        if (dlgLeave_->IsVisible()) engine_.clock().setTimeScale(0);
+    });
 }
 
 void TableScreen::buildMenuButton() {

@@ -11,6 +11,7 @@
 #include "engine/FrameHandlers.h"
 #include "match/TableGame.h"
 #include "screens/InGamePanels.h"
+#include "screens/KoiKoiPanel.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
 
@@ -29,7 +30,9 @@ class TableScreen : public Screen {
     engine::Node& canvasNode() override;
     void setShown(bool shown) override;
     void onLoaded() override;
-    void onBackKey() override { menu_->SettingDialog(); }
+    // The back key closes the leave question first (keeping the match),
+    // else it opens the in-game menu.
+    void onBackKey() override;
 
     match::TableGame& game() { return *game_; }
     match::MainScene& scene() { return game_->scene(); }
@@ -37,11 +40,15 @@ class TableScreen : public Screen {
     // The menu button at the table's top centre; pressable from a match's
     // start until the table is left.
     engine::Button& btnSetting() { return *btnSetting_; }
-    ModalPanel& dlgGoStop() { return *dlgGoStop_; }
+    KoiKoiPanel& dlgGoStop() { return *dlgGoStop_; }
     RatePanel& dlgRate() { return *dlgRate_; }
+    // Asked when the menu's way to the title would throw a match away.
+    ModalPanel& dlgLeave() { return *dlgLeave_; }
     bool isQuit() const { return game_->scene().isQuit; }
 
-    // The menu's and the sound panel's own handlers.
+    // The menu's and the sound panel's own handlers. The menu's way to the
+    // title asks first while a match is under way.
+    void onQuitPressed();
     void onQuit() { game_->match().onQuit(); }
     void onCancel() { game_->match().onCancel(); }
     void onConfirm() { game_->match().onConfirm(); }
@@ -53,6 +60,9 @@ class TableScreen : public Screen {
     match::MatchHooks makeHooks();
     void buildMenuButton();
     void placeMenuButton();
+    // Writes the koi-koi receipt of the player who is asked into the dialog
+    // and places it above that player's captured piles.
+    void prepareGoStop();
 
     engine::Engine& engine_;
     Prefs& prefs_;
@@ -62,8 +72,9 @@ class TableScreen : public Screen {
     engine::Node* menuCanvas_ = nullptr;
     engine::Button* btnSetting_ = nullptr;
     engine::FrameHandlerId placeHandler_ = 0;
-    std::unique_ptr<ModalPanel> dlgGoStop_;
+    std::unique_ptr<KoiKoiPanel> dlgGoStop_;
     std::unique_ptr<RatePanel> dlgRate_;
+    std::unique_ptr<ModalPanel> dlgLeave_;
     std::unique_ptr<InGameMenu> menu_;
     std::unique_ptr<match::TableGame> game_;
 };

@@ -3,7 +3,7 @@
 # server, driven by mouse clicks and the Escape key like a player:
 #   title → rules → Escape → settings → back button → statistics → back
 #   button → table, where --autoplay plays the player's cards until a round
-#   ends → Escape (in-game menu) → "back to title" → statistics (the round
+#   ends → Escape (in-game menu) → "back to title" → "leave" → statistics (the round
 #   is counted) → back → Escape (quit dialog) → "yes" quits with status 0,
 #   and the preference file holds the round.
 # Each step waits for the screen change in the game's debug log and takes a
@@ -115,7 +115,8 @@ n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot 
 n=$(shown table); click start; wait_for "screen shown: table" "$n"; settle; sleep 1; shot table
 wait_for "and gameCount = 1" 0 120; sleep 1; shot round-over
 key Escape; sleep 0.6; shot table-menu
-n=$(shown title); click menuQuit; wait_for "screen shown: title" "$n"; settle; shot title-from-table
+click menuQuit; sleep 0.6; shot leave-question
+n=$(shown title); click yes; wait_for "screen shown: title" "$n"; settle; shot title-from-table
 n=$(shown records); click records; wait_for "screen shown: records" "$n"; settle; shot records-after-round
 n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-again
 key Escape; sleep 0.6; shot quit-dialog

@@ -95,6 +95,8 @@ std::vector<engine::Button*> buttonsOnScreen(MonkeyApp& app) {
             for (engine::Button* b : {menu.settingPanel.btnSetting, menu.settingPanel.btnQuit,
                                       menu.settingPanel.btnCancel, menu.switchPanel.btnConfirm})
                 add(b);
+            add(app.table->dlgLeave().parts().yesButton);
+            add(app.table->dlgLeave().parts().noButton);
             break;
         }
         case MainCamera::kRecordScene: {
@@ -117,7 +119,8 @@ std::vector<engine::Button*> buttonsOnScreen(MonkeyApp& app) {
 }
 
 // From wherever the monkey left the app, a player gets back to the title
-// with what is on screen: the back key, a dialog's "no", the menu's quit.
+// with what is on screen: the back key, a dialog's "no", the menu's quit
+// and the leave question's "yes".
 bool returnToTitle(MonkeyApp& app) {
     for (int attempt = 0; attempt < 12; ++attempt) {
         app.frames(40);  // lets fades and dialog animations end
@@ -130,7 +133,9 @@ bool returnToTitle(MonkeyApp& app) {
         }
         if (scene == MainCamera::kMainScene) {
             InGameMenu& menu = app.table->menu();
-            if (menu.switchPanel.IsVisible())
+            if (app.table->dlgLeave().IsVisible())
+                app.tap(app.table->dlgLeave().parts().yesButton->node());
+            else if (menu.switchPanel.IsVisible())
                 app.tap(menu.switchPanel.btnConfirm->node());
             else if (menu.settingPanel.IsVisible())
                 app.tap(menu.settingPanel.btnQuit->node());

@@ -18,44 +18,10 @@
 #include "screens/TableScreen.h"
 #include "table/Card.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "screens/TableAppFixture.h"
 
 namespace koikoi::screens {
 namespace {
-
-struct TableApp {
-    explicit TableApp(int width = 1242, int height = 2208)
-        : engine((backend.renderer.resize(width, height), backend.platform.language = "en", backend.renderer),
-                 backend.audio, backend.platform),
-          camera(engine, prefs, [this](ScreenHost& host, engine::Node&) {
-              auto made = std::make_unique<TableScreen>(engine, prefs, random, host);
-              table = made.get();
-              return made;
-          }) {
-        seconds(0.5);
-    }
-    void seconds(double s) {
-        for (int i = static_cast<int>(s * 60 + 0.5); i > 0; --i) engine.frame(1.0 / 60);
-    }
-    void tap(engine::Node& node) {
-        const engine::PixelRect r = node.rect()->screenBounds();
-        for (auto phase : {engine::PointerPhase::Began, engine::PointerPhase::Ended}) {
-            backend.platform.pointer(phase, r.x + r.w / 2, r.y + r.h / 2);
-            engine.frame(1.0 / 60);
-        }
-    }
-    void enterTable() {
-        tap(camera.startScene().startBtn->node());
-        seconds(3);  // the fade, the deal and the dealer choice under way
-    }
-
-    MemoryPrefs prefs;
-    Random random{7};
-    koikoi::test::FakeBackend backend;
-    engine::Engine engine;
-    TableScreen* table = nullptr;
-    MainCamera camera;
-};
 
 bool overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -141,7 +107,10 @@ TEST(TableMenuButton, DoesNothingFromTheQuitUntilTheNextMatch) {
     app.seconds(0.4);
     ASSERT_TRUE(menu.settingPanel.IsVisible());
     app.tap(menu.settingPanel.btnQuit->node());
-    app.seconds(0.3);  // the menu has closed; the screen is fading out
+    app.seconds(0.3);
+    ASSERT_TRUE(app.table->dlgLeave().IsVisible());
+    app.tap(app.table->dlgLeave().parts().yesButton->node());
+    app.seconds(0.3);  // the question has closed; the screen is fading out
     ASSERT_TRUE(app.table->isQuit());
     ASSERT_TRUE(button.node().activeInHierarchy());
     EXPECT_FALSE(button.interactable);

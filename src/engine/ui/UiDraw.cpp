@@ -34,6 +34,16 @@ DrawQuad quadFor(const Affine2& toScreen, Vec2 lo, Vec2 hi, Vec2 uv0, Vec2 uv1, 
     return q;
 }
 
+// The nine pieces of a sliced picture meet on whole pixels: cut at a
+// fraction of a pixel, two neighbours both half-cover the pixel column they
+// share and a seam shows across the picture.
+void snapToPixels(DrawQuad& q) {
+    for (Vertex& v : q.v) {
+        v.x = std::round(v.x);
+        v.y = std::round(v.y);
+    }
+}
+
 // Adds a quad unless it lies wholly outside the clip rectangle (long
 // scrolled pages have most of their lines out of the window).
 void addQuad(DrawList& out, int layer, int order, const DrawQuad& q) {
@@ -134,9 +144,10 @@ void UiSystem::drawImage(Image& image, DrawList& out, int layer, int order, Colo
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;
-            addQuad(out, layer, order,
-                    quadFor(rect.toScreen(), {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]},
-                            {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color, tex.id, clip));
+            DrawQuad q = quadFor(rect.toScreen(), {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]},
+                                 {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color, tex.id, clip);
+            snapToPixels(q);
+            addQuad(out, layer, order, q);
         }
     }
 }

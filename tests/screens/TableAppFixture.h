@@ -1,0 +1,53 @@
+#pragma once
+// The real table screen under the real screen controller, on the fake
+// backends, in English: enter the table, tap nodes, let time pass.
+#include <memory>
+
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/MainCamera.h"
+#include "screens/StartScene.h"
+#include "screens/TableScreen.h"
+#include "storage/MemoryPrefs.h"
+#include "support/FakeBackend.h"
+
+namespace koikoi::screens {
+
+struct TableApp {
+    explicit TableApp(int width = 1242, int height = 2208, const char* language = "en")
+        : engine((backend.renderer.resize(width, height), backend.platform.language = language,
+                  backend.renderer),
+                 backend.audio, backend.platform),
+          camera(engine, prefs, [this](ScreenHost& host, engine::Node&) {
+              auto made = std::make_unique<TableScreen>(engine, prefs, random, host);
+              table = made.get();
+              return made;
+          }) {
+        seconds(0.5);
+    }
+    void seconds(double s) {
+        for (int i = static_cast<int>(s * 60 + 0.5); i > 0; --i) engine.frame(1.0 / 60);
+    }
+    void tap(engine::Node& node) {
+        const engine::PixelRect r = node.rect()->screenBounds();
+        for (auto phase : {engine::PointerPhase::Began, engine::PointerPhase::Ended}) {
+            backend.platform.pointer(phase, r.x + r.w / 2, r.y + r.h / 2);
+            engine.frame(1.0 / 60);
+        }
+    }
+    void enterTable() {
+        tap(camera.startScene().startBtn->node());
+        seconds(3);  // the fade, the deal and the dealer choice under way
+    }
+
+    MemoryPrefs prefs;
+    Random random{7};
+    koikoi::test::FakeBackend backend;
+    engine::Engine engine;
+    TableScreen* table = nullptr;
+    MainCamera camera;
+};
+
+}  // namespace koikoi::screens

@@ -1,0 +1,132 @@
+// The table's dialogs over the real table and screen controller: the leave
+// question between the menu and the title, and the koi-koi question with its
+// receipt, placed clear of the player's captured piles.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "base/Log.h"
+#include "screens/LocalizationManager.h"
+#include "screens/TableAppFixture.h"
+#include "screens/UiBuild.h"
+#include "storage/Settings.h"
+#include "table/Card.h"
+
+namespace koikoi::screens {
+namespace {
+
+void openMenuAndQuit(TableApp& app) {
+    app.tap(app.table->btnSetting().node());
+    app.seconds(0.4);
+    ASSERT_TRUE(app.table->menu().settingPanel.IsVisible());
+    app.tap(app.table->menu().settingPanel.btnQuit->node());
+    app.seconds(0.4);
+}
+
+TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
+    LogCapture quiet;
+    TableApp app;
+    app.enterTable();
+    ModalPanel& leave = app.table->dlgLeave();
+    EXPECT_EQ(buttonCaption(*leave.parts().yesButton)->text(), "Leave");
+    EXPECT_EQ(leave.parts().question->text(), "Leave the match? It will not count.");
+
+    // "Keep playing": the match goes on where it was, and the game runs.
+    openMenuAndQuit(app);
+    ASSERT_TRUE(leave.IsVisible());
+    EXPECT_FALSE(app.table->isQuit());
+    EXPECT_EQ(app.engine.clock().timeScale(), 0) << "the game stands still under the question";
+    const int round = app.table->scene().gameCount;
+    app.tap(leave.parts().noButton->node());
+    app.seconds(0.4);
+    EXPECT_FALSE(leave.IsVisible());
+    EXPECT_EQ(app.engine.clock().timeScale(), 1);
+    EXPECT_FALSE(app.table->isQuit());
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kMainScene);
+    EXPECT_EQ(app.table->scene().gameCount, round);
+    const double before = app.engine.clock().time();
+    app.seconds(1);
+    EXPECT_GT(app.engine.clock().time(), before + 0.9);
+
+    // The back key closes the question first, the same as "Keep playing".
+    openMenuAndQuit(app);
+    ASSERT_TRUE(leave.IsVisible());
+    app.backend.platform.back();
+    app.seconds(0.4);
+    EXPECT_FALSE(leave.IsVisible());
+    EXPECT_FALSE(app.table->menu().settingPanel.IsVisible())
+        << "the back key closed only the question";
+    EXPECT_EQ(app.engine.clock().timeScale(), 1);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kMainScene);
+
+    // "Leave" goes to the title.
+    openMenuAndQuit(app);
+    app.tap(leave.parts().yesButton->node());
+    EXPECT_TRUE(app.table->isQuit());
+    app.seconds(1.5);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
+}
+
+TEST(TableDialogs, OnceTheMatchIsBookedTheMenuLeavesWithoutAsking) {
+    LogCapture quiet;
+    TableApp app;
+    app.enterTable();
+    app.table->game().roundEnd().matchBooked = true;
+    openMenuAndQuit(app);
+    EXPECT_FALSE(app.table->dlgLeave().IsVisible());
+    EXPECT_TRUE(app.table->isQuit());
+}
+
+// The top edge (smallest y on screen) of the player's captured cards.
+float capturedTop(TableApp& app) {
+    match::MainScene& s = app.table->scene();
+    const table::TableLayout& l = s.layout();
+    float top = 1e9f;
+    const cards::Player& p = s.players[0];
+    for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
+        for (cards::CardCode code : *pile) {
+            const engine::Vec3 at = s.cardOf(code).node().worldPosition();
+            top = std::min(top, l.worldToScreen(at + engine::Vec3{0, l.cardHeight / 2, 0}).y);
+        }
+    return top;
+}
+
+TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles) {
+    LogCapture quiet;
+    for (const auto& [width, height] :
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TableApp app(width, height);
+        app.enterTable();
+        app.table->game().setAutoplay(true);
+        KoiKoiPanel& dialog = app.table->dlgGoStop();
+        int shown = 0;
+        for (int step = 0; step < 6000 && shown < 2; ++step) {
+            app.engine.frame(1.0 / 60);
+            if (!dialog.IsVisible() || dialog.IsAnimation()) continue;
+            ++shown;
+            const match::MainScene& s = app.table->scene();
+            const LocalizationManager& text = app.engine.service<LocalizationManager>();
+            const ReceiptText expected =
+                receiptText(cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(app.prefs)),
+                            [&text](const std::string& key) { return text.GetValue(key); });
+            EXPECT_EQ(dialog.shownRows(), expected.rows);
+            EXPECT_FALSE(dialog.shownRows().empty());
+            EXPECT_EQ(dialog.shownStopNow(), expected.stopNow);
+            EXPECT_EQ(dialog.shownRisks(), expected.risks);
+
+            const engine::PixelRect r = dialog.parts().root->rect()->screenBounds();
+            EXPECT_GE(r.y, 0);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, static_cast<float>(width));
+            EXPECT_LT(r.y + r.h, capturedTop(app))
+                << "the dialog reaches over the player's captured cards";
+            // Let the autoplay answer before looking for the next question.
+            while (dialog.IsVisible()) app.engine.frame(1.0 / 60);
+        }
+        EXPECT_GE(shown, 1);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens
