@@ -10,6 +10,7 @@ add_custom_target(koikoi_build_info
           -DVERSION=${PROJECT_VERSION} -DCOMMIT=${KOIKOI_COMMIT}
           -P ${CMAKE_CURRENT_LIST_DIR}/WriteBuildInfo.cmake
   BYPRODUCTS ${_build_info}
+  COMMENT "Reading the commit for --version"
   VERBATIM)
 target_sources(koikoi PRIVATE ${_build_info})
 add_dependencies(koikoi koikoi_build_info)
