@@ -10,6 +10,7 @@
 #include "app/Backends.h"
 #include "app/FrameLoop.h"
 #include "app/RootScreen.h"
+#include "app/Simulate.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
@@ -80,6 +81,8 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
         std::printf("%s\n", versionLine(build).c_str());
         return 0;
     }
+
+    if (options.simulate > 0) return runSimulation(options, chooseSeed(options));
 
     const AssetFolderSearch assets = findGameAssets(argv[0]);
     if (!assets.found()) {

@@ -81,6 +81,12 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--at", {"a number of seconds from 0 to 86400", parseSeconds}},
         {"--set", {"KEY=VALUE", parseSet}},
         {"--screen", {"a screen name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screen); }}},
+        {"--simulate", {"a number of matches from 1 to 1000000", [](const std::string& v, AppOptions& o) {
+             return parseInt(v, o.simulate) && o.simulate >= 1 && o.simulate <= 1000000;
+         }}},
+        {"--player-level", {"0 (Easy), 1 (Normal) or 2 (Hard)", [](const std::string& v, AppOptions& o) {
+             return parseInt(v, o.playerLevel) && o.playerLevel >= 0 && o.playerLevel <= 2;
+         }}},
         {"--log", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.logFile); }}},
     };
     return table;
@@ -101,6 +107,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
     AppOptions& o = result.options;
     bool sawAt = false;
+    bool sawPlayerLevel = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -133,8 +140,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return result;
         }
         sawAt = sawAt || name == "--at";
+        sawPlayerLevel = sawPlayerLevel || name == "--player-level";
     }
     if (sawAt && o.screenshotFile.empty()) result.error = "--at needs --screenshot FILE";
+    if (sawPlayerLevel && o.simulate == 0) result.error = "--player-level needs --simulate N";
     return result;
 }
 
@@ -153,6 +162,9 @@ std::string usage() {
            "  --set KEY=VALUE      write a preference before starting (repeatable)\n"
            "  --screen NAME        open this screen directly\n"
            "  --log FILE           write the game's event log to FILE\n"
+           "  --simulate N         play N whole matches on the rules alone, no window; the last\n"
+           "                       line of output is a JSON summary\n"
+           "  --player-level L     with --simulate: your side's strength (0 Easy, 1 Normal, 2 Hard)\n"
            "  --help               show this text\n"
            "  --version            show the version and the commit it was built from\n";
 }

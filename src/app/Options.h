@@ -25,6 +25,8 @@ struct AppOptions {
     std::string logFile;       // --log FILE
     bool help = false;         // --help
     bool version = false;      // --version
+    int simulate = 0;          // --simulate N: N matches on the rules alone, no window
+    int playerLevel = 1;       // --player-level L: the strength of the human's side there
 
     // A screenshot run renders off screen on virtual time and stops after the shot.
     bool offscreen() const { return headless || !screenshotFile.empty(); }

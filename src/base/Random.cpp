@@ -32,6 +32,12 @@ std::uint64_t Random::next() {
     return result;
 }
 
+bool Random::setState(const State& state) {
+    if (state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0) return false;
+    for (std::size_t i = 0; i < 4; ++i) state_[i] = state[i];
+    return true;
+}
+
 int Random::range(int lo, int hi) {
     if (hi <= lo) return lo;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);

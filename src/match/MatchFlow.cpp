@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 #include "rules/MatchResult.h"
 #include "match/RoundEnd.h"
 #include "match/TurnFlow.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 #include "match/TurnFlow.h"
 #include "storage/Settings.h"
 #include "table/TableHand.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <ostream>
 
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 #include "match/HandInput.h"
 #include "match/MainScene.h"
 #include "match/MatchFlow.h"

@@ -7,7 +7,7 @@
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "rules/DealRules.h"
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 #include "rules/TurnRules.h"
 #include "rules/Yaku.h"
 #include "storage/Keys.h"

@@ -18,8 +18,8 @@ inline constexpr int kTableSlots = 16;
 
 // The shuffle: for every place i a partner j is drawn from the whole front of
 // the list up to the last place not yet visited (0 … 47 − i), and the two swap.
-template <typename T>
-void shuffleFromFront(std::vector<T>& list, Random& random) {
+template <typename List>
+void shuffleFromFront(List& list, Random& random) {
     const int n = static_cast<int>(list.size());
     for (int i = 0; i < n; ++i) {
         const int j = random.range(0, n - i);

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 #include "rules/MatchResult.h"
 
 namespace koikoi::match {

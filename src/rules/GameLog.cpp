@@ -1,4 +1,4 @@
-#include "match/GameLog.h"
+#include "rules/GameLog.h"
 
 #include <cstdio>
 

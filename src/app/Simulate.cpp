@@ -1,0 +1,140 @@
+#include "app/Simulate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/Backends.h"
+#include "base/Log.h"
+#include "rules/Autoplay.h"
+#include "rules/GameLog.h"
+#include "rules/MatchLog.h"
+#include "storage/Keys.h"
+#include "storage/MemoryPrefs.h"
+#include "storage/PrefsFile.h"
+#include "storage/RoundBooking.h"
+#include "storage/Settings.h"
+
+namespace koikoi::app {
+namespace {
+
+// Books every round into the preference store as the table does.
+class Booker : public rules::MatchEvents {
+  public:
+    explicit Booker(Prefs& prefs) : prefs_(prefs), streaks_(Streaks::load(prefs)) {}
+    void roundEnded(const rules::Match& m, const rules::RoundResult& r) override {
+        recordRoundStatistics(prefs_, streaks_, r.winner, m.player(0), m.player(r.winner),
+                              m.houseRules().jianJiu);
+        std::array<int, 12> history = m.scoreHistory();
+        bookRound(prefs_, history, r.round, r.winner == 0, r.score.total, m.houseRules().rounds);
+        countSheetForRating(prefs_, r.winner == 0);
+    }
+
+  private:
+    Prefs& prefs_;
+    Streaks streaks_;
+};
+
+// Both listeners, in this order: the log line, then the booking.
+class Both : public rules::MatchEvents {
+  public:
+    Both(rules::MatchEvents* first, rules::MatchEvents& second) : first_(first), second_(second) {}
+    void matchStarted(const rules::Match& m) override { if (first_) first_->matchStarted(m); }
+    void dealt(const rules::Match& m) override { if (first_) first_->dealt(m); }
+    void moved(const rules::Match& m, bool drawn, int seat, cards::CardCode card, int pile,
+               std::span<const cards::CardCode> captured) override {
+        if (first_) first_->moved(m, drawn, seat, card, pile, captured);
+    }
+    void yakuCompleted(const rules::Match& m, int seat, std::span<const int> yaku) override {
+        if (first_) first_->yakuCompleted(m, seat, yaku);
+    }
+    void koikoiAsked(const rules::Match& m, int seat) override { if (first_) first_->koikoiAsked(m, seat); }
+    void koikoiAnswered(const rules::Match& m, int seat, bool koikoi) override {
+        if (first_) first_->koikoiAnswered(m, seat, koikoi);
+    }
+    void roundEnded(const rules::Match& m, const rules::RoundResult& r) override {
+        if (first_) first_->roundEnded(m, r);
+        second_.roundEnded(m, r);
+    }
+    void matchEnded(const rules::Match& m, const match::MatchTotals& t) override {
+        if (first_) first_->matchEnded(m, t);
+    }
+
+  private:
+    rules::MatchEvents* first_;
+    rules::MatchEvents& second_;
+};
+
+// The computer's strength as the table reads it at a match's start.
+int computerLevel(const Prefs& prefs) {
+    return std::clamp(parseIntText(prefs.getText(kComputerLevel, "0")).value_or(0), 0, 2);
+}
+
+}  // namespace
+
+SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs& prefs,
+                           std::ostream* log) {
+    const auto started = std::chrono::steady_clock::now();
+    SimulationSummary summary;
+    rules::Match match(seed);
+    std::unique_ptr<match::GameLog> gameLog = log ? std::make_unique<match::GameLog>(*log) : nullptr;
+    std::unique_ptr<rules::MatchLog> matchLog = gameLog ? std::make_unique<rules::MatchLog>(*gameLog) : nullptr;
+    Booker booker(prefs);
+    Both listener(matchLog.get(), booker);
+    match.setListener(&listener);
+    for (int n = 0; n < options.simulate; ++n) {
+        const int level = computerLevel(prefs);
+        match.newMatch(readHouseRules(prefs), level);
+        rules::playToEnd(match, {options.playerLevel, level});
+        const match::MatchTotals totals = match::matchTotals(match.scoreHistory(), match.round());
+        summary.matches += 1;
+        summary.won[totals.won ? 0 : 1] += 1;
+        summary.points[0] += totals.self;
+        summary.points[1] += totals.opponent;
+        summary.rounds += match.round();
+        prefs.flush();
+    }
+    summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return summary;
+}
+
+std::string summaryJson(const SimulationSummary& s) {
+    const auto perRound = [&s](long long points) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f", s.rounds ? static_cast<double>(points) / s.rounds : 0.0);
+        return std::string(text);
+    };
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
+    return "{\"matches\":" + std::to_string(s.matches) + ",\"won\":[" + std::to_string(s.won[0]) + "," +
+           std::to_string(s.won[1]) + "],\"points_per_round\":[" + perRound(s.points[0]) + "," +
+           perRound(s.points[1]) + "],\"rounds\":" + std::to_string(s.rounds) + ",\"seconds\":" + seconds +
+           "}";
+}
+
+int runSimulation(const AppOptions& options, std::uint64_t seed) {
+    std::unique_ptr<Prefs> prefs;
+    if (options.prefsFile.empty()) {
+        prefs = std::make_unique<MemoryPrefs>();
+    } else {
+        prefs = std::make_unique<PrefsFile>(options.prefsFile);
+    }
+    applySets(options, *prefs);
+    std::ofstream logFile;
+    if (!options.logFile.empty()) {
+        logFile.open(options.logFile, std::ios::binary | std::ios::trunc);
+        if (!logFile) {
+            std::fprintf(stderr, "koikoi: cannot write the log file %s\n", options.logFile.c_str());
+            return 1;
+        }
+    }
+    const SimulationSummary summary =
+        simulate(options, seed, *prefs, options.logFile.empty() ? nullptr : &logFile);
+    std::printf("%s\n", summaryJson(summary).c_str());
+    std::fflush(stdout);
+    return prefs->flush() ? 0 : 1;
+}
+
+}  // namespace koikoi::app

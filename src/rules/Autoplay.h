@@ -1,0 +1,28 @@
+#pragma once
+// The computer's rules deciding for a seat of a Match: which hand card, which
+// of two table piles, koi-koi or stop, and the left card of the dealer pick.
+// The rules-only simulator plays both seats with it; the table's autoplay
+// makes the same choices.
+#include <array>
+
+#include "rules/AI.h"
+#include "rules/Match.h"
+
+namespace koikoi::rules {
+
+// The levels of the two seats (0 Easy, 1 Normal, 2 Hard).
+using SeatLevels = std::array<int, 2>;
+
+// Makes the decision the phase waits for, by the computer's rules at the
+// actor's level, drawing from the match's own random source; at a round's
+// end it goes on to the next round. False when there is nothing to decide
+// (the match is over).
+bool decide(Match& match, const SeatLevels& levels);
+
+// Plays the match on from where it stands to its end.
+void playToEnd(Match& match, const SeatLevels& levels);
+
+// The computer at `level` for `seat`, reading the match's piles and random source.
+ai::AI computerFor(Match& match, int seat, int level);
+
+}  // namespace koikoi::rules

@@ -1,0 +1,324 @@
+#include "rules/Match.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Log.h"
+#include "rules/TurnRules.h"
+
+namespace koikoi::rules {
+
+using cards::Player;
+
+const char* phaseName(Phase phase) {
+    switch (phase) {
+        case Phase::dealerPick: return "dealerPick";
+        case Phase::play: return "play";
+        case Phase::choosePile: return "choosePile";
+        case Phase::koikoi: return "koikoi";
+        case Phase::roundOver: return "roundOver";
+        case Phase::matchOver: return "matchOver";
+    }
+    return "";
+}
+
+const char* causeName(RoundEndCause cause) {
+    switch (cause) {
+        case RoundEndCause::stop: return "stop";
+        case RoundEndCause::exhausted: return "exhausted";
+        case RoundEndCause::handFour: return "handFour";
+        case RoundEndCause::bang: return "bang";
+        case RoundEndCause::none: break;
+    }
+    return "";
+}
+
+Match::Match(std::uint64_t seed) {
+    st_.random.reseed(seed);
+    std::copy(cards::kDeck.begin(), cards::kDeck.end(), st_.deck.begin());
+    relink();
+}
+
+// A copy plays on by itself: its players point at each other, and it tells
+// no listener (a search must not write the original's log).
+Match::Match(const Match& other) : st_(other.st_) {
+    relink();
+}
+
+Match& Match::operator=(const Match& other) {
+    if (this != &other) {
+        st_ = other.st_;
+        relink();
+    }
+    return *this;
+}
+
+void Match::relink() {
+    for (int p = 0; p < 2; ++p) {
+        st_.players[static_cast<size_t>(p)].id = p;
+        st_.players[static_cast<size_t>(p)].opponent = &st_.players[static_cast<size_t>(1 - p)];
+        st_.players[static_cast<size_t>(p)].setObserver(nullptr);
+    }
+}
+
+int Match::actor() const {
+    switch (st_.phase) {
+        case Phase::dealerPick: return 0;
+        case Phase::play:
+        case Phase::choosePile:
+        case Phase::koikoi: return st_.active;
+        case Phase::roundOver:
+        case Phase::matchOver: break;
+    }
+    return -1;
+}
+
+match::PileMonths Match::pileMonths() const {
+    match::PileMonths months{};
+    for (size_t k = 0; k < kSlots; ++k)
+        months[k] = st_.table[k].empty() ? 0 : cards::getMonth(st_.table[k].front());
+    return months;
+}
+
+void Match::clearRound() {
+    for (Player& p : st_.players) p.reset();
+    for (auto& pile : st_.table) pile.clear();
+    st_.stockCount = static_cast<int>(st_.deck.size());
+    st_.gainStates = {};
+    st_.choice = {};
+    st_.cause = RoundEndCause::none;
+    st_.taking.clear();
+}
+
+void Match::newMatch(const cards::HouseRules& rules, int computerLevel) {
+    st_.rules = rules;
+    st_.computerLevel = computerLevel;
+    st_.history.fill(0);
+    for (Player& p : st_.players) p.earn = 0;
+    st_.result = {};
+    st_.round = 0;
+    clearRound();
+    if (events_) events_->matchStarted(*this);
+    st_.round = 1;
+    const match::DealerDraw draw = match::drawDealerChoice(st_.deck, st_.random);
+    st_.dealerCards = {draw.first, draw.second};
+    st_.phase = Phase::dealerPick;
+    if (events_) events_->dealerCardsShown(*this, st_.dealerCards);
+}
+
+bool Match::pickDealerCard(int which) {
+    if (st_.phase != Phase::dealerPick || (which != 0 && which != 1)) return false;
+    const int first = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.first)]);
+    const int second = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.second)]);
+    st_.qin = match::dealerFromChoice(first, second, which);
+    if (events_) events_->dealerChosen(*this, which, st_.qin);
+    deal();
+    return true;
+}
+
+void Match::deal() {
+    for (;;) {
+        match::shuffleFromFront(st_.deck, st_.random);
+        for (int stage = 0; stage < 6; ++stage) {
+            const match::DealStage s = match::dealStage(stage);
+            for (int n = 0; n < 4 && st_.stockCount > 0; ++n) {
+                const CardCode card = st_.deck[static_cast<size_t>(--st_.stockCount)];
+                const int place = s.firstPlace + n;
+                switch (s.target) {
+                    case match::DealTarget::DealerHand:
+                        st_.players[static_cast<size_t>(st_.qin)].hand.push_back(card);
+                        break;
+                    case match::DealTarget::OtherHand:
+                        st_.players[static_cast<size_t>(1 - st_.qin)].hand.push_back(card);
+                        break;
+                    case match::DealTarget::Table: st_.table[static_cast<size_t>(place)] = {card}; break;
+                }
+            }
+        }
+        if (match::fourOfMonthOnTable(pileMonths()) == 0) break;
+        if (events_) events_->redealt(*this);
+        clearRound();
+    }
+    if (st_.rules.handFour) {
+        for (int holder : {st_.qin, 1 - st_.qin}) {
+            const match::DealtHandYaku yaku = match::dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
+            if (yaku == match::DealtHandYaku::None) continue;
+            st_.active = holder;
+            if (events_) events_->dealt(*this);
+            endRound(yaku == match::DealtHandYaku::HandFour ? RoundEndCause::handFour : RoundEndCause::bang);
+            return;
+        }
+    }
+    const std::vector<match::StackMove> moves = match::threeOfMonthMoves(pileMonths());
+    for (const match::StackMove& m : moves) {
+        auto& from = st_.table[static_cast<size_t>(m.from)];
+        auto& to = st_.table[static_cast<size_t>(m.to)];
+        if (from.empty() || to.empty()) continue;
+        to.push_back(from.front());
+        from.clear();
+    }
+    if (!moves.empty() && events_) events_->stacked(*this, moves);
+    // The first turn switches to the dealer, who plays first.
+    st_.active = 1 - st_.qin;
+    if (events_) events_->dealt(*this);
+    beginTurn();
+}
+
+void Match::beginTurn() {
+    st_.active = 1 - st_.active;
+    if (events_) events_->turnBegan(*this, st_.active);
+    if (st_.players[static_cast<size_t>(st_.active)].hand.empty()) {
+        endRound(RoundEndCause::exhausted);
+        return;
+    }
+    st_.phase = Phase::play;
+}
+
+namespace {
+
+// The lowest free slot, or the overflow place when all sixteen hold piles.
+int freeSlot(const TablePiles& table) {
+    std::array<bool, kSlots> occupied{};
+    for (size_t k = 0; k < occupied.size(); ++k) occupied[k] = !table[k].empty();
+    return match::slotForNewPile(occupied);
+}
+
+}  // namespace
+
+void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
+    const size_t before = st_.taking.size();
+    cards::Pile& there = st_.table[static_cast<size_t>(pile)];
+    there.push_back(card);
+    if (take) st_.taking.insert(st_.taking.end(), there.begin(), there.end());
+    if (events_)
+        events_->moved(*this, drawn, st_.active, card, pile,
+                       std::span<const CardCode>(st_.taking).subspan(before));
+}
+
+bool Match::lay(CardCode card, bool drawn) {
+    // A drawn card passes over the pair the played card has just made.
+    const std::vector<int> piles = match::candidatePiles(slots(), card, drawn);
+    if (piles.size() >= 2) {
+        st_.choice = {card, drawn, {piles[0], piles[1]}};
+        st_.phase = Phase::choosePile;
+        return false;
+    }
+    if (piles.empty()) {
+        placeCard(card, freeSlot(st_.table), drawn, false);
+    } else {
+        placeCard(card, piles.front(), drawn, true);
+    }
+    return true;
+}
+
+bool Match::playCard(CardCode card) {
+    if (st_.phase != Phase::play) return false;
+    Player& player = st_.players[static_cast<size_t>(st_.active)];
+    if (!player.removeFromHand(card)) return false;
+    st_.taking.clear();
+    if (lay(card, false)) drawCard();
+    return true;
+}
+
+bool Match::choosePile(int pile) {
+    if (st_.phase != Phase::choosePile) return false;
+    if (pile != st_.choice.piles[0] && pile != st_.choice.piles[1]) return false;
+    const PileChoice choice = std::exchange(st_.choice, PileChoice{});
+    placeCard(choice.card, pile, choice.drawn, true);
+    if (choice.drawn) {
+        collect();
+    } else {
+        drawCard();
+    }
+    return true;
+}
+
+void Match::drawCard() {
+    if (st_.stockCount <= 0) {
+        logWarning("match: the stock is empty at a draw");
+        collect();
+        return;
+    }
+    const CardCode card = st_.deck[static_cast<size_t>(--st_.stockCount)];
+    if (lay(card, true)) collect();
+}
+
+void Match::collect() {
+    Player& player = st_.players[static_cast<size_t>(st_.active)];
+    for (CardCode card : st_.taking) {
+        player.GainCard(card);
+        for (cards::Pile& pile : st_.table) {
+            const auto it = std::find(pile.begin(), pile.end(), card);
+            if (it == pile.end()) continue;
+            pile.erase(it);
+            break;
+        }
+    }
+    cards::checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
+    if (events_) events_->captured(*this, st_.active, st_.taking);
+    const std::vector<int> yaku =
+        match::completingAnnouncements(st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
+    if (yaku.empty()) {
+        beginTurn();
+        return;
+    }
+    if (events_) events_->yakuCompleted(*this, st_.active, yaku);
+    // With an empty hand there is nothing to play on for: the round stops.
+    if (player.hand.empty()) {
+        endRound(RoundEndCause::stop);
+        return;
+    }
+    st_.phase = Phase::koikoi;
+    if (events_) events_->koikoiAsked(*this, st_.active);
+}
+
+bool Match::answerKoiKoi(bool koikoi) {
+    if (st_.phase != Phase::koikoi) return false;
+    if (events_) events_->koikoiAnswered(*this, st_.active, koikoi);
+    if (!koikoi) {
+        endRound(RoundEndCause::stop);
+        return true;
+    }
+    st_.players[static_cast<size_t>(st_.active)].onContinue();
+    beginTurn();
+    return true;
+}
+
+void Match::endRound(RoundEndCause cause) {
+    cards::RoundEnding ending;
+    ending.activePlayer = st_.active;
+    ending.qin = st_.qin;
+    ending.isLiuJu = ending.isQinQuan = cause == RoundEndCause::exhausted;
+    ending.isHandFour = cause == RoundEndCause::handFour;
+    ending.isBang = cause == RoundEndCause::bang;
+    const int winner = cards::decideWinner(ending);
+    st_.cause = cause;
+    st_.result = {};
+    st_.result.round = st_.round;
+    st_.result.winner = winner;
+    st_.result.cause = cause;
+    st_.result.score = cards::scoreRound(st_.players[static_cast<size_t>(winner)],
+                                      st_.players[static_cast<size_t>(1 - winner)], ending, st_.rules);
+    if (st_.round >= 1 && st_.round <= static_cast<int>(st_.history.size()))
+        st_.history[static_cast<size_t>(st_.round - 1)] = winner == 0 ? st_.result.score.total : -st_.result.score.total;
+    st_.players[static_cast<size_t>(winner)].earn += static_cast<float>(st_.result.score.total);
+    st_.result.earn = {st_.players[0].earn, st_.players[1].earn};
+    st_.phase = Phase::roundOver;
+    if (events_) events_->roundEnded(*this, st_.result);
+}
+
+bool Match::nextRound() {
+    if (st_.phase != Phase::roundOver) return false;
+    if (st_.round >= st_.rules.rounds) {
+        st_.phase = Phase::matchOver;
+        if (events_) events_->matchEnded(*this, match::matchTotals(st_.history, st_.round));
+        return true;
+    }
+    st_.qin = st_.result.winner;
+    st_.round += 1;
+    clearRound();
+    deal();
+    return true;
+}
+
+}  // namespace koikoi::rules
