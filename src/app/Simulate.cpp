@@ -67,11 +67,6 @@ class Both : public rules::MatchEvents {
     rules::MatchEvents& second_;
 };
 
-// The computer's strength as the table reads it at a match's start.
-int computerLevel(const Prefs& prefs) {
-    return std::clamp(parseIntText(prefs.getText(kComputerLevel, "0")).value_or(0), 0, 2);
-}
-
 }  // namespace
 
 SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs& prefs,
@@ -85,7 +80,8 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
     Both listener(matchLog.get(), booker);
     match.setListener(&listener);
     for (int n = 0; n < options.simulate; ++n) {
-        const int level = computerLevel(prefs);
+        // The strength as the table reads it at a match's start.
+        const int level = readComputerLevel(prefs);
         match.newMatch(readHouseRules(prefs), level);
         rules::playToEnd(match, {options.playerLevel, level});
         const match::MatchTotals totals = match::matchTotals(match.scoreHistory(), match.round());

@@ -21,7 +21,7 @@ bool decide(Match& match, const SeatLevels& levels) {
             return match.pickDealerCard(0);
         case Phase::play:
             return match.playCard(
-                computerFor(match, seat, levels[static_cast<size_t>(seat)]).GetOutCard(match.slots()));
+                computerFor(match, seat, levels[static_cast<size_t>(seat)]).GetOutCard(match.table()));
         case Phase::choosePile: {
             const PileChoice& choice = match.pendingChoice();
             const std::vector<CardCode> tops = {match.table()[static_cast<size_t>(choice.piles[0])].front(),
@@ -32,7 +32,7 @@ bool decide(Match& match, const SeatLevels& levels) {
         }
         case Phase::koikoi:
             return match.answerKoiKoi(
-                computerFor(match, seat, levels[static_cast<size_t>(seat)]).isContinue(match.slots()));
+                computerFor(match, seat, levels[static_cast<size_t>(seat)]).isContinue(match.table()));
         case Phase::roundOver:
             return match.nextRound();
         case Phase::matchOver:

@@ -197,7 +197,7 @@ void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
 
 bool Match::lay(CardCode card, bool drawn) {
     // A drawn card passes over the pair the played card has just made.
-    const std::vector<int> piles = match::candidatePiles(slots(), card, drawn);
+    const std::vector<int> piles = match::candidatePiles(st_.table, card, drawn);
     if (piles.size() >= 2) {
         st_.choice = {card, drawn, {piles[0], piles[1]}};
         st_.phase = Phase::choosePile;
@@ -254,8 +254,19 @@ void Match::collect() {
             break;
         }
     }
+    const std::vector<CardCode> taken = std::move(st_.taking);
+    st_.taking.clear();
+    // A pile in the overflow place moves into the first slot the captures freed.
+    cards::Pile& overflow = st_.table[kOverflow];
+    if (!overflow.empty()) {
+        if (const int slot = freeSlot(st_.table); slot != kOverflow) {
+            cards::Pile& pile = st_.table[static_cast<size_t>(slot)];
+            pile.insert(pile.end(), overflow.begin(), overflow.end());
+            overflow.clear();
+        }
+    }
     cards::checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
-    if (events_) events_->captured(*this, st_.active, st_.taking);
+    if (events_) events_->captured(*this, st_.active, taken);
     const std::vector<int> yaku =
         match::completingAnnouncements(st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
     if (yaku.empty()) {
@@ -284,24 +295,31 @@ bool Match::answerKoiKoi(bool koikoi) {
     return true;
 }
 
-void Match::endRound(RoundEndCause cause) {
+RoundResult Match::resultOf(RoundEndCause cause) const {
     cards::RoundEnding ending;
     ending.activePlayer = st_.active;
     ending.qin = st_.qin;
     ending.isLiuJu = ending.isQinQuan = cause == RoundEndCause::exhausted;
     ending.isHandFour = cause == RoundEndCause::handFour;
     ending.isBang = cause == RoundEndCause::bang;
-    const int winner = cards::decideWinner(ending);
+    RoundResult result;
+    result.round = st_.round;
+    result.winner = cards::decideWinner(ending);
+    result.cause = cause;
+    result.score = cards::scoreRound(st_.players[static_cast<size_t>(result.winner)],
+                                     st_.players[static_cast<size_t>(1 - result.winner)], ending, st_.rules);
+    result.earn = {st_.players[0].earn, st_.players[1].earn};
+    return result;
+}
+
+void Match::endRound(RoundEndCause cause) {
     st_.cause = cause;
-    st_.result = {};
-    st_.result.round = st_.round;
-    st_.result.winner = winner;
-    st_.result.cause = cause;
-    st_.result.score = cards::scoreRound(st_.players[static_cast<size_t>(winner)],
-                                      st_.players[static_cast<size_t>(1 - winner)], ending, st_.rules);
+    st_.result = resultOf(cause);
+    const int winner = st_.result.winner;
+    const int total = st_.result.score.total;
     if (st_.round >= 1 && st_.round <= static_cast<int>(st_.history.size()))
-        st_.history[static_cast<size_t>(st_.round - 1)] = winner == 0 ? st_.result.score.total : -st_.result.score.total;
-    st_.players[static_cast<size_t>(winner)].earn += static_cast<float>(st_.result.score.total);
+        st_.history[static_cast<size_t>(st_.round - 1)] = winner == 0 ? total : -total;
+    st_.players[static_cast<size_t>(winner)].earn += static_cast<float>(total);
     st_.result.earn = {st_.players[0].earn, st_.players[1].earn};
     st_.phase = Phase::roundOver;
     if (events_) events_->roundEnded(*this, st_.result);

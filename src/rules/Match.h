@@ -189,6 +189,8 @@ class Match {
     void drawCard();
     void collect();
     void endRound(RoundEndCause cause);
+    // The result of the round if it ended so now (earn as it stands).
+    RoundResult resultOf(RoundEndCause cause) const;
     match::PileMonths pileMonths() const;
     void clearRound();
 
