@@ -41,8 +41,12 @@ class Booker : public rules::MatchEvents {
 class Both : public rules::MatchEvents {
   public:
     Both(rules::MatchEvents* first, rules::MatchEvents& second) : first_(first), second_(second) {}
-    void matchStarted(const rules::Match& m) override { if (first_) first_->matchStarted(m); }
-    void dealt(const rules::Match& m) override { if (first_) first_->dealt(m); }
+    void matchStarted(const rules::Match& m) override {
+        if (first_) first_->matchStarted(m);
+    }
+    void dealt(const rules::Match& m) override {
+        if (first_) first_->dealt(m);
+    }
     void moved(const rules::Match& m, bool drawn, int seat, cards::CardCode card, int pile,
                std::span<const cards::CardCode> captured) override {
         if (first_) first_->moved(m, drawn, seat, card, pile, captured);
@@ -50,7 +54,9 @@ class Both : public rules::MatchEvents {
     void yakuCompleted(const rules::Match& m, int seat, std::span<const int> yaku) override {
         if (first_) first_->yakuCompleted(m, seat, yaku);
     }
-    void koikoiAsked(const rules::Match& m, int seat) override { if (first_) first_->koikoiAsked(m, seat); }
+    void koikoiAsked(const rules::Match& m, int seat) override {
+        if (first_) first_->koikoiAsked(m, seat);
+    }
     void koikoiAnswered(const rules::Match& m, int seat, bool koikoi) override {
         if (first_) first_->koikoiAnswered(m, seat, koikoi);
     }
@@ -74,8 +80,10 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
     const auto started = std::chrono::steady_clock::now();
     SimulationSummary summary;
     rules::Match match(seed);
-    std::unique_ptr<match::GameLog> gameLog = log ? std::make_unique<match::GameLog>(*log) : nullptr;
-    std::unique_ptr<rules::MatchLog> matchLog = gameLog ? std::make_unique<rules::MatchLog>(*gameLog) : nullptr;
+    std::unique_ptr<match::GameLog> gameLog =
+        log ? std::make_unique<match::GameLog>(*log) : nullptr;
+    std::unique_ptr<rules::MatchLog> matchLog =
+        gameLog ? std::make_unique<rules::MatchLog>(*gameLog) : nullptr;
     Booker booker(prefs);
     Both listener(matchLog.get(), booker);
     match.setListener(&listener);
@@ -92,22 +100,24 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
         summary.rounds += match.round();
         prefs.flush();
     }
-    summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    summary.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return summary;
 }
 
 std::string summaryJson(const SimulationSummary& s) {
     const auto perRound = [&s](long long points) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.4f", s.rounds ? static_cast<double>(points) / s.rounds : 0.0);
+        std::snprintf(text, sizeof text, "%.4f",
+                      s.rounds ? static_cast<double>(points) / s.rounds : 0.0);
         return std::string(text);
     };
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
-    return "{\"matches\":" + std::to_string(s.matches) + ",\"won\":[" + std::to_string(s.won[0]) + "," +
-           std::to_string(s.won[1]) + "],\"points_per_round\":[" + perRound(s.points[0]) + "," +
-           perRound(s.points[1]) + "],\"rounds\":" + std::to_string(s.rounds) + ",\"seconds\":" + seconds +
-           "}";
+    return "{\"matches\":" + std::to_string(s.matches) + ",\"won\":[" + std::to_string(s.won[0]) +
+           "," + std::to_string(s.won[1]) + "],\"points_per_round\":[" + perRound(s.points[0]) +
+           "," + perRound(s.points[1]) + "],\"rounds\":" + std::to_string(s.rounds) +
+           ",\"seconds\":" + seconds + "}";
 }
 
 int runSimulation(const AppOptions& options, std::uint64_t seed) {

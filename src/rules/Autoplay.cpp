@@ -20,19 +20,20 @@ bool decide(Match& match, const SeatLevels& levels) {
             // The left card, as the autoplay taps it.
             return match.pickDealerCard(0);
         case Phase::play:
-            return match.playCard(
-                computerFor(match, seat, levels[static_cast<size_t>(seat)]).GetOutCard(match.table()));
+            return match.playCard(computerFor(match, seat, levels[static_cast<size_t>(seat)])
+                                      .GetOutCard(match.table()));
         case Phase::choosePile: {
             const PileChoice& choice = match.pendingChoice();
-            const std::vector<CardCode> tops = {match.table()[static_cast<size_t>(choice.piles[0])].front(),
-                                                match.table()[static_cast<size_t>(choice.piles[1])].front()};
+            const std::vector<CardCode> tops = {
+                match.table()[static_cast<size_t>(choice.piles[0])].front(),
+                match.table()[static_cast<size_t>(choice.piles[1])].front()};
             const CardCode pick =
                 computerFor(match, seat, levels[static_cast<size_t>(seat)]).SelectOne(tops);
             return match.choosePile(pick == tops[1] ? choice.piles[1] : choice.piles[0]);
         }
         case Phase::koikoi:
-            return match.answerKoiKoi(
-                computerFor(match, seat, levels[static_cast<size_t>(seat)]).isContinue(match.table()));
+            return match.answerKoiKoi(computerFor(match, seat, levels[static_cast<size_t>(seat)])
+                                          .isContinue(match.table()));
         case Phase::roundOver:
             return match.nextRound();
         case Phase::matchOver:

@@ -12,23 +12,34 @@ using cards::Player;
 
 const char* phaseName(Phase phase) {
     switch (phase) {
-        case Phase::dealerPick: return "dealerPick";
-        case Phase::play: return "play";
-        case Phase::choosePile: return "choosePile";
-        case Phase::koikoi: return "koikoi";
-        case Phase::roundOver: return "roundOver";
-        case Phase::matchOver: return "matchOver";
+        case Phase::dealerPick:
+            return "dealerPick";
+        case Phase::play:
+            return "play";
+        case Phase::choosePile:
+            return "choosePile";
+        case Phase::koikoi:
+            return "koikoi";
+        case Phase::roundOver:
+            return "roundOver";
+        case Phase::matchOver:
+            return "matchOver";
     }
     return "";
 }
 
 const char* causeName(RoundEndCause cause) {
     switch (cause) {
-        case RoundEndCause::stop: return "stop";
-        case RoundEndCause::exhausted: return "exhausted";
-        case RoundEndCause::handFour: return "handFour";
-        case RoundEndCause::bang: return "bang";
-        case RoundEndCause::none: break;
+        case RoundEndCause::stop:
+            return "stop";
+        case RoundEndCause::exhausted:
+            return "exhausted";
+        case RoundEndCause::handFour:
+            return "handFour";
+        case RoundEndCause::bang:
+            return "bang";
+        case RoundEndCause::none:
+            break;
     }
     return "";
 }
@@ -63,12 +74,15 @@ void Match::relink() {
 
 int Match::actor() const {
     switch (st_.phase) {
-        case Phase::dealerPick: return 0;
+        case Phase::dealerPick:
+            return 0;
         case Phase::play:
         case Phase::choosePile:
-        case Phase::koikoi: return st_.active;
+        case Phase::koikoi:
+            return st_.active;
         case Phase::roundOver:
-        case Phase::matchOver: break;
+        case Phase::matchOver:
+            break;
     }
     return -1;
 }
@@ -131,7 +145,9 @@ void Match::deal() {
                     case match::DealTarget::OtherHand:
                         st_.players[static_cast<size_t>(1 - st_.qin)].hand.push_back(card);
                         break;
-                    case match::DealTarget::Table: st_.table[static_cast<size_t>(place)] = {card}; break;
+                    case match::DealTarget::Table:
+                        st_.table[static_cast<size_t>(place)] = {card};
+                        break;
                 }
             }
         }
@@ -141,11 +157,13 @@ void Match::deal() {
     }
     if (st_.rules.handFour) {
         for (int holder : {st_.qin, 1 - st_.qin}) {
-            const match::DealtHandYaku yaku = match::dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
+            const match::DealtHandYaku yaku =
+                match::dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
             if (yaku == match::DealtHandYaku::None) continue;
             st_.active = holder;
             if (events_) events_->dealt(*this);
-            endRound(yaku == match::DealtHandYaku::HandFour ? RoundEndCause::handFour : RoundEndCause::bang);
+            endRound(yaku == match::DealtHandYaku::HandFour ? RoundEndCause::handFour
+                                                            : RoundEndCause::bang);
             return;
         }
     }
@@ -267,8 +285,8 @@ void Match::collect() {
     }
     cards::checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
     if (events_) events_->captured(*this, st_.active, taken);
-    const std::vector<int> yaku =
-        match::completingAnnouncements(st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
+    const std::vector<int> yaku = match::completingAnnouncements(
+        st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
     if (yaku.empty()) {
         beginTurn();
         return;
@@ -306,8 +324,9 @@ RoundResult Match::resultOf(RoundEndCause cause) const {
     result.round = st_.round;
     result.winner = cards::decideWinner(ending);
     result.cause = cause;
-    result.score = cards::scoreRound(st_.players[static_cast<size_t>(result.winner)],
-                                     st_.players[static_cast<size_t>(1 - result.winner)], ending, st_.rules);
+    result.score =
+        cards::scoreRound(st_.players[static_cast<size_t>(result.winner)],
+                          st_.players[static_cast<size_t>(1 - result.winner)], ending, st_.rules);
     result.earn = {st_.players[0].earn, st_.players[1].earn};
     return result;
 }

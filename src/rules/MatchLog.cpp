@@ -13,7 +13,8 @@ void MatchLog::matchStarted(const Match& m) {
 }
 
 void MatchLog::dealt(const Match& m) {
-    log_.deal(now(), m.round(), m.dealer(), m.stock(), m.player(0).hand, m.player(1).hand, m.slots());
+    log_.deal(now(), m.round(), m.dealer(), m.stock(), m.player(0).hand, m.player(1).hand,
+              m.slots());
 }
 
 void MatchLog::moved(const Match&, bool drawn, int seat, CardCode card, int pile,
@@ -27,7 +28,9 @@ void MatchLog::yakuCompleted(const Match&, int seat, std::span<const int> yaku) 
     log_.yaku(now(), seat, names);
 }
 
-void MatchLog::koikoiAsked(const Match&, int seat) { log_.koikoiQuestion(now(), seat); }
+void MatchLog::koikoiAsked(const Match&, int seat) {
+    log_.koikoiQuestion(now(), seat);
+}
 
 void MatchLog::koikoiAnswered(const Match&, int seat, bool koikoi) {
     log_.koikoiAnswer(now(), seat, koikoi);

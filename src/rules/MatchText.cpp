@@ -25,17 +25,19 @@ namespace {
 constexpr const char* kHeader = "koikoi-match 1";
 constexpr Phase kPhases[] = {Phase::dealerPick, Phase::play,      Phase::choosePile,
                              Phase::koikoi,     Phase::roundOver, Phase::matchOver};
-constexpr RoundEndCause kCauses[] = {RoundEndCause::none, RoundEndCause::stop, RoundEndCause::exhausted,
-                                     RoundEndCause::handFour, RoundEndCause::bang};
+constexpr RoundEndCause kCauses[] = {RoundEndCause::none, RoundEndCause::stop,
+                                     RoundEndCause::exhausted, RoundEndCause::handFour,
+                                     RoundEndCause::bang};
 
 // The remembered counts of the progress checks, in the text's order.
 std::array<int*, 21> countsOf(cards::Player& p) {
-    return {&p.lastThreeBright,    &p.lastFourBright,        &p.lastRainFourBright, &p.lastFiveBright,
-            &p.lastPointCount,     &p.lastStripCount,        &p.lastSkinCount,      &p.lastZhuLuDie,
-            &p.lastChiDuan,        &p.lastQingDuan,          &p.lastHuaJianJiu,     &p.lastYueJianJiu,
-            &p.lastOppThreeBright, &p.lastOppFourBright,     &p.lastOppRainFourBright,
-            &p.lastOppFiveBright,  &p.lastOppZhuLuDie,       &p.lastOppChiDuan,     &p.lastOppQingDuan,
-            &p.lastOppHuaJianJiu,  &p.lastOppYueJianJiu};
+    return {&p.lastThreeBright,    &p.lastFourBright,    &p.lastRainFourBright,
+            &p.lastFiveBright,     &p.lastPointCount,    &p.lastStripCount,
+            &p.lastSkinCount,      &p.lastZhuLuDie,      &p.lastChiDuan,
+            &p.lastQingDuan,       &p.lastHuaJianJiu,    &p.lastYueJianJiu,
+            &p.lastOppThreeBright, &p.lastOppFourBright, &p.lastOppRainFourBright,
+            &p.lastOppFiveBright,  &p.lastOppZhuLuDie,   &p.lastOppChiDuan,
+            &p.lastOppQingDuan,    &p.lastOppHuaJianJiu, &p.lastOppYueJianJiu};
 }
 
 std::string cards(std::span<const CardCode> list) {
@@ -58,8 +60,8 @@ std::string writeMatchText(const Match& match) {
     std::ostringstream out;
     const cards::HouseRules& r = s.rules;
     out << kHeader << "\n";
-    out << "rules " << r.jianJiu << " " << r.sevenPointDouble << " " << r.koiDouble << " " << r.handFour
-        << " " << r.rounds << "\n";
+    out << "rules " << r.jianJiu << " " << r.sevenPointDouble << " " << r.koiDouble << " "
+        << r.handFour << " " << r.rounds << "\n";
     out << "level " << s.computerLevel << "\n";
     out << "random";
     for (std::uint64_t word : s.random.state()) {
@@ -96,7 +98,8 @@ std::string writeMatchText(const Match& match) {
         out << "counts " << seat;
         for (int* v : countsOf(p)) out << " " << *v;
         out << "\ngains " << seat;
-        for (cards::CardState g : s.gainStates[static_cast<size_t>(seat)]) out << " " << static_cast<int>(g);
+        for (cards::CardState g : s.gainStates[static_cast<size_t>(seat)])
+            out << " " << static_cast<int>(g);
         out << "\n";
     }
     for (size_t k = 0; k < s.table.size(); ++k) out << "pile " << k << cards(s.table[k]) << "\n";
@@ -169,8 +172,8 @@ class Reader {
         long long v = 0;
         if (!integer(word, v)) return lo;
         if (v < lo || v > hi) {
-            fail(std::string(what) + " " + std::string(word) + " is outside " + std::to_string(lo) + " … " +
-                 std::to_string(hi));
+            fail(std::string(what) + " " + std::string(word) + " is outside " + std::to_string(lo) +
+                 " … " + std::to_string(hi));
             return lo;
         }
         return static_cast<int>(v);
@@ -201,7 +204,9 @@ class Reader {
         for (std::string_view w : next(key, index)) out.push_back(card(w));
         return out;
     }
-    bool atEnd() const { return line_ >= lines_.size() || (line_ + 1 == lines_.size() && lines_[line_].empty()); }
+    bool atEnd() const {
+        return line_ >= lines_.size() || (line_ + 1 == lines_.size() && lines_[line_].empty());
+    }
 
     std::string error;
 
@@ -211,7 +216,8 @@ class Reader {
 };
 
 template <typename E, size_t N>
-E named(Reader& in, std::string_view word, const E (&values)[N], const char* (*name)(E), const char* what) {
+E named(Reader& in, std::string_view word, const E (&values)[N], const char* (*name)(E),
+        const char* what) {
     for (E v : values) {
         const std::string n = name(v)[0] ? name(v) : "none";
         if (word == n) return v;
@@ -240,11 +246,12 @@ void check(Reader& in, const MatchState& s) {
     for (const cards::Player& p : s.players) {
         count(p.hand);
         for (const cards::Pile* pile : {&p.light, &p.strip, &p.skin, &p.point}) count(*pile);
-        for (cards::CardType kind : {cards::CardType::light, cards::CardType::strip, cards::CardType::skin,
-                                     cards::CardType::point}) {
+        for (cards::CardType kind : {cards::CardType::light, cards::CardType::strip,
+                                     cards::CardType::skin, cards::CardType::point}) {
             for (CardCode c : p.pileOf(kind)) {
                 if (cards::getType(c) != kind)
-                    in.failState("card " + match::cardText(c) + " lies in a captured pile of another kind");
+                    in.failState("card " + match::cardText(c) +
+                                 " lies in a captured pile of another kind");
             }
         }
     }
@@ -253,7 +260,8 @@ void check(Reader& in, const MatchState& s) {
     for (CardCode c : cards::kDeck) {
         const int n = seen[static_cast<size_t>(c)];
         if (n != 1)
-            in.failState("card " + match::cardText(c) + (n == 0 ? " is missing" : " is in more than one place"));
+            in.failState("card " + match::cardText(c) +
+                         (n == 0 ? " is missing" : " is in more than one place"));
     }
     for (const cards::Player& p : s.players) {
         if (p.hand.size() > 8) in.failState("a hand holds more than eight cards");
@@ -262,9 +270,11 @@ void check(Reader& in, const MatchState& s) {
         const bool onTable = std::any_of(s.table.begin(), s.table.end(), [c](const cards::Pile& p) {
             return std::find(p.begin(), p.end(), c) != p.end();
         });
-        if (!onTable) in.failState("card " + match::cardText(c) + " is being captured but lies on no pile");
+        if (!onTable)
+            in.failState("card " + match::cardText(c) + " is being captured but lies on no pile");
     }
-    if (s.round > s.rules.rounds) in.failState("round " + std::to_string(s.round) + " is past the match's end");
+    if (s.round > s.rules.rounds)
+        in.failState("round " + std::to_string(s.round) + " is past the match's end");
     const bool decided = s.phase == Phase::roundOver || s.phase == Phase::matchOver;
     if (decided != (s.cause != RoundEndCause::none))
         in.failState(std::string("phase ") + phaseName(s.phase) + " does not fit round end '" +
@@ -273,15 +283,20 @@ void check(Reader& in, const MatchState& s) {
     if ((s.phase == Phase::play || s.phase == Phase::koikoi) && active.hand.empty())
         in.failState(std::string("phase ") + phaseName(s.phase) + " with an empty hand");
     if (s.phase == Phase::dealerPick) {
-        const bool fresh = s.stockCount == 48 && s.players[0].hand.empty() && s.players[1].hand.empty();
+        const bool fresh =
+            s.stockCount == 48 && s.players[0].hand.empty() && s.players[1].hand.empty();
         const int a = s.dealerCards.first, b = s.dealerCards.second;
         if (!fresh || s.round != 1 || a == b ||
-            cards::getMonth(s.deck[static_cast<size_t>(a)]) == cards::getMonth(s.deck[static_cast<size_t>(b)]))
-            in.failState("the dealer pick needs round 1, nothing dealt and two cards of different months");
+            cards::getMonth(s.deck[static_cast<size_t>(a)]) ==
+                cards::getMonth(s.deck[static_cast<size_t>(b)]))
+            in.failState(
+                "the dealer pick needs round 1, nothing dealt and two cards of different months");
     }
     if (s.phase == Phase::choosePile) {
-        const std::vector<int> offered = match::candidatePiles(s.table, s.choice.card, s.choice.drawn);
-        if (offered.size() < 2 || offered[0] != s.choice.piles[0] || offered[1] != s.choice.piles[1])
+        const std::vector<int> offered =
+            match::candidatePiles(s.table, s.choice.card, s.choice.drawn);
+        if (offered.size() < 2 || offered[0] != s.choice.piles[0] ||
+            offered[1] != s.choice.piles[1])
             in.failState("the pending choice is not between the two piles of card " +
                          match::cardText(s.choice.card) + "'s month");
     }
@@ -296,7 +311,8 @@ MatchTextRead readMatchText(std::string_view text) {
     MatchTextRead result;
 
     if (const auto w = in.next("koikoi-match"); !in.failed() && (w.size() != 1 || w[0] != "1"))
-        in.fail(std::string("a saved match of another version (this game reads '") + kHeader + "')");
+        in.fail(std::string("a saved match of another version (this game reads '") + kHeader +
+                "')");
     const std::vector<int> rules = in.numbers("rules", 5, 0, 12);
     if (!in.failed()) {
         s.rules = {rules[0] != 0, rules[1] != 0, rules[2] != 0, rules[3] != 0, rules[4]};
@@ -323,8 +339,10 @@ MatchTextRead readMatchText(std::string_view text) {
     }
     if (const auto v = in.numbers("stock", 1, 0, 48); !in.failed()) s.stockCount = v[0];
     if (const auto w = in.next("phase"); !in.failed()) {
-        if (w.size() != 1) in.fail("'phase' needs one word");
-        else s.phase = named(in, w[0], kPhases, phaseName, "phase");
+        if (w.size() != 1)
+            in.fail("'phase' needs one word");
+        else
+            s.phase = named(in, w[0], kPhases, phaseName, "phase");
     }
     if (const auto v = in.numbers("round", 1, 1, 12); !in.failed()) s.round = v[0];
     if (const auto v = in.numbers("dealer", 1, 0, 1); !in.failed()) s.qin = v[0];
@@ -335,17 +353,21 @@ MatchTextRead readMatchText(std::string_view text) {
         if (w.size() == 4) {
             s.choice.card = in.card(w[0]);
             s.choice.drawn = in.number(w[1], 0, 1, "drawn") != 0;
-            s.choice.piles = {in.number(w[2], 0, kOverflow, "pile"), in.number(w[3], 0, kOverflow, "pile")};
+            s.choice.piles = {in.number(w[2], 0, kOverflow, "pile"),
+                              in.number(w[3], 0, kOverflow, "pile")};
         } else if (w.size() != 1 || w[0] != "-") {
             in.fail("'choice' needs a card, 0 or 1 and two piles, or '-'");
         }
         if (!in.failed() && (w.size() == 4) != (s.phase == Phase::choosePile))
             in.failState("a pending choice exactly in phase choosePile");
     }
-    if (const auto v = in.numbers("dealer_cards", 2, 0, 46); !in.failed()) s.dealerCards = {v[0], v[1]};
+    if (const auto v = in.numbers("dealer_cards", 2, 0, 46); !in.failed())
+        s.dealerCards = {v[0], v[1]};
     if (const auto w = in.next("cause"); !in.failed()) {
-        if (w.size() != 1) in.fail("'cause' needs one word");
-        else s.cause = named(in, w[0], kCauses, causeName, "round end");
+        if (w.size() != 1)
+            in.fail("'cause' needs one word");
+        else
+            s.cause = named(in, w[0], kCauses, causeName, "round end");
     }
     s.taking = in.cardList("taking");
     for (int seat = 0; seat < 2 && !in.failed(); ++seat) {
@@ -375,7 +397,8 @@ MatchTextRead readMatchText(std::string_view text) {
                 s.gainStates[static_cast<size_t>(seat)][i] = static_cast<cards::CardState>(v[i]);
         }
     }
-    for (int k = 0; k <= kOverflow && !in.failed(); ++k) s.table[static_cast<size_t>(k)] = in.cardList("pile", k);
+    for (int k = 0; k <= kOverflow && !in.failed(); ++k)
+        s.table[static_cast<size_t>(k)] = in.cardList("pile", k);
     if (!in.failed()) {
         in.next("end");
         if (!in.failed() && !in.atEnd()) in.fail("text after 'end'");

@@ -92,6 +92,30 @@ TEST(Binary, SetWritesPreferencesBeforeTheStartAndTheyAreFlushed) {
     EXPECT_NE(stored.find("level=1"), std::string::npos) << stored;
 }
 
+TEST(Binary, SimulateEndsWithItsSummaryAndLogsEveryMatch) {
+    test::TempDir dir;
+    const std::string log = dir.file("sim.jsonl");
+    const Outcome r = run(dir, "--simulate 3 --seed 9 --set select_month=1 --set computer_level=2 --log " + log,
+                          "-u DISPLAY");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("{\"matches\":3,\"won\":[", 0), 0u) << r.out;
+    EXPECT_NE(last.find("\"rounds\":18,"), std::string::npos) << last;
+    const std::string events = slurp(log);
+    std::size_t starts = 0, ends = 0;
+    for (std::size_t at = 0; (at = events.find("\"match_start\",\"rounds\":6,\"level\":2", at)) != std::string::npos; ++at)
+        ++starts;
+    for (std::size_t at = 0; (at = events.find("\"match_end\"", at)) != std::string::npos; ++at) ++ends;
+    EXPECT_EQ(starts, 3u);
+    EXPECT_EQ(ends, 3u);
+    // The same seed gives the same matches.
+    const Outcome again = run(dir, "--simulate 3 --seed 9 --set select_month=1 --set computer_level=2 --log " +
+                                       dir.file("again.jsonl"), "-u DISPLAY");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(slurp(dir.file("again.jsonl")), events);
+    EXPECT_EQ(run(dir, "--simulate 0").status, 2);
+}
+
 TEST(Binary, WithoutADisplayItSaysToUseHeadless) {
     test::TempDir dir;
     const Outcome r = run(dir, "--screen engine --prefs " + dir.file("p.txt"),

@@ -43,6 +43,10 @@ TEST(Options, GoodCommandLines) {
         {{"--help"}, [](const AppOptions& o) { return o.help; }, "help"},
         {{"-h"}, [](const AppOptions& o) { return o.help; }, "short help"},
         {{"--version"}, [](const AppOptions& o) { return o.version && !o.help; }, "version"},
+        {{"--simulate", "20", "--player-level=2"},
+         [](const AppOptions& o) { return o.simulate == 20 && o.playerLevel == 2; }, "simulate"},
+        {{"--simulate=1"}, [](const AppOptions& o) { return o.simulate == 1 && o.playerLevel == 1; },
+         "simulate at Normal"},
         {{"--size", "10x10", "--size", "20x30"}, [](const AppOptions& o) { return o.width == 20 && o.height == 30; },
          "last one wins"},
     };
@@ -80,6 +84,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--set", "novalue"}, "--set needs KEY=VALUE"},
         {{"--set", "=3"}, "--set needs KEY=VALUE"},
         {{"--screen"}, "--screen needs a screen name"},
+        {{"--simulate", "0"}, "--simulate needs a number of matches"},
+        {{"--simulate", "many"}, "--simulate needs a number of matches"},
+        {{"--simulate", "2", "--player-level", "3"}, "--player-level needs 0 (Easy)"},
+        {{"--player-level", "1"}, "--player-level needs --simulate N"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
@@ -92,7 +100,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string text = usage();
     for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless", "--autoplay", "--fast",
-                             "--screenshot", "--at", "--set", "--screen", "--log", "--help", "--version"})
+                             "--screenshot", "--at", "--set", "--screen", "--log", "--help", "--version",
+                             "--simulate", "--player-level"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 

@@ -33,7 +33,8 @@ void expectEveryCardOnce(const Match& m) {
     }
     for (const cards::Pile& pile : m.table()) add(pile);
     if (m.phase() == Phase::choosePile) seen[static_cast<size_t>(m.pendingChoice().card)] += 1;
-    for (CardCode c : cards::kDeck) ASSERT_EQ(seen[static_cast<size_t>(c)], 1) << match::cardText(c);
+    for (CardCode c : cards::kDeck)
+        ASSERT_EQ(seen[static_cast<size_t>(c)], 1) << match::cardText(c);
 }
 
 cards::HouseRules rulesFor(int variant) {
@@ -180,13 +181,14 @@ TEST(MatchText, RefusesDamagedOrInconsistentStatesWithTheFault) {
     }();
     const std::string firstHandCard = match::cardText(human.hand.front());
     const std::string stockTop = match::cardText(m.stock().back());
-    const std::string activeHandless =
-        edited(edited(good, "hand " + std::to_string(m.activeSeat()), "hand " + std::to_string(m.activeSeat())),
-               "pile 16", "pile 16" + [&] {
-                   std::string s;
-                   for (CardCode c : m.player(m.activeSeat()).hand) s += " " + match::cardText(c);
-                   return s;
-               }());
+    const std::string activeHandless = edited(
+        edited(good, "hand " + std::to_string(m.activeSeat()),
+               "hand " + std::to_string(m.activeSeat())),
+        "pile 16", "pile 16" + [&] {
+            std::string s;
+            for (CardCode c : m.player(m.activeSeat()).hand) s += " " + match::cardText(c);
+            return s;
+        }());
     struct Case {
         const char* what;
         std::string text;
@@ -204,7 +206,8 @@ TEST(MatchText, RefusesDamagedOrInconsistentStatesWithTheFault) {
         {"an unknown phase", edited(good, "phase", "phase thinking"), "unknown phase"},
         {"a phase that does not fit", edited(good, "phase", "phase roundOver"), "does not fit"},
         {"a turn with an empty hand", activeHandless, "empty hand"},
-        {"a choice outside choosePile", edited(good, "choice", "choice 0x11 0 0 1"), "pending choice"},
+        {"a choice outside choosePile", edited(good, "choice", "choice 0x11 0 0 1"),
+         "pending choice"},
         {"a dead random source", edited(good, "random", "random 0 0 0 0"), "all zero"},
         {"a level out of range", edited(good, "level", "level 7"), "outside"},
         {"text after the end", good + "pile 3\n", "after 'end'"},
