@@ -158,6 +158,9 @@ class Match {
     int stockCount() const { return st_.stockCount; }
     const std::array<CardCode, 48>& deckOrder() const { return st_.deck; }
     const PileChoice& pendingChoice() const { return st_.choice; }
+    // The table cards the turn under way captures so far (they still lie on
+    // the table until the capture step ends).
+    const std::vector<CardCode>& takingCards() const { return st_.taking; }
     const DealerCards& dealerCards() const { return st_.dealerCards; }
     RoundEndCause roundEndCause() const { return st_.cause; }
     // The result of the round just ended (roundOver and matchOver).
@@ -176,6 +179,7 @@ class Match {
 
   private:
     friend class MatchTextAccess;
+    friend class ObservationAccess;
 
     void relink();
     void deal();
