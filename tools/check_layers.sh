@@ -28,6 +28,8 @@ while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
   folder=$(dirname "$rel")
   ok=$(allowed "$folder")
+  # A folder of its own inside a layer keeps that layer's rule.
+  [[ -z $ok ]] && ok=$(allowed "${folder%%/*}")
   if [[ -z $ok ]]; then
     echo "check_layers: $rel is in a folder of no known layer ($folder)" >&2
     status=1

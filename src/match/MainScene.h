@@ -18,6 +18,7 @@
 #include "rules/Player.h"
 #include "engine/Engine.h"
 #include "rules/DealRules.h"
+#include "rules/Match.h"
 #include "storage/Prefs.h"
 #include "table/Announcements.h"
 #include "table/Card.h"
@@ -135,7 +136,9 @@ public:
     bool needSelectQin = true;
     int sendStage = 0;
     int activePlayer = 0;
-    bool isHandFour = false, isBang = false, isQinQuan = false, isLiuJu = false;
+    // How the round ended (none while it is played): a stop, the hands run
+    // out (the dealer's privilege), or a dealt-hand yaku.
+    rules::RoundEndCause roundEnd = rules::RoundEndCause::none;
     bool isQuit = false;
     int gameCount = 0;
     std::array<int, 12> scoreHistory{};

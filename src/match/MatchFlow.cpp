@@ -67,8 +67,8 @@ void MatchFlow::readStrength(bool repairEmpty) {
 
 void MatchFlow::fadeDealtHandBanners() {
     auto& tweens = s_.engine().tweens();
-    if (s_.isHandFour && s_.handFourBanner()) tweens.fade(*s_.handFourBanner(), 0.0f, 0.3);
-    if (s_.isBang && s_.bangBanner()) tweens.fade(*s_.bangBanner(), 0.0f, 0.3);
+    if (s_.roundEnd == rules::RoundEndCause::handFour && s_.handFourBanner()) tweens.fade(*s_.handFourBanner(), 0.0f, 0.3);
+    if (s_.roundEnd == rules::RoundEndCause::bang && s_.bangBanner()) tweens.fade(*s_.bangBanner(), 0.0f, 0.3);
 }
 
 void MatchFlow::onLoaded() {

@@ -42,10 +42,9 @@ cards::RoundEnding RoundEnd::ending() const {
     cards::RoundEnding e;
     e.activePlayer = s_.activePlayer;
     e.qin = s_.qin;
-    e.isLiuJu = s_.isLiuJu;
-    e.isQinQuan = s_.isQinQuan;
-    e.isHandFour = s_.isHandFour;
-    e.isBang = s_.isBang;
+    e.isLiuJu = e.isQinQuan = s_.roundEnd == rules::RoundEndCause::exhausted;
+    e.isHandFour = s_.roundEnd == rules::RoundEndCause::handFour;
+    e.isBang = s_.roundEnd == rules::RoundEndCause::bang;
     return e;
 }
 

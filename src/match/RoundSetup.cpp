@@ -24,7 +24,7 @@ const engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 void MainScene::reset() {
-    isQinQuan = isHandFour = isBang = isLiuJu = false;
+    roundEnd = rules::RoundEndCause::none;
     roundOver = false;
     turnReady = false;
     onDeskCount = 48;
@@ -166,7 +166,7 @@ bool MainScene::endOnDealtHand() {
         const bool four = yaku == DealtHandYaku::HandFour;
         showDealtHandBanner(holder, four);
         activePlayer = holder;
-        (four ? isHandFour : isBang) = true;
+        roundEnd = four ? rules::RoundEndCause::handFour : rules::RoundEndCause::bang;
         engine_.scheduler().invoke(this, "gameOver", 1.5, [this] { gameOver(); });
         return true;
     }

@@ -161,7 +161,7 @@ void TurnFlow::onStop() {
     if (log && !s_.players[static_cast<size_t>(s_.activePlayer)].hand.empty()) {
         log->koikoiAnswer(now(), s_.activePlayer, false);
     }
-    s_.isLiuJu = false;
+    s_.roundEnd = rules::RoundEndCause::stop;
     if (gameFinish) gameFinish();
 }
 

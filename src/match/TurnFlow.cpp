@@ -100,8 +100,7 @@ void TurnFlow::playerActive() {
     s_.activePlayer = 1 - s_.activePlayer;
     const cards::Player& player = s_.players[static_cast<size_t>(s_.activePlayer)];
     if (player.hand.empty()) {
-        s_.isLiuJu = true;
-        s_.isQinQuan = true;
+        s_.roundEnd = rules::RoundEndCause::exhausted;
         if (gameFinish) gameFinish();
         return;
     }

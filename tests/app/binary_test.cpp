@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <regex>
 #include <sstream>
 
 #include "engine/sdl/PixelImage.h"
@@ -114,6 +115,34 @@ TEST(Binary, SimulateEndsWithItsSummaryAndLogsEveryMatch) {
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(slurp(dir.file("again.jsonl")), events);
     EXPECT_EQ(run(dir, "--simulate 0").status, 2);
+}
+
+// Both commands run the same match model, so their logs of one seed agree but
+// for the times.
+TEST(Binary, SimulateLogsWhatTheHeadlessAutoplayTableLogs) {
+    const std::regex time("\"t\":[0-9.]+,");
+    struct Case {
+        int seed;
+        const char* sets;
+    } cases[] = {
+        {4, "--set select_month=2 --set computer_level=1"},
+        {12, "--set select_month=1 --set computer_level=2 --set is_jian_jiu_enable=False"},
+        {31, "--set select_month=0 --set computer_level=0 --set is_hand_four=False --set is_koi_double_on=False"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const std::string seed = " --seed " + std::to_string(c.seed) + " " + c.sets;
+        const Outcome simulated = run(dir, "--simulate 1 --log " + dir.file("sim.jsonl") + seed, "-u DISPLAY");
+        const Outcome played = run(dir,
+                                   "--headless --fast --autoplay --screen table --prefs " + dir.file("p.txt") +
+                                       " --log " + dir.file("table.jsonl") + seed,
+                                   "-u DISPLAY");
+        ASSERT_EQ(simulated.status, 0) << simulated.err;
+        ASSERT_EQ(played.status, 0) << played.err;
+        const std::string table = std::regex_replace(slurp(dir.file("table.jsonl")), time, "");
+        EXPECT_NE(table.find("\"match_end\""), std::string::npos) << c.seed;
+        EXPECT_EQ(std::regex_replace(slurp(dir.file("sim.jsonl")), time, ""), table) << c.seed;
+    }
 }
 
 TEST(Binary, WithoutADisplayItSaysToUseHeadless) {

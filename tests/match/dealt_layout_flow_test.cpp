@@ -59,8 +59,8 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             f.step(kCheck + 0.05);
             EXPECT_FALSE(s.turnReady);
             EXPECT_EQ(s.activePlayer, holder);
-            EXPECT_EQ(s.isHandFour, c.yaku == DealtHandYaku::HandFour);
-            EXPECT_EQ(s.isBang, c.yaku == DealtHandYaku::Bang);
+            EXPECT_EQ(s.roundEnd == rules::RoundEndCause::handFour, c.yaku == DealtHandYaku::HandFour);
+            EXPECT_EQ(s.roundEnd == rules::RoundEndCause::bang, c.yaku == DealtHandYaku::Bang);
             engine::Node* banner =
                 c.yaku == DealtHandYaku::HandFour ? s.handFourBanner() : s.bangBanner();
             ASSERT_NE(banner, nullptr);
@@ -90,7 +90,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.4);
             EXPECT_FALSE(f.scene->roundOver);
-            EXPECT_FALSE(f.scene->isHandFour || f.scene->isBang);
+            EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::none);
             EXPECT_EQ(f.scene->handFourBanner(), nullptr);
             EXPECT_TRUE(f.scene->turnReady);
         }
@@ -107,8 +107,7 @@ TEST(DealtHandYakuFlow, TheDealersHandIsExaminedFirst) {
     f.startRoundDealtBy(1);
     f.step(kCheck + 0.05);
     EXPECT_EQ(f.scene->activePlayer, 1);
-    EXPECT_TRUE(f.scene->isBang);
-    EXPECT_FALSE(f.scene->isHandFour);
+    EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::bang);
 }
 
 TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
@@ -119,7 +118,7 @@ TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
     TableFixture f(seed);
     f.startRoundDealtBy(0);
     f.step(kCheck + 0.05);
-    EXPECT_FALSE(f.scene->isHandFour || f.scene->isBang);
+    EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::none);
     EXPECT_EQ(f.scene->view().textQinSelect().text(), "Redeal");
     f.step(1.5);
     EXPECT_FALSE(f.scene->roundOver);

@@ -115,7 +115,7 @@ TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
     arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .draws = {0xA1}});
     f.turns().stop();
     match::MainScene& s = f.scene();
-    s.isHandFour = true;
+    s.roundEnd = rules::RoundEndCause::handFour;
     s.activePlayer = 1;
     s.gameOver();  // what the deal does 1.5 s after showing the dealt four of a month
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));

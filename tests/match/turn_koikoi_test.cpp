@@ -94,8 +94,7 @@ TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
     humanPlays(f, 0x51);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 40));
     match::MainScene& s = f.scene();
-    EXPECT_TRUE(s.isLiuJu);
-    EXPECT_TRUE(s.isQinQuan);
+    EXPECT_EQ(s.roundEnd, rules::RoundEndCause::exhausted);
     EXPECT_EQ(s.winner, 0) << "the dealer, although the computer holds three lights";
     ASSERT_EQ(f.game->roundEnd().lastScore.lines.size(), 1u);
     EXPECT_EQ(f.game->roundEnd().lastScore.lines[0].captionKey, "ParentalAuthority");

@@ -113,7 +113,7 @@ TEST(TableScreenshots, DealtHandBanner) {
         t.scene->qin = 1;
         t.scene->gameStart();
         t.harness.step(2.36 + 0.5);
-        ASSERT_TRUE(t.scene->isHandFour);
+        ASSERT_EQ(t.scene->roundEnd, rules::RoundEndCause::handFour);
         t.shoot("dealt_hand_banner");
     }
 }
