@@ -59,7 +59,11 @@ void HandInput::layout() {
 
 void HandInput::refreshBattery() {
     const std::optional<float> fraction = s_.engine().platform().batteryLevel();
-    const int level = table::GetBatteryLevel(fraction.value_or(-1.0f));
+    // A machine without a battery shows neither the symbol nor a made-up level.
+    battery_->setActive(fraction.has_value());
+    textBattery_->setActive(fraction.has_value());
+    if (!fraction) return;
+    const int level = table::GetBatteryLevel(*fraction);
     textBattery().setText(std::to_string(level) + "%");
     batteryLevel_ = table::batteryWidgetLevel(level);
     battery_->image()->setPicture(art::file("ui/battery" + std::to_string(batteryLevel_)));
@@ -94,6 +98,13 @@ void HandInput::lowerOthers(const Card* except, bool move) {
     }
 }
 
+void HandInput::returnDragged() {
+    dragCard = nullptr;
+    turns_.isDrag = false;
+    lowerOthers(nullptr, true);  // every hand card, the dragged one too, to its place in the fan
+    turns_.refreshDeskCardColor();
+}
+
 void HandInput::handleTouch() {
     const std::optional<engine::Touch>& touch = s_.engine().input().touch();
     if (s_.isShowGainCard) {
@@ -104,7 +115,14 @@ void HandInput::handleTouch() {
         }
         return;
     }
-    if (turns_.isDialogShow() || !turns_.canOut || !touch) return;
+    const bool blocked = turns_.isDialogShow() || !turns_.canOut;
+    if (blocked && turns_.isDrag && dragCard && (!touch || touch->phase == engine::TouchPhase::Ended ||
+                                touch->phase == engine::TouchPhase::Cancelled)) {
+        // Released while a panel is up: the card is not played, so it goes back.
+        returnDragged();
+        return;
+    }
+    if (blocked || !touch) return;
     const engine::Camera& camera = s_.engine().camera();
     switch (touch->phase) {
         case engine::TouchPhase::Began: {

@@ -32,6 +32,7 @@ public:
 
 private:
     void handleTouch();
+    void returnDragged();
     void lowerOthers(const Card* except, bool move);
     void refreshBattery();
     void refreshClock();

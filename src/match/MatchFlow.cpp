@@ -78,6 +78,8 @@ void MatchFlow::onLoaded() {
     s_.engine().scheduler().cancelAll(&s_);
     s_.engine().scheduler().cancelAll(this);
     s_.isQuit = false;
+    // No touch mode of the last visit carries over: no enlarged pile open.
+    s_.isShowGainCard = false;
     resetMatchValues();
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(true);
     s_.view().imgTextSelect().localScale.y = 0;

@@ -61,6 +61,8 @@ void RoundEnd::gameFinish() {
     for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
     const int winner = cards::decideWinner(ending());
     s_.winner = winner;
+    // The runs go on from the store, so a statistics reset restarts them.
+    streaks = Streaks::load(prefs_);
     recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)],
                           readBoolSetting(prefs_, kJianJiuEnabel));
     // The round is decided: its points are booked with its count, so leaving

@@ -1,6 +1,7 @@
 #include "screens/RecordScene.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +100,14 @@ void RecordScene::refreshScore() {
 void RecordScene::fadeMask(float alpha) {
     motion::fadeMask(mainCamera_.engine(), *dialogMask, alpha,
                      [this] { return dlgReset->IsVisible(); });
+}
+
+void RecordScene::onBackKey() {
+    if (dlgReset->IsVisible()) {
+        dlgReset->parts().noButton->click();
+    } else {
+        Back();
+    }
 }
 
 void RecordScene::onDelete() {

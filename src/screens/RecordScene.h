@@ -21,6 +21,8 @@ class RecordScene : public ListScreen {
 
     void start() override;
     void onLoaded() override;
+    // With the reset question up, the back key answers it "no" and stays.
+    void onBackKey() override;
 
     void onDelete();
     void onYes();

@@ -1,9 +1,10 @@
 #include "screens/TableScreen.h"
 
-#include "rules/KoiKoiReceipt.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/KoiKoiReceipt.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
@@ -98,6 +99,20 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
         });
 }
 
+void TableScreen::onBackKey() {
+    if (dlgLeave_->IsVisible()) {
+        dlgLeave_->parts().noButton->click();  // the match goes on
+    } else if (menu_->switchPanel.IsVisible()) {
+        menu_->switchPanel.btnConfirm->click();
+    } else if (menu_->settingPanel.IsVisible()) {
+        menu_->settingPanel.btnCancel->click();
+    } else if (dlgRate_->IsVisible()) {
+        dlgRate_->parts().noButton->click();
+    } else {
+        menu_->SettingDialog();
+    }
+}
+
 match::MatchHooks TableScreen::makeHooks() {
     match::MatchHooks hooks;
     hooks.showGoStop = [this] {
@@ -147,13 +162,6 @@ void TableScreen::prepareGoStop() {
     dlgGoStop_->setReceipt(shown, bottom, top);
 }
 
-void TableScreen::onBackKey() {
-    if (dlgLeave_->IsVisible()) {
-        dlgLeave_->parts().noButton->click();
-        return;
-    }
-    menu_->SettingDialog();
-}
 
 void TableScreen::onQuitPressed() {
     if (!game_->match().leavingLosesMatch()) {

@@ -30,8 +30,9 @@ class TableScreen : public Screen {
     engine::Node& canvasNode() override;
     void setShown(bool shown) override;
     void onLoaded() override;
-    // The back key closes the leave question first (keeping the match),
-    // else it opens the in-game menu.
+    // The back key answers the topmost panel or dialog as its cancel would
+    // (the leave question: the match goes on), and only that; with none open
+    // it opens the in-game menu.
     void onBackKey() override;
 
     match::TableGame& game() { return *game_; }

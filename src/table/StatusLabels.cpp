@@ -1,14 +1,11 @@
 #include "table/StatusLabels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace koikoi::table {
 
-int GetBatteryLevel(float fraction) {
-    const int level = static_cast<int>(fraction * 100.0f);
-    if (level == -100 || fraction < 0) return 50;
-    return level;
-}
+int GetBatteryLevel(float fraction) { return std::clamp(static_cast<int>(fraction * 100.0f), 0, 100); }
 
 int batteryWidgetLevel(int percent) {
     if (percent >= 80) return 4;

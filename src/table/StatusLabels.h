@@ -6,8 +6,8 @@
 
 namespace koikoi::table {
 
-// The battery level in percent for a device fraction; a device without a
-// battery reading (a fraction of -1, or anything below 0) reads as 50.
+// The battery level in percent for a device reading of 0 … 1 (truncated,
+// and kept within 0 … 100). Without a reading the table shows no battery.
 int GetBatteryLevel(float fraction);
 // The battery symbol's level for a percentage: 4 at 80 or more, 3 from 60,
 // 2 from 40, 1 from 20, 0 below.

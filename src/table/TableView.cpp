@@ -46,7 +46,8 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     backCanvas_ = &makeCanvas(engine.uiRoot(), "mainBackCanvas", kOrderBackground);
     imageBk_ = &makeImage(*backCanvas_, "imageBk", art::file("table/background"));
     imageLight_ = &makeImage(*backCanvas_, "imageLight", art::file("table/turnLight"));
-    imageLight_->image()->color = engine::Color{1, 1, 1, 0};
+    // The turn light shows as drawn; it waits off screen until the first turn
+    // moves it to the side whose turn it is.
 
     gainCanvas_ = &makeCanvas(engine.uiRoot(), "gainCanvas", kOrderGainCanvas);
     // Status labels lie on the table, under the dark overlay.

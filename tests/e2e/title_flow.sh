@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end run of the real binary in a real window under a virtual X
 # server, driven by mouse clicks and the Escape key like a player:
-#   title → rules → Escape → settings → back button → statistics → back
-#   button → table, where --autoplay plays the player's cards until a round
-#   ends → Escape (in-game menu) → "back to title" → "leave" → statistics (the round
+#   title → rules (dragged up, then wheeled on, over the page's empty left
+#   margin) → Escape → settings → back button → statistics (dragged and
+#   wheeled the same way) → back button → table, where --autoplay plays the
+#   player's cards until a round ends → Escape (in-game menu) → "back to
+#   title" → "leave" → statistics (the round
 #   is counted) → back → Escape (quit dialog) → "yes" quits with status 0,
 #   and the preference file holds the round.
 # Each step waits for the screen change in the game's debug log and takes a
@@ -99,6 +101,21 @@ wait_for() {  # wait_for TEXT BEFORE [SECONDS]: the game logged it more than BEF
 shown() { grep -c -- "screen shown: $1" "$out/game.log" || true; }
 
 click() { read -r cx cy <<<"$(point "$1")"; xdotool mousemove --window "$window" "$cx" "$cy" click 1; }
+# A finger drag up by a quarter of the window, then wheel turns towards the
+# bottom, both over the left margin of a list page, where nothing takes a tap.
+margin_x() { echo $((WIDTH / 20)); }
+drag_up() {
+  local x y i
+  x=$(margin_x); y=$((HEIGHT * 2 / 3))
+  xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+  for i in $(seq 1 10); do xdotool mousemove --window "$window" "$x" $((y - i * HEIGHT / 40)); sleep 0.03; done
+  xdotool mouseup 1
+  sleep 2  # the page glides to rest
+}
+wheel_down() {
+  xdotool mousemove --window "$window" "$(margin_x)" $((HEIGHT / 2)) click --repeat 4 --delay 50 5
+  sleep 1
+}
 key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
 settle() { sleep 1.3; }  # a fade out and in
 
@@ -107,10 +124,14 @@ settle() { sleep 1.3; }  # a fade out and in
 wait_for "first frame drawn" 0; settle
 shot title
 n=$(shown rules); click rules; wait_for "screen shown: rules" "$n"; settle; shot rules
+drag_up; shot rules-dragged
+wheel_down; shot rules-wheeled
 n=$(shown title); key Escape; wait_for "screen shown: title" "$n"; settle; shot title-again
 n=$(shown settings); click setting; wait_for "screen shown: settings" "$n"; settle; shot settings
 n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-from-settings
 n=$(shown records); click records; wait_for "screen shown: records" "$n"; settle; shot records
+drag_up; shot records-dragged
+wheel_down; shot records-wheeled
 n=$(shown title); click back; wait_for "screen shown: title" "$n"; settle; shot title-from-records
 n=$(shown table); click start; wait_for "screen shown: table" "$n"; settle; sleep 1; shot table
 wait_for "and gameCount = 1" 0 120; sleep 1; shot round-over

@@ -2,12 +2,16 @@
 // result table, a rematch and leaving.
 #include <gtest/gtest.h>
 
+// Table set-ups name only the parts they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <regex>
 
 #include "base/Log.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "rules/MatchResult.h"
-#include "match/match_fixture.h"
+#include "match/turn_table_setup.h"
 #include "storage/Keys.h"
 #include "storage/Statistics.h"
 
@@ -220,6 +224,31 @@ TEST(MatchFlow, ADecidedRoundIsBookedWholeEvenWhenThePlayerLeavesDuringItsBanner
         booked.push_back(values);
     }
     EXPECT_EQ(booked[0], booked[1]);
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(MatchFlow, EnteringTheTableAgainLeavesNoEnlargedPileOpen) {
+    GameFixture f(50);
+    arrangeTable(f, {.hand0 = {0x92, 0xA3}, .hand1 = {0xC2, 0xC3}, .captured0 = {0x91}, .draws = {0x21}});
+    f.turns().OnCardClick(f.scene().cardOf(0x91));
+    ASSERT_TRUE(f.scene().isShowGainCard);
+    f.game->match().onQuit();  // to the title with the pile still open
+    f.step(1.0);
+
+    f.game->match().onLoaded();
+    EXPECT_FALSE(f.scene().isShowGainCard);
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().selCardOne != nullptr; }, 5));
+    f.step(1.5);
+    const float dim = f.scene().view().blackMask().sprite()->color.a;
+    f.touch(engine::PointerPhase::Began, engine::Vec3{-4.5f, 0.5f, 0});  // bare table
+    f.touch(engine::PointerPhase::Ended, engine::Vec3{-4.5f, 0.5f, 0});
+    f.step(0.5);
+    EXPECT_FLOAT_EQ(f.scene().view().blackMask().sprite()->color.a, dim) << "the dealer choice keeps its dimming";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
+#include "storage/Statistics.h"
 
 namespace koikoi::test {
 namespace {
@@ -135,6 +136,26 @@ TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
     EXPECT_FALSE(f.game->score().btnAgain().interactable);
     ASSERT_TRUE(f.stepUntil([&] { return s.gameCount == 2 && f.turns().inRound; }, 30));
     EXPECT_EQ(s.qin, 1) << "the winner deals";
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(RoundStatistics, AStatisticsResetRestartsTheRuns) {
+    // A run of five won rounds stored when the table was made, then the
+    // statistics are reset: the next won round starts a run of one.
+    GameFixture f(36, [](MemoryPrefs& p) {
+        p.setInt(GameInfo::kCurWinCount, 5);
+        p.setInt(GameInfo::kWinStreak, 5);
+    });
+    resetStatistics(f.prefs);
+    stopWith(f, {0x11, 0x31, 0x81}, false);
+    EXPECT_EQ(f.prefs.getInt(GameInfo::kCurWinCount, -1), 1);
+    EXPECT_EQ(f.prefs.getInt(GameInfo::kWinStreak, -1), 1);
+    EXPECT_EQ(f.prefs.getInt(GameInfo::kCurLoseCount, -1), 0);
 }
 
 }  // namespace

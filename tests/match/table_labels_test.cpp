@@ -4,6 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "match/TableFixture.h"
+#include "match/match_fixture.h"
 #include "storage/Keys.h"
 
 namespace koikoi::test {
@@ -62,6 +63,28 @@ TEST(TableLabels, MatchLengthAndStrength) {
         PresetTable t({{kSelectMonth, c.selectMonth}, {kComputerLevel, c.level}});
         EXPECT_EQ(t.scene->view().textMonth().text(), c.lengthLabel);
         EXPECT_EQ(t.scene->view().textOtherName().text(), c.strengthLabel);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(TableLabels, TheBatteryShowsOnlyWhereThereIsOne) {
+    for (const std::optional<float> reading : {std::optional<float>{}, std::optional<float>{0.73f}}) {
+        GameFixture f(1);
+        f.backend.platform.battery = reading;
+        f.game->input().layout();  // the start step's reading
+        engine::Node* label = f.engine.find("textBattery");
+        engine::Node* symbol = f.engine.find("battery");
+        ASSERT_TRUE(label && symbol);
+        EXPECT_EQ(label->active(), reading.has_value());
+        EXPECT_EQ(symbol->active(), reading.has_value());
+        if (reading) {
+            EXPECT_EQ(label->label()->text(), "73%");
+        }
     }
 }
 

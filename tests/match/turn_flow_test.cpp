@@ -5,6 +5,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
@@ -178,6 +179,26 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x91, 0x93}));
     EXPECT_TRUE(pileCodes(f, 0).empty());
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(TurnFlow, TheTurnLightShowsWhoseTurnItIs) {
+    GameFixture f(17);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x11}}}, .draws = {0xA1, 0xB1}});
+    const engine::Node& light = f.scene().view().imageLight();
+    f.step(0.3);
+    EXPECT_GT(light.image()->color.a, 0.5f) << "the light is seen";
+    const float half = static_cast<float>(f.engine.screenHeight() / 2 - f.engine.screenWidth() / 2);
+    EXPECT_FLOAT_EQ(light.localPosition.y, -half) << "over the player's side for the player's turn";
+    humanPlays(f, 0x51);
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().activePlayer == 1; }, 10));
+    f.step(0.3);
+    EXPECT_FLOAT_EQ(light.localPosition.y, half) << "over the computer's side for its turn";
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ TEST(HandInput, ADragUpByMoreThanACardHeightPlaysAShorterOneRaises) {
     }
 }
 
+TEST(HandInput, ACardReleasedWhileAPanelOpenedDuringItsDragGoesBack) {
+    HandTable t(55);
+    const Vec3 from = t.pointOn(0x93);
+    const Vec3 to = from + Vec3{0.5f, 1.6f * t.f.scene().layout().cardHeight, 0};
+    t.f.touch(PointerPhase::Began, from);
+    t.f.touch(PointerPhase::Moved, to);
+    t.f.panelShown = true;  // the menu opens under the finger
+    t.f.touch(PointerPhase::Ended, to);
+    t.f.step(0.5);
+    EXPECT_TRUE(t.inHand(0x93)) << "not played";
+    EXPECT_FALSE(t.f.turns().isDrag);
+    const std::vector<match::Card*> hand = t.f.scene().handCards(0);
+    const table::HandFan fan{&t.f.scene().layout(), 0, static_cast<int>(hand.size())};
+    EXPECT_NEAR(engine::length(t.card(0x93).node().worldPosition() - fan.getHandCardPosition(1)), 0.0f, 0.01f)
+        << "back in its place in the fan";
+    t.f.panelShown = false;
+    t.tap(0xA3);  // the next touch is an ordinary tap
+    EXPECT_TRUE(t.card(0xA3).clickUp);
+    EXPECT_TRUE(t.inHand(0x93));
+}
+
 TEST(HandInput, TouchesDoNothingWhileADialogIsOpenOrTheHumanMayNotPlay) {
     HandTable t(53);
     t.f.panelShown = true;

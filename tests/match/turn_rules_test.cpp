@@ -111,7 +111,7 @@ TEST(StatusLabels, BatteryAndClockReadings) {
         int widget;
     };
     const Case cases[] = {{1.0f, 100, 4}, {0.8f, 80, 4}, {0.79f, 79, 3}, {0.6f, 60, 3}, {0.4f, 40, 2},
-                          {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},  {-1.0f, 50, 2}};
+                          {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},  {1.5f, 100, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(table::GetBatteryLevel(c.fraction), c.percent) << c.fraction;
         EXPECT_EQ(table::batteryWidgetLevel(table::GetBatteryLevel(c.fraction)), c.widget) << c.fraction;

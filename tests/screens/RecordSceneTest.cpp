@@ -96,6 +96,25 @@ TEST(RecordScene, ResetAsksFirstAndOnlyYesZeroesTheCountersKeepingSettings) {
     EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
 }
 
+TEST(RecordScene, TheBackKeyAnswersTheResetQuestionNoAndStays) {
+    ScreensApp app("en");
+    for (const char* key : kStatisticsKeys) app.prefs.setInt(key, 5);
+    RecordScene& records = openRecords(app);
+    app.tap(records.btnDel->node());
+    app.seconds(0.3);
+    ASSERT_TRUE(records.dlgReset->IsVisible());
+    app.back();
+    app.seconds(1.1);
+    EXPECT_FALSE(records.dlgReset->IsVisible());
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kRecordScene) << "only the question closed";
+    EXPECT_EQ(app.prefs.getInt("round_count", 0), 5);
+    app.back();
+    app.seconds(1.1);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
+    app.go(*app.camera.startScene().recordBtn);
+    EXPECT_FALSE(records.dlgReset->IsVisible()) << "nothing is left up for the next visit";
+}
+
 TEST(RecordScene, RowNamesFollowTheLanguage) {
     const struct {
         const char* language;

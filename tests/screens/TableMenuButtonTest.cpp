@@ -132,5 +132,31 @@ TEST(TableMenuButton, DoesNothingFromTheQuitUntilTheNextMatch) {
     EXPECT_TRUE(menu.settingPanel.IsVisible());
 }
 
+TEST(TableBackKey, ClosesTheTopmostPanelFirstAndDoesNothingElse) {
+    LogCapture quiet;
+    TableApp app;
+    app.enterTable();
+    InGameMenu& menu = app.table->menu();
+    const auto back = [&app] {
+        app.backend.platform.back();
+        app.seconds(0.4);
+    };
+    back();
+    ASSERT_TRUE(menu.settingPanel.IsVisible()) << "the back key opens the menu";
+    back();
+    EXPECT_FALSE(menu.settingPanel.IsVisible()) << "and closes it again, as its cancel";
+    EXPECT_EQ(app.engine.clock().timeScale(), 1);
+
+    back();
+    app.tap(menu.settingPanel.btnSetting->node());
+    app.seconds(0.4);
+    ASSERT_TRUE(menu.switchPanel.IsVisible());
+    back();
+    EXPECT_FALSE(menu.switchPanel.IsVisible()) << "the sound panel closes";
+    EXPECT_FALSE(menu.settingPanel.IsVisible()) << "and the menu does not open behind it";
+    EXPECT_EQ(app.engine.clock().timeScale(), 1);
+    EXPECT_EQ(app.camera.curScene(), MainCamera::kMainScene);
+}
+
 }  // namespace
 }  // namespace koikoi::screens

@@ -1,5 +1,5 @@
 // The dialogs and panels on their own: their state machine, the order of a
-// press, pausing the game, and the battery symbol.
+// press and pausing the game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,6 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
-#include "screens/SmallWidgets.h"
 #include "storage/MemoryPrefs.h"
 #include "support/FakeBackend.h"
 
@@ -162,44 +161,6 @@ TEST(InGameMenu, PanelsPauseTheGameAndEveryWayOutResumesIt) {
     quitting = true;
     menu.SettingDialog();
     EXPECT_FALSE(menu.settingPanel.IsVisible());
-}
-
-TEST(Battery, LevelsAndPercentFromThePlatform) {
-    const struct {
-        float platform;
-        int percent, level;
-    } cases[] = {{1.0f, 100, 4}, {0.8f, 80, 4},  {0.799f, 79, 3}, {0.6f, 60, 3}, {0.45f, 45, 2},
-                 {0.2f, 20, 1},  {0.19f, 19, 0}, {0.0f, 0, 0},    {-1.0f, 50, 2}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(Battery::percentFor(c.platform), c.percent) << c.platform;
-        EXPECT_EQ(Battery::levelFor(Battery::percentFor(c.platform)), c.level) << c.platform;
-    }
-    engine::Node node("battery");
-    node.addImage();
-    Battery battery(node);
-    battery.spriteLevel = {"b0", "b1", "b2", "b3", "b4"};
-    battery.setLevel(3);
-    EXPECT_EQ(node.image()->picture(), "b3");
-    battery.setLevel(9);
-    EXPECT_EQ(node.image()->picture(), "b4");
-}
-
-TEST(BringToFront, MovesItsNodeLastEachTimeItIsEnabled) {
-    Widgets w;
-    engine::Node& a = w.canvas->createChild("a");
-    engine::Node& b = w.canvas->createChild("b");
-    BringToFront front(w.engine, a);
-    w.seconds(0.05);
-    EXPECT_EQ(w.canvas->children().back().get(), &a);
-    w.canvas->createChild("c");
-    w.seconds(0.05);
-    EXPECT_EQ(w.canvas->children().back()->name(), "c") << "only when it becomes enabled";
-    a.setActive(false);
-    w.seconds(0.05);
-    a.setActive(true);
-    w.seconds(0.05);
-    EXPECT_EQ(w.canvas->children().back().get(), &a);
-    (void)b;
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ class FakePlatform : public engine::Platform {
     std::vector<engine::PlatformEvent> pollEvents() override {
         std::vector<engine::PlatformEvent> out;
         out.swap(queued);
+        if (events) {
+            for (const engine::PlatformEvent& e : events->pollEvents()) out.push_back(e);
+        }
         return out;
     }
     std::string systemLanguage() const override { return language; }
@@ -158,6 +161,9 @@ class FakePlatform : public engine::Platform {
     }
 
     std::vector<engine::PlatformEvent> queued;
+    // A real platform whose input events follow the queued ones (tests that
+    // go through the SDL event translation).
+    engine::Platform* events = nullptr;
     std::string language = "ja";
     std::optional<float> battery;
     std::string prefsDir = "/tmp/";

@@ -95,8 +95,13 @@ void SdlPlatform::translate(const SDL_Event& event, std::vector<PlatformEvent>& 
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // The pointer where the wheel turned, as the event carries it.
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            const int x = event.wheel.mouseX, y = event.wheel.mouseY;
+#else
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
+#endif
             PlatformEvent e = pointer(PointerPhase::Moved, static_cast<float>(x), static_cast<float>(y));
             e.wheel = event.wheel.preciseY;
             out.push_back(e);

@@ -60,7 +60,9 @@ Node* UiSystem::hitNode(Node& node, Vec2 p) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (Node* hit = hitNode(**it, p)) return hit;
     }
-    if (rect && isTarget(node) && rect->containsScreenPoint(p)) return &node;
+    // A scroll view takes the touches that fall on its empty space, so the
+    // page can be dragged and wheeled anywhere inside its window.
+    if (rect && (isTarget(node) || node.scroll()) && rect->containsScreenPoint(p)) return &node;
     return nullptr;
 }
 
