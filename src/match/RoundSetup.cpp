@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/TextTemplate.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
@@ -42,6 +43,9 @@ void MainScene::reset() {
 
 std::string MainScene::roundLabel() const {
     const std::string n = std::to_string(gameCount);
+    // "Round 2 of 3": the round and the match length in one label.
+    const std::string pattern = text("RoundOf");
+    if (!pattern.empty()) return fillTemplate(pattern, {n, std::to_string(readMatchRounds(prefs_))});
     const std::string language = services_.language ? services_.language() : "English";
     if (language == "Japanese") return n + "戦目";
     if (language == "ChineseSimplified" || language == "ChineseTraditional") return "第" + n + "局";

@@ -1,19 +1,9 @@
 #include "screens/KoiKoiReceiptText.h"
 
+#include "base/TextTemplate.h"
 #include "rules/Yaku.h"
 
 namespace koikoi::screens {
-
-std::string fillTemplate(std::string_view pattern, const std::vector<std::string>& values) {
-    std::string out(pattern);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = out.find(mark); at != std::string::npos;
-             at = out.find(mark, at + values[i].size()))
-            out.replace(at, mark.size(), values[i]);
-    }
-    return out;
-}
 
 ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text) {
     ReceiptText out;
@@ -25,9 +15,9 @@ ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text)
     out.stopNow =
         fillTemplate(text(one ? "StopNowOne" : "StopNow"), {std::to_string(receipt.stopNow.total)});
     for (const cards::NearYaku& near : receipt.nearYaku)
-        out.risks.push_back(fillTemplate(
-            text("OpponentNear"),
-            {std::to_string(near.held), std::to_string(near.needed), text(cards::yakuFact(near.yaku).captionKey)}));
+        out.risks.push_back(fillTemplate(text("OpponentNear"),
+                                         {std::to_string(near.held), std::to_string(near.needed),
+                                          text(cards::yakuFact(near.yaku).captionKey)}));
     if (receipt.koiDoublesOpponent) out.risks.push_back(text("KoiRisk"));
     return out;
 }

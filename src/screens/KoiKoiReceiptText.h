@@ -27,7 +27,4 @@ struct ReceiptText {
 // `text` looks a key up in the current language.
 ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text);
 
-// The template with "{0}", "{1}", … replaced by the values, in order.
-std::string fillTemplate(std::string_view pattern, const std::vector<std::string>& values);
-
 }  // namespace koikoi::screens

@@ -10,31 +10,31 @@ std::vector<RuleYaku> yakuList() {
     const auto& faces = yakuFaces();
     const auto pts = [](int entry) { return yakuPointsText(entry, " pt"); };
     return {
-        {"GoKou (Light Five, 五光)", pts(0), "All five lights.", faces[0]},
-        {"Shikou (Light Four, 四光)", pts(1), "Four lights without the Rain Man of November.",
+        {"Five Lights (Gokō, 五光)", pts(0), "All five lights.", faces[0]},
+        {"Four Lights (Shikō, 四光)", pts(1), "Four lights without the Rain Man of November.",
          faces[1]},
-        {"Ameshikou (Rain Light Four, 雨四光)", pts(2),
+        {"Rainy Four Lights (Ameshikō, 雨四光)", pts(2),
          "Four lights, one of them the Rain Man of November.", faces[2]},
-        {"Sankou (Light Three, 三光)", pts(3),
+        {"Three Lights (Sankō, 三光)", pts(3),
          "Three lights without the Rain Man. Three lights with him make no yaku.", faces[3]},
-        {"Hanamizake (Cherry Blossom & Cup, 花見酒)", pts(4),
+        {"Flower Viewing (Hanami-zake, 花見酒)", pts(4),
          "The Curtain of March and the Sake Cup of September. Only while the sake cup rule is ON.",
          faces[4]},
-        {"Tsukimizake (Moon & Cup, 月見酒)", pts(5),
+        {"Moon Viewing (Tsukimi-zake, 月見酒)", pts(5),
          "The Moon of August and the Sake Cup. Only while the sake cup rule is ON.", faces[5]},
-        {"InoShikaCho (Boar Deer Butterfly, 猪鹿蝶)", pts(6),
+        {"Boar-Deer-Butterfly (Inoshikachō, 猪鹿蝶)", pts(6),
          "The Boar of July, the Deer of October and the Butterfly of June.", faces[6]},
-        {"Akatan (Red Ribbon, 赤短)", pts(7),
+        {"Red Poems (Akatan, 赤短)", pts(7),
          "The three red poem ribbons of January, February and March.", faces[7]},
-        {"Aotan (Blue Ribbon, 青短)", pts(8),
+        {"Blue Ribbons (Aotan, 青短)", pts(8),
          "The three blue ribbons of June, September and October.", faces[8]},
-        {"Tane (Seed, タネ)", pts(9),
+        {"Animals (Tane, タネ)", pts(9),
          "Five animal cards, and 1 more point for each one beyond five. The Sake Cup counts here "
          "as well.",
          faces[9]},
-        {"Tan (Ribbon, タン)", pts(10),
+        {"Ribbons (Tan, タン)", pts(10),
          "Five ribbons of any kind, and 1 more point for each one beyond five.", faces[10]},
-        {"Kasu (Plain, カス)", pts(11),
+        {"Plains (Kasu, カス)", pts(11),
          "Ten plain cards, and 1 more point for each one beyond ten.", faces[11]},
     };
 }
@@ -109,14 +109,14 @@ RulePage english() {
         {K::Bullet, "・",
          "When both hands run out and nobody stopped, the dealer wins 6 points, whatever yaku "
          "anyone holds."},
-        {K::Numbered, "②", " Teshi (手四) (6 pt)"},
+        {K::Numbered, "②", " Four of a Month (Teshi, 手四) (6 pt)"},
         {K::Bullet, "・",
          "Four cards of one month dealt into one hand: the holder wins 6 points at once and the "
          "round is not played."},
-        {K::Numbered, "③", " Kuttsuki (くっつき) (6 pt)"},
+        {K::Numbered, "③", " Four Pairs (Kuttsuki, くっつき) (6 pt)"},
         {K::Bullet, "・",
-         "A hand dealt as four pairs of months: the holder wins 6 points at once. Teshi and "
-         "Kuttsuki are switched on and off together in the settings."},
+         "A hand dealt as four pairs of months: the holder wins 6 points at once. Four of a Month "
+         "and Four Pairs are switched on and off together in the settings."},
     };
     page.optionalRules = {
         {K::Numbered, "①", " Double the score"},

@@ -42,7 +42,7 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
     TableFixture f(seed);
     MainScene& s = *f.scene;
     f.startRoundDealtBy(1);  // the computer deals
-    EXPECT_EQ(s.view().textSelfWin().text(), "Round 1");
+    EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
 
     f.step(0.75);  // the first stage went to the dealer's hand
     EXPECT_EQ(s.players[1].hand.size(), 4u);
@@ -128,7 +128,7 @@ TEST(DealFlow, FourOfAMonthOnTheTableRedealsWithTheSameDealer) {
     f.step(kCheck + 0.1);
     EXPECT_TRUE(s.turnReady);
     EXPECT_EQ(s.gameCount, 1);
-    EXPECT_EQ(s.view().textSelfWin().text(), "Round 1");
+    EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
     EXPECT_EQ(s.qin, 0);
     EXPECT_EQ(s.players[0].hand, second.dealerHand);
     EXPECT_EQ(s.players[1].hand, second.otherHand);

@@ -30,7 +30,7 @@ std::vector<int> numbersAfter(const std::string& log, const std::string& key) {
 TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
     GameFixture f(41);
     f.game->match().onLoaded();
-    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1");
+    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     EXPECT_EQ(f.scene().view().textMonth().text(), "3 mo.");
     f.step(0.55);
     EXPECT_EQ(f.scene().selCardOne, nullptr);
@@ -138,7 +138,7 @@ TEST(MatchFlow, LeavingAndEnteringAgainStartsANewMatchFromRoundOne) {
 
     f.game->match().onLoaded();
     EXPECT_FALSE(f.scene().isQuit);
-    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1");
+    EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
     EXPECT_EQ(f.scene().gameCount, 3);
 }

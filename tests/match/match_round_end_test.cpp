@@ -34,16 +34,16 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
         int total;
     };
     const Case cases[] = {
-        {"three lights only: 6, below the doubling", {0x11, 0x31, 0x81}, false, {"Sankou", "6pt"}, 6},
+        {"three lights only: 6, below the doubling", {0x11, 0x31, 0x81}, false, {"Three Lights", "6pt"}, 6},
         {"three lights and red ribbons: 11 doubled at seven",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          false,
-         {"Sankou", "6pt", "Akatan", "5pt", "Double at 7+ pt", "×2"},
+         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ pt", "×2"},
          22},
         {"and doubled again after the loser's koi-koi",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          true,
-         {"Sankou", "6pt", "Akatan", "5pt", "Double at 7+ pt", "×2", "Koi-Koi Double", "×2"},
+         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ pt", "×2", "Double after the opponent's Koi-Koi", "×2"},
          44},
     };
     for (const Case& c : cases) {

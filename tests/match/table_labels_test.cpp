@@ -12,10 +12,10 @@ namespace {
 
 TEST(TableLabels, RoundLabelInEachLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Japanese", "2戦目"},
-        {"ChineseSimplified", "第2局"},
-        {"ChineseTraditional", "第2局"},
-        {"English", "Round 2"},
+        {"Japanese", "2戦目／全3戦"},
+        {"ChineseSimplified", "第2局／共3局"},
+        {"ChineseTraditional", "第2局／共3局"},
+        {"English", "Round 2 of 3"},
     };
     for (const auto& [language, label] : cases) {
         TableFixture f(1, 1242, 2208, language);

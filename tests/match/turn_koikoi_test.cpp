@@ -98,7 +98,7 @@ TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
     EXPECT_EQ(s.winner, 0) << "the dealer, although the computer holds three lights";
     ASSERT_EQ(f.game->roundEnd().lastScore.lines.size(), 1u);
     EXPECT_EQ(f.game->roundEnd().lastScore.lines[0].captionKey, "ParentalAuthority");
-    EXPECT_EQ(f.game->score().sheetTextValues(), (std::vector<std::string>{"Oya's Authority", "6pt"}));
+    EXPECT_EQ(f.game->score().sheetTextValues(), (std::vector<std::string>{"Dealer's Privilege", "6pt"}));
     EXPECT_EQ(s.view().textTotal().text(), "Total  6pt");
     EXPECT_NE(f.log.str().find("\"how\":\"exhausted\""), std::string::npos);
 }

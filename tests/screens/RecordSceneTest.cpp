@@ -120,11 +120,11 @@ TEST(RecordScene, RowNamesFollowTheLanguage) {
         const char* language;
         const char* first;
         const char* last;
-    } cases[] = {{"en", "All Game", "Kasu"},
+    } cases[] = {{"en", "Matches Played", "Plains"},
                  {"ja", "対戦回数", "カス"},
                  {"zh-CN", "比赛局数", "空"},
                  {"zh-TW", "比賽局數", "空"},
-                 {"fr", "All Game", "Kasu"}};
+                 {"fr", "Matches Played", "Plains"}};
     for (const auto& c : cases) {
         ScreensApp app(c.language);
         RecordScene& records = openRecords(app);
