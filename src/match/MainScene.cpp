@@ -23,6 +23,12 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
     gains_ = std::make_unique<table::GainDisplay>(engine_, *view_, prefs_);
     announcements_ = std::make_unique<table::Announcements>(
         engine_, *view_, [this](const std::string& name) { playSound(name); });
+    // The banners' art is Japanese: other languages get the name beneath.
+    announcements_->yakuCaption = [this](std::string_view key) {
+        const bool japanese = services_.language && services_.language() == "Japanese";
+        return japanese ? std::string() : text(std::string(key));
+    };
+    announcements_->text = [this](std::string_view key) { return text(std::string(key)); };
 
     onDeskCount = 48;
     for (int p = 0; p < 2; ++p) {

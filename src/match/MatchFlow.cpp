@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/TextTemplate.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -36,7 +37,9 @@ MatchFlow::MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, tabl
                      Prefs& prefs, MatchHooks& hooks)
     : s_(scene), turns_(turns), roundEnd_(roundEnd), v_(score), prefs_(prefs), hooks_(hooks) {}
 
-MatchFlow::~MatchFlow() { s_.engine().scheduler().cancelAll(this); }
+MatchFlow::~MatchFlow() {
+    s_.engine().scheduler().cancelAll(this);
+}
 
 int MatchFlow::matchRounds() const {
     return readMatchRounds(prefs_);
@@ -80,6 +83,7 @@ void MatchFlow::onLoaded() {
     s_.isQuit = false;
     // No touch mode of the last visit carries over: no enlarged pile open.
     s_.isShowGainCard = false;
+    s_.announcements().showCaption("", 0, 0);
     resetMatchValues();
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(true);
     s_.view().imgTextSelect().localScale.y = 0;
@@ -89,12 +93,13 @@ void MatchFlow::onLoaded() {
     fadeDealtHandBanners();
 
     s_.view().scrollScore().setActive(false);
-    for (engine::Label* l : {&v_.textTotalSelf(), &v_.textTotalOppo(), &s_.view().textName1(),
-                             &s_.view().textName2(), &s_.view().textQin1(), &s_.view().textQin2(),
-                             &s_.view().textTotal()}) {
+    for (engine::Label* l :
+         {&v_.textTotalSelf(), &v_.textTotalOppo(), &s_.view().textName1(), &s_.view().textName2(),
+          &s_.view().textQin1(), &s_.view().textQin2(), &s_.view().textTotal()}) {
         l->color.a = 0;
     }
-    for (engine::Node* n : {&v_.animWin(), &v_.win1(), &v_.win2(), &v_.lose1(), &v_.lose2(), &s_.view().blackMask()}) {
+    for (engine::Node* n : {&v_.animWin(), &v_.win1(), &v_.win2(), &v_.lose1(), &v_.lose2(),
+                            &s_.view().blackMask()}) {
         n->sprite()->color.a = 0;
     }
     for (int a = 0; a < 6; ++a) {
@@ -117,7 +122,9 @@ void MatchFlow::onLoaded() {
     s_.engine().scheduler().invoke(this, "loadFinish", 0.2, [this] { loadFinish(); });
 }
 
-void MatchFlow::loadFinish() { s_.gameStart(); }
+void MatchFlow::loadFinish() {
+    s_.gameStart();
+}
 
 void MatchFlow::onNext() {
     if (!roundEnd_.sheetShown) return;
@@ -133,6 +140,7 @@ void MatchFlow::onNext() {
 
 void MatchFlow::onAgain() {
     auto& engine = s_.engine();
+    s_.announcements().showCaption("", 0, 0);
     auto& tweens = engine.tweens();
     s_.qin = s_.winner;
     s_.setDealerLabels();
@@ -152,6 +160,7 @@ void MatchFlow::onAgain() {
 
 void MatchFlow::hideScore() {
     auto& engine = s_.engine();
+    s_.announcements().showCaption("", 0, 0);
     auto& tweens = engine.tweens();
     s_.view().scrollScore().setActive(false);
     fadeLabel(engine, s_.view().textTotal(), 0.0f, 0.4);
@@ -174,7 +183,8 @@ void MatchFlow::showResult() {
     const float s = v_.s();
     const float w = v_.width();
     const float h = 2 * v_.scrollHalfHeight();
-    engine.scheduler().sequence(this, "showResult")
+    engine.scheduler()
+        .sequence(this, "showResult")
         .wait(0.4)
         .call([this, h] {
             auto& tweens = s_.engine().tweens();
@@ -188,13 +198,16 @@ void MatchFlow::showResult() {
             auto& tweens = s_.engine().tweens();
             const int rounds = s_.gameCount;
             s_.view().scrollScore().setActive(true);
-            v_.scorePanel().rect()->sizeDelta = Vec2{0, 75 * s + 70 * s * static_cast<float>(rounds + 1) - 1000 * s};
+            v_.scorePanel().rect()->sizeDelta = Vec2{
+                0,
+                std::max(0.0f, 75 * s + 70 * s * static_cast<float>(rounds + 1) - v_.listHeight())};
             const float youX = 0.06f * w + 400 * s;
             const float oppX = 0.06f * w + 800 * s;
             const auto centred = engine::TextAlign::MiddleCenter;
             v_.addSheetText(s_.text("You"), youX, -75 * s, centred);
             v_.addSheetText(s_.text("Opponent"), oppX, -75 * s, centred);
-            const std::vector<ResultRow> rows = resultRows(s_.scoreHistory, rounds, s_.text("Month"), s_.text("Pts"));
+            const std::vector<ResultRow> rows =
+                resultRows(s_.scoreHistory, rounds, s_.text("Month"), s_.text("Pts"));
             for (size_t i = 0; i < rows.size(); ++i) {
                 const float y = -75 * s - 70 * s * static_cast<float>(i + 1);
                 v_.addSheetText(rows[i].round, 0.06f * w, y, engine::TextAlign::MiddleLeft);
@@ -209,27 +222,47 @@ void MatchFlow::showResult() {
                 v_.animWin().localPosition = Vec3{0, bannerY, -0.9f};
             }
             s_.playSound(totals.won ? "win" : "lose");
-            for (engine::Node* banner : {totals.won ? &v_.win1() : &v_.lose1(), totals.won ? &v_.win2() : &v_.lose2()}) {
+            for (engine::Node* banner :
+                 {totals.won ? &v_.win1() : &v_.lose1(), totals.won ? &v_.win2() : &v_.lose2()}) {
                 banner->sprite()->color = kClearWhite;
                 banner->localPosition = Vec3{0, bannerY, -1};
                 banner->localScale = Vec3{0.5f, 0.5f, 1};
                 tweens.fade(*banner, 1.0f, 0.3);
             }
             const std::string pts = s_.text("Pts");
+            // "You win 11–6", in the player's language.
+            const char* wordsKey = totals.self == totals.opponent ? "MatchDrawn"
+                                   : totals.won                   ? "MatchWon"
+                                                                  : "MatchLost";
+            s_.announcements().showCaption(
+                fillTemplate(s_.text(wordsKey),
+                             {std::to_string(totals.self), std::to_string(totals.opponent)}),
+                v_.wordsWorldY(), 0);
             v_.textTotalSelf().setText(std::to_string(totals.self) + pts);
             v_.textTotalOppo().setText(std::to_string(totals.opponent) + pts);
             v_.textTotalSelf().node().localPosition.x = 400 * s - 0.42f * w;
             v_.textTotalOppo().node().localPosition.x = 800 * s - 0.42f * w;
             v_.textTotalSelf().color = kWhite;
             v_.textTotalOppo().color = kWhite;
-            const std::pair<engine::Node*, float> buttons[2] = {{&v_.btnMainNode(), -290 * s}, {&v_.btnRematchNode(), 290 * s}};
+            // The totals line names itself, in the column of the round names.
+            engine::Label& caption = s_.view().textTotal();
+            caption.setText(s_.text("Total"));
+            caption.color = kWhite;
+            caption.node().localPosition = Vec3{0.06f * w + 80 * s - w / 2, v_.totalLineY(), 0};
+            caption.node().setActive(true);
+            const std::pair<engine::Node*, float> buttons[2] = {{&v_.btnMainNode(), -290 * s},
+                                                                {&v_.btnRematchNode(), 290 * s}};
             for (const auto& [button, x] : buttons) {
                 button->localPosition = Vec3{x, v_.centreY() - 725 * s, 0};
                 button->image()->color = kWhite;
                 button->group()->alpha = 1;
                 table::ScoreView::setButton(*button, true);
             }
-            if (log) log->matchEnd(s_.engine().clock().time(), std::span<const int>(s_.scoreHistory).first(static_cast<size_t>(std::clamp(rounds, 0, 12))), totals.self, totals.opponent, totals.won);
+            if (log)
+                log->matchEnd(s_.engine().clock().time(),
+                              std::span<const int>(s_.scoreHistory)
+                                  .first(static_cast<size_t>(std::clamp(rounds, 0, 12))),
+                              totals.self, totals.opponent, totals.won);
             if (resultShown) resultShown();
         });
 }
@@ -241,6 +274,7 @@ void MatchFlow::hideResultParts() {
     s_.view().scrollScore().setActive(false);
     fadeLabel(engine, v_.textTotalSelf(), 0.0f, 0.5);
     fadeLabel(engine, v_.textTotalOppo(), 0.0f, 0.5);
+    fadeLabel(engine, s_.view().textTotal(), 0.0f, 0.5);
     fadeImage(engine, v_.btnRematchNode(), 0.0f, 0.5);
     fadeImage(engine, v_.btnMainNode(), 0.0f, 0.5);
     tweens.fade(v_.animWin(), 0.0f, 0.5);
@@ -254,6 +288,7 @@ void MatchFlow::hideResultParts() {
 }
 
 void MatchFlow::onRematch() {
+    s_.announcements().showCaption("", 0, 0);
     matchWon_ = matchTotals(s_.scoreHistory, s_.gameCount).net > 0;
     resetMatchValues();
     readStrength(false);
@@ -275,7 +310,9 @@ void MatchFlow::onQuit() {
     if (hooks_.leaveToTitle) hooks_.leaveToTitle();
 }
 
-bool MatchFlow::leavingLosesMatch() const { return s_.gameCount > 0 && !roundEnd_.matchBooked; }
+bool MatchFlow::leavingLosesMatch() const {
+    return s_.gameCount > 0 && !roundEnd_.matchBooked;
+}
 
 void MatchFlow::onCancel() {
     if (hooks_.hideDialogMask) hooks_.hideDialogMask();

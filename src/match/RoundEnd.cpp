@@ -5,9 +5,10 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/TextTemplate.h"
 #include "engine/Sprite.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GameLog.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr engine::Color kClearWhite{1, 1, 1, 0};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kLineGap = 0.3f;  // between two lines of the sheet
+// A line's second row of cards lies a whole card (116 reference pixels at the
+// sheet's scale) and a gap below its first: every card shows whole.
+constexpr float kCardRowStep = 124;
 
 const char* howItEnded(const cards::RoundEnding& e) {
     if (e.isLiuJu) return "exhausted";
@@ -34,9 +38,16 @@ const char* howItEnded(const cards::RoundEnding& e) {
 
 RoundEnd::RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, Prefs& prefs,
                    MatchHooks& hooks)
-    : streaks(Streaks::load(prefs)), s_(scene), turns_(turns), v_(score), prefs_(prefs), hooks_(hooks) {}
+    : streaks(Streaks::load(prefs)),
+      s_(scene),
+      turns_(turns),
+      v_(score),
+      prefs_(prefs),
+      hooks_(hooks) {}
 
-RoundEnd::~RoundEnd() { s_.engine().scheduler().cancelAll(this); }
+RoundEnd::~RoundEnd() {
+    s_.engine().scheduler().cancelAll(this);
+}
 
 cards::RoundEnding RoundEnd::ending() const {
     cards::RoundEnding e;
@@ -49,9 +60,20 @@ cards::RoundEnding RoundEnd::ending() const {
 }
 
 void RoundEnd::showEarn() {
-    const auto pts = [this](float earn) { return std::to_string(static_cast<int>(std::lround(earn))) + s_.text("Pts"); };
+    const auto pts = [this](float earn) {
+        return std::to_string(static_cast<int>(std::lround(earn))) + s_.text("Pts");
+    };
     v_.textSelfMoney().setText(pts(s_.players[0].earn));
     v_.textOtherMoney().setText(pts(s_.players[1].earn));
+}
+
+std::string RoundEnd::resultWords() const {
+    // "You win the round: 22 points", in the player's language.
+    const int winner = s_.winner;
+    const std::string side = std::to_string(winner);
+    const bool one = lastScore.total == 1;
+    return fillTemplate(s_.text((one ? "RoundWonOne" : "RoundWonBy") + side),
+                        {std::to_string(lastScore.total)});
 }
 
 void RoundEnd::gameFinish() {
@@ -68,7 +90,8 @@ void RoundEnd::gameFinish() {
     // The round is decided: its points are booked with its count, so leaving
     // the table while the banners play keeps the statistics whole.
     lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
-                                  s_.players[static_cast<size_t>(1 - winner)], ending(), readHouseRules(prefs_));
+                                  s_.players[static_cast<size_t>(1 - winner)], ending(),
+                                  readHouseRules(prefs_));
     matchBooked = bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total,
                             readMatchRounds(prefs_))
                       .lastRound;
@@ -122,11 +145,13 @@ void RoundEnd::gameFinish() {
         // … then vertically, while the banners shrink and rise above the sheet.
         for (int a = 0; a < 6; ++a) {
             engine::Node& end = v_.arrow(a);
-            tweens.moveLocal(end, Vec3{end.localPosition.x, a < 3 ? halfHeight : -halfHeight, 0}, 0.4);
+            tweens.moveLocal(end, Vec3{end.localPosition.x, a < 3 ? halfHeight : -halfHeight, 0},
+                             0.4);
         }
         const float aboveSheet = v_.bannerWorldY();
-        const std::array<engine::Node*, 2> banners = won ? std::array<engine::Node*, 2>{&v_.win1(), &v_.win2()}
-                                                         : std::array<engine::Node*, 2>{&v_.lose1(), &v_.lose2()};
+        const std::array<engine::Node*, 2> banners =
+            won ? std::array<engine::Node*, 2>{&v_.win1(), &v_.win2()}
+                : std::array<engine::Node*, 2>{&v_.lose1(), &v_.lose2()};
         for (engine::Node* banner : banners) {
             tweens.scale(*banner, Vec3{0.5f, 0.5f, 1}, 0.4);
             tweens.move(*banner, Vec3{0, aboveSheet, -1}, 0.4);
@@ -135,6 +160,7 @@ void RoundEnd::gameFinish() {
             v_.animWin().localPosition = Vec3{0, aboveSheet, -0.9f};
             v_.animWin().sprite()->color = kClearWhite;
         }
+        s_.announcements().showCaption(resultWords(), v_.wordsWorldY(), 0);
     });
     seq.wait(0.4).call([this, &tweens, won] {
         s_.view().scrollScore().setActive(true);
@@ -157,26 +183,28 @@ void RoundEnd::showLines() {
     for (const cards::SheetLine& line : lastScore.lines) {
         const float lineY = y;
         seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts] {
-            v_.addSheetText(s_.text(line.captionKey), captionX, lineY, engine::TextAlign::MiddleLeft);
+            v_.addSheetText(s_.text(line.captionKey), captionX, lineY,
+                            engine::TextAlign::MiddleLeft);
             for (size_t n = 0; n < line.cards.size(); ++n) {
                 const float x = captionX + 420 * s + 75 * s * static_cast<float>(n % 5);
-                const float rowY = lineY + 58 * s - 25 * s * s_.layout().cardHeight * static_cast<float>(n / 5);
+                const float rowY = lineY + 58 * s - kCardRowStep * s * static_cast<float>(n / 5);
                 v_.addSheetCard(line.cards[n], x, rowY, 0.5f * s);
             }
-            v_.addSheetText(cards::sheetValueText(line, pts), valueX, lineY, engine::TextAlign::MiddleRight);
+            v_.addSheetText(cards::sheetValueText(line, pts), valueX, lineY,
+                            engine::TextAlign::MiddleRight);
         });
         const int rows = line.cards.empty() ? 1 : static_cast<int>((line.cards.size() + 4) / 5);
-        y -= 40 * s + 50 * s * cardHeight + 25 * s * cardHeight * static_cast<float>(rows - 1);
+        y -= 40 * s + 50 * s * cardHeight + kCardRowStep * s * static_cast<float>(rows - 1);
     }
     // The panel grows below the score band when the lines need more room.
-    v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - 1000 * s)};
+    v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - v_.listHeight())};
 
     seq.wait(kLineGap).call([this, s, w, pts] {
         const int total = lastScore.total;
         engine::Label& label = s_.view().textTotal();
         label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
         label.color = kWhite;
-        label.node().localPosition = Vec3{0.41f * w - w / 2, v_.centreY() - 575 * s, 0};
+        label.node().localPosition = Vec3{0.41f * w - w / 2, v_.totalLineY(), 0};
         label.node().setActive(true);
         s_.players[static_cast<size_t>(s_.winner)].earn += static_cast<float>(total);
         showEarn();

@@ -44,6 +44,7 @@ public:
 
 private:
     cards::RoundEnding ending() const;
+    std::string resultWords() const;
     void showLines();
 
     MainScene& s_;

@@ -4,18 +4,34 @@
 
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Label.h"
+#include "rules/Yaku.h"
 #include "table/TableArt.h"
 
 namespace koikoi::table {
 namespace {
 
 constexpr const char* kSequenceNames[kAnimCount] = {
-    "playZhuLuDie", "playChiDuan",  "playQingDuan", "playThreeLight", "playRainLight",
-    "playFourLight", "playFiveLight", "playSkinGet", "playStripGet",  "playPointGet",
-    "playHuaJianJiu", "playYueJianJiu",
+    "playZhuLuDie",  "playChiDuan",   "playQingDuan",   "playThreeLight",
+    "playRainLight", "playFourLight", "playFiveLight",  "playSkinGet",
+    "playStripGet",  "playPointGet",  "playHuaJianJiu", "playYueJianJiu",
 };
 
-std::string digitName(int digit) { return "Anim/digit" + std::to_string(digit); }
+std::string digitName(int digit) {
+    return "Anim/digit" + std::to_string(digit);
+}
+
+// The caption key of the yaku an announcement kind shows.
+const char* captionKeyOf(Anim anim) {
+    for (const cards::YakuFact& fact : cards::kYakuFacts)
+        if (animForYaku(fact.yaku) == anim) return fact.captionKey;
+    return "";
+}
+
+// The caption fades in and out over this long.
+constexpr float kCaptionFade = 0.2f;
+// Below the word pictures and the koi-koi banner, in world units.
+constexpr float kCaptionBelowWords = 1.55f;
 
 }  // namespace
 
@@ -31,7 +47,8 @@ SpriteText::SpriteText(engine::Engine& engine, engine::Node& node) : engine_(eng
 void SpriteText::setNumber(int num) {
     const NumberLayout l = numberLayout(num);
     ten_->setActive(l.tensShown);
-    if (l.tensShown && ten_->sprite()) setSpritePicture(engine_, *ten_->sprite(), digitName(l.tens));
+    if (l.tensShown && ten_->sprite())
+        setSpritePicture(engine_, *ten_->sprite(), digitName(l.tens));
     if (one_->sprite()) setSpritePicture(engine_, *one_->sprite(), digitName(l.ones));
     ten_->localPosition.x = l.tensX;
     one_->localPosition.x = l.onesX;
@@ -42,14 +59,17 @@ void SpriteText::setNumber(int num) {
 Announcements::Announcements(engine::Engine& engine, TableView& view, SoundPlayer playSound)
     : engine_(engine), view_(view), playSound_(std::move(playSound)) {}
 
-Announcements::~Announcements() { engine_.scheduler().cancelAll(this); }
+Announcements::~Announcements() {
+    engine_.scheduler().cancelAll(this);
+}
 
 engine::Node* Announcements::object(std::string_view resource) const {
     const auto it = objects_.find(resource);
     return it == objects_.end() ? nullptr : it->second;
 }
 
-engine::Node& Announcements::obtain(std::string_view resource, Vec3 localPosition, bool transparent) {
+engine::Node& Announcements::obtain(std::string_view resource, Vec3 localPosition,
+                                    bool transparent) {
     if (engine::Node* existing = object(resource)) return *existing;
     engine::Node& n = engine_.resources().instantiate(resource, view_.animationPanel());
     n.localPosition = localPosition;
@@ -67,7 +87,9 @@ bool Announcements::isRunning(Anim anim) const {
     return engine_.scheduler().isPending(this, kSequenceNames[static_cast<int>(anim)]);
 }
 
-float Announcements::screenHalfWidth() const { return layout_->getScreenWidth() / 200.0f; }
+float Announcements::screenHalfWidth() const {
+    return layout_->getScreenWidth() / 200.0f;
+}
 
 SpriteText& Announcements::spriteText() {
     if (!spriteText_) {
@@ -91,7 +113,8 @@ void Announcements::PlayAnim(int anim) {
 void Announcements::playWords(Anim anim) {
     const AnnouncementLook& look = announcementLook(anim);
     const float y = layout_->centerY;
-    engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
+    engine::Sequence seq =
+        engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
     seq.call([this, &look, y] {
         obtain(look.background, Vec3{0, y, 0}, true);
         for (int i = 0; i < look.wordCount; ++i) {
@@ -100,13 +123,16 @@ void Announcements::playWords(Anim anim) {
         playClip(look.background, "AnimIn");
     });
     seq.wait(kAnimInLead);
+    captionFor(anim, y - kCaptionBelowWords,
+               announcementDuration(look) - kAnimInLead - kAnimOutTail);
     for (int i = 0; i < look.wordCount; ++i) {
         seq.call([this, &look, i] { playClip(look.words[static_cast<size_t>(i)], "WordIn"); });
         seq.wait(i + 1 < look.wordCount ? textAnimDelay : look.waitAfterLastWord);
     }
     seq.call([this, &look] {
         playClip(look.background, "AnimOut");
-        for (int i = 0; i < look.wordCount; ++i) playClip(look.words[static_cast<size_t>(i)], "WordOut");
+        for (int i = 0; i < look.wordCount; ++i)
+            playClip(look.words[static_cast<size_t>(i)], "WordOut");
         haveCompletingCount -= 1;
     });
     seq.wait(kAnimOutTail);
@@ -114,8 +140,9 @@ void Announcements::playWords(Anim anim) {
 
 void Announcements::playCount(Anim anim) {
     const AnnouncementLook& look = announcementLook(anim);
-    engine::Sequence seq = engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
-    seq.call([this, &look] {
+    engine::Sequence seq =
+        engine_.scheduler().sequence(this, kSequenceNames[static_cast<int>(anim)]);
+    seq.call([this, &look, anim] {
         auto& t = engine_.tweens();
         const float half = screenHalfWidth();
         engine::Node& banner = obtain(look.background, Vec3{0, layout_->centerY + 1.5f, 0}, true);
@@ -135,11 +162,37 @@ void Announcements::playCount(Anim anim) {
         across.append(t.moveX(number, -half - 3.36f, kBannerOut));
         across.ease(engine::Ease::Linear);
         haveCompletingCount -= 1;
+        // Between the banner above and the number below, while they drift.
+        captionFor(anim, layout_->centerY, kBannerIn + kBannerDrift);
     });
     seq.wait(kBannerIn + kBannerDrift + kBannerOut);
 }
 
-void Announcements::playKoiKoi() {
+void Announcements::captionFor(Anim anim, float y, float seconds) {
+    if (yakuCaption) showCaption(yakuCaption(captionKeyOf(anim)), y, seconds);
+}
+
+void Announcements::showCaption(const std::string& words, float y, float seconds) {
+    engine::Label& label = view_.textCaption();
+    engine::Node& node = label.node();
+    auto& t = engine_.tweens();
+    t.kill(node);
+    label.color.a = 0;
+    if (words.empty()) return;
+    label.setText(words);
+    const Vec2 at = layout_->canvasPoint(Vec3{0, y, 0});
+    node.localPosition = Vec3{at.x, at.y, 0};
+    if (seconds <= 0) {
+        t.fade(node, &label.color, 1, kCaptionFade);
+        return;
+    }
+    engine::Tween seq = t.sequence(&node);
+    seq.append(t.fade(node, &label.color, 1, kCaptionFade));
+    seq.appendInterval(std::max(0.0, static_cast<double>(seconds) - 2 * kCaptionFade));
+    seq.append(t.fade(node, &label.color, 0, kCaptionFade));
+}
+
+void Announcements::playKoiKoi(int player) {
     engine::Node& banner = obtain("Prefabs/koikoi", Vec3{0, layout_->centerY, 0}, false);
     auto& t = engine_.tweens();
     if (haveCompletingCount == 0) t.fade(view_.blackMask(), 0.0f, 0.2f);
@@ -152,6 +205,9 @@ void Announcements::playKoiKoi() {
     seq.append(t.moveX(banner, -drift, kBannerDrift));
     seq.append(t.moveX(banner, -half - 5.775f, kBannerOut));
     seq.ease(engine::Ease::Linear);
+    if (text)
+        showCaption(text(player == 0 ? "KoiKoiCallYou" : "KoiKoiCallOpponent"),
+                    layout_->centerY - kCaptionBelowWords, kBannerIn + kBannerDrift + kBannerOut);
     if (playSound_) playSound_("koikoi");
 }
 

@@ -19,7 +19,7 @@ namespace koikoi::table {
 
 // The two-digit number with a unit sign after it.
 class SpriteText {
-public:
+  public:
     SpriteText(engine::Engine& engine, engine::Node& node);
     void setNumber(int num);
     engine::Node& node() const { return node_; }
@@ -28,7 +28,7 @@ public:
     engine::Node& spriteUnit() const { return *unit_; }
     int shownNumber() const { return shown_; }
 
-private:
+  private:
     engine::Engine& engine_;
     engine::Node& node_;
     engine::Node* ten_ = nullptr;
@@ -38,7 +38,7 @@ private:
 };
 
 class Announcements {
-public:
+  public:
     using SoundPlayer = std::function<void(const std::string&)>;
 
     Announcements(engine::Engine& engine, TableView& view, SoundPlayer playSound);
@@ -63,8 +63,18 @@ public:
     void playPointGet() { playCount(Anim::pointGet); }
     void playHuaJianJiu() { playWords(Anim::huaJianJiu); }
     void playYueJianJiu() { playWords(Anim::yueJianJiu); }
-    // The koi-koi banner and its sound; the flow schedules the next turn.
-    void playKoiKoi();
+    // The koi-koi banner of `player`'s call and its sound; the flow
+    // schedules the next turn.
+    void playKoiKoi(int player = 0);
+
+    // The words under the banners. `yakuCaption` gives a yaku's name by its
+    // caption key, or nothing where the banner's art already says it (the
+    // Japanese table); `text` gives any text by key. Empty: no words.
+    std::function<std::string(std::string_view key)> yakuCaption;
+    std::function<std::string(std::string_view key)> text;
+    // Shows words under a banner at world height y for `seconds`, fading in
+    // and out (0 seconds: until the next call); empty words hide them.
+    void showCaption(const std::string& words, float y, float seconds);
 
     // The number display (created on first use).
     SpriteText& spriteText();
@@ -78,11 +88,12 @@ public:
     // An announcement object by resource path, or nullptr if never created.
     engine::Node* object(std::string_view resource) const;
 
-private:
+  private:
     engine::Node& obtain(std::string_view resource, Vec3 localPosition, bool transparent);
     void playClip(std::string_view resource, std::string_view clip);
     void playWords(Anim anim);
     void playCount(Anim anim);
+    void captionFor(Anim anim, float y, float seconds);
     float screenHalfWidth() const;
 
     engine::Engine& engine_;

@@ -1,12 +1,12 @@
 #include "table/ScoreView.h"
 
+#include <cstdio>
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include <cstdio>
 #include "table/TableArt.h"
 
 namespace koikoi::table {
@@ -45,29 +45,34 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
         banner.sprite()->color = kClearWhite;
         banners_[static_cast<size_t>(i)] = &banner;
     }
-    animWin_ = &makePictureSprite(engine, view.animationPanel(), "Anim/animWin", kOrderAnnouncement + 4);
+    animWin_ =
+        &makePictureSprite(engine, view.animationPanel(), "Anim/animWin", kOrderAnnouncement + 4);
     animWin_->sprite()->color = kClearWhite;
 
     engine::Node& canvas = view.canvas();
     scrollFrame_ = &canvas.createChild("scoreFrame");
     scrollFrame_->addRect();
     for (int i = 0; i < 6; ++i) {
-        engine::Node& arrow = imageNode(*scrollFrame_, kArrowNames[i], std::string("score/") + kArrowNames[i]);
+        engine::Node& arrow =
+            imageNode(*scrollFrame_, kArrowNames[i], std::string("score/") + kArrowNames[i]);
         arrow.image()->color = kClearWhite;
         arrows_[static_cast<size_t>(i)] = &arrow;
     }
     // The paper fills the whole band however few lines the sheet or the
-    // result table holds; the sheet panel hangs from its top-left corner.
-    // A sheet with many lines runs past the band: the band scrolls it, and
-    // clips it, so nothing slides under the rolled ends or the total.
+    // result table holds, the total's line at its foot included; the sheet
+    // panel hangs from its top-left corner. A sheet with many lines runs past
+    // the part above the total: that part scrolls it, and clips it, so
+    // nothing slides under the rolled ends or the total.
     engine::Image& paper = view.scrollScore().addImage();
     paper.setPicture(art::file("score/panel"));
-    paper.raycastTarget = true;  // a drag anywhere on the paper scrolls the sheet
-    scorePanel_ = &view.scrollScore().createChild("scorePanel");
+    engine::Image& list = view.scoreList().addImage();
+    list.color = kClearWhite;
+    list.raycastTarget = true;  // a drag anywhere on the lines scrolls the sheet
+    scorePanel_ = &view.scoreList().createChild("scorePanel");
     engine::RectTransform& panel = scorePanel_->addRect();
     panel.setAnchors(Vec2{0, 0}, Vec2{1, 1});
     panel.pivot = Vec2{0, 1};
-    view.scrollScore().addScroll().content = scorePanel_;
+    view.scoreList().addScroll().content = scorePanel_;
 
     // The match points are status labels of the table: they lie under the
     // dark overlay and the open scroll, not over the sheet's lines.
@@ -82,7 +87,9 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     btnRematch_ = &makeButton("btnRematch");
 }
 
-ScoreView::~ScoreView() { clearSheet(); }
+ScoreView::~ScoreView() {
+    clearSheet();
+}
 
 engine::Node& ScoreView::makeText(engine::Node& canvas, const char* name) {
     engine::Node& n = view_.makeLabel(canvas, name);
@@ -139,8 +146,12 @@ void ScoreView::layout(const TableLayout& l) {
     // banners stand above it.
     centreY_ = 0;
     scrollFrame_->localPosition = Vec3{0, centreY_, 0};
-    const float bannerScreenY = static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_);
+    const float bannerScreenY =
+        static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_);
     bannerWorldY_ = l.screenToTable(Vec2{w_ / 2, bannerScreenY}).y;
+    // The result in words: below the scroll's lower end, above the buttons.
+    wordsWorldY_ =
+        l.screenToTable(Vec2{w_ / 2, static_cast<float>(l.screenHeight) / 2 + 592 * s_}).y;
     for (int i = 0; i < 6; ++i) {
         engine::RectTransform& r = *arrows_[static_cast<size_t>(i)]->rect();
         const bool centreEnd = i == 1 || i == 4;
@@ -150,10 +161,11 @@ void ScoreView::layout(const TableLayout& l) {
         b->rect()->sizeDelta = Vec2{545, 171};
         b->localScale = Vec3{s_, s_, 1};
     }
-    for (engine::Node* b : {textTotalSelf_, textTotalOppo_}) b->localPosition.y = centreY_ - 575 * s_;
+    for (engine::Node* b : {textTotalSelf_, textTotalOppo_}) b->localPosition.y = totalLineY();
 }
 
-engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y, engine::TextAlign align) {
+engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y,
+                                       engine::TextAlign align) {
     engine::Node& n = scorePanel_->createChild("TextType");
     engine::RectTransform& r = n.addRect();
     r.setAnchors(Vec2{0, 1}, Vec2{0, 1});
@@ -185,7 +197,7 @@ engine::Node& ScoreView::addSheetCard(int code, float x, float y, float scale) {
 }
 
 void ScoreView::clearSheet() {
-    if (engine::ScrollView* scroll = view_.scrollScore().scroll()) scroll->scrollToTop();
+    if (engine::ScrollView* scroll = view_.scoreList().scroll()) scroll->scrollToTop();
     for (std::vector<engine::Node*>* list : {&scoreTextList_, &scoreImageList_}) {
         for (engine::Node* n : *list) {
             engine_.tweens().kill(*n);

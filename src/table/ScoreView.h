@@ -18,7 +18,7 @@
 namespace koikoi::table {
 
 class ScoreView {
-public:
+  public:
     ScoreView(engine::Engine& engine, TableView& view);
     ~ScoreView();
     ScoreView(const ScoreView&) = delete;
@@ -34,8 +34,14 @@ public:
     float centreY() const { return centreY_; }
     // Canvas distance of the open scroll's ends from its centre.
     float scrollHalfHeight() const { return 490 * s_; }
+    // The height the sheet's lines scroll in, and the height of its total line
+    // inside the frame below them (from the band's centre).
+    float listHeight() const { return (1000 - kScoreTotalBand) * s_; }
+    float totalLineY() const { return centreY_ - (500 - kScoreTotalBand + 55) * s_; }
     // World y where the round's banners stand above the open scroll.
     float bannerWorldY() const { return bannerWorldY_; }
+    // Where the result in words sits: between the sheet's lower end and its buttons.
+    float wordsWorldY() const { return wordsWorldY_; }
 
     // Banners in the announcement layer: win1, win2, lose1, lose2, and the
     // light burst behind the won banners.
@@ -60,7 +66,8 @@ public:
     engine::Node& btnAgainNode() const { return *btnAgain_; }
     engine::Node& btnMainNode() const { return *btnMain_; }
     engine::Node& btnRematchNode() const { return *btnRematch_; }
-    void setButtonCaptions(const std::string& again, const std::string& main, const std::string& rematch);
+    void setButtonCaptions(const std::string& again, const std::string& main,
+                           const std::string& rematch);
 
     // Sheet entries, at local positions of the panel (x right, y down negative).
     engine::Label& addSheetText(const std::string& text, float x, float y, engine::TextAlign align);
@@ -76,7 +83,7 @@ public:
     // Shows or hides a button and makes it pressable or not.
     static void setButton(engine::Node& button, bool shown);
 
-private:
+  private:
     engine::Node& makeButton(const char* name);
     engine::Node& makeText(engine::Node& canvas, const char* name);
 
@@ -86,6 +93,7 @@ private:
     float w_ = 1242;
     float centreY_ = 0;
     float bannerWorldY_ = 0;
+    float wordsWorldY_ = 0;
     std::array<engine::Node*, 4> banners_{};
     engine::Node* animWin_ = nullptr;
     std::array<engine::Node*, 6> arrows_{};

@@ -21,6 +21,8 @@ using engine::Vec3;
 inline constexpr float kReferenceWidth = 1242.0f;
 inline constexpr float kReferenceHeight = 2208.0f;
 inline constexpr float kReferenceAspect = 0.5625f;
+// Reference pixels at the bottom of the score sheet kept for its total line.
+inline constexpr float kScoreTotalBand = 150.0f;
 
 // What the layout is computed from.
 struct ScreenSetup {
@@ -100,7 +102,8 @@ struct TableLayout {
     // The turn light: a square the width of the screen, centred on the centre line.
     AnchorBand turnLightAnchors() const;
     float turnLightLocalY() const { return centerY * 100.0f; }
-    // The band of the score sheet's scroll view: 1000 reference pixels high.
+    // The band of the score sheet: 1000 reference pixels high. Its lines
+    // scroll in all of it but the lowest kScoreTotalBand, which holds the total.
     AnchorBand scoreScrollAnchors() const;
 
     // Canvas position of a world point: its screen position minus the screen centre,

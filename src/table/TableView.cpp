@@ -53,11 +53,16 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     // Status labels lie on the table, under the dark overlay.
     statusCanvas_ = &makeCanvas(engine.uiRoot(), "statusCanvas", kOrderStatusCanvas);
 
+    captionCanvas_ = &makeCanvas(engine.uiRoot(), "captionCanvas", kOrderCaptionCanvas);
+    textCaption_ = &makeLabel(*captionCanvas_, "textCaption");
+    textCaption_->label()->color = engine::Color{1, 1, 1, 0};
     canvas_ = &makeCanvas(engine.uiRoot(), "mainCanvas", kOrderTableCanvas);
     imageSafeTop_ = &makeImage(*canvas_, "imageSafeTop", art::file("table/safeTop"));
     scrollScore_ = &canvas_->createChild("scrollScore");
     scrollScore_->addRect();
     scrollScore_->setActive(false);
+    scoreList_ = &scrollScore_->createChild("scoreList");
+    scoreList_->addRect();
     textQin1_ = &makeLabel(*canvas_, "textQin1");
     textQin2_ = &makeLabel(*canvas_, "textQin2");
     textName1_ = &makeLabel(*canvas_, "textName1");
@@ -85,13 +90,15 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
 
 TableView::~TableView() {
     engine_.tweens().kill(*root_);
-    for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, canvas_}) {
+    for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
         engine_.uiRoot().removeChild(*n);
     }
     engine_.world().removeChild(*root_);
 }
 
-engine::Label& TableView::textQinSelect() const { return *textQinSelect_->label(); }
+engine::Label& TableView::textQinSelect() const {
+    return *textQinSelect_->label();
+}
 
 engine::Node& TableView::makeLabel(engine::Node& parent, const char* name) {
     engine::Node& n = parent.createChild(name);
@@ -115,7 +122,8 @@ void TableView::layout(const TableLayout& l) {
     const float px = w / kReferenceWidth;  // screen pixels per reference pixel
 
     // The dark overlay covers the whole visible table with a margin.
-    blackMask_->sprite()->size = engine::Vec2{l.frameWidth / 100.0f * 1.2f, l.frameHeight / 100.0f * 1.2f};
+    blackMask_->sprite()->size =
+        engine::Vec2{l.frameWidth / 100.0f * 1.2f, l.frameHeight / 100.0f * 1.2f};
 
     // The background is drawn for the reference aspect at the screen's width
     // and scaled so that it always covers the screen.
@@ -142,9 +150,13 @@ void TableView::layout(const TableLayout& l) {
     const AnchorBand sb = l.scoreScrollAnchors();
     score.setAnchors(Vec2{sb.minX, sb.minY}, Vec2{sb.maxX, sb.maxY});
     score.setOffsets(Vec2{0, 0}, Vec2{0, 0});
+    engine::RectTransform& list = *scoreList_->rect();
+    list.setAnchors(Vec2{0, 0}, Vec2{1, 1});
+    list.setOffsets(Vec2{0, kScoreTotalBand * px}, Vec2{0, 0});
 
     const float big = static_cast<float>(l.bigLabelFontSize());
-    for (engine::Node* n : {textQin1_, textQin2_, textName1_, textName2_, textTotal_}) {
+    for (engine::Node* n :
+         {textQin1_, textQin2_, textName1_, textName2_, textTotal_, textCaption_}) {
         n->label()->fontSize = big;
     }
     // Month labels hang below their points, name labels stand on theirs.
@@ -178,7 +190,8 @@ void TableView::layout(const TableLayout& l) {
 }
 
 void TableView::setShown(bool shown) {
-    for (engine::Node* n : {root_, backCanvas_, gainCanvas_, statusCanvas_, canvas_}) {
+    for (engine::Node* n :
+         {root_, backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
         n->setActive(shown);
     }
 }

@@ -16,11 +16,12 @@ inline constexpr int kOrderGainCanvas = 100;
 inline constexpr int kOrderStatusCanvas = 105;
 inline constexpr int kOrderBlackMask = 110;
 inline constexpr int kOrderAnnouncement = 120;
+inline constexpr int kOrderCaptionCanvas = 121;
 inline constexpr int kOrderTableCanvas = 130;
 inline constexpr int kOrderBackground = -100;
 
 class TableView {
-public:
+  public:
     explicit TableView(engine::Engine& engine);
     ~TableView();
     TableView(const TableView&) = delete;
@@ -47,6 +48,8 @@ public:
     engine::Node& imageLight() const { return *imageLight_; }
     engine::Node& imageSafeTop() const { return *imageSafeTop_; }
     engine::Node& scrollScore() const { return *scrollScore_; }
+    // The part of the score band the sheet's lines scroll in (above the total).
+    engine::Node& scoreList() const { return *scoreList_; }
     engine::Node& imgTextSelect() const { return *imgTextSelect_; }
     engine::Label& textQinSelect() const;
     engine::Label& textQin1() const { return label(*textQin1_); }
@@ -58,11 +61,14 @@ public:
     engine::Label& textFouth() const { return label(*textFouth_); }
     engine::Label& textOtherName() const { return label(*textOtherName_); }
     engine::Label& textTotal() const { return label(*textTotal_); }
+    // The words under a banner: the yaku's name in the player's language, a
+    // koi-koi call, the result of a round or a match.
+    engine::Label& textCaption() const { return label(*textCaption_); }
 
     // A bold, outlined label sized to its text, as every table label is.
     engine::Node& makeLabel(engine::Node& parent, const char* name);
 
-private:
+  private:
     static engine::Label& label(engine::Node& n) { return *n.label(); }
     void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
 
@@ -76,10 +82,12 @@ private:
     engine::Node* canvas_ = nullptr;
     engine::Node* gainCanvas_ = nullptr;
     engine::Node* statusCanvas_ = nullptr;
+    engine::Node* captionCanvas_ = nullptr;
     engine::Node* imageBk_ = nullptr;
     engine::Node* imageLight_ = nullptr;
     engine::Node* imageSafeTop_ = nullptr;
     engine::Node* scrollScore_ = nullptr;
+    engine::Node* scoreList_ = nullptr;
     engine::Node* imgTextSelect_ = nullptr;
     engine::Node* textQinSelect_ = nullptr;
     engine::Node* textQin1_ = nullptr;
@@ -91,6 +99,7 @@ private:
     engine::Node* textFouth_ = nullptr;
     engine::Node* textOtherName_ = nullptr;
     engine::Node* textTotal_ = nullptr;
+    engine::Node* textCaption_ = nullptr;
 };
 
 }  // namespace koikoi::table

@@ -7,10 +7,11 @@
 // Table set-ups name only the parts they need.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include "engine/ui/Label.h"
 #include "match/turn_table_setup.h"
 #include "screens/KoiKoiReceiptText.h"
-#include "storage/Settings.h"
 #include "storage/Keys.h"
+#include "storage/Settings.h"
 
 namespace koikoi::test {
 namespace {
@@ -58,9 +59,9 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
         ASSERT_TRUE(f.stepUntil([&] { return f.goStopShown; }, 15));
 
         const match::MainScene& s = f.scene();
-        const screens::ReceiptText receipt =
-            screens::receiptText(cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(f.prefs)),
-                                 [&f](const std::string& key) { return f.texts.GetValue(key); });
+        const screens::ReceiptText receipt = screens::receiptText(
+            cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(f.prefs)),
+            [&f](const std::string& key) { return f.texts.GetValue(key); });
         f.answerGoStop(false);
         ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
 
@@ -72,6 +73,9 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
         EXPECT_EQ(rows, f.game->score().sheetTextValues());
         EXPECT_EQ(f.game->roundEnd().lastScore.total, sit.total);
         EXPECT_EQ(receipt.stopNow, "Stop now: " + std::to_string(sit.total) + " points");
+        // Under the risen banners the result reads in words.
+        EXPECT_EQ(f.scene().view().textCaption().text(),
+                  "You win the round: " + std::to_string(sit.total) + " points");
     }
 }
 

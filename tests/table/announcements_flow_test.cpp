@@ -6,6 +6,7 @@
 
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Label.h"
 #include "match/TableFixture.h"
 
 namespace koikoi::test {
@@ -31,10 +32,10 @@ TEST(Announcements, TotalDurationsOfEachForm) {
         double seconds;
     };
     const Case cases[] = {
-        {Anim::chiduan, 2.15},  {Anim::qingduan, 2.15},    {Anim::threeBright, 2.15},
+        {Anim::chiduan, 2.15},    {Anim::qingduan, 2.15},   {Anim::threeBright, 2.15},
         {Anim::fourBright, 2.15}, {Anim::fiveBright, 2.15}, {Anim::rainFourBright, 2.5},
-        {Anim::zhuludie, 2.5},  {Anim::huaJianJiu, 2.5},   {Anim::yueJianJiu, 2.5},
-        {Anim::pointGet, 1.8},  {Anim::stripGet, 1.8},     {Anim::skinGet, 1.8},
+        {Anim::zhuludie, 2.5},    {Anim::huaJianJiu, 2.5},  {Anim::yueJianJiu, 2.5},
+        {Anim::pointGet, 1.8},    {Anim::stripGet, 1.8},    {Anim::skinGet, 1.8},
     };
     Shows f;
     for (const Case& c : cases) {
@@ -129,7 +130,8 @@ TEST(Announcements, KoiKoiBannerAndTheDarkOverlay) {
         EXPECT_NEAR(banner->localPosition.x, half + 5.775f, 1e-4f);
         f.step(1.8);
         EXPECT_NEAR(banner->localPosition.x, -half - 5.775f, 1e-3f);
-        EXPECT_NEAR(f.scene->view().blackMask().sprite()->color.a, stillRunning ? 0.5f : 0.0f, 1e-4f);
+        EXPECT_NEAR(f.scene->view().blackMask().sprite()->color.a, stillRunning ? 0.5f : 0.0f,
+                    1e-4f);
         EXPECT_EQ(f.sounds.back(), "koikoi");
     }
 }
@@ -142,6 +144,47 @@ TEST(Announcements, AValueOutsideTheKindsOnlyPlaysTheSound) {
     f.step(0.5);
     EXPECT_EQ(f.scene->view().animationPanel().children().size(), before);
     EXPECT_EQ(std::count(f.sounds.begin(), f.sounds.end(), "score"), 2);
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+// The banners' art is Japanese: the other languages read the yaku's name
+// beneath it while it shows, Japanese reads the art alone; a koi-koi call
+// names who called in every language.
+TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const char* threeLights;
+        const char* plains;
+        const char* opponentCalls;
+    } cases[] = {
+        {"English", "Three Lights", "Plains", "Opponent calls Koi-Koi!"},
+        {"ChineseSimplified", "三光", "空", "对手叫了Koikoi！"},
+        {"ChineseTraditional", "三光", "空", "對手叫了Koikoi！"},
+        {"Japanese", "", "", "相手がこいこい！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TableFixture f(1, 720, 1600, c.language);
+        table::Announcements& a = f.scene->announcements();
+        const engine::Label& words = f.scene->view().textCaption();
+        for (const auto& [anim, expected] :
+             {std::pair{Anim::threeBright, c.threeLights}, std::pair{Anim::skinGet, c.plains}}) {
+            a.PlayAnim(static_cast<int>(anim));
+            f.step(0.9);
+            EXPECT_EQ(words.color.a > 0.99f ? words.text() : std::string(), expected);
+            f.step(2.0);
+            EXPECT_LT(words.color.a, 0.01f) << "the words leave with the banner";
+        }
+        a.playKoiKoi(1);
+        f.step(0.9);
+        EXPECT_EQ(words.text(), c.opponentCalls);
+        EXPECT_GT(words.color.a, 0.99f);
+    }
 }
 
 }  // namespace

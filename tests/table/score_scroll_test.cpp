@@ -37,7 +37,7 @@ TEST(ScoreSheetBand, LongSheetScrollsAndTheNextStartsAtTheTop) {
         SCOPED_TRACE(c.what);
         GameFixture f(31);
         stopWith(f, c.captured);
-        engine::ScrollView* band = f.scene().view().scrollScore().scroll();
+        engine::ScrollView* band = f.scene().view().scoreList().scroll();
         ASSERT_NE(band, nullptr);
         EXPECT_EQ(band->range() > 0, c.scrolls) << "range " << band->range();
         if (!c.scrolls) continue;
