@@ -4,6 +4,7 @@
 #   P/share/applications/${KOIKOI_APP_ID}.desktop     the menu entry
 #   P/share/icons/hicolor/NxN/apps/${KOIKOI_APP_ID}.png
 #   P/share/metainfo/${KOIKOI_APP_ID}.metainfo.xml   what software centres show
+#   P/share/man/man6/koikoi.6.gz                      the manual page
 # The game finds share/koikoi from its own folder (src/app/AssetFolder.h keeps
 # the same relative path), so the installed tree works wherever it is moved.
 set(KOIKOI_APP_ID org.koikoi.koikoi)
@@ -39,3 +40,18 @@ install(FILES packaging/koikoi.desktop
 configure_file(packaging/koikoi.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${KOIKOI_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KOIKOI_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The manual page, compressed as Debian keeps them (gzip -9n: no name, no time).
+set(_man ${CMAKE_BINARY_DIR}/packaging/koikoi.6)
+find_program(KOIKOI_GZIP gzip)
+if(KOIKOI_GZIP)
+  add_custom_command(OUTPUT ${_man}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/koikoi.6 ${_man}
+    COMMAND ${KOIKOI_GZIP} -9nf ${_man}
+    DEPENDS packaging/koikoi.6
+    VERBATIM)
+  add_custom_target(koikoi_manual ALL DEPENDS ${_man}.gz)
+  install(FILES ${_man}.gz DESTINATION share/man/man6)
+else()
+  install(FILES packaging/koikoi.6 DESTINATION share/man/man6)
+endif()

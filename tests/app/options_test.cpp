@@ -1,7 +1,11 @@
 // The koikoi command line: every option, both spellings, and the mistakes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/Options.h"
 
@@ -14,40 +18,61 @@ TEST(Options, GoodCommandLines) {
         std::function<bool(const AppOptions&)> check;
         const char* what;
     } cases[] = {
-        {{}, [](const AppOptions& o) { return !o.headless && !o.fast && o.width == 0 && !o.seed && o.sets.empty(); },
+        {{},
+         [](const AppOptions& o) {
+             return !o.headless && !o.fast && o.width == 0 && !o.seed && o.sets.empty();
+         },
          "defaults"},
         {{"--language", "ja"}, [](const AppOptions& o) { return o.language == "ja"; }, "language"},
-        {{"--language=ChineseTraditional"}, [](const AppOptions& o) { return o.language == "ChineseTraditional"; },
+        {{"--language=ChineseTraditional"},
+         [](const AppOptions& o) { return o.language == "ChineseTraditional"; },
          "language with ="},
-        {{"--size", "540x960"}, [](const AppOptions& o) { return o.width == 540 && o.height == 960; }, "size"},
-        {{"--size=1242X2208"}, [](const AppOptions& o) { return o.width == 1242 && o.height == 2208; }, "size X"},
-        {{"--prefs", "/tmp/p.txt"}, [](const AppOptions& o) { return o.prefsFile == "/tmp/p.txt"; }, "prefs"},
+        {{"--size", "540x960"},
+         [](const AppOptions& o) { return o.width == 540 && o.height == 960; },
+         "size"},
+        {{"--size=1242X2208"},
+         [](const AppOptions& o) { return o.width == 1242 && o.height == 2208; },
+         "size X"},
+        {{"--prefs", "/tmp/p.txt"},
+         [](const AppOptions& o) { return o.prefsFile == "/tmp/p.txt"; },
+         "prefs"},
         {{"--seed", "18446744073709551615"},
-         [](const AppOptions& o) { return o.seed == 18446744073709551615ull; }, "largest seed"},
+         [](const AppOptions& o) { return o.seed == 18446744073709551615ull; },
+         "largest seed"},
         {{"--seed=0"}, [](const AppOptions& o) { return o.seed == 0u; }, "seed 0"},
         {{"--headless", "--autoplay", "--fast"},
-         [](const AppOptions& o) { return o.headless && o.autoplay && o.fast; }, "flags"},
+         [](const AppOptions& o) { return o.headless && o.autoplay && o.fast; },
+         "flags"},
         {{"--screenshot", "a.png", "--at", "2.5"},
-         [](const AppOptions& o) { return o.screenshotFile == "a.png" && o.screenshotAt == 2.5 && o.offscreen(); },
+         [](const AppOptions& o) {
+             return o.screenshotFile == "a.png" && o.screenshotAt == 2.5 && o.offscreen();
+         },
          "screenshot"},
-        {{"--at=0", "--screenshot=b.png"}, [](const AppOptions& o) { return o.screenshotAt == 0 && o.virtualTime(); },
+        {{"--at=0", "--screenshot=b.png"},
+         [](const AppOptions& o) { return o.screenshotAt == 0 && o.virtualTime(); },
          "at before screenshot"},
         {{"--set", "select_month=2", "--set=level=1", "--set", "name=a=b", "--set", "empty="},
          [](const AppOptions& o) {
              using P = std::pair<std::string, std::string>;
-             return o.sets == std::vector<P>{{"select_month", "2"}, {"level", "1"}, {"name", "a=b"}, {"empty", ""}};
+             return o.sets ==
+                    std::vector<P>{
+                        {"select_month", "2"}, {"level", "1"}, {"name", "a=b"}, {"empty", ""}};
          },
          "sets in order, value may hold = or be empty"},
         {{"--screen", "table", "--log", "events.txt"},
-         [](const AppOptions& o) { return o.screen == "table" && o.logFile == "events.txt"; }, "screen and log"},
+         [](const AppOptions& o) { return o.screen == "table" && o.logFile == "events.txt"; },
+         "screen and log"},
         {{"--help"}, [](const AppOptions& o) { return o.help; }, "help"},
         {{"-h"}, [](const AppOptions& o) { return o.help; }, "short help"},
         {{"--version"}, [](const AppOptions& o) { return o.version && !o.help; }, "version"},
         {{"--simulate", "20", "--player-level=2"},
-         [](const AppOptions& o) { return o.simulate == 20 && o.playerLevel == 2; }, "simulate"},
-        {{"--simulate=1"}, [](const AppOptions& o) { return o.simulate == 1 && o.playerLevel == 1; },
+         [](const AppOptions& o) { return o.simulate == 20 && o.playerLevel == 2; },
+         "simulate"},
+        {{"--simulate=1"},
+         [](const AppOptions& o) { return o.simulate == 1 && o.playerLevel == 1; },
          "simulate at Normal"},
-        {{"--size", "10x10", "--size", "20x30"}, [](const AppOptions& o) { return o.width == 20 && o.height == 30; },
+        {{"--size", "10x10", "--size", "20x30"},
+         [](const AppOptions& o) { return o.width == 20 && o.height == 30; },
          "last one wins"},
     };
     for (const Case& c : cases) {
@@ -77,9 +102,12 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "12abc"}, "--seed needs a non-negative integer"},
         {{"--seed", "18446744073709551616"}, "--seed needs a non-negative integer"},
         {{"--screenshot", "a.png", "--at", "-1"}, "--at needs a number of seconds from 0 to 86400"},
-        {{"--screenshot", "a.png", "--at", "soon"}, "--at needs a number of seconds from 0 to 86400"},
-        {{"--screenshot", "a.png", "--at", "inf"}, "--at needs a number of seconds from 0 to 86400"},
-        {{"--screenshot", "a.png", "--at", "1e30"}, "--at needs a number of seconds from 0 to 86400"},
+        {{"--screenshot", "a.png", "--at", "soon"},
+         "--at needs a number of seconds from 0 to 86400"},
+        {{"--screenshot", "a.png", "--at", "inf"},
+         "--at needs a number of seconds from 0 to 86400"},
+        {{"--screenshot", "a.png", "--at", "1e30"},
+         "--at needs a number of seconds from 0 to 86400"},
         {{"--at", "3"}, "--at needs --screenshot FILE"},
         {{"--set", "novalue"}, "--set needs KEY=VALUE"},
         {{"--set", "=3"}, "--set needs KEY=VALUE"},
@@ -92,17 +120,40 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     for (const Case& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
         EXPECT_FALSE(parsed.ok()) << c.message;
-        EXPECT_EQ(parsed.error.rfind(c.message, 0), 0u) << "expected \"" << c.message << "\", got \"" << parsed.error
-                                                        << "\"";
+        EXPECT_EQ(parsed.error.rfind(c.message, 0), 0u)
+            << "expected \"" << c.message << "\", got \"" << parsed.error << "\"";
     }
 }
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string text = usage();
-    for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless", "--autoplay", "--fast",
-                             "--screenshot", "--at", "--set", "--screen", "--log", "--help", "--version",
-                             "--simulate", "--player-level"})
+    for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless",
+                             "--autoplay", "--fast", "--screenshot", "--at", "--set", "--screen",
+                             "--log", "--help", "--version", "--simulate", "--player-level"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+// The installed manual page (packaging/koikoi.6) describes every option that
+// --help lists, so an option added to one is not forgotten in the other.
+TEST(Options, TheManualPageNamesEveryOptionOfTheHelp) {
+    std::ifstream in(std::string(KOIKOI_TEST_DIR) + "/../packaging/koikoi.6");
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    ASSERT_FALSE(text.empty());
+    std::set<std::string> documented;
+    // roff writes an option's every hyphen as \-.
+    const std::regex manOption(R"(\\-\\-([a-z]+(\\-[a-z]+)*))");
+    for (std::sregex_iterator it(text.begin(), text.end(), manOption), end; it != end; ++it)
+        documented.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
+
+    const std::string help = usage();
+    const std::regex helpOption(R"(--([a-z]+(-[a-z]+)*))");
+    int options = 0;
+    for (std::sregex_iterator it(help.begin(), help.end(), helpOption), end; it != end;
+         ++it, ++options)
+        EXPECT_TRUE(documented.count((*it)[1])) << "--" << (*it)[1] << " is not in the manual page";
+    EXPECT_GT(options, 10);
 }
 
 }  // namespace

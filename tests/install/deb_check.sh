@@ -26,7 +26,8 @@ dpkg-deb -c "$deb" >"$out/contents.txt"
 dpkg-deb -I "$deb" >"$out/info.txt"
 for f in ./usr/bin/koikoi ./usr/share/koikoi/English ./usr/share/koikoi/sound/btn.wav \
   ./usr/share/koikoi/pictures/ui/appIcon.png ./usr/share/applications/$id.desktop \
-  ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+  ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
+  ./usr/share/man/man6/koikoi.6.gz; do
   grep -q " $f\$" "$out/contents.txt" || fail "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -17,7 +17,8 @@ mkdir -p "$out"
 mv "$out/installed" "$out/moved"
 root=$out/moved
 
-for f in bin/koikoi share/koikoi/English share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+for f in bin/koikoi share/koikoi/English share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/man/man6/koikoi.6.gz; do
   [ -f "$root/$f" ] || fail "$f was not installed"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
