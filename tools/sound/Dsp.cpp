@@ -11,7 +11,9 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Gain per step that falls by 60 dB over the given number of steps.
-double sixtyDbFactor(double steps) { return std::pow(0.001, 1.0 / std::max(steps, 1.0)); }
+double sixtyDbFactor(double steps) {
+    return std::pow(0.001, 1.0 / std::max(steps, 1.0));
+}
 }  // namespace
 
 std::uint64_t Random::next() {
@@ -21,10 +23,16 @@ std::uint64_t Random::next() {
     return z ^ (z >> 31);
 }
 
-double Random::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
-double Random::centred() { return uniform() * 2.0 - 1.0; }
+double Random::uniform() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
+double Random::centred() {
+    return uniform() * 2.0 - 1.0;
+}
 
-double midiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiFrequency(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 void mixAt(Buffer& target, const Buffer& source, double seconds, double gain) {
     const auto start = static_cast<std::size_t>(std::max(0, samplesFor(seconds)));
@@ -54,7 +62,8 @@ Buffer pluck(double frequency, double seconds, const Pluck& shape, std::uint64_t
     double mean = 0, largest = 1e-9;
     for (double v : burst) mean += v / length;
     for (double& v : burst) largest = std::max(largest, std::abs(v -= mean));
-    for (int i = 0; i < std::min(length, total); ++i) out[i] = static_cast<float>(burst[i] / largest);
+    for (int i = 0; i < std::min(length, total); ++i)
+        out[i] = static_cast<float>(burst[i] / largest);
 
     const double loss = sixtyDbFactor(shape.decay * frequency);
     const auto at = [&](double position) {
@@ -117,14 +126,17 @@ Buffer flute(double frequency, double seconds, std::uint64_t seed) {
     for (int n = 0; n < total; ++n) {
         const double t = static_cast<double>(n) / kRate;
         const double swell = std::min(1.0, t / 0.14);
-        double envelope = std::sin(0.5 * std::numbers::pi * swell) * (1.0 - 0.15 * std::min(1.0, t / 3.0));
+        double envelope =
+            std::sin(0.5 * std::numbers::pi * swell) * (1.0 - 0.15 * std::min(1.0, t / 3.0));
         if (n >= held) envelope *= std::max(0.0, 1.0 - (t - seconds) / release);
         const double vibratoDepth = 0.0035 * std::clamp((t - 0.35) / 0.5, 0.0, 1.0);
         const double f = frequency * (1.0 + vibratoDepth * std::sin(kTwoPi * 5.2 * t));
         phase += kTwoPi * f / kRate;
-        const double tone = std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.07 * std::sin(3 * phase);
+        const double tone =
+            std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.07 * std::sin(3 * phase);
         const double chiff = 0.25 * std::exp(-t / 0.05);
-        const double air = breath.process(static_cast<float>(random.centred()), frequency * 2.0, 3.0);
+        const double air =
+            breath.process(static_cast<float>(random.centred()), frequency * 2.0, 3.0);
         out[n] = static_cast<float>(envelope * (tone + (0.05 + chiff) * air * 3.0));
     }
     return out;
@@ -150,7 +162,8 @@ float BandPass::process(float input, double centre, double q) {
     const double w = kTwoPi * std::clamp(centre, 20.0, kRate * 0.45) / kRate;
     const double alpha = std::sin(w) / (2.0 * q);
     const double a0 = 1.0 + alpha;
-    const double y = (alpha * input - alpha * x2_ + 2.0 * std::cos(w) * y1_ - (1.0 - alpha) * y2_) / a0;
+    const double y =
+        (alpha * input - alpha * x2_ + 2.0 * std::cos(w) * y1_ - (1.0 - alpha) * y2_) / a0;
     x2_ = x1_;
     x1_ = input;
     y2_ = y1_;

@@ -11,18 +11,20 @@ namespace koikoi::sound {
 inline constexpr int kRate = 44100;
 using Buffer = std::vector<float>;
 
-inline int samplesFor(double seconds) { return static_cast<int>(seconds * kRate + 0.5); }
+inline int samplesFor(double seconds) {
+    return static_cast<int>(seconds * kRate + 0.5);
+}
 
 // splitmix64: small, fast and the same everywhere (no std:: distributions,
 // whose results differ between library versions).
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
-    double uniform();   // [0, 1)
-    double centred();   // [-1, 1)
+    double uniform();  // [0, 1)
+    double centred();  // [-1, 1)
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -56,10 +58,10 @@ void highPass(Buffer& buffer, double cutoff);
 
 // A resonant band-pass (biquad) whose centre can move sample by sample.
 class BandPass {
-public:
+  public:
     float process(float input, double centre, double q);
 
-private:
+  private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 

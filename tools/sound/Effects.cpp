@@ -71,7 +71,8 @@ Buffer cardSend() {
         const double t = static_cast<double>(n) / kRate / seconds;  // 0..1
         const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(t, 0.7)), 2.0);
         const double centre = 700 + 3000 * std::sin(std::numbers::pi * std::min(1.0, t * 1.2));
-        s[n] = static_cast<float>(envelope * band.process(static_cast<float>(random.centred()), centre, 1.1));
+        s[n] = static_cast<float>(envelope *
+                                  band.process(static_cast<float>(random.centred()), centre, 1.1));
     }
     Buffer flick = noiseBurst(0.02, 2.5, 22);
     highPass(flick, 2500);
@@ -110,8 +111,8 @@ Buffer softThud() {
 
 Buffer brightChime() {
     Buffer s;
-    mixAt(s, bell(midiFrequency(83), 1.3, 0.9), 0.0, 0.8);   // B5
-    mixAt(s, bell(midiFrequency(88), 1.2, 0.9), 0.085, 1.0); // E6
+    mixAt(s, bell(midiFrequency(83), 1.3, 0.9), 0.0, 0.8);    // B5
+    mixAt(s, bell(midiFrequency(88), 1.2, 0.9), 0.085, 1.0);  // E6
     s.resize(static_cast<std::size_t>(samplesFor(1.4)), 0.0f);
     reverb(s, 0.35, 0.8, 0.3);
     return finish(std::move(s), -3);
@@ -195,7 +196,7 @@ Buffer losePhrase() {
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
-    return {{"btn", buttonClick},   {"send", cardSend},    {"match", woodClack},
+    return {{"btn", buttonClick},   {"send", cardSend},     {"match", woodClack},
             {"mismatch", softThud}, {"score", brightChime}, {"koikoi", taikoCall},
             {"win", winPhrase},     {"lose", losePhrase}};
 }

@@ -11,7 +11,7 @@ namespace koikoi::sound {
 namespace {
 
 class LoopScore {
-public:
+  public:
     LoopScore(double beatsPerMinute, int beats, std::uint64_t seed)
         : beat_(60.0 / beatsPerMinute), seconds_(beats * beat_), random_(seed) {}
 
@@ -39,7 +39,7 @@ public:
         return std::move(dry_);
     }
 
-private:
+  private:
     static constexpr double kTail = 7.0;  // longer than any note plus the reverb
 
     // A player is never exactly on the beat: a few milliseconds late, a little
@@ -59,7 +59,9 @@ struct MelodyNote {
     int degree;
 };
 
-int yo(int root, int degree) { return scaleNote(kYoScale, root, degree); }
+int yo(int root, int degree) {
+    return scaleNote(kYoScale, root, degree);
+}
 
 // Title: slow and calm. 60 beats a minute, twelve bars of four: 48 s.
 Buffer titleMusic() {
@@ -79,10 +81,9 @@ Buffer titleMusic() {
         score.pluckAt(b + 3, yo(accompanimentRoot, r + 2), 0.24, koto);
     }
     const MelodyNote melody[] = {
-        {4, 2, 3},  {6, 2, 4},  {8, 3, 5},  {11, 1, 4},   {12, 2, 3},   {14, 2, 2},
-        {16, 4, 1}, {20, 2, 2}, {22, 1, 3}, {23, 1, 2},   {24, 2, 1},   {26, 2, 0},
-        {28, 4, -1}, {32, 2, 3}, {34, 2, 4}, {36, 2, 5},  {38, 1, 4},   {39, 1, 3},
-        {40, 3, 2}, {43, 1, 1}, {44, 3.5, 0},
+        {4, 2, 3},  {6, 2, 4},  {8, 3, 5},  {11, 1, 4}, {12, 2, 3}, {14, 2, 2},  {16, 4, 1},
+        {20, 2, 2}, {22, 1, 3}, {23, 1, 2}, {24, 2, 1}, {26, 2, 0}, {28, 4, -1}, {32, 2, 3},
+        {34, 2, 4}, {36, 2, 5}, {38, 1, 4}, {39, 1, 3}, {40, 3, 2}, {43, 1, 1},  {44, 3.5, 0},
     };
     for (const MelodyNote& m : melody) score.fluteAt(m.beat, yo(74, m.degree), m.beats, 0.34);
     score.bellAt(0, 86, 0.16);
@@ -110,12 +111,11 @@ Buffer tableMusic() {
             score.pluckAt(b + 0.5 * e, yo(root + 12, r + ostinato[e]), e % 2 ? 0.17 : 0.22, soft);
     }
     const MelodyNote melody[] = {
-        {16, 1, 2},   {17, 1, 3},   {18, 2, 4},  {20, 1, 3},  {21, 1, 2},  {22, 2, 1},
-        {24, 1, 2},   {25, 1, 1},   {26, 2, 0},  {28, 2, -1}, {30, 2, 0},  {32, 1, 3},
-        {33, 1, 4},   {34, 2, 5},   {36, 1, 4},  {37, 1, 3},  {38, 2, 2},  {40, 1.5, 3},
-        {41.5, 0.5, 2}, {42, 2, 1}, {44, 4, 0},  {64, 1, 0},  {65, 1, 2},  {66, 2, 3},
-        {68, 2, 2},   {70, 2, 1},   {72, 1, 0},  {73, 1, -1}, {74, 2, -2}, {76, 2, 0},
-        {78, 1, 1},   {79, 1, 2},
+        {16, 1, 2},  {17, 1, 3}, {18, 2, 4},  {20, 1, 3},   {21, 1, 2},     {22, 2, 1}, {24, 1, 2},
+        {25, 1, 1},  {26, 2, 0}, {28, 2, -1}, {30, 2, 0},   {32, 1, 3},     {33, 1, 4}, {34, 2, 5},
+        {36, 1, 4},  {37, 1, 3}, {38, 2, 2},  {40, 1.5, 3}, {41.5, 0.5, 2}, {42, 2, 1}, {44, 4, 0},
+        {64, 1, 0},  {65, 1, 2}, {66, 2, 3},  {68, 2, 2},   {70, 2, 1},     {72, 1, 0}, {73, 1, -1},
+        {74, 2, -2}, {76, 2, 0}, {78, 1, 1},  {79, 1, 2},
     };
     for (const MelodyNote& m : melody) score.pluckAt(m.beat, yo(69, m.degree), 0.4, koto);
     const MelodyNote counter[] = {{48, 4, 2}, {52, 4, 3}, {56, 4, 1}, {60, 4, 0}};
@@ -128,6 +128,8 @@ Buffer tableMusic() {
 
 }  // namespace
 
-std::vector<Recipe> musicRecipes() { return {{"bgm_first", titleMusic}, {"bgm_game", tableMusic}}; }
+std::vector<Recipe> musicRecipes() {
+    return {{"bgm_first", titleMusic}, {"bgm_game", tableMusic}};
+}
 
 }  // namespace koikoi::sound

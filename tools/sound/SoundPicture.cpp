@@ -6,6 +6,8 @@
 #include <fstream>
 #include <numbers>
 
+#include "Fft.h"
+
 namespace koikoi::sound {
 
 namespace {
@@ -14,29 +16,6 @@ constexpr int kSize = 4096;  // FFT length: 10.8 Hz bins
 constexpr int kHeight = 300;
 constexpr int kEnvelope = 80;
 constexpr double kLow = 50, kHigh = 12000;
-
-void fft(std::vector<std::complex<double>>& a) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const double angle = -2 * std::numbers::pi / static_cast<double>(len);
-        const std::complex<double> w(std::cos(angle), std::sin(angle));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> wn(1);
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const auto u = a[i + k], v = a[i + k + len / 2] * wn;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                wn *= w;
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -54,13 +33,15 @@ bool writeSoundPicture(const std::string& file, const Buffer& samples) {
             const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kSize);
             frame[i] = s * window;
         }
-        for (long i = centre; i < std::min<long>(centre + static_cast<long>(hop) + 1, samples.size()); ++i)
+        for (long i = centre;
+             i < std::min<long>(centre + static_cast<long>(hop) + 1, samples.size()); ++i)
             largest = std::max(largest, static_cast<double>(std::abs(samples[i])));
         const int bar = static_cast<int>(largest * (kEnvelope - 1));
         for (int y = 0; y < bar; ++y) pixels[(kEnvelope - 1 - y) * width + x] = 255;
         fft(frame);
         for (int y = 0; y < kHeight; ++y) {
-            const double f = kLow * std::pow(kHigh / kLow, 1.0 - static_cast<double>(y) / (kHeight - 1));
+            const double f =
+                kLow * std::pow(kHigh / kLow, 1.0 - static_cast<double>(y) / (kHeight - 1));
             const auto bin = static_cast<std::size_t>(f * kSize / kRate);
             const double magnitude = std::abs(frame[bin]) / (kSize / 4.0);
             const double level = 20 * std::log10(std::max(magnitude, 1e-9));  // dBFS-ish
@@ -71,7 +52,8 @@ bool writeSoundPicture(const std::string& file, const Buffer& samples) {
     }
     std::ofstream out(file, std::ios::binary);
     out << "P5\n" << width << " " << kHeight + kEnvelope << "\n255\n";
-    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    out.write(reinterpret_cast<const char*>(pixels.data()),
+              static_cast<std::streamsize>(pixels.size()));
     return static_cast<bool>(out);
 }
 

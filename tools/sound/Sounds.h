@@ -19,8 +19,8 @@ std::vector<Recipe> effectRecipes();
 std::vector<Recipe> musicRecipes();
 
 // Japanese pentatonic scales as semitone steps above their root.
-inline constexpr int kYoScale[5] = {0, 2, 5, 7, 9};       // bright, folk-like
-inline constexpr int kMiyakoScale[5] = {0, 1, 5, 7, 8};   // the darker "in" scale
+inline constexpr int kYoScale[5] = {0, 2, 5, 7, 9};      // bright, folk-like
+inline constexpr int kMiyakoScale[5] = {0, 1, 5, 7, 8};  // the darker "in" scale
 // MIDI note of a scale degree (any integer; 5 degrees make an octave).
 int scaleNote(const int (&scale)[5], int root, int degree);
 

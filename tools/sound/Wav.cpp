@@ -42,16 +42,4 @@ bool writeWav(const std::string& file, const Buffer& samples) {
     return static_cast<bool>(out.flush());
 }
 
-Level measure(const Buffer& samples) {
-    Level level;
-    level.seconds = static_cast<double>(samples.size()) / kRate;
-    double sum = 0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
-    const double p = peak(samples);
-    const double rms = samples.empty() ? 0 : std::sqrt(sum / samples.size());
-    if (p > 0) level.peakDb = 20 * std::log10(p);
-    if (rms > 0) level.rmsDb = 20 * std::log10(rms);
-    return level;
-}
-
 }  // namespace koikoi::sound

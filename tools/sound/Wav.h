@@ -1,6 +1,6 @@
 #pragma once
 // Writes a sound as a 16-bit mono PCM WAV file, the format every SDL audio
-// loader reads, and measures what was written.
+// loader reads.
 #include <string>
 
 #include "Dsp.h"
@@ -10,12 +10,5 @@ namespace koikoi::sound {
 // Rounds to 16 bits (clamping, though normalised sounds never reach full
 // scale); false when the file cannot be written.
 bool writeWav(const std::string& file, const Buffer& samples);
-
-struct Level {
-    double seconds = 0;
-    double peakDb = -200;
-    double rmsDb = -200;
-};
-Level measure(const Buffer& samples);
 
 }  // namespace koikoi::sound

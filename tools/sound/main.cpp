@@ -1,13 +1,16 @@
 // koikoi_soundgen OUTDIR [--report] [--pictures DIR]
 // Synthesises every sound of the game into OUTDIR/sound/NAME.wav, the same
-// bytes on every run. --report prints each file's length, peak and RMS level;
+// bytes on every run. --report prints each sound's length, loudness (plain
+// and through a phone-speaker model), true peak, and for the music loops their
+// loudness range and how long they play before material repeats;
 // --pictures writes a level-and-spectrogram picture of each (DIR/NAME.pgm).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "Sounds.h"
+#include "Report.h"
 #include "SoundPicture.h"
+#include "Sounds.h"
 #include "Wav.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +32,16 @@ int main(int argc, char** argv) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.c_str(),
+                     error.message().c_str());
         return 1;
     }
     std::vector<Recipe> recipes = effectRecipes();
+    const std::size_t effects = recipes.size();
     for (Recipe& r : musicRecipes()) recipes.push_back(std::move(r));
-    for (const Recipe& recipe : recipes) {
+    if (report) printReportHeader();
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const Recipe& recipe = recipes[i];
         const Buffer samples = recipe.make();
         const fs::path file = folder / (std::string(recipe.name) + ".wav");
         if (!writeWav(file.string(), samples)) {
@@ -44,11 +51,7 @@ int main(int argc, char** argv) {
         if (!pictures.empty() &&
             !writeSoundPicture(pictures + "/" + std::string(recipe.name) + ".pgm", samples))
             std::fprintf(stderr, "soundgen: cannot write a picture into %s\n", pictures.c_str());
-        if (report) {
-            const Level level = measure(samples);
-            std::printf("%-10s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n",
-                        std::string(recipe.name).c_str(), level.seconds, level.peakDb, level.rmsDb);
-        }
+        if (report) printReportLine(recipe.name, samples, i >= effects);
     }
     return 0;
 }
