@@ -3,70 +3,23 @@
 // and the generator giving the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/WavFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
-struct Wav {
-    std::string error;  // empty when the file is a valid 16-bit mono PCM WAV
-    int rate = 0;
-    std::vector<double> samples;  // -1 .. 1
-};
-
-Wav readWav(const fs::path& file) {
-    Wav wav;
-    const std::string b = readBytes(file);
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-        wav.error = "no RIFF/WAVE header";
-        return wav;
-    }
-    if (le(b, 4, 4) + 8 != b.size()) wav.error = "RIFF size does not match the file";
-    bool haveFormat = false;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::string id = b.substr(at, 4);
-        const std::size_t size = le(b, at + 4, 4);
-        if (at + 8 + size > b.size()) {
-            wav.error = "chunk " + id + " runs past the end";
-            return wav;
-        }
-        if (id == "fmt ") {
-            haveFormat = size >= 16 && le(b, at + 8, 2) == 1 && le(b, at + 10, 2) == 1 &&
-                         le(b, at + 22, 2) == 16;
-            wav.rate = static_cast<int>(le(b, at + 12, 4));
-            if (!haveFormat) wav.error = "not 16-bit mono PCM";
-        } else if (id == "data") {
-            if (!haveFormat) wav.error = "data before format";
-            for (std::size_t i = 0; i + 1 < size; i += 2)
-                wav.samples.push_back(static_cast<std::int16_t>(le(b, at + 8 + i, 2)) / 32768.0);
-        }
-        at += 8 + size + (size & 1);
-    }
-    if (wav.samples.empty() && wav.error.empty()) wav.error = "no samples";
-    return wav;
-}
+using koikoi::test::readBytes;
+using koikoi::test::readWav;
+using koikoi::test::soundFile;
+using koikoi::test::Wav;
 
 double peakOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
     double p = 0;
@@ -80,7 +33,9 @@ double rmsOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
     return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, to - from)));
 }
 
-double db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+double db(double v) {
+    return 20 * std::log10(std::max(v, 1e-9));
+}
 
 struct Expected {
     const char* name;
@@ -89,15 +44,11 @@ struct Expected {
 };
 
 const Expected kSounds[] = {
-    {"btn", 0.03, 0.3, false},     {"send", 0.1, 0.6, false},     {"match", 0.08, 0.6, false},
-    {"mismatch", 0.08, 0.6, false}, {"score", 0.4, 2.0, false},   {"koikoi", 0.5, 2.0, false},
-    {"win", 1.0, 3.0, false},      {"lose", 1.0, 3.0, false},     {"bgm_first", 40, 90, true},
-    {"bgm_game", 40, 90, true},
+    {"btn", 0.03, 0.3, false},      {"send", 0.1, 0.6, false},  {"match", 0.08, 0.6, false},
+    {"mismatch", 0.08, 0.6, false}, {"score", 0.4, 2.0, false}, {"koikoi", 0.5, 2.0, false},
+    {"win", 1.0, 3.0, false},       {"lose", 1.0, 3.0, false},  {"bgm_first", 40, 90, true},
+    {"bgm_game", 120, 240, true},
 };
-
-fs::path soundFile(const fs::path& assets, const char* name) {
-    return assets / "sound" / (std::string(name) + ".wav");
-}
 
 TEST(SoundAssets, EveryFileIsAValidWavOfSaneLengthAndLevel) {
     for (const Expected& e : kSounds) {
@@ -130,7 +81,8 @@ TEST(SoundAssets, EffectsStartAndEndWithoutAClick) {
         const auto& s = wav.samples;
         EXPECT_LT(std::abs(s.front()), 0.01) << e.name;
         const std::size_t lastMs = static_cast<std::size_t>(wav.rate / 1000);
-        EXPECT_LT(peakOf(s, s.size() - lastMs, s.size()), 0.01) << e.name << ": cut off while sounding";
+        EXPECT_LT(peakOf(s, s.size() - lastMs, s.size()), 0.01)
+            << e.name << ": cut off while sounding";
     }
 }
 

@@ -1,8 +1,11 @@
 // The short effects: small physical-sounding gestures (a tap, a flick, wood on
-// wood, a drum) and two little phrases on the pentatonic scale.
+// wood, a drum) and two little phrases on the table music's A yo scale, so
+// they sit with the music they sound over. Each is levelled by loudness: the
+// frequent small cues to kCueLufs, the round's events to kEventLufs.
 #include <cmath>
 #include <numbers>
 
+#include "Levelling.h"
 #include "Sounds.h"
 
 namespace koikoi::sound {
@@ -47,9 +50,9 @@ Buffer noiseBurst(double seconds, double decayMs, std::uint64_t seed) {
     return out;
 }
 
-Buffer finish(Buffer sound, double peakDb) {
+Buffer finish(Buffer sound, double targetLufs) {
     fadeEnds(sound, 0.5, 8.0);
-    normalise(sound, peakDb);
+    levelEffect(sound, targetLufs);
     return sound;
 }
 
@@ -59,7 +62,7 @@ Buffer buttonClick() {
     lowPass(tick, 5000);
     mixAt(s, tick, 0, 0.6);
     lowPass(s, 7000);
-    return finish(std::move(s), -10);
+    return finish(std::move(s), kCueLufs);
 }
 
 Buffer cardSend() {
@@ -70,14 +73,17 @@ Buffer cardSend() {
     for (std::size_t n = 0; n < s.size(); ++n) {
         const double t = static_cast<double>(n) / kRate / seconds;  // 0..1
         const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(t, 0.7)), 2.0);
-        const double centre = 700 + 3000 * std::sin(std::numbers::pi * std::min(1.0, t * 1.2));
+        // A card sliding over felt: a soft rush whose colour rises and falls.
+        const double centre = 550 + 1500 * std::sin(std::numbers::pi * std::min(1.0, t * 1.2));
         s[n] = static_cast<float>(envelope *
                                   band.process(static_cast<float>(random.centred()), centre, 1.1));
     }
     Buffer flick = noiseBurst(0.02, 2.5, 22);
-    highPass(flick, 2500);
-    mixAt(s, flick, 0.17, 0.35);
-    return finish(std::move(s), -6);
+    highPass(flick, 1200);
+    lowPass(flick, 3500);
+    mixAt(s, flick, 0.17, 0.5);
+    lowPass(s, 5000);
+    return finish(std::move(s), kCueLufs);
 }
 
 Buffer woodClack() {
@@ -88,25 +94,30 @@ Buffer woodClack() {
     // The second card settles a moment after the first strikes.
     Buffer settle = modes({{760, 0.3, 18}, {1620, 0.2, 10}}, 0.08);
     mixAt(s, settle, 0.016);
-    return finish(std::move(s), -3);
+    return finish(std::move(s), kCueLufs);
 }
 
-Buffer softThud() {
-    const double seconds = 0.28;
-    Buffer s(static_cast<std::size_t>(samplesFor(seconds)));
-    double phase = 0;
-    for (std::size_t n = 0; n < s.size(); ++n) {
+// A card that matches nothing: a dull wooden "tok", lower and softer than
+// the match's clack. Its body is a hollow block's modes between 300 Hz and
+// 1.2 kHz (what a phone speaker still gives out), with a little weight
+// beneath; it rings away naturally, about 50 dB down by 0.35 s.
+Buffer woodTok() {
+    const double seconds = 0.38;
+    Buffer s = modes({{480, 1.0, 55}, {830, 0.8, 38}, {1190, 0.5, 24}, {1720, 0.18, 12}}, seconds);
+    // The weight of the table under it, a quick low knock.
+    Buffer knock(static_cast<std::size_t>(samplesFor(0.06)));
+    for (std::size_t n = 0; n < knock.size(); ++n) {
         const double t = static_cast<double>(n) / kRate;
-        const double f = 80 + 75 * std::exp(-t / 0.04);
-        phase += kTwoPi * f / kRate;
-        s[n] = static_cast<float>(std::exp(-t / 0.065) * std::sin(phase));
+        knock[n] = static_cast<float>(std::exp(-t / 0.012) * std::sin(kTwoPi * 190 * t));
     }
-    Buffer body = noiseBurst(0.08, 18, 41);
-    lowPass(body, 380);
-    lowPass(body, 380);
-    mixAt(s, body, 0, 1.6);
-    lowPass(s, 1500);
-    return finish(std::move(s), -6);
+    mixAt(s, knock, 0, 0.3);
+    // The strike itself: a soft-edged tap, no brighter than the wood.
+    Buffer tap = noiseBurst(0.015, 2.5, 41);
+    lowPass(tap, 2400);
+    lowPass(tap, 2400);
+    mixAt(s, tap, 0, 1.2);
+    s.resize(static_cast<std::size_t>(samplesFor(seconds)));
+    return finish(std::move(s), kCueLufs);
 }
 
 Buffer brightChime() {
@@ -115,7 +126,7 @@ Buffer brightChime() {
     mixAt(s, bell(midiFrequency(88), 1.2, 0.9), 0.085, 1.0);  // E6
     s.resize(static_cast<std::size_t>(samplesFor(1.4)), 0.0f);
     reverb(s, 0.35, 0.8, 0.3);
-    return finish(std::move(s), -3);
+    return finish(std::move(s), kEventLufs);
 }
 
 Buffer taikoCall() {
@@ -130,19 +141,24 @@ Buffer taikoCall() {
         s[n] = static_cast<float>(std::exp(-t / 0.22) * std::sin(phase) +
                                   0.35 * std::exp(-t / 0.08) * std::sin(phase2));
     }
+    // The stick on the skin: its crack is what a small speaker carries.
     Buffer skin = noiseBurst(0.06, 12, 51);
     lowPass(skin, 1400);
     mixAt(s, skin, 0, 0.9);
+    Buffer crack = noiseBurst(0.03, 5, 53);
+    highPass(crack, 500);
+    lowPass(crack, 2500);
+    mixAt(s, crack, 0, 0.6);
     // The rising accent: three quick plucks up the scale and a bell on top.
     const Pluck bright{1.2, 0.8, 0.15};
     for (int i = 0; i < 3; ++i) {
-        const int note = scaleNote(kYoScale, 74, i * 2);  // D5, G5, B5
+        const int note = scaleNote(kYoScale, 69, 3 + i * 2);  // E5, A5, D6
         mixAt(s, pluck(midiFrequency(note), 0.7, bright, 52 + i), 0.2 + 0.075 * i, 0.55 + 0.1 * i);
     }
-    mixAt(s, bell(midiFrequency(86), 0.8, 0.8), 0.43, 0.45);  // D6
+    mixAt(s, bell(midiFrequency(88), 0.8, 0.8), 0.43, 0.45);  // E6
     s.resize(static_cast<std::size_t>(samplesFor(seconds)));
     reverb(s, 0.25, 0.75, 0.35);
-    return finish(std::move(s), -1.5);
+    return finish(std::move(s), kEventLufs);
 }
 
 // A phrase of plucked notes: (start seconds, MIDI note, level).
@@ -164,41 +180,43 @@ Buffer phrase(std::initializer_list<Note> notes, const Pluck& shape, double seco
 
 Buffer winPhrase() {
     const Pluck koto{1.6, 0.65, 0.17};
-    Buffer s = phrase({{0.00, 74, 0.8},   // D5
-                       {0.12, 76, 0.8},   // E5
-                       {0.24, 79, 0.85},  // G5
-                       {0.36, 81, 0.9},   // A5
-                       {0.52, 83, 0.8},   // B5
-                       {0.70, 86, 1.0},   // D6
-                       {0.70, 62, 0.6},   // D4 under it
-                       {0.70, 69, 0.5}},  // A4
+    Buffer s = phrase({{0.00, 69, 0.8},   // A4
+                       {0.12, 71, 0.8},   // B4
+                       {0.24, 74, 0.85},  // D5
+                       {0.36, 76, 0.9},   // E5
+                       {0.52, 78, 0.8},   // F sharp 5
+                       {0.70, 81, 1.0},   // A5
+                       {0.70, 57, 0.6},   // A3 under it
+                       {0.70, 64, 0.5}},  // E4
                       koto, 2.0, 61);
-    mixAt(s, bell(midiFrequency(86), 1.3, 0.7), 0.70, 0.35);
+    mixAt(s, bell(midiFrequency(81), 1.3, 0.7), 0.70, 0.35);
     s.resize(static_cast<std::size_t>(samplesFor(2.0)));
     reverb(s, 0.3, 0.8, 0.3);
-    return finish(std::move(s), -2);
+    return finish(std::move(s), kEventLufs);
 }
 
 Buffer losePhrase() {
     const Pluck soft{1.4, 0.35, 0.22};
-    Buffer s = phrase({{0.00, 69, 0.9},   // A4
-                       {0.22, 67, 0.85},  // G4
-                       {0.44, 63, 0.8},   // E flat 4
-                       {0.70, 62, 0.9},   // D4
-                       {0.70, 50, 0.6}},  // D3
+    // Falling slowly to the tonic on the table music's own notes, soft and
+    // low: a sigh rather than a fanfare.
+    Buffer s = phrase({{0.00, 76, 0.9},   // E5
+                       {0.24, 74, 0.85},  // D5
+                       {0.48, 71, 0.8},   // B4
+                       {0.76, 69, 0.9},   // A4
+                       {0.76, 57, 0.6}},  // A3
                       soft, 1.9, 71);
-    mixAt(s, bell(midiFrequency(62), 1.2, 0.4), 0.70, 0.25);
+    mixAt(s, bell(midiFrequency(69), 1.2, 0.4), 0.76, 0.25);
     s.resize(static_cast<std::size_t>(samplesFor(1.9)));
     reverb(s, 0.3, 0.8, 0.4);
-    return finish(std::move(s), -4);
+    return finish(std::move(s), kEventLufs);
 }
 
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
-    return {{"btn", buttonClick},   {"send", cardSend},     {"match", woodClack},
-            {"mismatch", softThud}, {"score", brightChime}, {"koikoi", taikoCall},
-            {"win", winPhrase},     {"lose", losePhrase}};
+    return {{"btn", buttonClick},  {"send", cardSend},     {"match", woodClack},
+            {"mismatch", woodTok}, {"score", brightChime}, {"koikoi", taikoCall},
+            {"win", winPhrase},    {"lose", losePhrase}};
 }
 
 }  // namespace koikoi::sound

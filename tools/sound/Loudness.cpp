@@ -24,16 +24,17 @@ Biquad butterworthHighPass(double cutoff) {
 }
 
 // Sums of the K-weighted squares, so the mean square of any stretch is two
-// look-ups. A loop is laid out twice so stretches may run across the join.
+// look-ups. A loop's start is laid out again after its end, as far as the
+// longest stretch measured (3 s), so stretches may run across the join.
 class Energy {
   public:
     Energy(const Buffer& buffer, bool loop) : size_(buffer.size()) {
         Buffer weighted = buffer;
         filter(weighted, kWeightingShelf(), loop);
         filter(weighted, kWeightingHighPass(), loop);
-        const std::size_t laps = loop ? 2 : 1;
-        sums_.assign(size_ * laps + 1, 0.0);
-        for (std::size_t i = 0; i < size_ * laps; ++i) {
+        const std::size_t length = size_ + (loop ? std::min(size_, kLongest) : 0);
+        sums_.assign(length + 1, 0.0);
+        for (std::size_t i = 0; i < length; ++i) {
             const double s = weighted[i % size_];
             sums_[i + 1] = sums_[i] + s * s;
         }
@@ -45,6 +46,7 @@ class Energy {
     }
 
   private:
+    static constexpr std::size_t kLongest = 3 * kRate;
     std::size_t size_;
     std::vector<double> sums_;
 };

@@ -15,7 +15,10 @@ constexpr int kFrameSize = 4096;
 constexpr int kHop = 2048;                 // 46 ms
 constexpr int kLowNote = 36, kNotes = 64;  // C2 .. D#7
 constexpr double kWindowSeconds = 2.0;
-constexpr double kSameMaterial = 0.8;  // correlation over a window
+// Correlation over a window above which it is heard as the same: a bar played
+// again with the same notes reads about 0.88, the same accompaniment under
+// another tune 0.80 to 0.85.
+constexpr double kSameMaterial = 0.85;
 
 // One frame per hop round the loop: semitone magnitudes, mean removed,
 // scaled to unit length (a silent frame stays zero).

@@ -13,6 +13,13 @@ struct Recipe {
     std::function<Buffer()> make;
 };
 
+// Loudness targets in LUFS: the loops' integrated loudness, and the loudest
+// 100 ms of the small cues heard many times a deal (btn, send, match,
+// mismatch) and of the round's events (score, koikoi, win, lose).
+inline constexpr double kMusicLufs = -21;
+inline constexpr double kCueLufs = -18;
+inline constexpr double kEventLufs = -14;
+
 // The eight short effects.
 std::vector<Recipe> effectRecipes();
 // The two music loops, "bgm_first" (title) and "bgm_game" (table).

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "engine/sdl/MixerVolumes.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace koikoi::engine {
@@ -22,6 +23,9 @@ SdlAudio::SdlAudio(bool open) {
     if (audio_->ok() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         Mix_AllocateChannels(kChannels);
         Mix_ReserveChannels(1);  // channel 0 is the music's; effects never take it
+        Mix_Volume(-1, kEffectVolume);
+        Mix_Volume(kMusicChannel, kMusicVolume);
+        Mix_VolumeMusic(kMusicVolume);  // for music streamed rather than played on a channel
         open_ = true;
     } else {
         logInfo("no sound device (", SDL_GetError(), "); the game plays silent");
@@ -46,7 +50,9 @@ ClipId SdlAudio::loadClip(const std::string& file) {
         Mix_Chunk* loaded = nullptr;
         if (open_) {
             loaded = Mix_LoadWAV(file.c_str());
-            if (!loaded) logWarning("sound ", file, " could not be decoded (", Mix_GetError(), "); it plays as silence");
+            if (!loaded)
+                logWarning("sound ", file, " could not be decoded (", Mix_GetError(),
+                           "); it plays as silence");
         }
         if (loaded || !open_) {
             chunks_.push_back(loaded);
