@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
+#include "engine/sdl/Browser.h"
 #include "storage/PrefsFile.h"
 
 namespace koikoi::app {
@@ -95,6 +96,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     if (!backends.renderer) return 1;  // the renderer said why
 
     PrefsFile prefs(preferenceFile(options, *backends.platform));
+    prefs.setOnSaved(engine::browser::persistStorage);
     applySets(options, prefs);
     Random random(chooseSeed(options));
 

@@ -13,6 +13,9 @@ Backends makeBackends(const AppOptions& options, const std::string& assetFolder)
     render.height = options.height > 0 ? options.height : (render.headless ? kOffscreenHeight : 0);
     render.vsync = !options.fast;
     render.iconFile = art::path("ui/appIcon", assetFolder);
+    // Font subsets shipped with the assets (the browser's only fonts); the
+    // desktop build ships none and finds the system's Noto CJK.
+    render.fonts.bundled = assetFolder + "/fonts";
     b.renderer = engine::SdlRenderer::create(render);
 
     // Runs on virtual time are tests and screenshots: no sound device for them.

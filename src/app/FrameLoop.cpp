@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "engine/Backend.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace koikoi::app {
@@ -36,13 +37,21 @@ int runVirtual(FrameHost& host, engine::Renderer& renderer, engine::SdlPlatform&
 int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions& options) {
     const bool drawing = !options.offscreen();
     double last = platform.realSeconds();
-    while (!host.quitRequested()) {
-        const double start = platform.realSeconds();
-        host.update(std::clamp(start - last, 0.0, kLongestStep));
-        last = start;
+    double frameStart = last;
+    // One frame; false once the game asked to quit.
+    const auto frame = [&]() {
+        if (host.quitRequested()) return false;
+        frameStart = platform.realSeconds();
+        host.update(std::clamp(frameStart - last, 0.0, kLongestStep));
+        last = frameStart;
         if (drawing) host.render();
+        return true;
+    };
+    // In a browser the page calls each frame at the display's rate.
+    if (engine::browser::runMainLoop(frame)) return 0;
+    while (frame()) {
         const int rate = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
-        const double rest = 1.0 / rate - (platform.realSeconds() - start);
+        const double rest = 1.0 / rate - (platform.realSeconds() - frameStart);
         if (rest > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     return 0;

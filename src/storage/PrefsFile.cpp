@@ -255,6 +255,7 @@ bool PrefsFile::flush() {
     }
     syncFolderOf(path_);
     dirty_ = false;
+    if (onSaved_) onSaved_();
     return true;
 }
 

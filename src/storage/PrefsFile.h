@@ -17,6 +17,7 @@
 // was is kept aside the same way, and the cleaned store is written back at the
 // next flush. A file that could not be kept aside is never
 // written over: flush() then fails with a log line.
+#include <functional>
 #include <string>
 
 #include "storage/MemoryPrefs.h"
@@ -34,6 +35,10 @@ class PrefsFile : public MapPrefs {
     void setText(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     bool flush() override;
+
+    // Called after every flush that wrote the file: a browser copies the
+    // folder to its lasting storage then.
+    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
 
     const std::string& path() const { return path_; }
     // Where a damaged file was put, or empty.
@@ -53,6 +58,7 @@ class PrefsFile : public MapPrefs {
     std::string asidePath_;
     bool dirty_ = false;
     bool blocked_ = false;  // the file on disk must not be replaced
+    std::function<void()> onSaved_;
 };
 
 }  // namespace koikoi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "base/Log.h"
 #include "engine/sdl/FontLocator.h"
@@ -77,6 +78,41 @@ TEST(FontLocator, FindsTheNotoFaceOfEachScript) {
     const auto face = locateFont(FontFamily::Sans, FontWeight::Regular, Script::TraditionalChinese, known);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->index, 3);
+}
+
+// The browser build ships one subset file a face: those come before any
+// system font, each as face 0 of its own file; a face without a subset is
+// still found on the system.
+TEST(SdlText, BundledSubsetsComeFirstAndOthersFallBackToTheSystem) {
+    test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
+    std::ofstream(dir / "NotoSansCJK-Bold-SC.otf") << "subset";
+    std::ofstream(dir / "NotoSerifCJK-Bold-JP.otf") << "subset";
+    FontSources sources;
+    sources.bundled = dir.string();
+    struct Case {
+        FontFamily family;
+        FontWeight weight;
+        Script script;
+        const char* bundledFile;  // nullptr: the system's collection
+    } cases[] = {
+        {FontFamily::Sans, FontWeight::Bold, Script::SimplifiedChinese, "NotoSansCJK-Bold-SC.otf"},
+        {FontFamily::Serif, FontWeight::Bold, Script::Latin, "NotoSerifCJK-Bold-JP.otf"},
+        {FontFamily::Sans, FontWeight::Bold, Script::TraditionalChinese, nullptr},
+        {FontFamily::Sans, FontWeight::Regular, Script::SimplifiedChinese, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto face = locateFont(c.family, c.weight, c.script, sources);
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(face->exact) << face->file;
+        if (c.bundledFile) {
+            EXPECT_EQ(face->file, (dir / c.bundledFile).string());
+            EXPECT_EQ(face->index, 0);
+        } else {
+            EXPECT_EQ(face->file.find(dir.string()), std::string::npos) << face->file;
+            EXPECT_EQ(face->index, notoFaceIndex(c.script)) << face->file;
+        }
+    }
 }
 
 TEST(SdlText, MetricsAreRealAndGrowWithSizeInEveryScript) {

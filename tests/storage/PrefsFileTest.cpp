@@ -193,6 +193,32 @@ TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(PrefsFile(path_).getText("select_month", ""), "2");
 }
 
+// The browser copies the folder to lasting storage after each save: it must
+// hear of every write that reached the file, and only of those.
+TEST_F(PrefsFileTest, SavedHookRunsAfterEachWriteThatLandedOnly) {
+    PrefsFile prefs(path_);
+    int saves = 0;
+    std::string onDisk;
+    prefs.setOnSaved([&] {
+        ++saves;
+        onDisk = read(path_);
+    });
+    EXPECT_TRUE(prefs.flush());  // nothing changed: nothing written
+    EXPECT_EQ(saves, 0);
+    prefs.setText("game_count", "1");
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(saves, 1);
+    EXPECT_NE(onDisk.find("game_count=1"), std::string::npos);  // the file is complete when told
+    fs::create_directories(path_ + ".tmp");                     // the next write fails
+    prefs.setText("game_count", "2");
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_EQ(saves, 1);
+    fs::remove(path_ + ".tmp");
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(saves, 2);
+    EXPECT_NE(onDisk.find("game_count=2"), std::string::npos);
+}
+
 TEST_F(PrefsFileTest, StaleTemporaryFromACrashIsIgnoredAndReplaced) {
     {
         PrefsFile prefs(path_);

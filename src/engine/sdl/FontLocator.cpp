@@ -1,6 +1,8 @@
 #include "engine/sdl/FontLocator.h"
 
+#ifndef KOIKOI_NO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 
@@ -21,6 +23,18 @@ const char* scriptSuffix(Script script) {
 
 const char* weightName(FontWeight weight) { return weight == FontWeight::Bold ? "Bold" : "Regular"; }
 
+// "NotoSansCJK-Bold", "NotoSerifCJK-Regular", ...: the collection's file name stem.
+std::string collectionStem(FontFamily family, FontWeight weight) {
+    return std::string(family == FontFamily::Serif ? "NotoSerifCJK-" : "NotoSansCJK-") +
+           weightName(weight);
+}
+
+#ifdef KOIKOI_NO_FONTCONFIG
+// Built without fontconfig (the browser): only the folders are searched.
+std::optional<FontFace> fontconfigMatch(const std::string&, FontWeight) {
+    return std::nullopt;
+}
+#else
 // Asks fontconfig for the best match of a family and weight.
 std::optional<FontFace> fontconfigMatch(const std::string& family, FontWeight weight) {
     // FcInit loads the default configuration once per process; later calls are cheap.
@@ -53,11 +67,21 @@ std::optional<FontFace> fontconfigMatch(const std::string& family, FontWeight we
     FcPatternDestroy(pattern);
     return result;
 }
+#endif
+
+std::optional<FontFace> bundledSubset(FontFamily family, FontWeight weight, Script script,
+                                      const FontSources& sources) {
+    if (sources.bundled.empty()) return std::nullopt;
+    const std::string file = sources.bundled + "/" + collectionStem(family, weight) + "-" +
+                             scriptSuffix(script) + ".otf";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return FontFace{file, 0, notoFamily(family, script), true};
+}
 
 std::optional<FontFace> knownPath(FontFamily family, FontWeight weight, Script script,
                                   const FontSources& sources) {
-    const std::string name = std::string(family == FontFamily::Serif ? "NotoSerifCJK-" : "NotoSansCJK-") +
-                             weightName(weight) + ".ttc";
+    const std::string name = collectionStem(family, weight) + ".ttc";
     for (const auto& folder : sources.folders) {
         const std::string file = folder + "/" + name;
         std::error_code error;
@@ -86,6 +110,7 @@ int notoFaceIndex(Script script) {
 
 std::optional<FontFace> locateFont(FontFamily family, FontWeight weight, Script script,
                                    const FontSources& sources) {
+    if (auto subset = bundledSubset(family, weight, script, sources)) return subset;
     const std::string wanted = notoFamily(family, script);
     std::optional<FontFace> generic;
     if (sources.useFontconfig) {

@@ -1,7 +1,10 @@
 #pragma once
 // Finds the font file and face for a typeface request. The CJK glyph shapes
 // differ between Japanese, Simplified and Traditional Chinese, so the face is
-// chosen by script: fontconfig is asked for the exact Noto CJK family, and the
+// chosen by script. Subsets shipped with the game's assets come first (the
+// browser build has no other fonts): one file a face, named after the
+// collection and the script, as "NotoSansCJK-Regular-JP.otf". Then
+// fontconfig is asked for the exact Noto CJK family, and the
 // family it returns is checked (fontconfig never fails; it substitutes). When
 // fontconfig has no such family the known Debian paths are tried, then any
 // sans or serif face fontconfig offers, with a warning that glyphs may be missing.
@@ -21,6 +24,7 @@ struct FontFace {
 };
 
 struct FontSources {
+    std::string bundled;  // folder of the subsets shipped with the assets; empty: none
     bool useFontconfig = true;
     // Folders holding NotoSansCJK-Regular.ttc and its siblings.
     std::vector<std::string> folders{"/usr/share/fonts/opentype/noto",

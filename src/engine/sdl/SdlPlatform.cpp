@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace koikoi::engine {
@@ -23,12 +24,38 @@ PlatformEvent simple(PlatformEvent::Kind kind) {
     return e;
 }
 
-// A finger position (0..1 of the window) in window pixels.
+// The size the window is drawn at: its renderer's output, which is larger
+// than the window on a high-density screen (a phone's browser draws at the
+// device pixel ratio). 0 × 0 when the window is gone.
+void outputSize(Uint32 windowID, int& w, int& h) {
+    w = h = 0;
+    SDL_Window* window = SDL_GetWindowFromID(windowID);
+    if (!window) return;
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        SDL_GetWindowSize(window, &w, &h);
+}
+
+// A finger position (0..1 of the window) in output pixels.
 void fingerPixels(const SDL_TouchFingerEvent& f, float& x, float& y) {
     int w = 0, h = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(f.windowID)) SDL_GetWindowSize(window, &w, &h);
+    outputSize(f.windowID, w, h);
     x = f.x * static_cast<float>(w);
     y = f.y * static_cast<float>(h);
+}
+
+// A mouse position in window coordinates, in output pixels.
+void mousePixels(Uint32 windowID, int wx, int wy, float& x, float& y) {
+    x = static_cast<float>(wx);
+    y = static_cast<float>(wy);
+    SDL_Window* window = SDL_GetWindowFromID(windowID);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    outputSize(windowID, ow, oh);
+    if (ww > 0 && wh > 0 && ow > 0 && oh > 0) {
+        x = x * static_cast<float>(ow) / static_cast<float>(ww);
+        y = y * static_cast<float>(oh) / static_cast<float>(wh);
+    }
 }
 
 }  // namespace
@@ -60,6 +87,9 @@ std::vector<PlatformEvent> SdlPlatform::pollEvents() {
     if (!events_) return out;
     SDL_Event event;
     while (SDL_PollEvent(&event)) translate(event, out);
+    // The browser's back button acts as the device's back key.
+    for (int presses = browser::takeBackPresses(); presses > 0; --presses)
+        out.push_back(simple(PlatformEvent::Kind::Back));
     return out;
 }
 
@@ -84,25 +114,30 @@ void SdlPlatform::translate(const SDL_Event& event, std::vector<PlatformEvent>& 
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown_ || finger_) break;
             mouseDown_ = down;
-            out.push_back(pointer(down ? PointerPhase::Began : PointerPhase::Ended,
-                                  static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            float x = 0, y = 0;
+            mousePixels(event.button.windowID, event.button.x, event.button.y, x, y);
+            out.push_back(pointer(down ? PointerPhase::Began : PointerPhase::Ended, x, y));
             break;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-            out.push_back(pointer(PointerPhase::Moved, static_cast<float>(event.motion.x),
-                                  static_cast<float>(event.motion.y)));
+            float x = 0, y = 0;
+            mousePixels(event.motion.windowID, event.motion.x, event.motion.y, x, y);
+            out.push_back(pointer(PointerPhase::Moved, x, y));
             break;
+        }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             // The pointer where the wheel turned, as the event carries it.
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-            const int x = event.wheel.mouseX, y = event.wheel.mouseY;
+            const int wx = event.wheel.mouseX, wy = event.wheel.mouseY;
 #else
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            int wx = 0, wy = 0;
+            SDL_GetMouseState(&wx, &wy);
 #endif
-            PlatformEvent e = pointer(PointerPhase::Moved, static_cast<float>(x), static_cast<float>(y));
+            float x = 0, y = 0;
+            mousePixels(event.wheel.windowID, wx, wy, x, y);
+            PlatformEvent e = pointer(PointerPhase::Moved, x, y);
             e.wheel = event.wheel.preciseY;
             out.push_back(e);
             break;

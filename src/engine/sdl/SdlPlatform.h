@@ -3,9 +3,12 @@
 //
 // Input: the mouse acts as one finger (left button down → Began, motion →
 // Moved, up → Ended); touch events feed the same pointer, following the first
-// finger down and ignoring the others until it lifts. Events SDL synthesises
+// finger down and ignoring the others until it lifts. Positions are in the
+// renderer's output pixels, which outnumber the window's on a high-density
+// screen (a phone's browser draws at its device pixel ratio). Events SDL synthesises
 // from one kind for the other are dropped, so a click is never seen twice.
-// Escape and the Android back key are Back; closing the window is Quit.
+// Escape, the Android back key and the browser's back button are Back;
+// closing the window is Quit.
 //
 // Headless runs poll no SDL events; tests and the app push events with
 // push(), which are delivered first by the next pollEvents(). With a virtual

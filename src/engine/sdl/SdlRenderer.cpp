@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace koikoi::engine {
@@ -112,9 +113,14 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
         return false;
     }
     int w = options.width, h = options.height;
-    if (w <= 0 || h <= 0) fitToDisplay(w, h);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE);
+    // In a browser the window is the page's viewport, drawn at the device
+    // pixel ratio so that text stays sharp on a phone.
+    if ((w <= 0 || h <= 0) && !browser::viewportSize(w, h)) fitToDisplay(w, h);
+    const Uint32 windowFlags =
+        SDL_WINDOW_RESIZABLE |
+        (browser::active() ? static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI) : 0u);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
     if (!window_) {
         logError("cannot open a window: ", SDL_GetError());
         return false;

@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the web page when it is built for a browser with
+// Emscripten. In the desktop build every call is a no-op or answers "not in
+// a browser", so the callers keep one code path.
+//
+// The page side (tools/web/pre.js) mounts the per-user folder on IndexedDB
+// before main() starts, counts presses of the browser's back button and
+// keeps the canvas at the viewport's size.
+#include <functional>
+
+namespace koikoi::engine::browser {
+
+// True in the browser build.
+bool active();
+
+// The page's viewport in CSS pixels; false outside a browser.
+bool viewportSize(int& width, int& height);
+
+// Hands the loop to the browser, which calls frame() once per display frame
+// until it returns false; then the page is left, as quitting leaves an app
+// on a phone. Never returns in a browser; false (and nothing run) elsewhere.
+bool runMainLoop(std::function<bool()> frame);
+
+// Writes the per-user folder to IndexedDB. Call after every save: a file is
+// only safe across a reload once this sync has finished. A failed sync is
+// logged by the page and tried again.
+void persistStorage();
+
+// Presses of the browser's back button since the last call.
+int takeBackPresses();
+
+}  // namespace koikoi::engine::browser

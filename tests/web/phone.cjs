@@ -1,0 +1,142 @@
+// A phone in headless Chromium, for the browser tests: a 390 × 844 viewport
+// at a device pixel ratio of 3 with touch, the page's console collected, the
+// game's event log (--log /dev/stdout) parsed from it, and helpers that tap,
+// drag and wait as a player and a tester would.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const kViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kChromiumArgs = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                       '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+
+function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
+
+async function launch(profileDir) {
+  return puppeteer.launch({ executablePath: process.env.KOIKOI_CHROMIUM || '/usr/bin/chromium', headless: 'new',
+                            args: kChromiumArgs, userDataDir: profileDir });
+}
+
+// The layout's reference size: the game's points below are given on it and
+// scaled to the viewport the way the game scales its canvas (by the width,
+// or by the height for what is anchored to the centre's height).
+const W = kViewport.width, H = kViewport.height, e = W / 1242, f = H / 2208;
+const points = {
+  start: [W / 2, H / 2 + 100 * f + 85.5 * e],
+  records: [W / 2, H / 2 + 220 * f + 256.5 * e],
+  rules: [W / 2, H / 2 + 340 * f + 427.5 * e],
+  setting: [W - 110.5 * e, 112 * e],
+  back: [102 * e, 122 * e],
+};
+
+class Phone {
+  constructor(browser, page, outDir, name) {
+    this.browser = browser;
+    this.page = page;
+    this.outDir = outDir;
+    this.name = name;
+    this.lines = [];
+    this.step = 0;
+    page.on('console', (m) => this.lines.push(m.text()));
+    page.on('pageerror', (err) => this.lines.push('pageerror: ' + err.message));
+  }
+
+  static async open(outDir, name, languages) {
+    const browser = await launch(path.join(outDir, 'profile-' + name));
+    const page = await browser.newPage();
+    await page.emulate({ viewport: kViewport,
+                         userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Mobile Safari/537.36' });
+    if (languages) {
+      // The browser's language, as the page reads it.
+      await page.evaluateOnNewDocument((langs) => {
+        Object.defineProperty(navigator, 'language', { get: () => langs[0] });
+        Object.defineProperty(navigator, 'languages', { get: () => langs });
+      }, languages);
+    }
+    return new Phone(browser, page, outDir, name);
+  }
+
+  async load(url) {
+    this.lines.length = 0;
+    await this.page.goto(url, { waitUntil: 'load' });
+    await this.waitForLine(/first frame drawn/, 30);
+  }
+
+  events(kind) {
+    const out = [];
+    for (const line of this.lines) {
+      if (!line.startsWith('{')) continue;
+      try {
+        const event = JSON.parse(line);
+        if (!kind || event.event === kind) out.push(event);
+      } catch (err) { /* a log line that only looks like JSON */ }
+    }
+    return out;
+  }
+
+  count(pattern) { return this.lines.filter((l) => pattern.test(l)).length; }
+
+  async waitFor(what, predicate, seconds) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await predicate()) return;
+      await sleep(100);
+    }
+    throw new Error(this.name + ': waited ' + seconds + ' s in vain for ' + what + '\n  last lines:\n    ' +
+                    this.lines.slice(-25).join('\n    '));
+  }
+
+  async waitForLine(pattern, seconds, before = 0) {
+    await this.waitFor(String(pattern), () => this.count(pattern) > before, seconds);
+  }
+
+  // Taps a named point and waits for the screen it leads to.
+  async go(point, screen) {
+    const pattern = new RegExp('screen shown: ' + screen + '$');
+    const before = this.count(pattern);
+    await this.tap(...points[point]);
+    await this.waitForLine(pattern, 20, before);
+    await sleep(1400);  // the fade out and in
+  }
+
+  async back(screen) {
+    const pattern = new RegExp('screen shown: ' + screen + '$');
+    const before = this.count(pattern);
+    await this.page.keyboard.press('Escape');
+    await this.waitForLine(pattern, 20, before);
+    await sleep(1400);
+  }
+
+  async tap(x, y) { await this.page.touchscreen.tap(x, y); }
+
+  async drag(x0, y0, x1, y1, steps = 8) {
+    await this.page.touchscreen.touchStart(x0, y0);
+    for (let i = 1; i <= steps; i++) {
+      await this.page.touchscreen.touchMove(x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps);
+      await sleep(30);
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+
+  async shot(label) {
+    this.step++;
+    const file = path.join(this.outDir, `${this.name}-${String(this.step).padStart(2, '0')}-${label}.png`);
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+
+  async savedFile(file) {
+    return this.page.evaluate((p) => { try { return Module.koikoiReadFile(p); } catch (err) { return null; } }, file);
+  }
+
+  // Waits until every save has reached IndexedDB.
+  async storageSettled() {
+    await this.waitFor('the IndexedDB sync', () => this.page.evaluate(
+      () => Module.koikoiStorage.loaded && !Module.koikoiStorage.busy && !Module.koikoiStorage.again), 20);
+  }
+
+  async close() { await this.browser.close(); }
+}
+
+module.exports = { Phone, points, sleep, launch, kViewport };

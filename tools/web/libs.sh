@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links (zlib, libpng, FreeType,
+# HarfBuzz, SDL2, SDL2_ttf, SDL2_image, SDL2_mixer) from Debian's source
+# packages with Emscripten, into PREFIX (default build-web/libs/prefix).
+# Emscripten's own ports download from the internet, which a build machine
+# here cannot reach; Debian's sources come from the same archive as every
+# other package. Each library is built once: a stamp file naming its source
+# version marks it done, so later runs take seconds.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+work=${KOIKOI_WEB_LIBS:-$root/build-web/libs}
+prefix=$work/prefix
+jobs=${JOBS:-8}
+export NODE_PATH=/usr/share/nodejs
+mkdir -p "$work/src" "$prefix"
+
+# A private apt configuration that lists the system's own archives as source
+# archives, so `apt-get source` works without touching the system's lists.
+apt_dir=$work/apt
+apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+          -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1)
+apt_ready() {
+  [ -f "$apt_dir/updated" ] && return
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  local out=$apt_dir/sources.list.d/deb-src.sources
+  : > "$out"
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    # Same archives, as deb-src; only Debian's own (their keyring).
+    awk 'BEGIN{RS=""; ORS="\n\n"} /debian-archive-keyring/ {gsub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f" >> "$out"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list > "$apt_dir/sources.list.d/deb-src.list"
+  fi
+  apt-get "${apt_opts[@]}" update -qq
+  touch "$apt_dir/updated"
+}
+
+# fetch PACKAGE[=VERSION] → prints the unpacked source folder.
+fetch() {
+  local spec=$1 name=${1%%=*}
+  local dir
+  dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
+  if [ -z "$dir" ]; then
+    apt_ready
+    (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "$spec" >/dev/null 2>&1) ||
+      { echo "web-libs: apt-get source $spec failed" >&2; exit 1; }
+    dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
+  fi
+  echo "$dir"
+}
+
+# done NAME: true when NAME was built from the same source folder before.
+built() { [ -f "$work/$1.stamp" ] && [ "$(cat "$work/$1.stamp")" = "$2" ]; }
+stamp() { echo "$2" > "$work/$1.stamp"; }
+
+cmake_lib() {  # cmake_lib SOURCE BUILD [cmake options...]
+  local src=$1 bld=$2
+  shift 2
+  emcmake cmake -S "$src" -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$bld.log" 2>&1 ||
+    { tail -30 "$bld.log" >&2; echo "web-libs: configuring $(basename "$src") failed (log: $bld.log)" >&2; exit 1; }
+  cmake --build "$bld" -j "$jobs" >>"$bld.log" 2>&1 && cmake --install "$bld" >>"$bld.log" 2>&1 ||
+    { tail -30 "$bld.log" >&2; echo "web-libs: building $(basename "$src") failed (log: $bld.log)" >&2; exit 1; }
+}
+
+step() {  # step NAME SOURCE-FOLDER: announces and times a build
+  echo "web-libs: building $1 from $(basename "$2")"
+}
+
+zlib_lib=$prefix/lib/libz.a
+with_zlib=(-DZLIB_LIBRARY="$zlib_lib" -DZLIB_INCLUDE_DIR="$prefix/include")
+
+build_zlib() {
+  local src
+  src=$(fetch zlib=1:1.2.13.dfsg-1)
+  built zlib "$src" && return
+  step zlib "$src"
+  # The dfsg tarball lacks win32/, which zlib's CMake file needs: use its configure.
+  (cd "$src" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
+    emmake make -j "$jobs" install >>"$work/zlib.log" 2>&1) ||
+    { tail -30 "$work/zlib.log" >&2; echo "web-libs: building zlib failed" >&2; exit 1; }
+  stamp zlib "$src"
+}
+
+build_png() {
+  local src
+  src=$(fetch libpng1.6=1.6.39-2+deb12u5)
+  built libpng "$src" && return
+  step libpng "$src"
+  cmake_lib "$src" "$work/build-libpng" "${with_zlib[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+    -DPNG_EXECUTABLES=OFF -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+  stamp libpng "$src"
+}
+
+build_freetype() {
+  local src
+  src=$(fetch freetype)
+  built freetype "$src" && return
+  step freetype "$src"
+  # FreeType's bundled zlib clashes with ours at link time: require ours.
+  cmake_lib "$src" "$work/build-freetype" "${with_zlib[@]}" -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
+    -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+  stamp freetype "$src"
+}
+
+build_harfbuzz() {
+  local src
+  src=$(fetch harfbuzz)
+  built harfbuzz "$src" && return
+  step harfbuzz "$src"
+  cmake_lib "$src" "$work/build-harfbuzz" "${with_zlib[@]}" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+  stamp harfbuzz "$src"
+}
+
+build_sdl() {
+  local src
+  src=$(fetch libsdl2)
+  built sdl2 "$src" && return
+  step SDL2 "$src"
+  cmake_lib "$src" "$work/build-sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  stamp sdl2 "$src"
+}
+
+build_ttf() {
+  local src
+  src=$(fetch libsdl2-ttf)
+  built sdl2_ttf "$src" && return
+  step SDL2_ttf "$src"
+  cmake_lib "$src" "$work/build-sdl2-ttf" "${with_zlib[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2TTF_HARFBUZZ=ON
+  stamp sdl2_ttf "$src"
+}
+
+build_image() {
+  local src
+  src=$(fetch libsdl2-image)
+  built sdl2_image "$src" && return
+  step SDL2_image "$src"
+  local off=()
+  local f
+  for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do off+=("-DSDL2IMAGE_$f=OFF"); done
+  # PNG only, through libpng (which also writes screenshots).
+  cmake_lib "$src" "$work/build-sdl2-image" "${with_zlib[@]}" "${off[@]}" -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF
+  stamp sdl2_image "$src"
+}
+
+build_mixer() {
+  local src
+  src=$(fetch libsdl2-mixer)
+  built sdl2_mixer "$src" && return
+  step SDL2_mixer "$src"
+  # WAV (the effects) and Ogg Vorbis (the music, encoded for the page): every
+  # other format stays out.
+  cmake_lib "$src" "$work/build-sdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+  stamp sdl2_mixer "$src"
+}
+
+start=$(date +%s)
+build_zlib
+build_png
+build_freetype
+build_harfbuzz
+build_sdl
+build_ttf
+build_image
+build_mixer
+echo "web-libs: libraries ready in $prefix ($(( $(date +%s) - start )) s)"

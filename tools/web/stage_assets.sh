@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# stage_assets.sh BUILT STAGED: copies the built assets into the folder the
+# browser build packs, made smaller for the page:
+#   - pictures: 256-colour palettes (pngquant), which look the same at the
+#     size they are drawn and take about a third of the bytes;
+#   - the two music loops: Ogg Vorbis instead of WAV (the game looks for
+#     .wav, then .ogg); the short effects stay WAV;
+#   - fonts: one subset a face (sans regular and bold, serif bold; Japanese,
+#     Simplified and Traditional Chinese) holding only the glyphs the game's
+#     texts and sources use, instead of the 20 MB collections.
+# Each output is remade only when its input is newer.
+set -euo pipefail
+built=$1
+staged=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+python=/usr/bin/python3  # Debian's, which has the fontTools module
+mkdir -p "$staged"
+
+newer() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
+
+# Texts, as they are.
+for f in "$built"/*; do
+  [ -f "$f" ] && cp -u "$f" "$staged/"
+done
+
+# Pictures.
+(cd "$built" && find pictures -name '*.png') | while read -r rel; do
+  dst=$staged/$rel
+  newer "$built/$rel" "$dst" || continue
+  mkdir -p "$(dirname "$dst")"
+  # pngquant exits 98/99 when the palette would not be smaller or good enough: keep the original then.
+  pngquant --quality=80-100 --speed 3 --strip --force --output "$dst" -- "$built/$rel" 2>/dev/null ||
+    cp "$built/$rel" "$dst"
+done
+
+# Sounds.
+mkdir -p "$staged/sound"
+for f in "$built"/sound/*.wav; do
+  name=$(basename "$f" .wav)
+  case $name in
+    bgm_*)
+      newer "$f" "$staged/sound/$name.ogg" || continue
+      rm -f "$staged/sound/$name.wav"
+      oggenc --quiet -q 3 -o "$staged/sound/$name.ogg" "$f" ;;
+    *) cp -u "$f" "$staged/sound/" ;;
+  esac
+done
+
+# Fonts.
+mkdir -p "$staged/fonts"
+glyphs=$staged.glyphs.txt  # beside the staged folder, so it is not packed
+"$python" "$root/tools/web/glyphs.py" "$root" > "$glyphs.new"
+cmp -s "$glyphs.new" "$glyphs" && rm "$glyphs.new" || mv "$glyphs.new" "$glyphs"
+noto=/usr/share/fonts/opentype/noto
+for stem in NotoSansCJK-Regular NotoSansCJK-Bold NotoSerifCJK-Bold; do
+  for face in JP:0 SC:2 TC:3; do
+    dst=$staged/fonts/$stem-${face%%:*}.otf
+    newer "$glyphs" "$dst" || continue
+    "$python" -m fontTools.subset "$noto/$stem.ttc" --font-number="${face##*:}" --text-file="$glyphs" \
+      --no-hinting --output-file="$dst"
+  done
+done
+rm -f "$glyphs.new"
+echo "web: assets staged in $staged ($(du -sh "$staged" | cut -f1))"
