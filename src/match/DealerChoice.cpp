@@ -3,10 +3,11 @@
 // over and the holder of the earlier month deals.
 #include <string>
 
-#include "rules/CardCode.h"
+#include "base/TextTemplate.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "match/MainScene.h"
+#include "rules/CardCode.h"
 
 namespace koikoi::match {
 
@@ -119,6 +120,14 @@ void MainScene::setDealerLabels() {
     } else {
         view_->textFouth().setText(text("Parent"));
         view_->textOtherName().setText(level);
+    }
+}
+
+void MainScene::showKoiKoiMarks() {
+    for (int p = 0; p < 2; ++p) {
+        const int calls = players[static_cast<size_t>(p)].koikoiCount;
+        view_->textKoiKoi(p).setText(
+            calls > 0 ? fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
     }
 }
 

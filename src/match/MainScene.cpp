@@ -12,6 +12,7 @@
 #include "storage/Settings.h"
 #include "table/NotchManager.h"
 #include "table/PileView.h"
+#include "rules/Yaku.h"
 #include "table/TablePrefabs.h"
 
 namespace koikoi::match {
@@ -21,6 +22,7 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
     table::registerTablePrefabs(engine_);
     view_ = std::make_unique<table::TableView>(engine_);
     gains_ = std::make_unique<table::GainDisplay>(engine_, *view_, prefs_);
+    gains_->plateName = [this](int slot) { return text(std::string("Plate_") + cards::yakuFact(slot).captionKey); };
     announcements_ = std::make_unique<table::Announcements>(
         engine_, *view_, [this](const std::string& name) { playSound(name); });
     // The banners' art is Japanese: other languages get the name beneath.

@@ -88,6 +88,8 @@ public:
     void PutToCards();
     // Who deals, on the dealer labels.
     void setDealerLabels();
+    // Each side's koi-koi calls of the round beside its name ("Koi-Koi ×2").
+    void showKoiKoiMarks();
 
     // --- table piles for the turn flow ---
     // The pile a card that matches nothing opens: the lowest free slot, or

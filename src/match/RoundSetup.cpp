@@ -37,6 +37,7 @@ void MainScene::reset() {
     }
     gains_->hideAll();
     for (cards::Player& p : players) p.reset();
+    showKoiKoiMarks();
     if (scoreSheetReset_) scoreSheetReset_();
     for (auto& pile : deskCardList) pile.clear();
 }

@@ -154,6 +154,7 @@ void TurnFlow::onContinue() {
     s_.announcements().playKoiKoi(s_.activePlayer);
     if (haveCompletingCount == 0) s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
     s_.players[static_cast<size_t>(s_.activePlayer)].onContinue();
+    s_.showKoiKoiMarks();
     s_.engine().scheduler().invoke(this, "playerActive", 1.8, [this] { playerActive(); });
 }
 

@@ -1,9 +1,11 @@
 #include "table/GainDisplay.h"
 
-#include "rules/Progress.h"
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
+#include "rules/Progress.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/TableArt.h"
@@ -14,9 +16,12 @@ namespace {
 using cards::CardState;
 
 constexpr float kLineStep = 0.77f;
+// The share of a plate's width its label may fill before the plate widens.
+constexpr float kPlateTextRoom = 0.82f;
 
 const char* const kSlotNames[kYakuCount] = {
-    "三光", "四光", "雨四光", "五光", "月見酒", "花見酒", "猪鹿蝶", "赤短", "青短", "タネ", "タン", "カス",
+    "三光",   "四光", "雨四光", "五光", "月見酒", "花見酒",
+    "猪鹿蝶", "赤短", "青短",   "タネ", "タン",   "カス",
 };
 
 const char* platePictureName(int picture) {
@@ -42,6 +47,27 @@ std::string GainDisplay::slotName(int slot) {
     return kSlotNames[slot];
 }
 
+void GainDisplay::fitPlateToLabel(Entry& e) {
+    // A name longer than the plate (English mostly) widens the plate to it.
+    if (!e.back || !e.text || !e.back->sprite() || !layout_) return;
+    const engine::Label& l = *e.text->label();
+    engine::FontRequest font;
+    font.weight = l.weight;
+    font.pixelSize = static_cast<int>(l.fontSize);
+    font.outline = l.outline;
+    const float textPixels =
+        static_cast<float>(engine_.renderer().measureText(l.text(), font).width);
+    const float pixelsPerUnit =
+        static_cast<float>(layout_->screenWidth) / (layout_->getScreenWidth() / 100.0f);
+    const float roomPixels = e.back->sprite()->size.x * pixelsPerUnit * kPlateTextRoom;
+    e.back->localScale.x = roomPixels > 0 ? std::max(1.0f, textPixels / roomPixels) : 1.0f;
+}
+
+std::string GainDisplay::shownName(int slot) const {
+    std::string name = plateName ? plateName(slot) : std::string();
+    return name.empty() ? slotName(slot) : name;
+}
+
 engine::Label* GainDisplay::label(int player, int slot) const {
     const Entry& e = entry(player, slot);
     return e.text ? e.text->label() : nullptr;
@@ -62,7 +88,7 @@ engine::Node& GainDisplay::createGainText(int index) {
     engine::Node& n = engine_.resources().instantiate("Prefabs/TextGain", view_.gainCanvas());
     if (engine::Label* l = n.label()) {
         l->fontSize = static_cast<float>(engine_.screenWidth() * 35 / 1242);
-        if (index >= 0 && index < kYakuCount) l->setText(kSlotNames[index]);
+        if (index >= 0 && index < kYakuCount) l->setText(shownName(index));
     }
     n.setActive(false);
     return n;
@@ -78,6 +104,7 @@ void GainDisplay::setGainPoint(int player, int index, Vec3 point) {
     if (!e.text) e.text = &createGainText(index);
     if (!e.light) e.light = &createLight();
     e.light->localPosition = point;
+    fitPlateToLabel(e);
     engine_.tweens().move(*e.back, point, 0.1f);
     const Vec2 c = layout_->canvasPoint(point);
     engine_.tweens().moveLocal(*e.text, Vec3{c.x, c.y, 0}, 0.1f);
@@ -140,19 +167,23 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
         const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
         if (!step.placed) continue;
         const Vec3 base = groupBase(player, plateGroupOf(slot));
-        setGainPoint(player, slot, Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0});
+        setGainPoint(player, slot,
+                     Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0});
     }
     // The count plates always show the current count.
-    const std::pair<int, size_t> counts[] = {
-        {cards::kPoint, who.point.size()}, {cards::kStrip, who.strip.size()}, {cards::kSkin, who.skin.size()}};
+    const std::pair<int, size_t> counts[] = {{cards::kPoint, who.point.size()},
+                                             {cards::kStrip, who.strip.size()},
+                                             {cards::kSkin, who.skin.size()}};
     for (const auto& [slot, count] : counts) {
         if (!plan.slots[static_cast<size_t>(slot)].placed) continue;
-        label(player, slot)->setText(std::string(kSlotNames[slot]) + " " + std::to_string(count));
+        label(player, slot)->setText(shownName(slot) + " " + std::to_string(count));
+        fitPlateToLabel(entry(player, slot));
     }
     for (int slot = 0; slot < kYakuCount; ++slot) {
         const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
         if (!step.glow) continue;
-        if (engine::Node* g = glow(player, slot); g && g->animator()) g->animator()->setTrigger("isShow");
+        if (engine::Node* g = glow(player, slot); g && g->animator())
+            g->animator()->setTrigger("isShow");
         if (step.show == PlateShow::White) showGain(player, slot);
         if (step.show == PlateShow::Grey) showGainGray(player, slot);
     }
@@ -169,7 +200,8 @@ bool GainDisplay::animateGain(std::array<cards::Player, 2>& players,
         cards::GainStates& states = gainStates[static_cast<size_t>(p)];
         cards::checkProgress(players[static_cast<size_t>(p)], jianJiu, states);
         std::array<bool, kYakuCount> visible{};
-        for (int slot = 0; slot < kYakuCount; ++slot) visible[static_cast<size_t>(slot)] = plateVisible(p, slot);
+        for (int slot = 0; slot < kYakuCount; ++slot)
+            visible[static_cast<size_t>(slot)] = plateVisible(p, slot);
         const PlatePlan plan = planPlates(states, visible, jianJiu);
         applyPlan(p, players[static_cast<size_t>(p)], states, plan);
         any = any || plan.anyGlow;

@@ -5,10 +5,11 @@
 // tells whether the yaku is in progress, one card short or complete.
 // Plates, labels and glows are created on first use and kept for the run.
 #include <array>
+#include <functional>
 #include <string>
 
-#include "rules/Player.h"
 #include "engine/Engine.h"
+#include "rules/Player.h"
 #include "storage/Prefs.h"
 #include "table/PlatePlan.h"
 #include "table/TableLayout.h"
@@ -17,7 +18,7 @@
 namespace koikoi::table {
 
 class GainDisplay {
-public:
+  public:
     GainDisplay(engine::Engine& engine, TableView& view, const Prefs& prefs);
     ~GainDisplay();
     GainDisplay(const GainDisplay&) = delete;
@@ -46,8 +47,14 @@ public:
 
     // The label a slot shows before any update.
     static std::string slotName(int slot);
+    // The plate names in the player's language (short forms that fit a
+    // plate), by slot; unset or empty: the Japanese names of slotName().
+    std::function<std::string(int slot)> plateName;
 
-private:
+  private:
+    std::string shownName(int slot) const;
+    struct Entry;
+    void fitPlateToLabel(Entry& e);
     struct Entry {
         engine::Node* back = nullptr;
         engine::Node* text = nullptr;

@@ -12,6 +12,9 @@ namespace {
 
 using engine::Vec2;
 
+// The koi-koi marks stand out from the white status labels.
+constexpr engine::Color kKoiKoiMarkColor{1.0f, 0.78f, 0.35f, 1};
+
 engine::Node& makeCanvas(engine::Node& parent, const char* name, int order) {
     engine::Node& n = parent.createChild(name);
     engine::Canvas& c = n.addCanvas();
@@ -77,6 +80,10 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     textMonth_ = &makeLabel(*canvas_, "textMonth");
     textFouth_ = &makeLabel(*statusCanvas_, "textFouth");
     textOtherName_ = &makeLabel(*statusCanvas_, "textOtherName");
+    for (int p = 0; p < 2; ++p) {
+        textKoiKoi_[p] = &makeLabel(*statusCanvas_, p == 0 ? "textKoiKoiSelf" : "textKoiKoiOther");
+        textKoiKoi_[p]->label()->color = kKoiKoiMarkColor;
+    }
     textTotal_ = &makeLabel(*canvas_, "textTotal");
     textTotal_->setActive(false);
 
@@ -170,9 +177,11 @@ void TableView::layout(const TableLayout& l) {
     // Status labels: the round and the match length at the top corners, the
     // dealer marks beside each side's captured cards.
     const float small = static_cast<float>(static_cast<int>(44.0f * w / kReferenceWidth));
-    for (engine::Node* n : {textSelfWin_, textMonth_, textFouth_, textOtherName_}) {
+    for (engine::Node* n : {textSelfWin_, textMonth_, textFouth_, textOtherName_, textKoiKoi_[0], textKoiKoi_[1]}) {
         n->label()->fontSize = small;
     }
+    placeAtWorld(*textKoiKoi_[0], l, Vec2{0, l.statusRowY(0)});
+    placeAtWorld(*textKoiKoi_[1], l, Vec2{0, l.statusRowY(1)});
     const float topY = h / 2 - l.safeInsetTop - 48.0f * px;
     textSelfWin_->localPosition = Vec3{-w / 2 + 150.0f * px, topY, 0};
     textMonth_->localPosition = Vec3{w / 2 - 150.0f * px, topY, 0};

@@ -60,6 +60,8 @@ class TableView {
     engine::Label& textMonth() const { return label(*textMonth_); }
     engine::Label& textFouth() const { return label(*textFouth_); }
     engine::Label& textOtherName() const { return label(*textOtherName_); }
+    // A side's koi-koi calls of the round, in the middle of its status row.
+    engine::Label& textKoiKoi(int player) const { return label(*textKoiKoi_[player == 0 ? 0 : 1]); }
     engine::Label& textTotal() const { return label(*textTotal_); }
     // The words under a banner: the yaku's name in the player's language, a
     // koi-koi call, the result of a round or a match.
@@ -98,6 +100,7 @@ class TableView {
     engine::Node* textMonth_ = nullptr;
     engine::Node* textFouth_ = nullptr;
     engine::Node* textOtherName_ = nullptr;
+    engine::Node* textKoiKoi_[2] = {nullptr, nullptr};
     engine::Node* textTotal_ = nullptr;
     engine::Node* textCaption_ = nullptr;
 };

@@ -6,13 +6,16 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "engine/Sprite.h"
+#include "engine/ui/Label.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
 
 namespace koikoi::test {
 namespace {
 
-void humanPlays(GameFixture& f, int code) { f.turns().OutCard(0, f.scene().cardOf(code)); }
+void humanPlays(GameFixture& f, int code) {
+    f.turns().OutCard(0, f.scene().cardOf(code));
+}
 
 int countOf(const std::string& text, const std::string& what) {
     int n = 0;
@@ -23,9 +26,11 @@ int countOf(const std::string& text, const std::string& what) {
 // The moon captures three lights with the played card, the drawn card the
 // third red ribbon: two announcements, lights first, then the question.
 TableSetup threeLightsAndRedRibbons() {
-    return {.hand0 = {0x81, 0x92, 0x93}, .hand1 = {0xC2, 0xC3, 0xC4},
+    return {.hand0 = {0x81, 0x92, 0x93},
+            .hand1 = {0xC2, 0xC3, 0xC4},
             .piles = {{0, {0x84}}, {1, {0x33}}, {4, {0x51}}},
-            .captured0 = {0x11, 0x31, 0x12, 0x22}, .draws = {0x32, 0xA1, 0xA3}};
+            .captured0 = {0x11, 0x31, 0x12, 0x22},
+            .draws = {0x32, 0xA1, 0xA3}};
 }
 
 TEST(KoiKoi, TwoAnnouncementsLightsFirstThenTheQuestion) {
@@ -37,13 +42,18 @@ TEST(KoiKoi, TwoAnnouncementsLightsFirstThenTheQuestion) {
     // the dark overlay 0.2 s and 2.5 s per announcement.
     ASSERT_TRUE(f.stepUntil([&] { return f.goStopShown; }, 12));
     EXPECT_NEAR(f.now() - t0, 0.76 + 0.28 + 4 * 0.08 + 0.36 + 0.7 + 0.2 + 2 * 2.5, 0.05);
-    EXPECT_NE(f.log.str().find("\"yaku\":[\"ThreeLight\",\"chiduan\"]"), std::string::npos) << f.log.str();
+    EXPECT_NE(f.log.str().find("\"yaku\":[\"ThreeLight\",\"chiduan\"]"), std::string::npos)
+        << f.log.str();
     EXPECT_FLOAT_EQ(f.scene().view().blackMask().sprite()->color.a, 0.5f);
     EXPECT_EQ(countOf(f.log.str(), "koikoi_question"), 1);
 
     // Koi-koi: the computer's turn begins 1.8 s after the answer.
+    EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "");
     f.answerGoStop(true);
     EXPECT_TRUE(f.scene().players[0].haveKoiKoi);
+    // The call shows beside the player's side of the table, and only there.
+    EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "Koi-Koi ×1");
+    EXPECT_EQ(f.scene().view().textKoiKoi(1).text(), "");
     f.step(1.75);
     EXPECT_EQ(f.scene().activePlayer, 0);
     f.step(0.1);
@@ -52,7 +62,8 @@ TEST(KoiKoi, TwoAnnouncementsLightsFirstThenTheQuestion) {
 
 TEST(KoiKoi, TheComputersKoiKoiGivesTheHumanTheTurn18SecondsLater) {
     GameFixture f(22);
-    arrangeTable(f, {.hand0 = {0x92, 0x93}, .hand1 = {0xC2, 0xC3}, .draws = {0xA1, 0xA3}, .first = 1});
+    arrangeTable(f,
+                 {.hand0 = {0x92, 0x93}, .hand1 = {0xC2, 0xC3}, .draws = {0xA1, 0xA3}, .first = 1});
     f.turns().stop();  // the computer's play is not needed here
     f.turns().onContinue();
     EXPECT_TRUE(f.scene().players[1].haveKoiKoi);
@@ -65,8 +76,11 @@ TEST(KoiKoi, TheComputersKoiKoiGivesTheHumanTheTurn18SecondsLater) {
 
 TEST(KoiKoi, WithTheSakeOptionOffTheCupNeitherAsksNorAnnounces) {
     GameFixture f(23, [](MemoryPrefs& p) { p.setText(kJianJiuEnabel, "False"); });
-    arrangeTable(f, {.hand0 = {0x93, 0x94}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x91}}},
-                     .captured0 = {0x31}, .draws = {0xA1}});
+    arrangeTable(f, {.hand0 = {0x93, 0x94},
+                     .hand1 = {0xC2, 0xC3},
+                     .piles = {{0, {0x91}}},
+                     .captured0 = {0x31},
+                     .draws = {0xA1}});
     humanPlays(f, 0x93);
     f.step(4.0);
     EXPECT_FALSE(f.goStopShown);
@@ -76,8 +90,11 @@ TEST(KoiKoi, WithTheSakeOptionOffTheCupNeitherAsksNorAnnounces) {
 
 TEST(KoiKoi, AYakuWithTheLastHandCardEndsTheRoundWithoutTheDialog) {
     GameFixture f(24);
-    arrangeTable(f, {.hand0 = {0x81}, .hand1 = {0xC2}, .piles = {{0, {0x84}}},
-                     .captured0 = {0x11, 0x31}, .draws = {0xA1}});
+    arrangeTable(f, {.hand0 = {0x81},
+                     .hand1 = {0xC2},
+                     .piles = {{0, {0x84}}},
+                     .captured0 = {0x11, 0x31},
+                     .draws = {0xA1}});
     humanPlays(f, 0x81);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
     EXPECT_FALSE(f.goStopShown);
@@ -88,8 +105,12 @@ TEST(KoiKoi, AYakuWithTheLastHandCardEndsTheRoundWithoutTheDialog) {
 
 TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
     GameFixture f(25);
-    arrangeTable(f, {.hand0 = {0x51}, .hand1 = {0x61}, .captured1 = {0x11, 0x31, 0x81},
-                     .draws = {0xA1, 0xB4}, .first = 0, .dealer = 0});
+    arrangeTable(f, {.hand0 = {0x51},
+                     .hand1 = {0x61},
+                     .captured1 = {0x11, 0x31, 0x81},
+                     .draws = {0xA1, 0xB4},
+                     .first = 0,
+                     .dealer = 0});
     ASSERT_TRUE(f.turns().canOut);
     humanPlays(f, 0x51);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 40));
@@ -98,7 +119,8 @@ TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
     EXPECT_EQ(s.winner, 0) << "the dealer, although the computer holds three lights";
     ASSERT_EQ(f.game->roundEnd().lastScore.lines.size(), 1u);
     EXPECT_EQ(f.game->roundEnd().lastScore.lines[0].captionKey, "ParentalAuthority");
-    EXPECT_EQ(f.game->score().sheetTextValues(), (std::vector<std::string>{"Dealer's Privilege", "6pt"}));
+    EXPECT_EQ(f.game->score().sheetTextValues(),
+              (std::vector<std::string>{"Dealer's Privilege", "6pt"}));
     EXPECT_EQ(s.view().textTotal().text(), "Total  6pt");
     EXPECT_NE(f.log.str().find("\"how\":\"exhausted\""), std::string::npos);
 }

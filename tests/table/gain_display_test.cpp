@@ -36,7 +36,9 @@ struct Plates : TableFixture {
         engine::Node* g = gains().glow(player, slot);
         return g && g->animator() && g->animator()->current() == "flare";
     }
-    engine::Vec3 platePosition(int player, int slot) { return gains().plate(player, slot)->localPosition; }
+    engine::Vec3 platePosition(int player, int slot) {
+        return gains().plate(player, slot)->localPosition;
+    }
     // Base point of a group's plates: the upper edge of the player's first card
     // of that kind (the lower edge for the computer).
     engine::Vec3 base(int player, const engine::Vec3& firstSlot) {
@@ -49,7 +51,7 @@ TEST(GainPlates, CountPlateComesWithTheFirstAnimalAndCounts) {
     Plates f;
     EXPECT_TRUE(f.capture(0, {0x21}));
     EXPECT_TRUE(f.visible(0, kPoint));
-    EXPECT_EQ(f.text(0, kPoint), "タネ 1");
+    EXPECT_EQ(f.text(0, kPoint), "Animal 1");
     EXPECT_EQ(f.gains().platePicture(0, kPoint), table::kPlateInProgress);
     EXPECT_TRUE(f.glowed(0, kPoint));
     EXPECT_NEAR(f.gains().plate(0, kPoint)->sprite()->color.a, 1.0f, 1e-4f);
@@ -61,20 +63,20 @@ TEST(GainPlates, CountPlateComesWithTheFirstAnimalAndCounts) {
 
     f.gains().glow(0, kPoint)->animator()->stop();
     EXPECT_FALSE(f.capture(0, {0x41}));  // only the number changes
-    EXPECT_EQ(f.text(0, kPoint), "タネ 2");
+    EXPECT_EQ(f.text(0, kPoint), "Animal 2");
     EXPECT_FALSE(f.glowed(0, kPoint));
 
     EXPECT_TRUE(f.capture(0, {0x51, 0x82, 0xB2}));  // the fifth completes the animals
     EXPECT_EQ(f.gains().platePicture(0, kPoint), table::kPlateComplete);
     EXPECT_TRUE(f.glowed(0, kPoint));
-    EXPECT_EQ(f.text(0, kPoint), "タネ 5");
+    EXPECT_EQ(f.text(0, kPoint), "Animal 5");
 }
 
 TEST(GainPlates, ThreeLightsOneShortThenBlockedTurnsGrey) {
     Plates f;
     EXPECT_TRUE(f.capture(0, {0x11, 0x31}));
     EXPECT_TRUE(f.visible(0, kThreeLight));
-    EXPECT_EQ(f.text(0, kThreeLight), "三光");
+    EXPECT_EQ(f.text(0, kThreeLight), "3 Lights");
     EXPECT_EQ(f.gains().platePicture(0, kThreeLight), table::kPlateOneShort);
     const engine::Vec3 b = f.base(0, f.scene->layout().ptLight[0][0]);
     EXPECT_NEAR(f.platePosition(0, kThreeLight).y, b.y, 1e-4f);  // the first free line
@@ -127,7 +129,7 @@ TEST(GainPlates, TheComputersPlatesStackUpward) {
     EXPECT_TRUE(f.visible(1, kChiDuan));
     EXPECT_NEAR(f.platePosition(1, kChiDuan).y, b.y, 1e-4f);
     EXPECT_NEAR(f.platePosition(1, cards::kStrip).y, b.y + 0.77f, 1e-4f);
-    EXPECT_EQ(f.text(1, cards::kStrip), "タン 3");
+    EXPECT_EQ(f.text(1, cards::kStrip), "Ribbon 3");
     EXPECT_LT(b.y, f.scene->layout().ptStrip[1][0].y);  // the lower edge of its cards
 }
 
@@ -138,6 +140,35 @@ TEST(GainPlates, ANewRoundHidesEveryPlate) {
     for (int slot : {kPoint, cards::kStrip, cards::kSkin}) {
         EXPECT_FALSE(f.visible(0, slot));
         EXPECT_FALSE(f.gains().label(0, slot)->node().active());
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+// Plates follow the language in short forms: Japanese keeps its names,
+// Chinese gets its own characters, English short words (the plate widens
+// for them).
+TEST(GainPlates, NamesFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const char* seed;
+        const char* boarDeerButterfly;
+    } cases[] = {{"Japanese", "タネ", "猪鹿蝶"},
+                 {"ChineseSimplified", "种", "猪鹿蝶"},
+                 {"ChineseTraditional", "種", "豬鹿蝶"},
+                 {"English", "Animal", "Boar·Deer"}};
+    for (const auto& c : cases) {
+        TableFixture f(1, 1242, 2208, c.language);
+        table::GainDisplay& gains = f.scene->gains();
+        gains.setGainPoint(0, cards::kPoint, {});
+        gains.setGainPoint(0, cards::kZhuLuDie, {});
+        EXPECT_EQ(gains.label(0, cards::kPoint)->text(), c.seed) << c.language;
+        EXPECT_EQ(gains.label(0, cards::kZhuLuDie)->text(), c.boarDeerButterfly) << c.language;
+        EXPECT_GE(gains.plate(0, cards::kZhuLuDie)->localScale.x, 1.0f);
     }
 }
 
