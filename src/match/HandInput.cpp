@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "match/TurnFlow.h"
 #include "table/HandFan.h"
-#include "table/PileView.h"
 
 namespace koikoi::match {
 
@@ -108,11 +107,7 @@ void HandInput::returnDragged() {
 void HandInput::handleTouch() {
     const std::optional<engine::Touch>& touch = s_.engine().input().touch();
     if (s_.isShowGainCard) {
-        if (touch && touch->phase == engine::TouchPhase::Began) {
-            std::array<table::CapturedCards, 2> captured{turns_.capturedCards(0), turns_.capturedCards(1)};
-            table::closePileView(s_.engine(), s_.view(), s_.layout(), captured);
-            s_.isShowGainCard = false;
-        }
+        if (touch && touch->phase == engine::TouchPhase::Began) s_.hideGainCards();
         return;
     }
     const bool blocked = turns_.isDialogShow() || !turns_.canOut;

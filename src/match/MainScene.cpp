@@ -135,15 +135,7 @@ void MainScene::playSound(const std::string& name) const {
     if (services_.playSound) services_.playSound(name);
 }
 
-std::string MainScene::matchLengthLabel() const {
-    // The three choices of the settings screen; any other stored number is shown as it is.
-    const std::string stored = prefs_.getText(kSelectMonth, "0");
-    const std::optional<int> choice = parseIntText(stored);
-    std::string rounds = stored;
-    if (choice && *choice >= 0 && *choice <= 2) rounds = std::to_string(std::array{3, 6, 12}[static_cast<size_t>(*choice)]);
-    else if (choice) rounds = std::to_string(*choice);
-    return rounds + text("Month");
-}
+std::string MainScene::matchLengthLabel() const { return std::to_string(readMatchRounds(prefs_)) + text("Month"); }
 
 std::string MainScene::levelName() const {
     static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};

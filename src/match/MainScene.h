@@ -131,9 +131,7 @@ public:
     int onDeskCount = 48;
     // The table piles: pile k lies on slot k; the last entry is the overflow place.
     std::array<std::vector<Card*>, kTableSlots + 1> deskCardList;
-    std::array<int, kTableSlots> deskValue{};
     std::array<cards::Player, 2> players;
-    std::array<cards::GainStates, 2> gainStates{};  // yaku progress of both players
     int qin = 0;
     bool needSelectQin = true;
     int sendStage = 0;
@@ -170,6 +168,8 @@ public:
     void playSound(const std::string& name) const;
     // "Round n" in the current language for the current gameCount.
     std::string roundLabel() const;
+    // "3 mo." and so on: the rounds of a match as the settings read now.
+    std::string matchLengthLabel() const;
     // "Easy", "Normal" or "Hard" in the current language for computerLevel.
     std::string levelName() const;
 
@@ -185,7 +185,6 @@ private:
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
     PileMonths pileMonths() const;
-    std::string matchLengthLabel() const;
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);
 

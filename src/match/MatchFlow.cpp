@@ -57,10 +57,7 @@ void MatchFlow::resetMatchValues() {
 }
 
 void MatchFlow::readStrength(bool repairEmpty) {
-    if (repairEmpty && prefs_.getText(kComputerLevel, "").empty()) {
-        prefs_.setText(kComputerLevel, "0");
-        prefs_.flush();
-    }
+    if (repairEmpty && repairComputerLevel(prefs_)) prefs_.flush();
     // The strength holds for the whole match: a change in the settings
     // takes effect at the next match.
     s_.computerLevel = readComputerLevel(prefs_);
@@ -89,7 +86,7 @@ void MatchFlow::onLoaded() {
     s_.view().imgTextSelect().localScale.y = 0;
     s_.view().textQinSelect().node().localScale.y = 0;
     readStrength(true);
-    s_.view().textMonth().setText(std::to_string(matchRounds()) + s_.text("Month"));
+    s_.view().textMonth().setText(s_.matchLengthLabel());
     fadeDealtHandBanners();
 
     s_.view().scrollScore().setActive(false);

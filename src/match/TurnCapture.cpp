@@ -168,14 +168,7 @@ void TurnFlow::onStop() {
 
 void TurnFlow::OnCardClick(Card& obj) {
     if (isDialogShow() || s_.isShowGainCard || isDrag || !canOut) return;
-    for (int p = 0; p < 2; ++p) {
-        for (const std::vector<Card*>& pile : capturedCards(p)) {
-            if (std::find(pile.begin(), pile.end(), &obj) == pile.end()) continue;
-            table::openPileView(s_.engine(), s_.view(), s_.layout(), pile);
-            s_.isShowGainCard = true;
-            return;
-        }
-    }
+    s_.showGainCards(obj);
 }
 
 }  // namespace koikoi::match

@@ -24,7 +24,6 @@ namespace koikoi::screens {
 namespace {
 constexpr float kGap = 30;
 constexpr float kDescriptionFont = 40;
-constexpr float kDetailFont = 50;
 
 engine::Vec2 sizeOf(engine::Node& node) {
     return node.rect()->sizeDelta;
@@ -218,13 +217,13 @@ float RuleScene::yakuEntry(const RulePage& page, const RuleYaku& yaku, float y) 
     float descriptionTop = 0;
     addRuleDetailBottom("Prefabs/TextRuleDetail", yaku.name, y);
     if (page.english) {
-        addRuleDetail("Prefabs/TextRuleDetail", yaku.points, y - 10);
-        const float cardsTop = y - 130;
-        // The row is centred under the name.
-        const float shift = -(cardX(0) + cardX(yaku.cards.size() - 1)) / 2;
+        // The points under the name, the cards beside them in the same
+        // columns as the other pages, the description below the cards.
+        addRuleDetail("Prefabs/TextRuleDetail", yaku.points, y - 100);
+        const float cardsY = y - 130;
         for (std::size_t n = 0; n < yaku.cards.size(); ++n)
-            addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n) + shift, cardsTop - 98);
-        descriptionTop = cardsTop - 196 - kGap;
+            addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n), cardsY);
+        descriptionTop = cardsY - 130;
     } else {
         for (std::size_t n = 0; n < yaku.cards.size(); ++n)
             addCard("Prefabs/ImageCard", yaku.cards[n], cardX(n), y);

@@ -87,51 +87,6 @@ int roundsForSelectMonth(int choice) {
     return rounds;
 }
 
-bool Settings::backgroundMusic() const {
-    return readBoolSetting(prefs_, kBGMEnable);
-}
-bool Settings::soundEffects() const {
-    return readBoolSetting(prefs_, kSEEnable);
-}
-bool Settings::cardTips() const {
-    return readBoolSetting(prefs_, kCardTipEnable);
-}
-bool Settings::jianJiu() const {
-    return readBoolSetting(prefs_, kJianJiuEnabel);
-}
-bool Settings::sevenPointDouble() const {
-    return readBoolSetting(prefs_, k7PtDoubleEnable);
-}
-bool Settings::koiDouble() const {
-    return readBoolSetting(prefs_, kKoiDoubleEnable);
-}
-bool Settings::handFour() const {
-    return readBoolSetting(prefs_, kHandFour);
-}
-bool Settings::haveReview() const {
-    return readBoolSetting(prefs_, kHaveReview, false);
-}
-
-bool Settings::jianJiuForComputer() const {
-    return readJianJiuForComputer(prefs_);
-}
-
-bool readJianJiuForComputer(const Prefs& prefs) {
-    const std::string text = prefs.getText(kJianJiuEnabel).value_or("");
-    if (text.empty()) return true;
-    if (auto value = parseBoolText(text)) return *value;
-    logWarning("preference ", kJianJiuEnabel, " holds '", text, "', not True/False; using True");
-    return true;
-}
-
-std::optional<bool> Settings::backgroundMusicIfSet() const {
-    const std::string text = prefs_.getText(kBGMEnable).value_or("");
-    if (text.empty()) return std::nullopt;
-    if (auto value = parseBoolText(text)) return value;
-    logWarning("preference ", kBGMEnable, " holds '", text, "', not True/False; ignoring it");
-    return std::nullopt;
-}
-
 int readComputerLevel(const Prefs& prefs) {
     const int level = readIntSetting(prefs, kComputerLevel);
     if (level >= 0 && level <= 2) return level;
@@ -141,50 +96,10 @@ int readComputerLevel(const Prefs& prefs) {
 
 int readMatchRounds(const Prefs& prefs) { return roundsForSelectMonth(readIntSetting(prefs, kSelectMonth)); }
 
-int Settings::computerLevel() const { return readComputerLevel(prefs_); }
-
-int Settings::selectMonth() const {
-    return readIntSetting(prefs_, kSelectMonth);
-}
-int Settings::roundsPerMatch() const { return readMatchRounds(prefs_); }
-
-void Settings::setBackgroundMusic(bool on) {
-    writeBoolSetting(prefs_, kBGMEnable, on);
-}
-void Settings::setSoundEffects(bool on) {
-    writeBoolSetting(prefs_, kSEEnable, on);
-}
-void Settings::setCardTips(bool on) {
-    writeBoolSetting(prefs_, kCardTipEnable, on);
-}
-void Settings::setJianJiu(bool on) {
-    writeBoolSetting(prefs_, kJianJiuEnabel, on);
-}
-void Settings::setSevenPointDouble(bool on) {
-    writeBoolSetting(prefs_, k7PtDoubleEnable, on);
-}
-void Settings::setKoiDouble(bool on) {
-    writeBoolSetting(prefs_, kKoiDoubleEnable, on);
-}
-void Settings::setHandFour(bool on) {
-    writeBoolSetting(prefs_, kHandFour, on);
-}
-void Settings::setComputerLevel(int level) {
-    writeIntSetting(prefs_, kComputerLevel, level);
-}
-void Settings::setSelectMonth(int choice) {
-    writeIntSetting(prefs_, kSelectMonth, choice);
-}
-
-// Not flushed: the rating key persists with the store's next flush.
-void Settings::setHaveReview(bool shown) {
-    prefs_.setText(kHaveReview, shown ? "True" : "False");
-}
-
-bool Settings::repairComputerLevel() {
-    auto text = prefs_.getText(kComputerLevel);
+bool repairComputerLevel(Prefs& prefs) {
+    const std::optional<std::string> text = prefs.getText(kComputerLevel);
     if (text && !text->empty()) return false;
-    prefs_.setText(kComputerLevel, "0");
+    prefs.setText(kComputerLevel, "0");
     return true;
 }
 
@@ -194,7 +109,7 @@ cards::HouseRules readHouseRules(const Prefs& prefs) {
     rules.sevenPointDouble = readBoolSetting(prefs, k7PtDoubleEnable);
     rules.koiDouble = readBoolSetting(prefs, kKoiDoubleEnable);
     rules.handFour = readBoolSetting(prefs, kHandFour);
-    rules.rounds = roundsForSelectMonth(readIntSetting(prefs, kSelectMonth));
+    rules.rounds = readMatchRounds(prefs);
     return rules;
 }
 

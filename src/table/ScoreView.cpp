@@ -48,6 +48,12 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     animWin_ =
         &makePictureSprite(engine, view.animationPanel(), "Anim/animWin", kOrderAnnouncement + 4);
     animWin_->sprite()->color = kClearWhite;
+    // The light burst turns at 20° a second for as long as the table lives;
+    // it shows only while a won match's result fades it in.
+    engine.tweens()
+        .rotate(*animWin_, Vec3{0, 0, 10}, 0.5)
+        .ease(engine::Ease::Linear)
+        .loops(engine::kEndless, engine::LoopType::Incremental);
 
     engine::Node& canvas = view.canvas();
     scrollFrame_ = &canvas.createChild("scoreFrame");
@@ -131,8 +137,10 @@ void ScoreView::layout(const TableLayout& l) {
     w_ = static_cast<float>(l.screenWidth);
     s_ = w_ / kReferenceWidth;
     const float font = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
-    for (engine::Node* n : {textSelfMoney_, textOtherMoney_, textTotalSelf_, textTotalOppo_}) {
-        n->label()->fontSize = font;
+    for (engine::Node* n : {textSelfMoney_, textOtherMoney_}) n->label()->fontSize = font;
+    // The result table's totals are set as large as the sheet's total line.
+    for (engine::Node* n : {textTotalSelf_, textTotalOppo_}) {
+        n->label()->fontSize = static_cast<float>(l.bigLabelFontSize());
     }
     // The match points stand at the right end of the line of each side's
     // name and dealer mark, a free band between the captured cards and the table.

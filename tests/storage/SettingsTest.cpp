@@ -11,20 +11,14 @@ namespace {
 
 TEST(Settings, FreshStoreReadsEveryDefault) {
     MemoryPrefs prefs;
-    Settings s(prefs);
-    EXPECT_TRUE(s.backgroundMusic());
-    EXPECT_TRUE(s.soundEffects());
-    EXPECT_TRUE(s.cardTips());
-    EXPECT_TRUE(s.jianJiu());
-    EXPECT_TRUE(s.jianJiuForComputer());
-    EXPECT_TRUE(s.sevenPointDouble());
-    EXPECT_TRUE(s.koiDouble());
-    EXPECT_TRUE(s.handFour());
-    EXPECT_EQ(s.computerLevel(), 0);
-    EXPECT_EQ(s.selectMonth(), 0);
-    EXPECT_EQ(s.roundsPerMatch(), 3);
-    EXPECT_FALSE(s.haveReview());
-    EXPECT_FALSE(s.backgroundMusicIfSet().has_value());
+    for (const char* key : {kBGMEnable, kSEEnable, kCardTipEnable, kJianJiuEnabel, k7PtDoubleEnable,
+                            kKoiDoubleEnable, kHandFour}) {
+        EXPECT_TRUE(readBoolSetting(prefs, key)) << key;
+    }
+    EXPECT_EQ(readComputerLevel(prefs), 0);
+    EXPECT_EQ(readIntSetting(prefs, kSelectMonth), 0);
+    EXPECT_EQ(readMatchRounds(prefs), 3);
+    EXPECT_FALSE(readBoolSetting(prefs, kHaveReview, false));
     for (const char* key : kStatisticsKeys) EXPECT_EQ(prefs.getInt(key, 0), 0);
     EXPECT_TRUE(prefs.entries().empty());  // reading creates nothing
 }
@@ -40,30 +34,26 @@ TEST(Settings, BooleanTextParsing) {
         LogCapture log;
         MemoryPrefs prefs;
         prefs.setText(kSEEnable, c.stored);
-        EXPECT_EQ(Settings(prefs).soundEffects(), c.value) << '"' << c.stored << '"';
+        EXPECT_EQ(readBoolSetting(prefs, kSEEnable), c.value) << '"' << c.stored << '"';
     }
     MemoryPrefs prefs;
     prefs.setText(kHaveReview, "garbage");
     LogCapture log;
-    EXPECT_FALSE(Settings(prefs).haveReview());  // its default is False
+    EXPECT_FALSE(readBoolSetting(prefs, kHaveReview, false));  // its default is False
     EXPECT_TRUE(log.contains(kHaveReview));
 }
 
 TEST(Settings, EveryWriteIsFlushedAtOnce) {
     MemoryPrefs prefs;
-    Settings s(prefs);
-    s.setCardTips(false);
+    writeBoolSetting(prefs, kCardTipEnable, false);
     EXPECT_EQ(prefs.getText(kCardTipEnable, ""), "False");
     EXPECT_EQ(prefs.flushCount(), 1);
-    s.setCardTips(true);
+    writeBoolSetting(prefs, kCardTipEnable, true);
     EXPECT_EQ(prefs.getText(kCardTipEnable, ""), "True");
     EXPECT_EQ(prefs.flushCount(), 2);
-    s.setSelectMonth(2);
+    writeIntSetting(prefs, kSelectMonth, 2);
     EXPECT_EQ(prefs.getText(kSelectMonth, ""), "2");
     EXPECT_EQ(prefs.flushCount(), 3);
-    s.setHaveReview(true);  // not a setting: persisted with the next flush
-    EXPECT_EQ(prefs.flushCount(), 3);
-    EXPECT_TRUE(s.haveReview());
 }
 
 TEST(Settings, IntegerSettingsAndTheirRepairs) {
@@ -79,40 +69,23 @@ TEST(Settings, IntegerSettingsAndTheirRepairs) {
         MemoryPrefs prefs;
         prefs.setText(kComputerLevel, c.stored);
         prefs.setText(kSelectMonth, c.stored);
-        Settings s(prefs);
-        EXPECT_EQ(s.computerLevel(), c.level) << '"' << c.stored << '"';
-        EXPECT_EQ(s.roundsPerMatch(), c.rounds) << '"' << c.stored << '"';
+        EXPECT_EQ(readComputerLevel(prefs), c.level) << '"' << c.stored << '"';
+        EXPECT_EQ(readMatchRounds(prefs), c.rounds) << '"' << c.stored << '"';
+        EXPECT_EQ(readHouseRules(prefs).rounds, c.rounds) << '"' << c.stored << '"';
     }
 }
 
 TEST(Settings, EmptyComputerLevelIsWrittenBackAsEasy) {
     MemoryPrefs prefs;
-    Settings s(prefs);
-    EXPECT_TRUE(s.repairComputerLevel());  // never written
+    EXPECT_TRUE(repairComputerLevel(prefs));  // never written
     EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "0");
     prefs.setText(kComputerLevel, "");
-    EXPECT_TRUE(s.repairComputerLevel());
+    EXPECT_TRUE(repairComputerLevel(prefs));
     EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "0");
     prefs.setText(kComputerLevel, "2");
-    EXPECT_FALSE(s.repairComputerLevel());
+    EXPECT_FALSE(repairComputerLevel(prefs));
     EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "2");
     EXPECT_EQ(prefs.flushCount(), 0);
-}
-
-TEST(Settings, ReadersWithoutADefault) {
-    MemoryPrefs prefs;
-    Settings s(prefs);
-    prefs.setText(kJianJiuEnabel, "");
-    EXPECT_TRUE(s.jianJiuForComputer());
-    EXPECT_TRUE(s.jianJiu());  // the empty text is not boolean text: default True
-    prefs.setText(kJianJiuEnabel, "false");
-    EXPECT_FALSE(s.jianJiuForComputer());
-    EXPECT_FALSE(s.jianJiu());
-
-    prefs.setText(kBGMEnable, "False");
-    EXPECT_EQ(s.backgroundMusicIfSet(), false);
-    prefs.setText(kBGMEnable, "");
-    EXPECT_FALSE(s.backgroundMusicIfSet().has_value());
 }
 
 TEST(Counters, AddOneAndKeepTheLarger) {

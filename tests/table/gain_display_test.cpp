@@ -26,7 +26,7 @@ struct Plates : TableFixture {
     // Captures cards for a player and runs one update, as after a collection.
     bool capture(int player, std::initializer_list<int> codes) {
         for (int code : codes) scene->players[static_cast<size_t>(player)].GainCard(code);
-        const bool changed = gains().animateGain(scene->players, scene->gainStates);
+        const bool changed = gains().animateGain(scene->players, states);
         step(0.5);  // placement and fade-in are over
         return changed;
     }
@@ -39,6 +39,7 @@ struct Plates : TableFixture {
     engine::Vec3 platePosition(int player, int slot) {
         return gains().plate(player, slot)->localPosition;
     }
+    std::array<cards::GainStates, 2> states{};  // the yaku progress the updates carry on
     // Base point of a group's plates: the upper edge of the player's first card
     // of that kind (the lower edge for the computer).
     engine::Vec3 base(int player, const engine::Vec3& firstSlot) {

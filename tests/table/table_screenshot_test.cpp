@@ -2,9 +2,11 @@
 // size and at a narrow 720 × 1600 phone: the dealer choice, the dealt table,
 // a dealt-hand banner, the enlarged pile view and announcements mid-way.
 // The pictures go to screenshots/ beside the test binary for a person to
-// look at; the checks here catch a blank or undarkened frame.
+// look at; the checks compare pixels where a known element must show
+// against the same place before it came: a missing or undrawn element fails.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,7 +51,6 @@ struct DrawnTable {
         std::filesystem::create_directories(dir);
         const std::string file = (dir / (name + "_" + tag + ".png")).string();
         EXPECT_TRUE(harness.screenshot(file)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
         std::optional<engine::PixelImage> image = harness.capture();
         return image ? *image : engine::PixelImage();
     }
@@ -77,6 +78,30 @@ double brightness(const engine::PixelImage& image, int cx, int cy, int half = 20
     return n ? sum / n : 0;
 }
 
+// Mean difference of the colour channels of two frames over a block around
+// a screen point: near 0 where nothing changed, large where an element came.
+double change(const engine::PixelImage& now, const engine::PixelImage& before, engine::Vec2 at, int half = 20) {
+    double sum = 0;
+    int n = 0;
+    const int cx = static_cast<int>(at.x), cy = static_cast<int>(at.y);
+    for (int y = cy - half; y <= cy + half; ++y) {
+        for (int x = cx - half; x <= cx + half; ++x) {
+            if (x < 0 || y < 0 || x >= now.width || y >= now.height) continue;
+            const engine::Rgba& a = now.at(x, y);
+            const engine::Rgba& b = before.at(x, y);
+            sum += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0;
+            ++n;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
+engine::Vec2 onScreen(DrawnTable& t, const engine::Node& node) {
+    return t.harness.engine().camera().worldToScreen(node.worldPosition());
+}
+
+constexpr double kShown = 30;  // a card, banner or word drawn where there was bare table
+
 TEST(TableScreenshots, DealerChoiceAndDealtTable) {
     for (const Size& size : kSizes) {
         DrawnTable t(size);
@@ -89,10 +114,20 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
                   brightness(before, size.width / 8, size.height / 3) * 0.75);
         t.tapCard(*t.scene->selCardTwo);
         t.harness.step(3.4);  // both turned, the dealer marked and announced
-        t.shoot("dealer_choice_result");
+        const engine::PixelImage result = t.shoot("dealer_choice_result");
+        for (match::Card* card : {t.scene->selCardOne, t.scene->selCardTwo}) {
+            EXPECT_GT(change(result, before, onScreen(t, card->node())), kShown) << "a chosen card shows";
+        }
         t.harness.step(2.1 + 1.0 + 2.4 + 0.5);
         ASSERT_TRUE(t.scene->turnReady || t.scene->roundOver);
-        t.shoot("dealt_table");
+        const engine::PixelImage dealt = t.shoot("dealt_table");
+        int piles = 0;
+        for (const auto& pile : t.scene->deskCardList) {
+            if (pile.empty()) continue;
+            EXPECT_GT(change(dealt, before, onScreen(t, pile.front()->node())), kShown) << "a table card shows";
+            ++piles;
+        }
+        EXPECT_GE(piles, 5) << size.width;
     }
 }
 
@@ -109,6 +144,7 @@ TEST(TableScreenshots, DealtHandBanner) {
     }
     for (const Size& size : kSizes) {
         DrawnTable t(size, seed);
+        const engine::PixelImage before = *t.harness.capture();
         t.scene->needSelectQin = false;
         t.scene->qin = 1;
         t.scene->gameStart();
@@ -124,7 +160,8 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
         MainScene& s = *t.scene;
         captureInSlots(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
         captureInSlots(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
-        s.gains().animateGain(s.players, s.gainStates);
+        std::array<cards::GainStates, 2> states{};
+        s.gains().animateGain(s.players, states);
         t.harness.step(0.6);
         t.shoot("captured_piles");
 
@@ -136,12 +173,15 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
                 for (int code : *piles[k]) captured[static_cast<size_t>(p)][static_cast<size_t>(k)].push_back(&s.cardOf(code));
             }
         }
+        const engine::PixelImage piles = *t.harness.capture();
         table::openPileView(t.harness.engine(), s.view(), s.layout(), captured[0][2]);
         t.harness.step(0.3);
         const engine::PixelImage view = t.shoot("pile_view");
         // The ten ribbons are spread in two rows across the middle.
         EXPECT_NEAR(s.cardOf(0x12).node().localScale.x, 2.0f, 1e-4f);
-        (void)view;
+        for (int code : {0x12, 0xA2}) {
+            EXPECT_GT(change(view, piles, onScreen(t, s.cardOf(code).node())), kShown) << "enlarged " << code;
+        }
         table::closePileView(t.harness.engine(), s.view(), s.layout(), captured);
         t.harness.step(0.3);
 
