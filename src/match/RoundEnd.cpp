@@ -199,7 +199,7 @@ void RoundEnd::showLines() {
     // The panel grows below the score band when the lines need more room.
     v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - v_.listHeight())};
 
-    seq.wait(kLineGap).call([this, s, w, pts] {
+    seq.wait(kLineGap).call([this, w, pts] {
         const int total = lastScore.total;
         engine::Label& label = s_.view().textTotal();
         label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
