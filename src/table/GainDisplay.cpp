@@ -18,6 +18,8 @@ using cards::CardState;
 constexpr float kLineStep = 0.77f;
 // The share of a plate's width its label may fill before the plate widens.
 constexpr float kPlateTextRoom = 0.82f;
+// World units kept between a plate and the screen's side edges.
+constexpr float kPlateEdgeMargin = 0.05f;
 
 const char* const kSlotNames[kYakuCount] = {
     "三光",   "四光", "雨四光", "五光", "月見酒", "花見酒",
@@ -103,8 +105,14 @@ void GainDisplay::setGainPoint(int player, int index, Vec3 point) {
     if (!e.back) e.back = &createGainBack();
     if (!e.text) e.text = &createGainText(index);
     if (!e.light) e.light = &createLight();
-    e.light->localPosition = point;
     fitPlateToLabel(e);
+    // A plate on a pile at the screen's edge (the lights) stays whole on screen.
+    if (layout_ && e.back->sprite()) {
+        const float half = e.back->sprite()->size.x * e.back->localScale.x / 2;
+        const float edge = -layout_->leftEdge() - kPlateEdgeMargin;
+        if (edge > half) point.x = std::clamp(point.x, -edge + half, edge - half);
+    }
+    e.light->localPosition = point;
     engine_.tweens().move(*e.back, point, 0.1f);
     const Vec2 c = layout_->canvasPoint(point);
     engine_.tweens().moveLocal(*e.text, Vec3{c.x, c.y, 0}, 0.1f);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/Sprite.h"
 #include "screens/LocalizationManager.h"
 #include "screens/TableAppFixture.h"
 #include "screens/UiBuild.h"
@@ -107,9 +108,9 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             ++shown;
             const match::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
-            const ReceiptText expected =
-                receiptText(cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(app.prefs)),
-                            [&text](const std::string& key) { return text.GetValue(key); });
+            const ReceiptText expected = receiptText(
+                cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(app.prefs)),
+                [&text](const std::string& key) { return text.GetValue(key); });
             EXPECT_EQ(dialog.shownRows(), expected.rows);
             EXPECT_FALSE(dialog.shownRows().empty());
             EXPECT_EQ(dialog.shownStopNow(), expected.stopNow);
@@ -125,6 +126,43 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             while (dialog.IsVisible()) app.engine.frame(1.0 / 60);
         }
         EXPECT_GE(shown, 1);
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens
+
+namespace koikoi::screens {
+namespace {
+
+// Through whole rounds in English (the widest plate names), every plate that
+// shows stays whole on the screen, on both sides, at the three screen shapes.
+TEST(TablePlates, NoPlateLeavesTheScreen) {
+    LogCapture quiet;
+    for (const auto& [width, height] :
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TableApp app(width, height);
+        app.enterTable();
+        app.table->game().setAutoplay(true);
+        match::MainScene& s = app.table->scene();
+        const table::TableLayout& l = s.layout();
+        int checked = 0;
+        for (int step = 0; step < 600; ++step) {
+            app.seconds(0.5);
+            for (int p = 0; p < 2; ++p)
+                for (int slot = 0; slot < cards::kYakuCount; ++slot) {
+                    if (!s.gains().plateVisible(p, slot)) continue;
+                    const engine::Node& plate = *s.gains().plate(p, slot);
+                    const float half = plate.sprite()->size.x * plate.localScale.x / 2;
+                    const float x = plate.worldPosition().x;
+                    EXPECT_GE(x - half, l.leftEdge() - 1e-3f) << "player " << p << " slot " << slot;
+                    EXPECT_LE(x + half, -l.leftEdge() + 1e-3f)
+                        << "player " << p << " slot " << slot;
+                    ++checked;
+                }
+        }
+        EXPECT_GT(checked, 100);
     }
 }
 
