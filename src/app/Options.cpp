@@ -84,8 +84,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--simulate", {"a number of matches from 1 to 1000000", [](const std::string& v, AppOptions& o) {
              return parseInt(v, o.simulate) && o.simulate >= 1 && o.simulate <= 1000000;
          }}},
-        {"--player-level", {"0 (Easy), 1 (Normal) or 2 (Hard)", [](const std::string& v, AppOptions& o) {
-             return parseInt(v, o.playerLevel) && o.playerLevel >= 0 && o.playerLevel <= 2;
+        {"--player-level", {"0 (Easy), 1 (Normal), 2 (Hard) or 3 (Master)", [](const std::string& v, AppOptions& o) {
+             return parseInt(v, o.playerLevel) && o.playerLevel >= 0 && o.playerLevel <= 3;
          }}},
         {"--log", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.logFile); }}},
     };
@@ -164,7 +164,7 @@ std::string usage() {
            "  --log FILE           write the game's event log to FILE\n"
            "  --simulate N         play N whole matches on the rules alone, no window; the last\n"
            "                       line of output is a JSON summary\n"
-           "  --player-level L     with --simulate: your side's strength (0 Easy, 1 Normal, 2 Hard)\n"
+           "  --player-level L     with --simulate: your side's strength (0 Easy, 1 Normal, 2 Hard, 3 Master)\n"
            "  --help               show this text\n"
            "  --version            show the version and the commit it was built from\n";
 }

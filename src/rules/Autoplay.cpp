@@ -13,27 +13,47 @@ ai::AI computerFor(Match& match, int seat, int level) {
     return ai;
 }
 
-bool decide(Match& match, const SeatLevels& levels) {
+ai::MasterChoice ruleOfThumb(Match& match, int level) {
+    const int seat = match.actor();
+    ai::MasterChoice choice;
+    choice.phase = match.phase();
+    switch (match.phase()) {
+        case Phase::play:
+            choice.card = computerFor(match, seat, level).GetOutCard(match.table());
+            break;
+        case Phase::choosePile: {
+            const PileChoice& pending = match.pendingChoice();
+            const std::vector<CardCode> tops = {
+                match.table()[static_cast<size_t>(pending.piles[0])].front(),
+                match.table()[static_cast<size_t>(pending.piles[1])].front()};
+            const CardCode pick = computerFor(match, seat, level).SelectOne(tops);
+            choice.pile = pick == tops[1] ? pending.piles[1] : pending.piles[0];
+            break;
+        }
+        case Phase::koikoi:
+            choice.koikoi = computerFor(match, seat, level).isContinue(match.table());
+            break;
+        default:
+            break;
+    }
+    return choice;
+}
+
+bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master) {
     const int seat = match.actor();
     switch (match.phase()) {
         case Phase::dealerPick:
             // The left card, as the autoplay taps it.
             return match.pickDealerCard(0);
         case Phase::play:
-            return match.playCard(computerFor(match, seat, levels[static_cast<size_t>(seat)])
-                                      .GetOutCard(match.table()));
-        case Phase::choosePile: {
-            const PileChoice& choice = match.pendingChoice();
-            const std::vector<CardCode> tops = {
-                match.table()[static_cast<size_t>(choice.piles[0])].front(),
-                match.table()[static_cast<size_t>(choice.piles[1])].front()};
-            const CardCode pick =
-                computerFor(match, seat, levels[static_cast<size_t>(seat)]).SelectOne(tops);
-            return match.choosePile(pick == tops[1] ? choice.piles[1] : choice.piles[0]);
+        case Phase::choosePile:
+        case Phase::koikoi: {
+            const int level = levels[static_cast<size_t>(seat)];
+            if (level != ai::kMasterLevel) return ai::applyChoice(match, ruleOfThumb(match, level));
+            // The search gets its own seed from the match, so a seed still fixes the match.
+            const std::uint64_t seed = match.random().next();
+            return ai::applyChoice(match, ai::masterDecide(observe(match, seat), seed, master));
         }
-        case Phase::koikoi:
-            return match.answerKoiKoi(computerFor(match, seat, levels[static_cast<size_t>(seat)])
-                                          .isContinue(match.table()));
         case Phase::roundOver:
             return match.nextRound();
         case Phase::matchOver:
@@ -42,8 +62,8 @@ bool decide(Match& match, const SeatLevels& levels) {
     return false;
 }
 
-void playToEnd(Match& match, const SeatLevels& levels) {
-    while (decide(match, levels)) {
+void playToEnd(Match& match, const SeatLevels& levels, const ai::MasterOptions& master) {
+    while (decide(match, levels, master)) {
     }
 }
 

@@ -6,21 +6,26 @@
 #include <array>
 
 #include "rules/AI.h"
+#include "rules/MasterSearch.h"
 #include "rules/Match.h"
 
 namespace koikoi::rules {
 
-// The levels of the two seats (0 Easy, 1 Normal, 2 Hard).
+// The levels of the two seats (0 Easy, 1 Normal, 2 Hard, 3 Master).
 using SeatLevels = std::array<int, 2>;
 
 // Makes the decision the phase waits for, by the computer's rules at the
 // actor's level, drawing from the match's own random source; at a round's
 // end it goes on to the next round. False when there is nothing to decide
-// (the match is over).
-bool decide(Match& match, const SeatLevels& levels);
+// (the match is over). A Master seat searches with `master`'s budget.
+bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
 
 // Plays the match on from where it stands to its end.
-void playToEnd(Match& match, const SeatLevels& levels);
+void playToEnd(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
+
+// The decision the phase waits for (play, choosePile or koikoi) by the
+// computer's rules of thumb at `level` (Master's level plays them as Hard).
+ai::MasterChoice ruleOfThumb(Match& match, int level);
 
 // The computer at `level` for `seat`, reading the match's piles and random source.
 ai::AI computerFor(Match& match, int seat, int level);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/Log.h"
+#include "rules/ComputerLevel.h"
 
 namespace koikoi {
 namespace {
@@ -89,9 +90,9 @@ int roundsForSelectMonth(int choice) {
 
 int readComputerLevel(const Prefs& prefs) {
     const int level = readIntSetting(prefs, kComputerLevel);
-    if (level >= 0 && level <= 2) return level;
-    logWarning("computer level ", level, " is outside 0..2; playing Hard");
-    return 2;
+    if (level >= 0 && level <= ai::kMasterLevel) return level;
+    logWarning("computer level ", level, " is outside 0..", ai::kMasterLevel, "; playing Hard");
+    return ai::kHardLevel;
 }
 
 int readMatchRounds(const Prefs& prefs) { return roundsForSelectMonth(readIntSetting(prefs, kSelectMonth)); }

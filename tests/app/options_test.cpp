@@ -114,7 +114,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--screen"}, "--screen needs a screen name"},
         {{"--simulate", "0"}, "--simulate needs a number of matches"},
         {{"--simulate", "many"}, "--simulate needs a number of matches"},
-        {{"--simulate", "2", "--player-level", "3"}, "--player-level needs 0 (Easy)"},
+        {{"--simulate", "2", "--player-level", "4"}, "--player-level needs 0 (Easy)"},
         {{"--player-level", "1"}, "--player-level needs --simulate N"},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,7 @@ TEST(Settings, IntegerSettingsAndTheirRepairs) {
         int level;
         int rounds;
     } cases[] = {{"0", 0, 3}, {"1", 1, 6},   {"2", 2, 12},  {" 2 ", 2, 12},
-                 {"3", 2, 3}, {"12", 2, 12}, {"13", 2, 3},  {"-4", 2, 3},
+                 {"3", 3, 3}, {"12", 2, 12}, {"13", 2, 3},  {"-4", 2, 3},
                  {"x", 0, 3}, {"", 0, 3},    {"1.5", 0, 3}, {"99999999999", 0, 3}};
     for (const auto& c : cases) {
         LogCapture log;
