@@ -90,6 +90,8 @@ void BM_Advance(benchmark::State& state) {
 }
 BENCHMARK(BM_Advance);
 
+// The table standing still: each frame is collected and compared with the
+// last one drawn, and nothing is drawn (the cost of an idle screen).
 void BM_Frame(benchmark::State& state) {
     Table table;
     const long long before = allocationCount();

@@ -28,7 +28,11 @@ void BM_SdlFrame(benchmark::State& state) {
     app::EngineCheckScene scene(engine);
     for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
     const long long before = allocationCount();
-    for (auto _ : state) engine.frame(1.0 / 60);
+    // Every frame drawn, as if something moved: a still screen draws nothing.
+    for (auto _ : state) {
+        engine.redrawNextFrame();
+        engine.frame(1.0 / 60);
+    }
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
     state.counters["quads"] = static_cast<double>(engine.drawList().items().size());

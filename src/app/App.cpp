@@ -11,6 +11,7 @@
 #include "app/FrameLoop.h"
 #include "app/RootScreen.h"
 #include "app/Simulate.h"
+#include "app/StopSignals.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
@@ -32,8 +33,11 @@ class EngineHost : public FrameHost {
 public:
     EngineHost(engine::Engine& engine, SteadyClock::time_point launched) : engine_(engine), launched_(launched) {}
     ~EngineHost() override {
-        if (frames_ > 0)
-            logDebug(frames_, " frames drawn, ", workMs_ / frames_, " ms of update and drawing a frame on average");
+        const long long frames = engine_.framesDrawn() + engine_.framesSkipped();
+        if (frames > 0)
+            logDebug(engine_.framesDrawn(), " frames drawn, ", engine_.framesSkipped(),
+                     " unchanged ones skipped, ", workMs_ / static_cast<double>(frames),
+                     " ms of update and drawing a frame on average");
     }
     void update(double dt) override {
         const auto start = SteadyClock::now();
@@ -42,9 +46,12 @@ public:
     }
     void render() override {
         const auto start = SteadyClock::now();
-        engine_.render();
+        const bool drawn = engine_.render();
         workMs_ += millisecondsSince(start);
-        if (frames_++ == 0) logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
+        if (drawn && !firstDrawn_) {
+            firstDrawn_ = true;
+            logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
+        }
     }
     bool quitRequested() const override { return engine_.quitRequested(); }
     int targetFrameRate() const override { return engine_.clock().targetFrameRate(); }
@@ -52,7 +59,7 @@ public:
 private:
     engine::Engine& engine_;
     SteadyClock::time_point launched_;
-    long long frames_ = 0;
+    bool firstDrawn_ = false;
     double workMs_ = 0;
 };
 
@@ -92,6 +99,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     }
     logDebug("assets from ", assets.folder.string());
 
+    installStopSignals();  // before SDL starts, so that SDL leaves them to us
     Backends backends = makeBackends(options, assets.folder.string());
     if (!backends.renderer) return 1;  // the renderer said why
 

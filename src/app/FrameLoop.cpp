@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/StopSignals.h"
 #include "base/Log.h"
 #include "engine/Backend.h"
 #include "engine/sdl/Browser.h"
@@ -19,6 +20,11 @@ int saveShot(FrameHost& host, engine::Renderer& renderer, const AppOptions& opti
     return 0;
 }
 
+int stopped(int signal) {
+    logInfo("stopped by signal ", signal);
+    return stopStatus(signal);
+}
+
 int runVirtual(FrameHost& host, engine::Renderer& renderer, engine::SdlPlatform& platform,
                const AppOptions& options) {
     const bool shooting = !options.screenshotFile.empty();
@@ -28,6 +34,7 @@ int runVirtual(FrameHost& host, engine::Renderer& renderer, engine::SdlPlatform&
     for (long long frame = 0;; ++frame) {
         if (frame == shotFrame) return saveShot(host, renderer, options, static_cast<double>(frame) * kVirtualStep);
         if (host.quitRequested()) return 0;
+        if (const int signal = stopSignal()) return stopped(signal);
         platform.advanceRealTime(kVirtualStep);
         host.update(kVirtualStep);
         if (drawing) host.render();
@@ -38,9 +45,14 @@ int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions
     const bool drawing = !options.offscreen();
     double last = platform.realSeconds();
     double frameStart = last;
-    // One frame; false once the game asked to quit.
+    int status = 0;
+    // One frame; false once the game asked to quit or a signal stopped it.
     const auto frame = [&]() {
         if (host.quitRequested()) return false;
+        if (const int signal = stopSignal()) {
+            status = stopped(signal);
+            return false;
+        }
         frameStart = platform.realSeconds();
         host.update(std::clamp(frameStart - last, 0.0, kLongestStep));
         last = frameStart;
@@ -54,7 +66,7 @@ int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions
         const double rest = 1.0 / rate - (platform.realSeconds() - frameStart);
         if (rest > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
-    return 0;
+    return status;
 }
 
 }  // namespace

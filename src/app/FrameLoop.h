@@ -9,7 +9,8 @@
 //   - --screenshot FILE --at S: the frame at game time S is drawn and saved,
 //     then the loop ends (status 0, or 1 when the file could not be written).
 // Every run starts with one update of 0 s, so start-up work is done before
-// the first frame is drawn.
+// the first frame is drawn. SIGTERM or SIGINT (StopSignals.h) ends any run at
+// the next frame, with status 0 or 130.
 #include "app/Options.h"
 
 namespace koikoi::engine {

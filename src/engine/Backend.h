@@ -25,17 +25,20 @@ struct Vertex {
     float x = 0, y = 0;
     Color color;
     float u = 0, v = 0;
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 // A textured or plain quad; vertices run top-left, top-right, bottom-right,
 // bottom-left of the picture. clip, when set, limits drawing to a pixel rectangle.
 struct ClipRect {
     int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
 };
 struct DrawQuad {
     TextureId texture = 0;
     Vertex v[4];
     std::optional<ClipRect> clip;
+    friend bool operator==(const DrawQuad&, const DrawQuad&) = default;
 };
 
 struct TextureInfo {
@@ -84,7 +87,9 @@ class Renderer {
 
     virtual int width() const = 0;  // output size in pixels
     virtual int height() const = 0;
-    // One frame: clear, draw the quads in order, present.
+    // One frame: clear, draw the quads in order, present. A texture's pixels
+    // never change under the same id (a new text gets a new id), so a frame
+    // with the same quads as the last shows the same picture.
     virtual void beginFrame(Color clear) = 0;
     virtual void draw(const DrawQuad& quad) = 0;
     virtual void endFrame() = 0;
@@ -110,7 +115,9 @@ class Audio {
 // Raw input from the platform, in window pixels.
 enum class PointerPhase { Began, Moved, Ended, Cancelled };
 struct PlatformEvent {
-    enum class Kind { Pointer, Back, Quit, Resize } kind = Kind::Pointer;
+    // Expose: the window's picture was lost (uncovered, or the renderer's
+    // textures reset) and must be drawn again even if nothing changed.
+    enum class Kind { Pointer, Back, Quit, Resize, Expose } kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Began;
     float x = 0, y = 0;
     float wheel = 0;  // mouse wheel steps (positive: up), with Kind::Pointer + Moved

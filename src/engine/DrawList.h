@@ -13,6 +13,7 @@ struct DrawItem {
     int order = 0;  // sorting order within the layer: higher draws on top
     int seq = 0;    // insertion index, set by add(): keeps ties in tree order
     DrawQuad quad;
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 class DrawList {
@@ -24,6 +25,10 @@ class DrawList {
     // Sorts and draws everything through the renderer.
     void submit(Renderer& renderer);
     const std::vector<DrawItem>& items() const { return items_; }
+    // Same items in the same order (compared as collected, before sorting).
+    bool sameAs(const DrawList& other) const { return items_ == other.items_; }
+    // Copies the items, reusing this list's storage.
+    void assign(const DrawList& other) { items_.assign(other.items_.begin(), other.items_.end()); }
 
   private:
     std::vector<DrawItem> items_;

@@ -46,19 +46,33 @@ void Engine::advance(double realDt) {
 
 void Engine::update(double realDt) {
     const std::vector<PlatformEvent> events = platform_.pollEvents();
+    for (const PlatformEvent& e : events)
+        if (e.kind == PlatformEvent::Kind::Expose || e.kind == PlatformEvent::Kind::Resize)
+            redraw_ = true;
     input_.feed(events);
     if (input_.quitRequested()) quit_ = true;
     ui_->update(*uiRoot_, input_, static_cast<float>(realDt));
     advance(realDt);
 }
 
-void Engine::render() {
+bool Engine::render() {
     drawList_.clear();
     collectSprites(*world_, camera_, drawList_);
     ui_->collect(*uiRoot_, drawList_);
+    const int width = renderer_.width(), height = renderer_.height();
+    if (!redraw_ && width == lastWidth_ && height == lastHeight_ && drawList_.sameAs(lastDrawn_)) {
+        ++framesSkipped_;
+        return false;
+    }
+    redraw_ = false;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    lastDrawn_.assign(drawList_);
     renderer_.beginFrame(config_.clearColor);
     drawList_.submit(renderer_);
     renderer_.endFrame();
+    ++framesDrawn_;
+    return true;
 }
 
 }  // namespace koikoi::engine

@@ -12,7 +12,10 @@
 //   3. advance(realDt): scheduled calls, sequence steps and tweens in due
 //      order (Timeline.h), then the per-frame handlers;
 //   4. render(): world sprites through the camera and every canvas, sorted
-//      by (layer, order, tree order), the fade overlay on top.
+//      by (layer, order, tree order), the fade overlay on top. A frame whose
+//      quads equal those of the last frame drawn shows the same picture, so
+//      it is neither drawn nor presented (a still screen costs only the
+//      update); an expose or resize event, or redrawNextFrame(), draws anyway.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,8 +99,14 @@ class Engine {
     void advance(double realDt);
     // Events, input, UI, advance(realDt): everything but drawing.
     void update(double realDt);
-    // Collects and draws one frame; the draw list is kept for inspection.
-    void render();
+    // Collects one frame and draws it unless it would repeat the last one
+    // drawn; the draw list is kept for inspection. True when it was drawn.
+    bool render();
+    // The next render() draws even an unchanged frame (someone else drew on
+    // the renderer, or a benchmark wants every frame drawn).
+    void redrawNextFrame() { redraw_ = true; }
+    long long framesDrawn() const { return framesDrawn_; }
+    long long framesSkipped() const { return framesSkipped_; }
     void frame(double realDt) {
         update(realDt);
         render();
@@ -123,6 +132,11 @@ class Engine {
     std::unique_ptr<UiSystem> ui_;
     FrameHandlers handlers_;
     DrawList drawList_;
+    DrawList lastDrawn_;  // as collected, before sorting
+    int lastWidth_ = 0, lastHeight_ = 0;
+    bool redraw_ = true;
+    long long framesDrawn_ = 0;
+    long long framesSkipped_ = 0;
     std::unique_ptr<Node> world_;
     std::unique_ptr<Node> uiRoot_;
     std::vector<Service> services_;

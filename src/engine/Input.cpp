@@ -19,6 +19,7 @@ void Input::feed(const std::vector<PlatformEvent>& events) {
                 quit_ = true;
                 break;
             case PlatformEvent::Kind::Resize:
+            case PlatformEvent::Kind::Expose:
                 break;
             case PlatformEvent::Kind::Pointer:
                 if (e.wheel != 0) {

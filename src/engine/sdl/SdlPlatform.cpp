@@ -106,7 +106,15 @@ void SdlPlatform::translate(const SDL_Event& event, std::vector<PlatformEvent>& 
                 e.x = static_cast<float>(event.window.data1);
                 e.y = static_cast<float>(event.window.data2);
                 out.push_back(e);
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                out.push_back(simple(PlatformEvent::Kind::Expose));
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            out.push_back(simple(PlatformEvent::Kind::Expose));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -134,10 +134,10 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
             logWarning("window icon ", options.iconFile, " could not be loaded: ", IMG_GetError());
         }
     }
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+    const Uint32 flags = SDL_RENDERER_ACCELERATED |
                          (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         logError("cannot make a renderer for the window: ", SDL_GetError());
         return false;
@@ -151,7 +151,6 @@ SdlRenderer::~SdlRenderer() {
     text_.reset();  // its textures belong to renderer_
     for (auto& picture : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -201,17 +200,6 @@ int SdlRenderer::height() const {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
-    if (window_) {
-        const int w = width(), h = height();
-        if (!frame_ || w != frameW_ || h != frameH_) {
-            if (frame_) SDL_DestroyTexture(frame_);
-            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            frameW_ = w;
-            frameH_ = h;
-            if (!frame_) logError("cannot make the frame texture: ", SDL_GetError());
-        }
-        SDL_SetRenderTarget(renderer_, frame_);
-    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(renderer_);
@@ -269,24 +257,23 @@ void SdlRenderer::endFrame() {
         SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    framePresented_ = true;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {
     SDL_Surface* shot = surface_;
     if (window_) {
-        if (!frame_) {
+        if (!framePresented_) {
             logError("no frame to save yet: ", file);
             return false;
         }
-        shot = SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SetRenderTarget(renderer_, frame_);
-        const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                                       shot->pitch) == 0;
-        SDL_SetRenderTarget(renderer_, inFrame_ ? frame_ : nullptr);
+        // The default target, which still holds the frame just presented with
+        // the renderers SDL picks here (a frame in progress is flushed first).
+        flush();
+        shot = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                       shot->pixels, shot->pitch) == 0;
         if (!read) {
             logError("cannot read the frame back: ", SDL_GetError());
             if (shot) SDL_FreeSurface(shot);

@@ -3,8 +3,8 @@
 // draw the same way (SDL_RenderGeometry quads with clip rectangles, pictures
 // through SDL_image, text through SdlText); they differ only in the target:
 //   - windowed: a resizable window with the accelerated renderer (software if
-//     that fails); each frame is drawn into a texture the size of the window
-//     and then shown, so a screenshot can be read back at any time.
+//     that fails); frames are drawn straight into the window and presented.
+//     A screenshot reads the window's own picture back (the default target).
 //   - headless: a software renderer on a memory surface; needs no display.
 #include <memory>
 #include <string>
@@ -71,9 +71,8 @@ private:
     std::unique_ptr<SdlSubsystems> video_;
     std::unique_ptr<SdlTextAndImages> libs_;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;   // headless target
-    SDL_Texture* frame_ = nullptr;     // windowed target
-    int frameW_ = 0, frameH_ = 0;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    bool framePresented_ = false;      // windowed: a frame has been shown
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlText> text_;
 
