@@ -39,37 +39,45 @@ SdlText::SdlText(SDL_Renderer* renderer, FontSources sources, TextCacheLimits li
 
 SdlText::~SdlText() {
     for (auto& entry : entries_) dropTexture(entry);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, slot] : faces_)
+        if (slot.font) TTF_CloseFont(slot.font);
 }
 
 TTF_Font* SdlText::openFont(const FontRequest& request) {
-    const std::uint64_t key = fontKey(request);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (failedFonts_.count(key)) return nullptr;
-    auto [slot, fresh] = faces_.try_emplace(faceKey(request));
+    if (request.pixelSize <= 0) return nullptr;
+    auto [found, fresh] = faces_.try_emplace(faceKey(request));
+    FaceSlot& slot = found->second;
     if (fresh) {
-        slot->second.face = locateFont(request.family, request.weight, request.script, sources_);
-        if (slot->second.face)
-            logDebug("font ", slot->second.face->family, " from ", slot->second.face->file, " face ",
-                     slot->second.face->index);
+        const std::optional<FontFace> face =
+            locateFont(request.family, request.weight, request.script, sources_);
+        if (face) {
+            logDebug("font ", face->family, " from ", face->file, " face ", face->index);
+            slot.font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
+            slot.size = request.pixelSize;
+            if (!slot.font)
+                logError("cannot open font ", face->file, " face ", face->index, ": ",
+                         TTF_GetError());
+        }
     }
-    TTF_Font* font = nullptr;
-    if (const auto& face = slot->second.face; face && request.pixelSize > 0) {
-        font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
-        if (!font)
-            logError("cannot open font ", face->file, " face ", face->index, ": ", TTF_GetError());
+    if (!slot.font) return nullptr;
+    // Each change empties the face's glyph cache, so only real changes are made.
+    if (slot.size != request.pixelSize) {
+        if (TTF_SetFontSize(slot.font, request.pixelSize) != 0) {
+            logError("cannot set the font size ", request.pixelSize, ": ", TTF_GetError());
+            return nullptr;
+        }
+        slot.size = request.pixelSize;
     }
-    if (!font) {
-        failedFonts_[key] = true;
-        return nullptr;
+    const int outline = request.outline > 0 ? request.outline : 0;
+    if (slot.outline != outline) {
+        TTF_SetFontOutline(slot.font, outline);
+        slot.outline = outline;
     }
-    if (request.outline > 0) TTF_SetFontOutline(font, request.outline);
-    fonts_[key] = font;
-    return font;
+    return slot.font;
 }
 
-// Fonts are shared by requests that differ only in how lines are justified,
-// so the justification is set on the font right before each rendering. A
+// One font serves every size, outline and justification of its face, so
+// they are set on it right before each use. A
 // single line is always rendered left-justified: SDL_ttf's centring of a
 // lone line can move it by a pixel, and there is nothing to line up.
 static void justify(TTF_Font* font, TextJustify how, const std::string& text, Uint32 wrap) {
@@ -93,12 +101,14 @@ SDL_Surface* SdlText::renderSurface(const Key& key) {
     if (key.font.outline <= 0) return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrap);
 
     // A black stroke under white glyphs: tinting the texture colours the fill
-    // while the outline stays dark, and alpha fades both together.
+    // while the outline stays dark, and alpha fades both together. The stroke
+    // is rendered first: the fill sets the same font to no outline.
+    SDL_Surface* stroke =
+        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{0, 0, 0, 255}, wrap);
     FontRequest plainRequest = key.font;
     plainRequest.outline = 0;
     TTF_Font* plain = openFont(plainRequest);
     justify(plain, key.font.justify, key.text, wrap);
-    SDL_Surface* stroke = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{0, 0, 0, 255}, wrap);
     if (!stroke || !plain) return stroke;
     if (SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(plain, key.text.c_str(), white, wrap)) {
         SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // Text for the SDL renderer: opens the Noto CJK face a request names (one
-// TTF_Font per face, size and outline), renders UTF-8 text white on
+// TTF_Font per face, set to each request's size and outline as it is used:
+// a font of the 20 MB CJK files costs megabytes), renders UTF-8 text white on
 // transparent, and keeps the results as textures in a cache keyed by
 // (text, font, wrap width).
 //
@@ -109,11 +110,10 @@ private:
     std::unordered_map<Key, Lru::iterator, KeyHash, KeyEqual> byKey_;
     std::unordered_map<TextureId, Lru::iterator> byId_;
     struct FaceSlot {
-        std::optional<FontFace> face;
+        TTF_Font* font = nullptr;  // none when the face is missing (logged once)
+        int size = 0, outline = 0;  // what the font is set to now
     };
-    std::unordered_map<int, FaceSlot> faces_;          // by family/weight/script
-    std::unordered_map<std::uint64_t, TTF_Font*> fonts_;  // by face, size and outline
-    std::unordered_map<std::uint64_t, bool> failedFonts_;
+    std::unordered_map<int, FaceSlot> faces_;  // by family/weight/script
     TextureId nextId_ = 1;
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
