@@ -57,11 +57,15 @@ TEST_P(SdlAudioTest, MusicStatePlayPauseResume) {
     audio.playMusic(title);
     EXPECT_TRUE(audio.musicPlaying());
     EXPECT_EQ(audio.currentMusic(), title);
+    // The streamed music really sounds on the device, and stops while paused.
+    EXPECT_EQ(audio.channelsSounding(), GetParam() ? 1 : 0);
     audio.pauseMusic();
     EXPECT_FALSE(audio.musicPlaying());
     EXPECT_EQ(audio.currentMusic(), title);
+    EXPECT_EQ(audio.channelsSounding(), 0);
     audio.resumeMusic();
     EXPECT_TRUE(audio.musicPlaying());
+    EXPECT_EQ(audio.channelsSounding(), GetParam() ? 1 : 0);
     audio.playMusic(game);
     EXPECT_EQ(audio.currentMusic(), game);
     EXPECT_TRUE(audio.musicPlaying());
@@ -85,6 +89,23 @@ TEST_P(SdlAudioTest, EffectsOverlapAndMissingClipsAreSilent) {
     audio.playMusic(0);
     EXPECT_FALSE(audio.musicPlaying());
     EXPECT_TRUE(log.contains(missing));
+}
+
+TEST(SdlAudio, ADamagedClipIsLoggedOnceAtItsFirstPlayAndStaysSilent) {
+    test::TempDir dir;
+    const std::string damaged = dir.file("damaged.wav");
+    std::ofstream(damaged) << "RIFF this is no sound";
+    LogCapture log;
+    SdlAudio audio(true);
+    if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    const ClipId effect = audio.loadClip(damaged);
+    ASSERT_NE(effect, 0u) << "the file exists; it is only opened when played";
+    for (int i = 0; i < 3; ++i) audio.playEffect(effect);
+    audio.playMusic(effect);
+    EXPECT_EQ(audio.channelsSounding(), 0);
+    EXPECT_TRUE(audio.musicPlaying()) << "the game's view of the music does not depend on the file";
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
+    EXPECT_TRUE(log.contains(damaged)) << log.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceOrNone, SdlAudioTest, ::testing::Values(true, false),

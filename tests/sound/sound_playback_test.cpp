@@ -15,9 +15,10 @@ namespace {
 TEST(SoundPlayback, EveryNamedSoundLoadsAndPlaysOnTheMixer) {
     SdlAudio audio(true);
     if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy driver";
-    // The mixer runs at the game's volumes, which leave effects over music headroom.
-    EXPECT_EQ(Mix_Volume(0, -1), kMusicVolume);
-    EXPECT_EQ(Mix_Volume(1, -1), kEffectVolume);
+    // The mixer runs at the game's volumes, which leave effects over music
+    // headroom: every channel is an effect's, the music is streamed.
+    EXPECT_EQ(Mix_Volume(0, -1), kEffectVolume);
+    EXPECT_EQ(Mix_Volume(15, -1), kEffectVolume);
     EXPECT_EQ(Mix_VolumeMusic(-1), kMusicVolume);
     test::FakeRenderer renderer;
     Resources resources(renderer, audio, KOIKOI_ASSET_DIR);

@@ -12,7 +12,6 @@
 namespace koikoi::engine {
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
 
 }  // namespace
@@ -22,10 +21,8 @@ SdlAudio::SdlAudio(bool open) {
     audio_ = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
     if (audio_->ok() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         Mix_AllocateChannels(kChannels);
-        Mix_ReserveChannels(1);  // channel 0 is the music's; effects never take it
         Mix_Volume(-1, kEffectVolume);
-        Mix_Volume(kMusicChannel, kMusicVolume);
-        Mix_VolumeMusic(kMusicVolume);  // for music streamed rather than played on a channel
+        Mix_VolumeMusic(kMusicVolume);  // the music is streamed, not played on a channel
         open_ = true;
     } else {
         logInfo("no sound device (", SDL_GetError(), "); the game plays silent");
@@ -35,8 +32,9 @@ SdlAudio::SdlAudio(bool open) {
 
 SdlAudio::~SdlAudio() {
     if (open_) Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : chunks_)
-        if (c) Mix_FreeChunk(c);
+    stopMusicStream();
+    for (Clip& c : clips_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
     if (open_) Mix_CloseAudio();
 }
 
@@ -47,53 +45,71 @@ ClipId SdlAudio::loadClip(const std::string& file) {
     if (!std::filesystem::is_regular_file(file, error)) {
         logWarning("sound ", file, " not found; it plays as silence");
     } else {
-        Mix_Chunk* loaded = nullptr;
-        if (open_) {
-            loaded = Mix_LoadWAV(file.c_str());
-            if (!loaded)
-                logWarning("sound ", file, " could not be decoded (", Mix_GetError(),
-                           "); it plays as silence");
-        }
-        if (loaded || !open_) {
-            chunks_.push_back(loaded);
-            id = static_cast<ClipId>(chunks_.size());
-        }
+        clips_.push_back(Clip{file});
+        id = static_cast<ClipId>(clips_.size());
     }
     byPath_.emplace(file, id);
     return id;
 }
 
-Mix_Chunk* SdlAudio::chunk(ClipId clip) const {
-    return clip >= 1 && clip <= chunks_.size() ? chunks_[clip - 1] : nullptr;
+SdlAudio::Clip* SdlAudio::clip(ClipId id) {
+    return id >= 1 && id <= clips_.size() ? &clips_[id - 1] : nullptr;
 }
 
-void SdlAudio::playMusic(ClipId clip) {
-    currentMusic_ = clip;
-    musicPlaying_ = clip != 0;
+void SdlAudio::stopMusicStream() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void SdlAudio::playMusic(ClipId id) {
+    currentMusic_ = id;
+    musicPlaying_ = id != 0;
     if (!open_) return;
-    Mix_HaltChannel(kMusicChannel);
-    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(kMusicChannel, c, -1);
+    stopMusicStream();
+    Clip* c = clip(id);
+    if (!c || c->broken) return;
+    music_ = Mix_LoadMUS(c->file.c_str());
+    if (!music_) {
+        c->broken = true;
+        logWarning("music ", c->file, " could not be opened (", Mix_GetError(),
+                   "); it plays as silence");
+        return;
+    }
+    Mix_PlayMusic(music_, -1);
 }
 
 void SdlAudio::pauseMusic() {
     musicPlaying_ = false;
-    if (open_) Mix_Pause(kMusicChannel);
+    if (open_) Mix_PauseMusic();
 }
 
 void SdlAudio::resumeMusic() {
     if (currentMusic_ == 0) return;
     musicPlaying_ = true;
-    if (open_) Mix_Resume(kMusicChannel);
+    if (open_) Mix_ResumeMusic();
 }
 
 int SdlAudio::channelsSounding() const {
     if (!open_) return 0;
-    return Mix_Playing(-1) - (Mix_Paused(kMusicChannel) && Mix_Playing(kMusicChannel) ? 1 : 0);
+    return Mix_Playing(-1) + (Mix_PlayingMusic() && !Mix_PausedMusic() ? 1 : 0);
 }
 
-void SdlAudio::playEffect(ClipId clip) {
+void SdlAudio::playEffect(ClipId id) {
     if (!open_) return;
-    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0);  // -1: first free unreserved channel
+    Clip* c = clip(id);
+    if (!c || c->broken) return;
+    if (!c->chunk) {
+        c->chunk = Mix_LoadWAV(c->file.c_str());
+        if (!c->chunk) {
+            c->broken = true;
+            logWarning("sound ", c->file, " could not be decoded (", Mix_GetError(),
+                       "); it plays as silence");
+            return;
+        }
+    }
+    Mix_PlayChannel(-1, c->chunk, 0);  // -1: the first free channel
 }
 
 }  // namespace koikoi::engine

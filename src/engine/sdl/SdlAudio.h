@@ -1,8 +1,9 @@
 #pragma once
-// Music and effects over SDL_mixer. Clips are decoded once into memory
-// (the game's clips are short), so music and effects share one loader:
-// music plays looping on a reserved channel, which makes pause and resume
-// continue where the clip stood; effects take any free channel and overlap.
+// Music and effects over SDL_mixer. A clip is only named when it is loaded;
+// what it becomes depends on how it is played. Music is streamed from its
+// file (a decoded loop would hold tens of megabytes) and loops, and pause
+// and resume continue where it stood. An effect is decoded into memory the
+// first time it plays and kept; effects take any free channel and overlap.
 //
 // Without a sound device the audio reports unavailable and plays nothing,
 // but clip ids and the music state (current clip, playing or paused) are
@@ -15,6 +16,7 @@
 #include "engine/Backend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace koikoi::engine {
 
@@ -41,12 +43,19 @@ public:
     int channelsSounding() const;
 
 private:
-    Mix_Chunk* chunk(ClipId clip) const;
+    struct Clip {
+        std::string file;
+        Mix_Chunk* chunk = nullptr;  // decoded on its first play as an effect
+        bool broken = false;         // could not be decoded (logged once)
+    };
+    Clip* clip(ClipId id);
+    void stopMusicStream();
 
     std::unique_ptr<SdlSubsystems> audio_;
     bool open_ = false;
     std::unordered_map<std::string, ClipId> byPath_;
-    std::vector<Mix_Chunk*> chunks_;  // index = id - 1; nullptr while silent
+    std::vector<Clip> clips_;  // index = id - 1
+    Mix_Music* music_ = nullptr;  // the stream of currentMusic_, while the device is open
     ClipId currentMusic_ = 0;
     bool musicPlaying_ = false;
 };
