@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+"""Start-up, idle cost and memory of the game beside the floor program.
+
+Runs every figure several times, alternating the programs so that a busy
+machine weighs on all of them alike, and prints min / median per column:
+
+  - CPU % of one core while the title sits idle and while the table waits for
+    the player, in a real window under a private Xvfb: on the dealer choice
+    (nothing moves) and on the player's first turn (the playable cards'
+    highlights breathe, an endless animation, so frames keep being drawn);
+  - launch -> first frame (from the start of main, as both programs log it)
+    in the window and headless (a screenshot run at game time 0);
+  - peak RSS of a title session in the window and headless, of the waiting
+    table in the window, and of a whole 12-round computer match (headless,
+    virtual time).
+
+Usage:
+  tools/footprint.py --game build/koikoi --floor build/bench/koikoi_floor \\
+      [--game OTHER_BUILD/koikoi ...] [--runs 5] [--size 1080x1920]
+
+Each --game is a column (name it with LABEL=PATH, e.g. main=/tmp/main/koikoi);
+the floor is the last. Needs Xvfb (xvfb package) and xdotool.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+FIRST_FRAME = re.compile(r"first frame (?:drawn )?([0-9.]+) ms after launch")
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime, all threads
+
+
+def peak_rss_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def stop(proc):
+    """SIGTERM, then SIGKILL after 3 s; returns the exit status."""
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(3)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return proc.returncode
+
+
+class Xvfb:
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width + 100}x{height + 100}x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
+        for _ in range(50):
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(), capture_output=True).returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("Xvfb did not start")
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.display)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+class Program:
+    """A column: the game, or the floor (which has no table and no match)."""
+
+    def __init__(self, label, path, floor=False):
+        self.label, self.path, self.floor = label, path, floor
+        self.assets = None
+        if not floor:
+            self.assets = os.path.join(os.path.dirname(os.path.abspath(path)), "assets")
+
+    def command(self, size, headless=False, screen=None, extra=()):
+        if self.floor:
+            picture = os.path.join(ASSETS, "pictures", "title", "background.png")
+            cmd = [self.path, picture, FONT, "--size", size]
+            return cmd + (["--headless"] if headless else []) + list(extra)
+        cmd = [self.path, "--size", size, "--prefs", os.path.join(TMP, "prefs.txt"), "--language", "en"]
+        if headless:
+            cmd.append("--headless")
+        if screen:
+            cmd += ["--screen", screen]
+        return cmd + list(extra)
+
+
+def env_for(base):
+    return dict(base, SDL_AUDIODRIVER="dummy", KOIKOI_LOG="debug")
+
+
+def first_frame_ms(output):
+    m = FIRST_FRAME.search(output)
+    return float(m.group(1)) if m else float("nan")
+
+
+def window_run(program, xvfb, size, screen, settle, sample, tap=None):
+    """Idle CPU % and peak RSS of a window left alone after `settle` s."""
+    log = open(os.path.join(TMP, "window.log"), "w+")
+    proc = subprocess.Popen(program.command(size, screen=screen), env=env_for(xvfb.env()),
+                            stdout=log, stderr=subprocess.STDOUT)
+    try:
+        if tap and not program.floor:
+            time.sleep(tap[0])
+            w, h = (int(v) for v in size.split("x"))
+            window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(proc.pid), "--name", "^koikoi"],
+                                    env=xvfb.env(), capture_output=True, text=True).stdout.split()
+            if window:
+                subprocess.run(["xdotool", "mousemove", "--window", window[0], str(int(w * tap[1])),
+                                str(int(h * tap[2])), "click", "1"], env=xvfb.env())
+        time.sleep(settle)
+        before, t0 = cpu_seconds(proc.pid), time.monotonic()
+        time.sleep(sample)
+        cpu = 100 * (cpu_seconds(proc.pid) - before) / (time.monotonic() - t0)
+        rss = peak_rss_mib(proc.pid)
+    finally:
+        stop(proc)
+    log.seek(0)
+    return cpu, rss, first_frame_ms(log.read())
+
+
+def headless_first_frame(program, size):
+    shot = os.path.join(TMP, "shot.png")
+    extra = ["--screenshot", shot] + ([] if program.floor else ["--at", "0"])
+    out = subprocess.run(program.command(size, headless=True, screen=None if program.floor else "title", extra=extra),
+                         env=env_for(os.environ), capture_output=True, text=True)
+    return first_frame_ms(out.stdout + out.stderr)
+
+
+def headless_title_rss(program, size, seconds=3):
+    proc = subprocess.Popen(program.command(size, headless=True), env=env_for(os.environ),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    rss = peak_rss_mib(proc.pid)
+    stop(proc)
+    return rss
+
+
+def match_rss(program, size):
+    if program.floor:
+        return float("nan")
+    cmd = program.command(size, headless=True, screen="table",
+                          extra=["--fast", "--autoplay", "--seed", "7", "--set", "select_month=2"])
+    proc = subprocess.Popen(cmd, env=env_for(os.environ), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.returncode = 0
+    return usage.ru_maxrss / 1024
+
+
+FIGURES = [
+    ("CPU % idle, title (window)", "%"),
+    ("CPU % idle, table on the dealer choice (window)", "%"),
+    ("CPU %, table on your turn, highlights breathing (window)", "%"),
+    ("launch -> first frame, window (ms)", "ms"),
+    ("launch -> first frame, headless (ms)", "ms"),
+    ("peak RSS, title (window, MiB)", "MiB"),
+    ("peak RSS, table (window, MiB)", "MiB"),
+    ("peak RSS, title (headless, MiB)", "MiB"),
+    ("peak RSS, whole match (headless, MiB)", "MiB"),
+]
+
+
+def one_run(program, xvfb, size):
+    title_cpu, title_rss, window_ms = window_run(program, xvfb, size, "title", settle=4, sample=5)
+    if program.floor:
+        choice_cpu, turn_cpu, table_rss = float("nan"), float("nan"), float("nan")
+    else:
+        # The first round opens on the dealer choice, waiting for a tap; a tap
+        # on the left card deals, and after the deal (and the computer's turn,
+        # if it deals) the table waits for the player's card.
+        choice_cpu, _, _ = window_run(program, xvfb, size, "table", settle=6, sample=5)
+        turn_cpu, table_rss, _ = window_run(program, xvfb, size, "table", settle=14, sample=5,
+                                            tap=(4, 0.30, 0.44))
+    return [title_cpu, choice_cpu, turn_cpu, window_ms, headless_first_frame(program, size), title_rss,
+            table_rss, headless_title_rss(program, size), match_rss(program, size)]
+
+
+def summary(values):
+    values = [v for v in values if v == v]  # drop NaN
+    if not values:
+        return "—"
+    return f"{min(values):.1f} / {statistics.median(values):.1f}"
+
+
+def main():
+    global TMP, ASSETS
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", action="append", required=True, help="[LABEL=]path of a koikoi binary")
+    parser.add_argument("--floor", required=True, help="path of koikoi_floor")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--size", default="1080x1920")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"footprint: {tool} is not installed")
+    programs = []
+    for i, spec in enumerate(args.game):
+        label, _, path = spec.rpartition("=")
+        programs.append(Program(label or f"game{i + 1}", path))
+    programs.append(Program("floor", args.floor, floor=True))
+    ASSETS = programs[0].assets
+    w, h = (int(v) for v in args.size.split("x"))
+    TMP = tempfile.mkdtemp(prefix="koikoi-footprint-")
+    xvfb = Xvfb(w, h)
+    results = {p.label: [[] for _ in FIGURES] for p in programs}
+    try:
+        for run in range(args.runs):
+            for p in programs:
+                print(f"run {run + 1}/{args.runs}: {p.label}", file=sys.stderr, flush=True)
+                for column, value in zip(results[p.label], one_run(p, xvfb, args.size)):
+                    column.append(value)
+    finally:
+        xvfb.close()
+        shutil.rmtree(TMP, ignore_errors=True)
+    print(f"\n{args.runs} runs at {args.size}, min / median; load average {os.getloadavg()[0]:.1f}\n")
+    header = f"| figure | " + " | ".join(p.label for p in programs) + " |"
+    print(header)
+    print("|---" * (len(programs) + 1) + "|")
+    for i, (name, _) in enumerate(FIGURES):
+        print(f"| {name} | " + " | ".join(summary(results[p.label][i]) for p in programs) + " |")
+
+
+if __name__ == "__main__":
+    main()
