@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "base/Log.h"
 #include "engine/sdl/PixelImage.h"
@@ -92,6 +94,58 @@ TEST(SdlRenderer, PicturesAreTintedByVertexColourAndLoadedOnce) {
     EXPECT_EQ(image.at(10, 10).r, 255);
     EXPECT_NEAR(image.at(10, 10).g, 128, 2);
     EXPECT_EQ(image.at(30, 30), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerAfterTheFirstFrame) {
+    test::TempDir dir;
+    const Rgba colours[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(
+            writePng(PixelImage(6 + i, 3, colours[i]), dir.file("p" + std::to_string(i) + ".png")));
+    auto renderer = headless(40, 10);
+    ASSERT_TRUE(renderer);
+    // Two pictures named before the first frame: their sizes come from the
+    // files' headers; the first frame draws only the first one.
+    const TextureInfo early = renderer->loadTexture(dir.file("p0.png"));
+    const TextureInfo waiting = renderer->loadTexture(dir.file("p1.png"));
+    EXPECT_EQ(early.width, 6);
+    EXPECT_EQ(waiting.width, 7);
+    EXPECT_EQ(waiting.height, 3);
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->draw(quad(0, 0, 10, 10, Color{}, early.id));
+    renderer->endFrame();
+    // Named after the first frame, while the worker decodes the rest.
+    const TextureInfo late = renderer->loadTexture(dir.file("p2.png"));
+    const TextureInfo later = renderer->loadTexture(dir.file("p3.png"));
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    const TextureInfo all[] = {early, waiting, late, later};
+    for (int i = 0; i < 4; ++i)
+        renderer->draw(quad(static_cast<float>(i) * 10, 0, static_cast<float>(i) * 10 + 10, 10,
+                            Color{}, all[i].id));
+    renderer->endFrame();
+    const PixelImage image = shoot(*renderer, dir);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(image.at(i * 10 + 5, 5), colours[i]) << "picture " << i;
+}
+
+TEST(SdlRenderer, APictureWithAGoodHeaderButADamagedBodyIsLoggedOnceAndDrawsNothing) {
+    test::TempDir dir;
+    const std::string file = dir.file("damaged.png");
+    ASSERT_TRUE(writePng(PixelImage(16, 16, Rgba{255, 255, 255, 255}), file));
+    std::filesystem::resize_file(file, 40);  // the header stays, the pixels go
+    auto renderer = headless(20, 20);
+    ASSERT_TRUE(renderer);
+    LogCapture log;
+    const TextureInfo picture = renderer->loadTexture(file);
+    EXPECT_EQ(picture.width, 16);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame(Color{0, 0, 0, 1});
+        renderer->draw(quad(0, 0, 20, 20, Color{1, 1, 1, 1}, picture.id));
+        renderer->endFrame();
+    }
+    EXPECT_EQ(shoot(*renderer, dir).at(10, 10), (Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(log.contains(file)) << log.text();
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
 }
 
 TEST(SdlRenderer, MissingPictureIsLoggedOnceAndDrawsNothing) {

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include "base/Log.h"
 #include "engine/sdl/Browser.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace koikoi::engine {
@@ -57,6 +60,27 @@ Vec2f pixelSnap(const DrawQuad& q, SDL_Texture* texture) {
     return {std::round(q.v[0].x) - q.v[0].x, std::round(q.v[0].y) - q.v[0].y};
 }
 
+// The size a PNG file's header gives, without decoding it.
+bool pngSize(const std::string& file, int& width, int& height) {
+    std::array<unsigned char, 24> head{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
+    if (!std::equal(head.begin() + 12, head.begin() + 16, "IHDR")) return false;
+    const auto u32 = [&head](int at) {
+        return (static_cast<std::uint32_t>(head[at]) << 24) |
+               (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(head[at + 2]) << 8) |
+               static_cast<std::uint32_t>(head[at + 3]);
+    };
+    const std::uint32_t w = u32(16), h = u32(20);
+    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer() = default;
@@ -67,6 +91,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options)
     if (!opened) return nullptr;
     SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
     self->libs_ = std::make_unique<SdlTextAndImages>();
+    self->decoder_ = std::make_unique<PictureDecoder>();
     self->text_ = std::make_unique<SdlText>(self->renderer_, options.fonts, options.textCache);
     return self;
 }
@@ -148,7 +173,8 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    text_.reset();  // its textures belong to renderer_
+    decoder_.reset();  // its worker stops before SDL does
+    text_.reset();     // its textures belong to renderer_
     for (auto& picture : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -159,20 +185,47 @@ SdlRenderer::~SdlRenderer() {
 TextureInfo SdlRenderer::loadTexture(const std::string& file) {
     if (auto found = picturesByPath_.find(file); found != picturesByPath_.end())
         return found->second ? pictures_[found->second - 1].info : TextureInfo{};
-    TextureId id = 0;
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        pictures_.push_back(Picture{TextureInfo{static_cast<TextureId>(pictures_.size() + 1), surface->w, surface->h},
-                                    texture});
-        id = pictures_.back().info.id;
+    const auto id = static_cast<TextureId>(pictures_.size() + 1);
+    Picture picture;
+    picture.info.id = id;
+    picture.file = file;
+    if (pngSize(file, picture.info.width, picture.info.height)) {
+        picture.decodeIndex = decoder_->add(file);
     } else {
-        logWarning("picture ", file, " could not be loaded (", IMG_GetError(), "); drawing nothing in its place");
+        // Not a PNG header we can read: whatever SDL_image makes of it, now.
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        picture.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        if (!picture.texture) {
+            logWarning("picture ", file, " could not be loaded (", IMG_GetError(),
+                       "); drawing nothing in its place");
+            if (surface) SDL_FreeSurface(surface);
+            picturesByPath_.emplace(file, 0);  // a missing picture is looked for (and logged) once
+            return TextureInfo{};
+        }
+        picture.info.width = surface->w;
+        picture.info.height = surface->h;
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     }
-    if (surface) SDL_FreeSurface(surface);
-    picturesByPath_.emplace(file, id);  // a missing picture is looked for (and logged) once
-    return id ? pictures_[id - 1].info : TextureInfo{};
+    pictures_.push_back(std::move(picture));
+    picturesByPath_.emplace(file, id);
+    return pictures_.back().info;
+}
+
+void SdlRenderer::decodePicture(Picture& picture) {
+    std::string error;
+    if (SDL_Surface* surface = decoder_->take(picture.decodeIndex, error)) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (picture.texture)
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        else
+            error = SDL_GetError();
+    }
+    if (picture.texture) return;
+    picture.broken = true;
+    logWarning("picture ", picture.file, " could not be decoded (", error,
+               "); drawing nothing in its place");
 }
 
 TextMetrics SdlRenderer::measureText(std::string_view text, const FontRequest& font, int wrapWidth) {
@@ -211,7 +264,10 @@ void SdlRenderer::beginFrame(Color clear) {
 SDL_Texture* SdlRenderer::resolve(TextureId id) {
     if (id == 0) return nullptr;
     if (SdlText::isTextId(id)) return text_->texture(id);
-    return id <= pictures_.size() ? pictures_[id - 1].texture : nullptr;
+    if (id > pictures_.size()) return nullptr;
+    Picture& picture = pictures_[id - 1];
+    if (!picture.texture && !picture.broken) decodePicture(picture);
+    return picture.texture;
 }
 
 void SdlRenderer::draw(const DrawQuad& quad) {
@@ -253,12 +309,13 @@ void SdlRenderer::endFrame() {
     flush();
     inFrame_ = false;
     text_->endFrame();
-    if (!window_) {
+    if (window_) {
+        SDL_RenderPresent(renderer_);
+        framePresented_ = true;
+    } else {
         SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
-        return;
     }
-    SDL_RenderPresent(renderer_);
-    framePresented_ = true;
+    decoder_->startWorker();  // the first frame is out: the rest may be decoded now
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {

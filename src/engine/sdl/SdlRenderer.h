@@ -6,6 +6,9 @@
 //     that fails); frames are drawn straight into the window and presented.
 //     A screenshot reads the window's own picture back (the default target).
 //   - headless: a software renderer on a memory surface; needs no display.
+// Pictures are decoded when first drawn, or ahead of that by a worker thread
+// that starts once the first frame is out (PictureDecoder.h): a screen built
+// at start-up but shown later costs the first frame nothing.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +26,7 @@ struct SDL_Vertex;
 
 namespace koikoi::engine {
 
+class PictureDecoder;
 class SdlSubsystems;
 class SdlTextAndImages;
 
@@ -77,9 +81,14 @@ private:
     std::unique_ptr<SdlText> text_;
 
     struct Picture {
-        TextureInfo info;
-        SDL_Texture* texture = nullptr;
+        TextureInfo info;               // the size from the file's header
+        SDL_Texture* texture = nullptr;  // made when first drawn
+        std::size_t decodeIndex = 0;
+        bool broken = false;  // could not be decoded (logged once); draws nothing
+        std::string file;
     };
+    void decodePicture(Picture& picture);
+    std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<std::string, TextureId> picturesByPath_;
     std::vector<Picture> pictures_;  // index = id - 1
 

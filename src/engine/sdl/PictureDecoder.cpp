@@ -1,0 +1,103 @@
+#include "engine/sdl/PictureDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <system_error>
+
+#include "base/Log.h"
+#include "engine/sdl/Browser.h"
+
+namespace koikoi::engine {
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (Item& item : items_)
+        if (item.surface) SDL_FreeSurface(item.surface);
+}
+
+std::size_t PictureDecoder::add(std::string file) {
+    std::size_t index = 0;
+    {
+        std::lock_guard lock(mutex_);
+        items_.emplace_back().file = std::move(file);
+        index = items_.size() - 1;
+    }
+    changed_.notify_all();
+    return index;
+}
+
+void PictureDecoder::startWorker() {
+    if (worker_.joinable() || noThreads_) return;
+    // The browser build has no threads: there every picture waits for its
+    // first draw. So does a system that refuses a thread.
+    if (browser::active()) {
+        noThreads_ = true;
+        return;
+    }
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error& e) {
+        noThreads_ = true;
+        logWarning("no thread to decode pictures ahead (", e.what(),
+                   "); each is decoded when first drawn");
+    }
+}
+
+SDL_Surface* PictureDecoder::load(const std::string& file, std::string& error) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) error = IMG_GetError();  // SDL keeps its error per thread
+    return surface;
+}
+
+void PictureDecoder::work() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        while (next_ < items_.size() && items_[next_].state != State::Queued) ++next_;
+        if (next_ == items_.size()) {
+            changed_.wait(lock);
+            continue;
+        }
+        Item& item = items_[next_];
+        item.state = State::Decoding;
+        const std::string file = item.file;
+        lock.unlock();
+        std::string error;
+        SDL_Surface* surface = load(file, error);
+        lock.lock();
+        item.surface = surface;
+        item.error = std::move(error);
+        item.state = State::Done;
+        changed_.notify_all();
+    }
+}
+
+SDL_Surface* PictureDecoder::take(std::size_t index, std::string& error) {
+    std::unique_lock lock(mutex_);
+    if (index >= items_.size()) return nullptr;
+    Item& item = items_[index];
+    if (item.state == State::Queued) {
+        // Not reached yet: decoded here, and marked so that the worker skips it.
+        item.state = State::Decoding;
+        const std::string file = item.file;
+        lock.unlock();
+        SDL_Surface* surface = load(file, error);
+        lock.lock();
+        item.state = State::Taken;
+        return surface;
+    }
+    changed_.wait(lock, [&item] { return item.state != State::Decoding; });
+    if (item.state == State::Taken) return nullptr;
+    item.state = State::Taken;
+    error = item.error;
+    SDL_Surface* surface = item.surface;
+    item.surface = nullptr;
+    return surface;
+}
+
+}  // namespace koikoi::engine

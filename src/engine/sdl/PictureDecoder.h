@@ -1,0 +1,55 @@
+#pragma once
+// Decodes picture files into surfaces away from the first frame: a screen's
+// pictures are named when it is built, but only decoded when first drawn or,
+// once the worker is started, ahead of time on a thread of their own. A
+// picture wanted before the worker reached it is decoded on the caller's
+// thread; one the worker is decoding is waited for.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct SDL_Surface;
+
+namespace koikoi::engine {
+
+class PictureDecoder {
+  public:
+    PictureDecoder() = default;
+    // Lets the worker finish the picture it is on, then frees what nobody took.
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues a file; the index names it to take().
+    std::size_t add(std::string file);
+    // From now on the queue is decoded in the background (later calls do nothing).
+    void startWorker();
+    bool workerStarted() const { return worker_.joinable(); }
+    // The decoded picture, owned by the caller from now on; nullptr (with
+    // `error` set) when the file could not be decoded. Each index once.
+    SDL_Surface* take(std::size_t index, std::string& error);
+
+  private:
+    enum class State { Queued, Decoding, Done, Taken };
+    struct Item {
+        std::string file;
+        State state = State::Queued;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static SDL_Surface* load(const std::string& file, std::string& error);
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;  // a deque keeps items in place as it grows
+    std::size_t next_ = 0;    // the worker's place in the queue
+    bool stop_ = false;
+    bool noThreads_ = false;  // the worker could not be started: all on demand
+    std::thread worker_;
+};
+
+}  // namespace koikoi::engine
