@@ -11,8 +11,9 @@ machine weighs on all of them alike, and prints min / median per column:
   - launch -> first frame (from the start of main, as both programs log it)
     in the window and headless (a screenshot run at game time 0);
   - peak RSS of a title session in the window and headless, of the waiting
-    table in the window, and of a whole 12-round computer match (headless,
-    virtual time).
+    table in the window, of a whole 12-round computer match (headless,
+    virtual time: nothing is drawn, so no picture is decoded) and of 20 s of
+    computer play at full speed in the window (every picture drawn).
 
 Usage:
   tools/footprint.py --game build/koikoi --floor build/bench/koikoi_floor \\
@@ -117,10 +118,10 @@ def first_frame_ms(output):
     return float(m.group(1)) if m else float("nan")
 
 
-def window_run(program, xvfb, size, screen, settle, sample, tap=None):
+def window_run(program, xvfb, size, screen, settle, sample, tap=None, extra=()):
     """Idle CPU % and peak RSS of a window left alone after `settle` s."""
     log = open(os.path.join(TMP, "window.log"), "w+")
-    proc = subprocess.Popen(program.command(size, screen=screen), env=env_for(xvfb.env()),
+    proc = subprocess.Popen(program.command(size, screen=screen, extra=extra), env=env_for(xvfb.env()),
                             stdout=log, stderr=subprocess.STDOUT)
     try:
         if tap and not program.floor:
@@ -180,13 +181,14 @@ FIGURES = [
     ("peak RSS, table (window, MiB)", "MiB"),
     ("peak RSS, title (headless, MiB)", "MiB"),
     ("peak RSS, whole match (headless, MiB)", "MiB"),
+    ("peak RSS, 20 s of computer play at full speed (window, MiB)", "MiB"),
 ]
 
 
 def one_run(program, xvfb, size):
     title_cpu, title_rss, window_ms = window_run(program, xvfb, size, "title", settle=4, sample=5)
     if program.floor:
-        choice_cpu, turn_cpu, table_rss = float("nan"), float("nan"), float("nan")
+        choice_cpu, turn_cpu, table_rss, play_rss = (float("nan"),) * 4
     else:
         # The first round opens on the dealer choice, waiting for a tap; a tap
         # on the left card deals, and after the deal (and the computer's turn,
@@ -194,8 +196,11 @@ def one_run(program, xvfb, size):
         choice_cpu, _, _ = window_run(program, xvfb, size, "table", settle=6, sample=5)
         turn_cpu, table_rss, _ = window_run(program, xvfb, size, "table", settle=14, sample=5,
                                             tap=(4, 0.30, 0.44))
+        # Rounds in fast succession: every picture of a match gets drawn.
+        _, play_rss, _ = window_run(program, xvfb, size, "table", settle=19, sample=1,
+                                    extra=["--fast", "--autoplay", "--seed", "7"])
     return [title_cpu, choice_cpu, turn_cpu, window_ms, headless_first_frame(program, size), title_rss,
-            table_rss, headless_title_rss(program, size), match_rss(program, size)]
+            table_rss, headless_title_rss(program, size), match_rss(program, size), play_rss]
 
 
 def summary(values):
