@@ -16,10 +16,25 @@
 //
 // A Match is a plain value: copying it copies the whole state, the random
 // source included, so a copy can be played forward (a search, a what-if)
-// without touching the original; with no listener it allocates little more
-// than the copy itself. `observe(seat)` (rules/Observation.h) gives what one
-// seat can see and nothing else. `writeMatchText` / `readMatchText`
-// (rules/MatchText.h) save and restore it exactly.
+// without touching the original; a copy tells no listener, and with no
+// listener a command allocates little. `observe(match, seat)` and
+// `determinize` (rules/Observation.h) give what one seat can see and build a
+// match from that; `writeMatchText` / `readMatchText` (rules/MatchText.h)
+// save and restore a match exactly; `decide` / `playToEnd`
+// (rules/Autoplay.h) let the computer's rules play a seat.
+//
+// A typical driver:
+//     Match m(seed);
+//     m.newMatch(rules, computerLevel);          // phase dealerPick
+//     while (m.phase() != Phase::matchOver) {
+//         switch (m.phase()) {                   // the seat m.actor() decides
+//             case Phase::play: m.playCard(card); break;
+//             case Phase::choosePile: m.choosePile(m.pendingChoice().piles[0]); break;
+//             case Phase::koikoi: m.answerKoiKoi(false); break;
+//             case Phase::roundOver: m.nextRound(); break;
+//             …
+//         }
+//     }
 #include <array>
 #include <cstdint>
 #include <span>
