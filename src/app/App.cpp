@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +89,14 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     if (options.version) {
         std::printf("%s\n", versionLine(build).c_str());
         return 0;
+    }
+    // A folder named on the command line is a mistake in the command, not a
+    // damaged preference file: it is refused and left where it is.
+    if (std::error_code ec;
+        !options.prefsFile.empty() && std::filesystem::is_directory(options.prefsFile, ec)) {
+        std::fprintf(stderr, "koikoi: --prefs needs a file name, and %s is a folder\n",
+                     options.prefsFile.c_str());
+        return 2;
     }
 
     if (options.simulate > 0) return runSimulation(options, chooseSeed(options));

@@ -1,10 +1,11 @@
 #include "app/Options.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace koikoi::app {
 namespace {
@@ -41,15 +42,47 @@ bool parseSeed(const std::string& text, AppOptions& o) {
 // step no longer moves a double clock, and the run would never reach the moment.
 constexpr double kLatestScreenshotSeconds = 24 * 60 * 60;
 
+// Plain decimal only ("30", "2.5"): no sign, spaces, exponent or hex.
+bool isPlainDecimal(const std::string& text) {
+    const auto dot = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view whole(text);
+    if (dot == std::string::npos) return digits(whole);
+    return digits(whole.substr(0, dot)) && digits(whole.substr(dot + 1));
+}
+
 bool parseSeconds(const std::string& text, AppOptions& o) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 ||
-        value > kLatestScreenshotSeconds)
+    if (!isPlainDecimal(text)) return false;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value > kLatestScreenshotSeconds)
         return false;
     o.screenshotAt = value;
     return true;
+}
+
+// The spellings --language takes: the four text files' names, and their
+// locale codes in any letter case with '-' or '_'.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kLanguages{{
+    {"ja", "Japanese"},
+    {"en", "English"},
+    {"zh-cn", "ChineseSimplified"},
+    {"zh-tw", "ChineseTraditional"},
+}};
+
+bool parseLanguage(const std::string& text, AppOptions& o) {
+    std::string code;
+    for (char c : text)
+        code += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [short_, name] : kLanguages) {
+        if (text == name || code == short_) {
+            o.language = text;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool parseSet(const std::string& text, AppOptions& o) {
@@ -72,7 +105,10 @@ struct ValueOption {
 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> table = {
-        {"--language", {"a language name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.language); }}},
+        {"--language",
+         {"a language name (ja, en, zh-CN, zh-TW, Japanese, English, ChineseSimplified or "
+          "ChineseTraditional)",
+          parseLanguage}},
         {"--size", {"WIDTHxHEIGHT in pixels, e.g. 540x960", parseSize}},
         {"--prefs", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.prefsFile); }}},
         {"--seed", {"a non-negative integer", parseSeed}},
@@ -149,9 +185,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
     return "usage: koikoi [options]\n"
-           "  --language NAME      use this language instead of the system's (ja, en, zh-CN, zh-TW,\n"
+           "  --language NAME      use this language instead of the system's (ja, en, zh-CN, "
+           "zh-TW,\n"
            "                       or Japanese, English, ChineseSimplified, ChineseTraditional)\n"
-           "  --size WxH           window (or off-screen) size in pixels; default: fit the display\n"
+           "  --size WxH           window (or off-screen) size in pixels; default: fit the "
+           "display\n"
            "  --prefs FILE         preference file; default: the per-user preference folder\n"
            "  --seed N             seed the game's random draws (deals are then repeatable)\n"
            "  --headless           run without a window\n"

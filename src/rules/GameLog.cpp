@@ -1,6 +1,10 @@
 #include "rules/GameLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "base/Log.h"
 
 namespace koikoi::match {
 
@@ -53,8 +57,15 @@ std::string GameLog::begin(double t, const char* event) const {
 
 void GameLog::end(std::string& line) {
     line += "}\n";
+    if (failed_) return;
     out_ << line;
     out_.flush();
+    if (!out_) {
+        // A full disk or a closed pipe: said once, and the game plays on.
+        failed_ = true;
+        logError("the event log could not be written (", std::strerror(errno),
+                 "); later events are not logged");
+    }
 }
 
 void GameLog::matchStart(double t, int rounds, int computerLevel) {

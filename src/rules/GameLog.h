@@ -48,6 +48,7 @@ private:
     void end(std::string& line);
 
     std::ostream& out_;
+    bool failed_ = false;  // a write failed; the log stops there
 };
 
 // "0x31" for 0x31.

@@ -39,6 +39,13 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string_view cutToUtf8(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // Back off continuation bytes so the cut falls between characters.
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 LocalizationTable parseLocalizationText(std::string_view content, std::string_view name) {
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
@@ -78,6 +85,11 @@ LocalizationTable parseLocalizationText(std::string_view content, std::string_vi
             logWarning("text ", name, " line ", lineNumber, ": second '=' in \"", key,
                        "\", text after it dropped");
             text = text.substr(0, second);
+        }
+        if (text.size() > kMaxTextBytes) {
+            logWarning("text ", name, " line ", lineNumber, ": \"", key, "\" is longer than ",
+                       kMaxTextBytes, " bytes, cut there");
+            text = cutToUtf8(text, kMaxTextBytes);
         }
         if (!table.emplace(std::string(key), std::string(text)).second)
             logWarning("text ", name, " line ", lineNumber, ": repeated key \"", key,

@@ -8,6 +8,9 @@
 
 namespace koikoi::screens {
 
+// Our longest text is a few hundred bytes.
+inline constexpr std::size_t kMaxTextBytes = 2048;
+
 using LocalizationTable = std::map<std::string, std::string, std::less<>>;
 
 // Rules, in order:
@@ -17,9 +20,16 @@ using LocalizationTable = std::map<std::string, std::string, std::less<>>;
 //   up to a second '=' (the rest of such a line is dropped, with a log line);
 // - keys are case-sensitive and nothing else is trimmed;
 // - a line without '=', with an empty key or with invalid UTF-8 is skipped;
-// - an empty line is skipped; a repeated key keeps its first text.
+// - an empty line is skipped; a repeated key keeps its first text;
+// - a text longer than kMaxTextBytes is cut there (at a character boundary),
+//   with a log line: no label has use for more, and rendering a huge text
+//   would stall the game.
 // `name` only labels the log lines.
 LocalizationTable parseLocalizationText(std::string_view content, std::string_view name);
+
+// The longest start of text within `bytes` that does not split a UTF-8
+// character (text is assumed valid).
+std::string_view cutToUtf8(std::string_view text, std::size_t bytes);
 
 // True when text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool isValidUtf8(std::string_view text);

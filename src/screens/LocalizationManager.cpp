@@ -146,17 +146,29 @@ LocalizationManager::~LocalizationManager() = default;
 
 void LocalizationManager::load() {
     dic_.clear();
+    fallback_.clear();
+    reportedMissing_.clear();
     std::optional<std::string> content = reader_ ? reader_(language_) : std::nullopt;
-    if (!content) {
-        logError("text resource ", language_, " is missing: every localized text is empty");
-        return;
-    }
-    dic_ = parseLocalizationText(*content, language_);
+    if (content)
+        dic_ = parseLocalizationText(*content, language_);
+    else
+        logError("text resource ", language_, " is missing: texts fall back to English");
+    if (language_ == english) return;
+    const std::string fallbackName(english);
+    if (std::optional<std::string> english = reader_ ? reader_(fallbackName) : std::nullopt)
+        fallback_ = parseLocalizationText(*english, fallbackName);
 }
 
 std::string LocalizationManager::GetValue(std::string_view key) const {
-    const std::string* text = find(key);
-    return text ? *text : std::string();
+    if (const std::string* text = find(key)) return *text;
+    // A blank key is a label's placeholder before its text is chosen.
+    if (key.find_first_not_of(' ') == std::string_view::npos) return {};
+    const auto english = fallback_.find(key);
+    const bool fallsBack = english != fallback_.end();
+    if (reportedMissing_.emplace(key).second)
+        logWarning("text ", language_, " has no \"", key, "\"; showing ",
+                   fallsBack ? "the English text" : "the key itself");
+    return fallsBack ? english->second : std::string(key);
 }
 
 const std::string* LocalizationManager::find(std::string_view key) const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -81,9 +82,11 @@ public:
     const std::string& language() const { return language_; }
     engine::Script script() const { return scriptFor(language_); }
 
-    // The text of a key, or the empty text when the key is absent.
+    // The text of a key. A key the language lacks is logged once and shows
+    // its English text, or else the key itself, so no label is ever blank.
     std::string GetValue(std::string_view key) const;
-    // The text of a key, or nullptr when absent (for callers that must tell).
+    // The text of a key in this language's own file, or nullptr when absent
+    // (for callers that must tell).
     const std::string* find(std::string_view key) const;
     std::size_t size() const { return dic_.size(); }
 
@@ -99,6 +102,8 @@ private:
     engine::UiSystem* ui_ = nullptr;
     std::string language_;
     LocalizationTable dic_;
+    LocalizationTable fallback_;  // English, for keys another language lacks
+    mutable std::set<std::string, std::less<>> reportedMissing_;
     std::shared_ptr<LanguageSubscription::Listeners> listeners_;
 };
 

@@ -8,6 +8,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
+#include "screens/StoreLink.h"
 #include "screens/UiBuild.h"
 #include "storage/Settings.h"
 #include "table/NotchManager.h"
@@ -224,6 +225,8 @@ void TableScreen::setShown(bool shown) {
 
 void TableScreen::onLoaded() { game_->match().onLoaded(); }
 
-void TableScreen::onFiveStar() { engine_.platform().openUrl(prefs_.getText(kStoreUrlKey, kDefaultStoreUrl)); }
+void TableScreen::onFiveStar() {
+    openStorePage(engine_.platform(), prefs_);
+}
 
 }  // namespace koikoi::screens

@@ -17,11 +17,6 @@
 
 namespace koikoi::screens {
 
-// The store page the rating dialog's five-star answer opens; a setting, so
-// another store can be named without a new build.
-inline constexpr const char* kStoreUrlKey = "store_url";
-inline constexpr const char* kDefaultStoreUrl = "https://apps.example.com/koikoi";
-
 class TableScreen : public Screen {
   public:
     TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host);

@@ -1,17 +1,13 @@
 #include "storage/MemoryPrefs.h"
 
-#include <charconv>
+#include "storage/DecimalText.h"
 
 namespace koikoi {
 
 int MapPrefs::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const std::string& text = it->second;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return defaultValue;
-    return value;
+    return parseIntText(it->second).value_or(defaultValue);
 }
 
 void MapPrefs::setInt(const std::string& key, int value) {

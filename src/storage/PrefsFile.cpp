@@ -1,28 +1,51 @@
 #include "storage/PrefsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "base/Log.h"
+#include "storage/DecimalText.h"
+#include "storage/Statistics.h"
 
 namespace koikoi {
 namespace {
 
 constexpr const char* kHeader = "koikoi-prefs 1";
 
-enum class ReadResult { Ok, Missing, Failed };
+// A preference file is a few hundred bytes; anything much larger is not one,
+// and reading it whole would cost its size in memory.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+// Links are followed this many times at most (a loop of links ends here).
+constexpr int kMaxLinkHops = 16;
+
+enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
 
 ReadResult readWholeFile(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe planted at the path cannot stall the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         error = std::strerror(errno);
         return ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotAFile;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return ReadResult::TooLarge;
     }
     char buffer[8192];
     for (;;) {
@@ -35,9 +58,27 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::string&
             return ReadResult::Failed;
         }
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > kMaxFileBytes) {  // it grew while being read
+            ::close(fd);
+            return ReadResult::TooLarge;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+// The file a chain of links ends at, so that saves go to the link's target and
+// the link stays a link. A path that is not a link is returned as it is.
+std::string followLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(current, ec); ++hop) {
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -51,6 +92,39 @@ bool writeAll(int fd, const std::string& data) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Writes data to a file that must not exist yet (never through a link); a
+// file left half-written is removed. The error text when it fails.
+std::optional<std::string> writeNewFile(const std::string& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return std::nullopt;
+    ::unlink(path.c_str());
+    return std::string(std::strerror(written ? errno : writeErrno));
+}
+
+// Temporary files a crash left between writing and renaming: ours when they
+// are plain files of this user named "<file>.tmp" or "<file>.tmp-XXXXXX".
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp";
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != prefix && !(name.size() == prefix.size() + 7 && name.starts_with(prefix + "-")))
+            continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlink(it->path().c_str());
+    }
 }
 
 void syncFolderOf(const std::string& path) {
@@ -127,7 +201,8 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
     return true;
 }
 
-PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) {
+PrefsFile::PrefsFile(std::string path) : path_(followLinks(path)) {
+    if (path_ != path) logInfo("preferences: ", path, " is a link; reading and saving ", path_);
     load();
 }
 
@@ -157,14 +232,36 @@ void PrefsFile::load() {
         case ReadResult::Missing:
             logInfo("preferences: no file at ", path_, " yet; starting on defaults");
             return;
+        case ReadResult::NotAFile:
+            // A folder or a device is nobody's damaged preference file: it is
+            // neither moved nor replaced.
+            logError("preferences: ", path_,
+                     " is not a regular file; starting on defaults and not saving");
+            blocked_ = true;
+            return;
+        case ReadResult::TooLarge:
+            logError("preferences: ", path_, " is larger than ", kMaxFileBytes,
+                     " bytes, so it is not a preference file; starting on defaults");
+            if (!keepAside(nullptr)) blocked_ = true;
+            return;
         case ReadResult::Failed:
             logError("preferences: cannot read ", path_, " (", error, "); starting on defaults");
-            if (!keepAside(false)) blocked_ = true;
+            if (!keepAside(nullptr)) blocked_ = true;
             return;
         case ReadResult::Ok:
             break;
     }
+    removeStaleTemporaries(path_);
     parse(content);
+}
+
+bool PrefsFile::acceptable(const std::string& key, const std::string& value) {
+    static const std::set<std::string, std::less<>> counters = [] {
+        std::set<std::string, std::less<>> keys(kStatisticsKeys.begin(), kStatisticsKeys.end());
+        keys.insert(kRateCount);
+        return keys;
+    }();
+    return !counters.count(key) || parseCounterText(value).has_value();
 }
 
 void PrefsFile::parse(const std::string& content) {
@@ -173,7 +270,7 @@ void PrefsFile::parse(const std::string& content) {
     if (!header.empty() && header.back() == '\r') header.pop_back();
     if (header != kHeader) {
         logError("preferences: ", path_, " is damaged (no header line); starting on defaults");
-        if (!keepAside(false)) blocked_ = true;
+        if (!keepAside(nullptr)) blocked_ = true;
         return;
     }
     int skipped = 0;
@@ -195,27 +292,40 @@ void PrefsFile::parse(const std::string& content) {
             ++skipped;
             continue;
         }
+        if (!acceptable(key, value)) {
+            logWarning("preferences: skipped line ", lineNumber, " of ", path_, ": counter ", key,
+                       " holds '", value, "', not a whole number from 0 up");
+            ++skipped;
+            continue;
+        }
         values_[key] = value;
     }
     if (skipped == 0) return;
     // With the original kept aside, the cleaned store is written back at the
     // next flush, so the same lines are not copied aside again at every start.
-    if (keepAside(true)) dirty_ = true;
-    else blocked_ = true;
+    if (keepAside(&content))
+        dirty_ = true;
+    else
+        blocked_ = true;
 }
 
-bool PrefsFile::keepAside(bool copy) {
+bool PrefsFile::keepAside(const std::string* copy) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::string target = path_ + ".damaged";
     for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n)
         target = path_ + ".damaged." + std::to_string(n);
-    if (copy)
-        fs::copy_file(path_, target, fs::copy_options::none, ec);
-    else
+    // A copy is written from the bytes just read rather than copied on disk,
+    // so a failed copy can be removed and never leaves a stub behind.
+    std::string error;
+    if (copy) {
+        error = writeNewFile(target, *copy).value_or("");
+    } else {
         fs::rename(path_, target, ec);
-    if (ec) {
-        logError("preferences: could not keep ", path_, " aside as ", target, " (", ec.message(),
+        if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
+        logError("preferences: could not keep ", path_, " aside as ", target, " (", error,
                  "); it will not be written over");
         return false;
     }
@@ -224,9 +334,18 @@ bool PrefsFile::keepAside(bool copy) {
     return true;
 }
 
+void PrefsFile::reportFailure(const std::string& message) {
+    // A failing save is retried at every flush; saying so once is enough
+    // until the reason changes.
+    if (message == lastFailure_) return;
+    lastFailure_ = message;
+    logError(message);
+}
+
 bool PrefsFile::flush() {
     if (blocked_) {
-        logError("preferences: not writing ", path_, ": its old content could not be kept aside");
+        reportFailure("preferences: not writing " + path_ +
+                      ": its old content could not be kept aside");
         return false;
     }
     if (!dirty_) return true;
@@ -238,23 +357,27 @@ bool PrefsFile::flush() {
         data += escape(value);
         data += '\n';
     }
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh name made with O_EXCL: nothing planted in the folder beforehand,
+    // a link least of all, is ever opened or written through.
+    std::string temp = path_ + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        logError("preferences: cannot write ", temp, " (", std::strerror(errno), ")");
+        reportFailure("preferences: cannot write a temporary file beside " + path_ + " (" +
+                      std::strerror(errno) + ")");
         return false;
     }
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), path_.c_str()) != 0) {
-        logError("preferences: saving ", path_, " failed (",
-                 std::strerror(written ? errno : writeErrno), "); the old file is unchanged");
+        reportFailure("preferences: saving " + path_ + " failed (" +
+                      std::strerror(written ? errno : writeErrno) + "); the old file is unchanged");
         ::unlink(temp.c_str());
         return false;
     }
     syncFolderOf(path_);
     dirty_ = false;
+    lastFailure_.clear();
     if (onSaved_) onSaved_();
     return true;
 }

@@ -8,15 +8,22 @@
 // written "\\", an equals sign "\=", and every control byte (newline, CR,
 // tab, ...) as "\xHH". Blank lines are ignored.
 //
-// Safety: flush() writes the whole store to "<path>.tmp", syncs it, renames it
-// over the file and syncs the folder, so a crash leaves the old or the new file,
-// never a mix. A file that cannot be read or lacks the header line is renamed
-// aside to "<path>.damaged" (or ".damaged.2", ".damaged.3", ... if taken), logged,
-// and the store starts empty, that is, on every default. A malformed line is
-// logged and skipped while the others are kept, a copy of the file as it
+// Safety: flush() writes the whole store to a new temporary file beside it
+// ("<path>.tmp-XXXXXX", created exclusively, so nothing planted there is
+// written through), syncs it, renames it over the file and syncs the folder,
+// so a crash leaves the old or the new file, never a mix. A path that is a
+// link is followed once at the start: saves go to the link's target.
+//
+// A file that cannot be read, lacks the header line or is larger than 1 MB is
+// renamed aside to "<path>.damaged" (or ".damaged.2", ".damaged.3", ... if
+// taken), logged, and the store starts empty, that is, on every default. A
+// malformed line (a counter that is not a whole number from 0 up among them)
+// is logged and skipped while the others are kept, a copy of the file as it
 // was is kept aside the same way, and the cleaned store is written back at the
-// next flush. A file that could not be kept aside is never
-// written over: flush() then fails with a log line.
+// next flush. A file that could not be kept aside, and anything at the path
+// that is not a regular file (a folder, a device), is never written over:
+// flush() then fails with a log line. A failing save is logged once until
+// its reason changes.
 #include <functional>
 #include <string>
 
@@ -51,13 +58,19 @@ class PrefsFile : public MapPrefs {
   private:
     void load();
     void parse(const std::string& content);
-    // Renames (or copies) the file aside; false when it could not.
-    bool keepAside(bool copy);
+    // Renames the file aside, or with `copy` writes those bytes beside it;
+    // false when it could not.
+    bool keepAside(const std::string* copy);
+    // False for a value its key cannot hold (a counter that is not a whole
+    // number from 0 up).
+    static bool acceptable(const std::string& key, const std::string& value);
+    void reportFailure(const std::string& message);
 
     std::string path_;
     std::string asidePath_;
     bool dirty_ = false;
-    bool blocked_ = false;  // the file on disk must not be replaced
+    bool blocked_ = false;     // the file on disk must not be replaced
+    std::string lastFailure_;  // the save failure last logged
     std::function<void()> onSaved_;
 };
 

@@ -21,19 +21,18 @@ void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const Pla
     if (winner != 0) {
         streaks.winCount = 0;
         prefs.setInt(GameInfo::kCurWinCount, 0);
-        ++streaks.loseCount;
+        streaks.loseCount = saturatingAdd(streaks.loseCount, 1);
         recordMax(prefs, GameInfo::kLoseStreak, streaks.loseCount);
         prefs.setInt(GameInfo::kCurLoseCount, streaks.loseCount);
     } else {
         streaks.loseCount = 0;
         prefs.setInt(GameInfo::kCurLoseCount, 0);
-        ++streaks.winCount;
+        streaks.winCount = saturatingAdd(streaks.winCount, 1);
         recordAddOne(prefs, GameInfo::kWinCount);
         recordMax(prefs, GameInfo::kWinStreak, streaks.winCount);
         prefs.setInt(GameInfo::kCurWinCount, streaks.winCount);
     }
-    prefs.setInt(GameInfo::kKoiKoiCount,
-                 prefs.getInt(GameInfo::kKoiKoiCount, 0) + winnerPlayer.koikoiCount);
+    recordAdd(prefs, GameInfo::kKoiKoiCount, winnerPlayer.koikoiCount);
 
     const auto count = [&prefs](int yaku) { recordAddOne(prefs, yakuFact(yaku).statisticsKey); };
     if (const int lights = cards::lightYakuOf(human); lights >= 0) count(lights);
@@ -59,7 +58,7 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
 
     if (humanWon) {
         recordMax(prefs, GameInfo::kScore, total);
-        prefs.setInt(GameInfo::kGainScore, prefs.getInt(GameInfo::kGainScore, 0) + total);
+        recordAdd(prefs, GameInfo::kGainScore, total);
     }
     Booking booking;
     booking.rounds = rounds;
@@ -69,15 +68,15 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
         int matchPoints = 0;
         for (int i = 0; i < gameCount; ++i)
             if (scoreHistory[static_cast<std::size_t>(i)] > 0)
-                matchPoints += scoreHistory[static_cast<std::size_t>(i)];
+                matchPoints = saturatingAdd(matchPoints, scoreHistory[static_cast<std::size_t>(i)]);
         recordMax(prefs, GameInfo::kTotalScore, matchPoints);
     }
     return booking;
 }
 
 bool countSheetForRating(Prefs& prefs, bool humanWon) {
-    const int sheets = prefs.getInt(kRateCount, 0) + 1;
-    prefs.setInt(kRateCount, sheets);
+    recordAddOne(prefs, kRateCount);
+    const int sheets = prefs.getInt(kRateCount, 0);
     if (sheets < 31 || !humanWon || readBoolSetting(prefs, kHaveReview, false)) return false;
     prefs.setText(kHaveReview, "True");
     return true;

@@ -1,7 +1,7 @@
 #include "storage/Settings.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "base/Log.h"
 #include "rules/ComputerLevel.h"
@@ -36,16 +36,6 @@ std::optional<bool> parseBoolText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> parseIntText(std::string_view text) {
-    text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
 bool readBoolSetting(const Prefs& prefs, const char* key, bool defaultValue) {
     const std::string text = prefs.getText(key, defaultValue ? "True" : "False");
     if (auto value = parseBoolText(text)) return *value;
@@ -71,7 +61,12 @@ void writeIntSetting(Prefs& prefs, const char* key, int value) {
 }
 
 void recordAddOne(Prefs& prefs, const char* key) {
-    prefs.setInt(key, prefs.getInt(key, 0) + 1);
+    recordAdd(prefs, key, 1);
+}
+
+void recordAdd(Prefs& prefs, const char* key, int amount) {
+    const int sum = saturatingAdd(std::max(prefs.getInt(key, 0), 0), std::max(amount, 0));
+    prefs.setInt(key, sum);
 }
 
 void recordMax(Prefs& prefs, const char* key, int value) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "rules/HouseRules.h"
+#include "storage/DecimalText.h"
 #include "storage/Keys.h"
 #include "storage/Prefs.h"
 
@@ -14,8 +15,6 @@ namespace koikoi {
 
 // "true"/"false" in any letter case, surrounding white space ignored.
 std::optional<bool> parseBoolText(std::string_view text);
-// A decimal integer (optional sign), surrounding white space ignored.
-std::optional<int> parseIntText(std::string_view text);
 
 // A boolean setting read with its default text; text that is not a boolean
 // reads as the default (with a log line).
@@ -39,8 +38,10 @@ int readMatchRounds(const Prefs& prefs);
 // without a flush; true if it did.
 bool repairComputerLevel(Prefs& prefs);
 
-// Adds one to a counter (no flush).
+// Adds one to a counter (no flush). Counters stop at the largest int.
 void recordAddOne(Prefs& prefs, const char* key);
+// Adds a non-negative amount to a counter, the same way.
+void recordAdd(Prefs& prefs, const char* key, int amount);
 // Replaces a counter when `value` is larger (no flush).
 void recordMax(Prefs& prefs, const char* key, int value);
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <regex>
 #include <regex>
 #include <sstream>
 
@@ -143,6 +143,50 @@ TEST(Binary, SimulateLogsWhatTheHeadlessAutoplayTableLogs) {
         EXPECT_NE(table.find("\"match_end\""), std::string::npos) << c.seed;
         EXPECT_EQ(std::regex_replace(slurp(dir.file("sim.jsonl")), time, ""), table) << c.seed;
     }
+}
+
+// Failures a script must be able to see: each run ends with the status the
+// README gives (1: could not do it, 2: bad command line) and says why.
+TEST(Binary, ExitStatusTellsTheTruth) {
+    test::TempDir dir;
+    const std::string folder = dir.file("a-folder");
+    std::filesystem::create_directories(folder);
+    const std::string engineShot =
+        "--headless --screen engine --prefs " + dir.file("p.txt") + " --screenshot ";
+    struct Case {
+        std::string args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"--headless --screen engine --prefs " + folder, 2, "is a folder"},
+        {engineShot + "/dev/full", 1, "cannot write the screenshot /dev/full"},
+        {engineShot + dir.file("no-such-folder/shot.png"), 1, "cannot write the screenshot"},
+        {engineShot + dir.file("s.png") + " --language Klingon", 2,
+         "--language needs a language name"},
+        {engineShot + dir.file("s.png") + " --at 0x10", 2, "--at needs"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+    // The folder is left where it was, not renamed aside as a damaged file.
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".damaged"));
+}
+
+// An event log that cannot be written is said once, and the match still plays out.
+TEST(Binary, AnUnwritableEventLogIsReportedOnce) {
+    test::TempDir dir;
+    const Outcome r = run(
+        dir, "--headless --fast --autoplay --screen table --seed 3 --set select_month=0 --prefs " +
+                 dir.file("p.txt") + " --log /dev/full");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::size_t count = 0;
+    for (std::size_t at = 0;
+         (at = r.err.find("event log could not be written", at)) != std::string::npos; ++at)
+        ++count;
+    EXPECT_EQ(count, 1u) << r.err;
 }
 
 TEST(Binary, WithoutADisplayItSaysToUseHeadless) {

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/Log.h"
 #include "engine/sdl/PixelImage.h"
+#include "engine/sdl/PngFiles.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace koikoi::engine {
@@ -176,6 +179,47 @@ TEST(SdlRenderer, BadSizesAndUnwritableScreenshotsFailCleanly) {
     renderer->endFrame();
     EXPECT_FALSE(renderer->saveScreenshot("/nonexistent-folder/shot.png"));
     EXPECT_TRUE(log.contains("screenshot"));
+}
+
+// A screenshot counts as written only when every byte reached the file.
+TEST(SdlRenderer, AScreenshotThatDidNotReachTheDiskFails) {
+    test::TempDir dir;
+    auto renderer = headless(64, 64);
+    ASSERT_TRUE(renderer);
+    renderer->beginFrame(Color{0.2f, 0.4f, 0.6f, 1});
+    renderer->endFrame();
+    LogCapture log;
+    EXPECT_FALSE(renderer->saveScreenshot("/dev/full"));
+    EXPECT_TRUE(log.contains("cannot write the screenshot /dev/full")) << log.text();
+    {
+        test::FileSizeLimit full(16);  // as if the disk filled up while writing
+        EXPECT_FALSE(renderer->saveScreenshot(dir.file("shot.png")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png"))) << "no cut-off picture is left";
+    EXPECT_TRUE(renderer->saveScreenshot(dir.file("shot.png")));
+    EXPECT_EQ(readPng(dir.file("shot.png"))->width, 64);
+}
+
+// Our pictures come from our own build; one far larger than any of them is
+// refused from its header, before its pixels would cost gigabytes.
+TEST(SdlRenderer, PicturesTooLargeToBeOursAreRefused) {
+    test::TempDir dir;
+    // A PNG header claiming 20000 x 20000 (the rest of such a file would
+    // compress to a megabyte or so).
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    std::ofstream(dir.file("huge.png"), std::ios::binary) << header << std::string(64, '\0');
+    ASSERT_TRUE(
+        writePng(PixelImage(kMaxPictureSide + 1, 1, Rgba{9, 9, 9, 255}), dir.file("wide.png")));
+    ASSERT_TRUE(
+        writePng(PixelImage(kMaxPictureSide, 2, Rgba{9, 9, 9, 255}), dir.file("widest.png")));
+    auto renderer = headless(20, 20);
+    ASSERT_TRUE(renderer);
+    for (const char* name : {"huge.png", "wide.png"}) {
+        LogCapture log;
+        EXPECT_EQ(renderer->loadTexture(dir.file(name)).id, 0u) << name;
+        EXPECT_TRUE(log.contains("larger than a picture may be")) << name << ": " << log.text();
+    }
+    EXPECT_EQ(renderer->loadTexture(dir.file("widest.png")).width, kMaxPictureSide);
 }
 
 }  // namespace

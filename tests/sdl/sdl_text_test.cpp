@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/Log.h"
+#include "engine/TextBounds.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/PixelImage.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -249,7 +250,38 @@ TEST(SdlText, AMissingFontIsLoggedAndDrawsNoText) {
     EXPECT_TRUE(log.contains("Noto Sans CJK JP")) << log.text();
     EXPECT_TRUE(log.contains("fonts-noto-cjk")) << log.text();
     renderer->measureText("other", font(Script::Japanese, 32));
-    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << "logged once: " << log.text();
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1)
+        << "logged once: " << log.text();
+}
+
+// A text from a damaged file can be millions of characters or lines; the
+// renderer gets only the start of it, so no label stalls the game or makes a
+// picture taller than any screen.
+TEST(SdlText, AHugeTextIsCutBeforeItIsRendered) {
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    std::string manyLines;
+    for (int i = 0; i < 5000; ++i) manyLines += "line\n";
+    std::string longLine;
+    for (int i = 0; i < 1000000; ++i) longLine += "花";
+    const FontRequest f = font(Script::Japanese, 20);
+    const int lineHeight = renderer->measureText("花", f, 0).height;
+    {
+        LogCapture log;
+        const TextMetrics m = renderer->measureText(manyLines, f, 200);
+        EXPECT_GT(m.height, 0);
+        EXPECT_LE(m.height, (kMaxRenderedLines + 1) * lineHeight);
+        EXPECT_TRUE(log.contains("is cut to")) << log.text();
+    }
+    LogCapture log;
+    const std::string_view start = renderableText(longLine);
+    EXPECT_LE(start.size(), kMaxRenderedTextBytes);
+    EXPECT_EQ(start.size() % 3, 0u) << "never cut inside a character";
+    const TextMetrics whole = renderer->measureText(longLine, f, 200);
+    EXPECT_TRUE(log.contains("is cut to")) << log.text();
+    const TextMetrics cut = renderer->measureText(start, f, 200);
+    EXPECT_EQ(whole.width, cut.width);
+    EXPECT_EQ(whole.height, cut.height);
 }
 
 }  // namespace

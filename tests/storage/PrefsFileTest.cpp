@@ -4,52 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "base/Log.h"
+#include "storage/PrefsFileFixture.h"
 
 namespace koikoi {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A fresh folder per test, removed afterwards.
-class PrefsFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("koikoi-prefs-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / "prefs.txt").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
-    void write(const std::string& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-    std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> files() {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-    std::string path_;
-};
 
 TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
     const std::vector<std::pair<std::string, std::string>> entries = {
@@ -66,13 +25,13 @@ TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
         LogCapture log;
         PrefsFile prefs(path_);
         for (const auto& [k, v] : entries) prefs.setText(k, v);
-        prefs.setInt("game_count", -42);
+        prefs.setInt("some_number", -42);
         ASSERT_TRUE(prefs.flush());
     }
     LogCapture log;
     PrefsFile again(path_);
     for (const auto& [k, v] : entries) EXPECT_EQ(again.getText(k), v) << k;
-    EXPECT_EQ(again.getInt("game_count", 0), -42);
+    EXPECT_EQ(again.getInt("some_number", 0), -42);
     EXPECT_EQ(again.entries().size(), entries.size() + 1);
     EXPECT_FALSE(log.contains("malformed"));
     EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});  // no temporary left
@@ -159,19 +118,6 @@ TEST_F(PrefsFileTest, CleanedStoreIsWrittenBackSoTheCopyIsMadeOnce) {
     EXPECT_EQ(read(path_), "koikoi-prefs 1\nscore=4\n");
 }
 
-TEST_F(PrefsFileTest, UnreadableFileIsKeptAside) {
-    fs::create_directories(path_);  // reading a folder fails
-    fs::path marker = fs::path(path_) / "inside";
-    write(marker.string(), "keep me");
-    LogCapture log;
-    PrefsFile prefs(path_);
-    EXPECT_TRUE(log.contains("cannot read"));
-    EXPECT_EQ(read(path_ + ".damaged/inside"), "keep me");
-    prefs.setInt("game_count", 1);
-    EXPECT_TRUE(prefs.flush());
-    EXPECT_EQ(PrefsFile(path_).getInt("game_count", 0), 1);
-}
-
 TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
     {
         PrefsFile prefs(path_);
@@ -182,12 +128,14 @@ TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
     LogCapture log;
     {
         PrefsFile prefs(path_);
-        fs::create_directories(path_ + ".tmp");  // the temporary file cannot be created
         prefs.setText("select_month", "2");
-        EXPECT_FALSE(prefs.flush());
-        EXPECT_TRUE(log.contains("cannot write"));
+        {
+            FileSizeLimit full(8);  // as if the disk were full
+            EXPECT_FALSE(prefs.flush());
+        }
+        EXPECT_TRUE(log.contains("saving")) << log.text();
         EXPECT_EQ(read(path_), before);
-        fs::remove(path_ + ".tmp");
+        EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});  // the temporary is gone
         EXPECT_TRUE(prefs.flush());  // the change is still pending and lands now
     }
     EXPECT_EQ(PrefsFile(path_).getText("select_month", ""), "2");
@@ -225,6 +173,7 @@ TEST_F(PrefsFileTest, StaleTemporaryFromACrashIsIgnoredAndReplaced) {
         prefs.setInt("score", 9);
     }
     write(path_ + ".tmp", "koikoi-prefs 1\nscore=half-writ");
+    write(path_ + ".tmp-a1B2c3", "koikoi-prefs 1\nscore=half-writ");
     PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getInt("score", 0), 9);
     prefs.setInt("score", 10);

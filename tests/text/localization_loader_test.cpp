@@ -63,5 +63,21 @@ TEST(LocalizationLoader, LogNamesTheFileAndLine) {
     EXPECT_TRUE(log.contains("\"A\"")) << log.text();
 }
 
+TEST(LocalizationLoader, AHugeTextIsCutBetweenCharacters) {
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "札";
+    LogCapture log;
+    const LocalizationTable table =
+        parseLocalizationText("Pts=点\nRule=" + huge + "\nEnd=終", "Japanese");
+    ASSERT_EQ(table.size(), 3u);
+    const std::string& cut = table.at("Rule");
+    EXPECT_LE(cut.size(), kMaxTextBytes);
+    EXPECT_GT(cut.size(), kMaxTextBytes - 3);
+    EXPECT_TRUE(isValidUtf8(cut));
+    EXPECT_EQ(table.at("End"), "終");
+    EXPECT_TRUE(log.contains("line 2")) << log.text();
+    EXPECT_EQ(countLines(log.text()), 1) << log.text();
+}
+
 }  // namespace
 }  // namespace koikoi::screens

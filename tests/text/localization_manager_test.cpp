@@ -4,8 +4,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "../support/FakeBackend.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/LocalizationText.h"
-#include "../support/FakeBackend.h"
 
 namespace koikoi::screens {
 namespace {
@@ -79,23 +80,52 @@ TEST(LocalizationManager, SystemLanguageDecidesTextsAndFace) {
     }
 }
 
-TEST(LocalizationManager, LookupsAreExactAndMissingKeysGiveNoText) {
+TEST(LocalizationManager, LookupsAreExact) {
+    LogCapture log;
     LocalizationManager manager("ja", fakeTexts());
     EXPECT_EQ(manager.GetValue("Pts"), "文");
     EXPECT_EQ(manager.GetValue("3Month"), "3月");
-    EXPECT_EQ(manager.GetValue("pts"), "");
     EXPECT_EQ(manager.find("pts"), nullptr);
-    EXPECT_EQ(manager.GetValue("03Month"), "");
-    EXPECT_EQ(manager.GetValue(""), "");
+    EXPECT_EQ(manager.GetValue("pts"), "pts") << "no key by another letter case";
+    EXPECT_EQ(manager.GetValue(" "), "") << "a label's blank placeholder key";
 }
 
-TEST(LocalizationManager, MissingResourceIsLoggedAndLeavesEveryTextEmpty) {
+// A key the language lacks, or a language file that is missing or empty,
+// never leaves a label blank: the English text, or else the key itself, is
+// shown, and each missing key is logged once.
+TEST(LocalizationManager, MissingTextsFallBackToEnglishThenToTheKey) {
+    const std::map<std::string, std::string> english = {{"English", "Pts=pt\nPlay=Play\n"}};
+    struct Case {
+        const char* what;
+        std::optional<std::string> japanese;  // nullopt: no file
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {"key missing in the language", "Pts=文\n", "Play", "Play"},
+        {"key missing in both", "Pts=文\n", "NoSuchKey", "NoSuchKey"},
+        {"empty file", "", "Pts", "pt"},
+        {"no file", std::nullopt, "Pts", "pt"},
+        {"present key", "Pts=文\n", "Pts", "文"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        LocalizationManager manager("ja",
+                                    [&](const std::string& name) -> std::optional<std::string> {
+                                        if (name == "Japanese") return c.japanese;
+                                        return english.at(name);
+                                    });
+        for (int lookup = 0; lookup < 3; ++lookup)
+            EXPECT_EQ(manager.GetValue(c.key), c.shown) << c.what;
+        const std::string needle = std::string("no \"") + c.key + "\"";
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = log.text().find(needle, at)) != std::string::npos; ++at)
+            ++count;
+        EXPECT_EQ(count, std::string(c.shown) == "文" ? 0u : 1u) << c.what << ": " << log.text();
+    }
     LogCapture log;
-    LocalizationManager manager("ja", [](const std::string&) { return std::nullopt; });
-    EXPECT_EQ(manager.language(), "Japanese");
-    EXPECT_EQ(manager.size(), 0u);
-    EXPECT_EQ(manager.GetValue("Pts"), "");
-    EXPECT_TRUE(log.contains("Japanese is missing")) << log.text();
+    LocalizationManager english_only("en", [](const std::string&) { return std::nullopt; });
+    EXPECT_EQ(english_only.GetValue("Pts"), "Pts");
+    EXPECT_TRUE(log.contains("English is missing")) << log.text();
 }
 
 TEST(LocalizationText, ShowsItsKeyAndFollowsLanguageChanges) {
@@ -121,9 +151,9 @@ TEST(LocalizationText, ShowsItsKeyAndFollowsLanguageChanges) {
     text.setKey("3Month");
     EXPECT_EQ(shown, "三月");
     text.setKey("NoSuchKey");
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(shown, "NoSuchKey");
     manager.setLanguage("Chinese");
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(shown, "NoSuchKey");
     text.setKey("Pts");
     EXPECT_EQ(shown, "分");
 }

@@ -109,3 +109,34 @@ TEST(UiRealText, WrappingInsideTheWidthAddsWholeLines) {
 
 }  // namespace
 }  // namespace koikoi::engine
+
+namespace koikoi::engine {
+namespace {
+
+// Labels come and go all session long (every round builds new score plates
+// and captions with new texts). One that goes gives its text texture back, so
+// the renderer's cache stays within its bound instead of keeping every text
+// ever shown.
+TEST(UiRealText, LabelsThatGoLeaveTheTextCacheWithinItsBound) {
+    RendererOptions options;
+    options.headless = true;
+    options.width = 540;
+    options.height = 960;
+    options.textCache.entries = 8;
+    auto renderer = SdlRenderer::create(options);
+    ASSERT_TRUE(renderer);
+    Scene scene(*renderer);
+    for (int round = 0; round < 40; ++round) {
+        Label& label = scene.label("round " + std::to_string(round), 40, TextFit::None);
+        scene.ui.layout(scene.root);
+        DrawList list;
+        scene.ui.collect(scene.root, list);
+        scene.canvas->removeChild(label.node());
+        renderer->beginFrame(Color{});
+        renderer->endFrame();
+    }
+    EXPECT_LE(renderer->text().cachedEntries(), 8u);
+}
+
+}  // namespace
+}  // namespace koikoi::engine

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/PngFiles.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace koikoi::engine {
@@ -60,26 +61,6 @@ Vec2f pixelSnap(const DrawQuad& q, SDL_Texture* texture) {
     return {std::round(q.v[0].x) - q.v[0].x, std::round(q.v[0].y) - q.v[0].y};
 }
 
-// The size a PNG file's header gives, without decoding it.
-bool pngSize(const std::string& file, int& width, int& height) {
-    std::array<unsigned char, 24> head{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
-    if (!std::equal(head.begin() + 12, head.begin() + 16, "IHDR")) return false;
-    const auto u32 = [&head](int at) {
-        return (static_cast<std::uint32_t>(head[at]) << 24) |
-               (static_cast<std::uint32_t>(head[at + 1]) << 16) |
-               (static_cast<std::uint32_t>(head[at + 2]) << 8) |
-               static_cast<std::uint32_t>(head[at + 3]);
-    };
-    const std::uint32_t w = u32(16), h = u32(20);
-    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 }  // namespace
 
@@ -189,11 +170,22 @@ TextureInfo SdlRenderer::loadTexture(const std::string& file) {
     Picture picture;
     picture.info.id = id;
     picture.file = file;
-    if (pngSize(file, picture.info.width, picture.info.height)) {
+    if (readPngSize(file, picture.info.width, picture.info.height)) {
+        if (!pictureSizeAllowed(picture.info.width, picture.info.height)) {
+            logWarning("picture ", file, " is ", picture.info.width, " x ", picture.info.height,
+                       " pixels, larger than a picture may be; drawing nothing in its place");
+            picturesByPath_.emplace(file, 0);
+            return TextureInfo{};
+        }
         picture.decodeIndex = decoder_->add(file);
     } else {
         // Not a PNG header we can read: whatever SDL_image makes of it, now.
         SDL_Surface* surface = IMG_Load(file.c_str());
+        if (surface && !pictureSizeAllowed(surface->w, surface->h)) {
+            IMG_SetError("%d x %d pixels is larger than a picture may be", surface->w, surface->h);
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
         picture.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (!picture.texture) {
             logWarning("picture ", file, " could not be loaded (", IMG_GetError(),
@@ -340,8 +332,9 @@ bool SdlRenderer::saveScreenshot(const std::string& file) {
         flush();
         SDL_RenderFlush(renderer_);
     }
-    const bool saved = IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved) logError("cannot write the screenshot ", file, ": ", IMG_GetError());
+    std::string error;
+    const bool saved = savePngFile(shot, file, error);
+    if (!saved) logError("cannot write the screenshot ", file, ": ", error);
     if (shot != surface_) SDL_FreeSurface(shot);
     return saved;
 }

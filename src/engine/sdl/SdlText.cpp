@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/Log.h"
+#include "engine/TextBounds.h"
 
 namespace koikoi::engine {
 namespace {
@@ -119,12 +120,17 @@ SDL_Surface* SdlText::renderSurface(const Key& key) {
     return stroke;
 }
 
-SdlText::Lru::iterator SdlText::lookup(std::string_view text, const FontRequest& font, int wrapWidth) {
+SdlText::Lru::iterator SdlText::lookup(std::string_view fullText, const FontRequest& font,
+                                       int wrapWidth) {
+    const std::string_view text = renderableText(fullText);
     const int wrap = wrapWidth > 0 ? wrapWidth : 0;
     if (auto it = byKey_.find(KeyView{text, font, wrap}); it != byKey_.end()) {
         touch(it->second);
         return it->second;
     }
+    if (text.size() < fullText.size())
+        logWarning("a text of ", fullText.size(), " bytes is cut to ", text.size(),
+                   " for rendering");
     Entry entry;
     entry.key = Key{std::string(text), font, wrap};
     entry.id = kTextIdBit | nextId_++;

@@ -31,6 +31,12 @@ enum class TextFit { None, Height, Both };
 class Label : public UiComponent {
 public:
     explicit Label(Node& node) : UiComponent(node) {}
+    // A label that goes gives its text texture back: the renderer keeps a
+    // texture while it has holders, so one never given back stays for good.
+    ~Label() {
+        if (rendered_.hasTexture && rendered_.texture.id != 0 && rendered_.renderer)
+            rendered_.renderer->releaseTexture(rendered_.texture.id);
+    }
 
     Color color;  // tweens fade this field
     TextAlign alignment = TextAlign::UpperLeft;
@@ -53,6 +59,7 @@ public:
         int wrapPixels = 0;
         TextMetrics metrics;
         TextureInfo texture;
+        Renderer* renderer = nullptr;  // who holds `texture` for this label
         bool hasMetrics = false;
         bool hasTexture = false;
         bool valid = false;

@@ -163,6 +163,7 @@ void UiSystem::drawLabel(Label& label, DrawList& out, int layer, int order, floa
         textCache(label, fontFor(label, scale), wrapPixelsFor(label, rect.width(), scale));
     if (!cache.hasTexture) {
         cache.texture = renderer_.renderText(label.text(), cache.font, cache.wrapPixels);
+        cache.renderer = &renderer_;
         cache.hasTexture = true;
     }
     const TextureInfo& tex = cache.texture;

@@ -1,0 +1,30 @@
+#include "screens/StoreLink.h"
+
+#include <cctype>
+
+#include "base/Log.h"
+
+namespace koikoi::screens {
+
+bool isWebAddress(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() <= kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
+    const char host = url[kScheme.size()];
+    return host != '/' && host != '?' && host != '#' && host != '@';
+}
+
+bool openStorePage(engine::Platform& platform, const Prefs& prefs) {
+    const std::string url = prefs.getText(kStoreUrlKey, kDefaultStoreUrl);
+    if (!isWebAddress(url)) {
+        logWarning("the store address '", url, "' (", kStoreUrlKey,
+                   ") is not an https: web address; not opening it");
+        return false;
+    }
+    return platform.openUrl(url);
+}
+
+}  // namespace koikoi::screens
