@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "PlayerFixtures.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
+#include "storage/Statistics.h"
 
 namespace koikoi::cards {
 namespace {
@@ -191,6 +195,35 @@ TEST(Scoring, WinnerRule) {
         {{1, 0, false, false, true, false}, 1},  // dealt-hand yaku: its holder, not the dealer
     };
     for (const auto& c : cases) EXPECT_EQ(decideWinner(c.ending), c.winner);
+}
+
+// A long-lived store full to the top: every counter stops at the largest int
+// rather than wrapping round, and the statistics page never shows a minus.
+TEST(RoundStatistics, CountersStopAtTheLargestIntAndNeverGoNegative) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    MemoryPrefs prefs;
+    for (const char* key : kStatisticsKeys) prefs.setInt(key, kTop);
+    prefs.setInt(kRateCount, kTop);
+    testing::Seats seats;
+    capture(seats.you, {0x11, 0x31, 0x81, 0x91, 0x21, 0x41, 0x51, 0x61, 0x12, 0x22, 0x32});
+    seats.you.onContinue();
+    for (int winner : {0, 1, 0}) {
+        Streaks streaks = Streaks::load(prefs);
+        recordRoundStatistics(prefs, streaks, winner, seats.you, seats.you, true);
+        std::array<int, 12> history{};
+        history[0] = kTop;
+        bookRound(prefs, history, 3, winner == 0, 40, 3);
+        countSheetForRating(prefs, winner == 0);
+    }
+    for (const char* key : {GameInfo::kGameCount, GameInfo::kWinCount, GameInfo::kKoiKoiCount,
+                            GameInfo::kGainScore, GameInfo::kRoundCount, GameInfo::kTotalScore,
+                            GameInfo::kWinStreak, GameInfo::kThreeLightCount})
+        EXPECT_EQ(prefs.getInt(key, -1), kTop) << key;
+    EXPECT_EQ(prefs.getInt(kRateCount, -1), kTop);
+    for (int row = 0; row < static_cast<int>(kStatisticsRows.size()); ++row) {
+        const std::string shown = statisticsValueText(prefs, row);
+        EXPECT_TRUE(shown.empty() || shown.front() != '-') << "row " << row << ": " << shown;
+    }
 }
 
 TEST(RoundStatistics, HumanWinsThenLoses) {
