@@ -9,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
+  libclang-rt-14-dev
   appstream desktop-file-utils
 )
 
