@@ -157,11 +157,12 @@ TEST_F(PrefsFileTest, SavedHookRunsAfterEachWriteThatLandedOnly) {
     ASSERT_TRUE(prefs.flush());
     EXPECT_EQ(saves, 1);
     EXPECT_NE(onDisk.find("game_count=1"), std::string::npos);  // the file is complete when told
-    fs::create_directories(path_ + ".tmp");                     // the next write fails
     prefs.setText("game_count", "2");
-    EXPECT_FALSE(prefs.flush());
+    {
+        FileSizeLimit full(8);  // the next write fails
+        EXPECT_FALSE(prefs.flush());
+    }
     EXPECT_EQ(saves, 1);
-    fs::remove(path_ + ".tmp");
     ASSERT_TRUE(prefs.flush());
     EXPECT_EQ(saves, 2);
     EXPECT_NE(onDisk.find("game_count=2"), std::string::npos);
