@@ -1,0 +1,192 @@
+// The game in a phone's browser, played by touch as a player would:
+//   node browser_flow.cjs URL OUTDIR
+// 1. English phone: title → settings → back → Play, the dealer chosen by a
+//    tap, a whole round against the Easy computer (each card played by
+//    tap-raise-tap or by a drag, a draw that matches two table cards
+//    settled by tapping one, a koi-koi question answered "Stop" if one comes)
+//    to the score sheet; the statistics are in IndexedDB; the page is
+//    reloaded in the middle of the match, and the statistics screen after
+//    the reload shows the round.
+// 2. Each of the four languages, set as the browser's language, up to the
+//    dealt table.
+// Screenshots of every step go to OUTDIR. Exits 1 with the reason on a failure.
+'use strict';
+const fs = require('fs');
+const { Phone, points, sleep } = require('./phone.cjs');
+
+const [url, outDir] = process.argv.slice(2);
+if (!url || !outDir) {
+  console.error('usage: node browser_flow.cjs URL OUTDIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+const prefsFile = '/libsdl/koikoi/koikoi/prefs.txt';
+const kLeftDealerCard = [118, 380];  // the left of the two cards offered to choose the dealer
+const W = 390, H = 844, e = W / 1242;
+const kAnswerStop = [W / 2 + 230 * e, H / 2 + 160 * e];  // the right button of the koi-koi question
+const kHandCentre = [W / 2, 730];  // the middle of the player's hand: always on a card while any are left
+// The sixteen table places: two rows of eight columns beside the stock.
+const kTableSlots = [];
+for (const y of [350, 413]) {
+  for (const k of [-4, -3, -2, -1, 1, 2, 3, 4]) kTableSlots.push([193.6 + 43.6 * k, y]);
+}
+
+function check(condition, message) { if (!condition) throw new Error(message); }
+
+function gameUrl(extra) {
+  // A fixed seed makes the deal repeat; the event log goes to the console.
+  return url + '?log=debug&arg=--seed&arg=7&arg=--log&arg=/dev/stdout' + (extra || '');
+}
+
+// Whose move the table waits for, from the event log: 0 the player, 1 the
+// computer, 'answer' when the player is asked koi-koi, 'draw' when the
+// player's turn waits for its draw (which asks the player to choose between
+// two table cards when it matches both), null when the round is over.
+function nextMove(events) {
+  for (let i = events.length - 1; i >= 0; i--) {
+    const ev = events[i];
+    if (ev.event === 'round_end') return null;
+    if (ev.event === 'play') return ev.player === 0 ? 'draw' : 1;
+    if (ev.event === 'koikoi_question') return ev.player === 0 ? 'answer' : 1;
+    if (ev.event === 'koikoi_answer') return 1 - ev.player;
+    if (ev.event === 'draw') return 1 - ev.player;
+    if (ev.event === 'deal') return ev.dealer;
+  }
+  return undefined;
+}
+
+async function toDealtTable(phone) {
+  await phone.go('start', 'table');
+  await phone.tap(...kLeftDealerCard);
+  await phone.waitFor('the deal', () => phone.events('deal').length > 0, 20);
+  await sleep(4000);  // the cards fly to their places
+}
+
+async function playRound(phone) {
+  let plays = 0;
+  const end = Date.now() + 240 * 1000;
+  while (Date.now() < end) {
+    const events = phone.events();
+    const move = nextMove(events);
+    if (move === null) return plays;
+    if (move === 'answer') {
+      await sleep(1500);
+      await phone.shot('koikoi-question');
+      const before = phone.events('koikoi_answer').length;
+      await phone.tap(...kAnswerStop);
+      await phone.waitFor('the koi-koi answer', () => phone.events('koikoi_answer').length > before, 10);
+      continue;
+    }
+    if (move === 'draw') {
+      // The draw follows the play within a second unless it waits for a choice.
+      const draws = phone.events('draw').length;
+      await sleep(2500);
+      if (phone.events('draw').length > draws || nextMove(phone.events()) !== 'draw') continue;
+      await phone.shot('choose-a-card');
+      for (const slot of kTableSlots) {
+        await phone.tap(...slot);
+        await sleep(700);
+        if (phone.events('draw').length > draws) break;
+      }
+      check(phone.events('draw').length > draws, 'no tap on the table chose a card for the draw');
+      continue;
+    }
+    if (move !== 0) {
+      await sleep(300);
+      continue;
+    }
+    const before = phone.events('play').filter((ev) => ev.player === 0).length;
+    await sleep(1200);  // the last draw settles
+    const [x, y] = kHandCentre;
+    if (plays % 2 === 0) {  // tap to raise, tap the raised card to play it
+      await phone.tap(x, y);
+      await sleep(500);
+      if (plays === 0) await phone.shot('card-raised');
+      await phone.tap(x, y - 25);
+    } else {  // drag it up onto the table
+      await phone.drag(x, y, x, y - 300);
+    }
+    try {
+      await phone.waitFor('the card to be played', () =>
+        phone.events('play').filter((ev) => ev.player === 0).length > before, 6);
+      plays++;
+      if (plays === 1) { await sleep(800); await phone.shot('first-card-played'); }
+    } catch (err) {
+      await phone.shot('card-not-played');
+      // A touch that came while the table still moved: lower the card and try again.
+      await phone.tap(W / 2, 420);
+      await sleep(800);
+    }
+  }
+  throw new Error('the round did not end; the last events:\n  ' +
+                  phone.events().slice(-6).map((ev) => JSON.stringify(ev)).join('\n  '));
+}
+
+async function englishRound() {
+  const phone = await Phone.open(outDir, 'en', ['en-US', 'en']);
+  try {
+    await phone.load(gameUrl());
+    check(phone.count(/language = English/) > 0, 'the page did not follow the browser language (English)');
+    await sleep(1000);
+    await phone.shot('title');
+    await phone.go('setting', 'settings');
+    await phone.shot('settings');
+    await phone.go('back', 'title');
+    await phone.shot('title-from-settings');
+    await toDealtTable(phone);
+    await phone.shot('table-dealt');
+    const plays = await playRound(phone);
+    check(plays >= 1, 'the round ended before the player played a card');
+    const end = phone.events('round_end')[0];
+    await sleep(3500);
+    await phone.shot('score-sheet');
+    await phone.storageSettled();
+    const saved = await phone.savedFile(prefsFile);
+    check(saved && /\ngame_count=1\n/.test(saved), 'the statistics of the round are not in IndexedDB:\n' + saved);
+    console.log(`browser_flow: en: round over (${end.how}, winner ${end.winner}) after ${plays} cards played by touch`);
+
+    // The match is not over (three rounds): reload in the middle of it.
+    await phone.load(gameUrl());
+    const reloaded = await phone.savedFile(prefsFile);
+    check(reloaded && /\ngame_count=1\n/.test(reloaded), 'the statistics did not survive the reload:\n' + reloaded);
+    await sleep(1000);
+    await phone.go('records', 'records');
+    await phone.shot('statistics-after-reload');
+    check(phone.count(/pageerror/) === 0, 'the page threw: ' + phone.lines.filter((l) => /pageerror/.test(l)));
+  } finally {
+    await phone.close();
+  }
+}
+
+async function language(browserLanguages, expected, tag) {
+  const phone = await Phone.open(outDir, tag, browserLanguages);
+  try {
+    await phone.load(gameUrl());
+    check(phone.count(new RegExp('language = ' + expected)) > 0,
+          `${tag}: the browser's language ${browserLanguages[0]} did not give ${expected}`);
+    await sleep(1000);
+    await phone.shot('title');
+    await phone.go('setting', 'settings');
+    await phone.shot('settings');
+    await phone.go('back', 'title');
+    await toDealtTable(phone);
+    await phone.shot('table-dealt');
+    console.log(`browser_flow: ${tag}: ${expected} up to the dealt table`);
+  } finally {
+    await phone.close();
+  }
+}
+
+(async () => {
+  try {
+    await englishRound();
+    await language(['ja-JP', 'ja'], 'Japanese', 'ja');
+    await language(['en-GB', 'en'], 'English', 'en-GB');
+    await language(['zh-CN', 'zh'], 'ChineseSimplified', 'zh-CN');
+    await language(['zh-TW', 'zh'], 'ChineseTraditional', 'zh-TW');
+    console.log('browser_flow: ok (screenshots in ' + outDir + ')');
+  } catch (err) {
+    console.error('browser_flow: FAIL: ' + err.message);
+    process.exit(1);
+  }
+})();
