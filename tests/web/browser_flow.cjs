@@ -23,7 +23,10 @@ fs.mkdirSync(outDir, { recursive: true });
 const prefsFile = '/libsdl/koikoi/koikoi/prefs.txt';
 const kLeftDealerCard = [118, 380];  // the left of the two cards offered to choose the dealer
 const W = 390, H = 844, e = W / 1242;
-const kAnswerStop = [W / 2 + 230 * e, H / 2 + 160 * e];  // the right button of the koi-koi question
+// The koi-koi question's right button ("Stop"): its column, and the heights
+// it may sit at as the question grows with the yaku it lists.
+const kAnswerStopX = W / 2 + 230 * e;
+const kAnswerStopYs = [472, 490, 511, 530, 550, 570, 455, 440];
 const kHandCentre = [W / 2, 730];  // the middle of the player's hand: always on a card while any are left
 // The sixteen table places: two rows of eight columns beside the stock.
 const kTableSlots = [];
@@ -73,8 +76,12 @@ async function playRound(phone) {
       await sleep(1500);
       await phone.shot('koikoi-question');
       const before = phone.events('koikoi_answer').length;
-      await phone.tap(...kAnswerStop);
-      await phone.waitFor('the koi-koi answer', () => phone.events('koikoi_answer').length > before, 10);
+      for (const y of kAnswerStopYs) {
+        await phone.tap(kAnswerStopX, y);
+        await sleep(700);
+        if (phone.events('koikoi_answer').length > before) break;
+      }
+      await phone.waitFor('the koi-koi answer', () => phone.events('koikoi_answer').length > before, 5);
       continue;
     }
     if (move === 'draw') {
