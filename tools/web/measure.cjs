@@ -81,7 +81,7 @@ async function timings() {
     });
     const firsts = [];
     for (let run = 0; run < 3; run++) {
-      await phone.load(url + '?log=debug&arg=--seed&arg=7');
+      await phone.load(url + '?log=debug&arg=--seed&arg=7&arg=--log&arg=/dev/stdout');
       firsts.push(await phone.page.evaluate(() => window.__firstFrame));
     }
     console.log('first title frame after navigation: ' + firsts.map((t) => (t / 1000).toFixed(2) + ' s').join(', ') +
@@ -94,7 +94,7 @@ async function timings() {
     await sleep(1000);
     await phone.go('start', 'table');
     await phone.tap(118, 380);
-    await phone.waitFor('the deal', () => phone.events('deal').length > 0 || phone.count(/round = 1/) > 0, 20);
+    await phone.waitFor('the deal', () => phone.events('deal').length > 0, 20);
     await phone.page.evaluate(() => { window.__frames = 0; const tick = () => { window.__frames++; requestAnimationFrame(tick); }; requestAnimationFrame(tick); });
     const t0 = await taskSeconds();
     await sleep(3000);
@@ -103,7 +103,9 @@ async function timings() {
     console.log(`frame during the deal: ${((t1 - t0) * 1000 / frames).toFixed(1)} ms of main-thread work a frame ` +
                 `(${frames} frames in 3 s)`);
 
-    await phone.back('title');
+    // A still screen: the statistics, reached from a fresh title.
+    await phone.load(url + '?log=debug&arg=--seed&arg=7');
+    await sleep(1000);
     await phone.go('records', 'records');
     await sleep(2000);
     const c0 = await cpuSeconds(phone.browser), m0 = await taskSeconds();

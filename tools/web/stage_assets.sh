@@ -3,7 +3,7 @@
 # browser build packs, made smaller for the page:
 #   - pictures: 256-colour palettes (pngquant), which look the same at the
 #     size they are drawn and take about a third of the bytes;
-#   - the two music loops: Ogg Vorbis instead of WAV (the game looks for
+#   - the two music loops: Ogg Vorbis (quality 1, about 80 kbit/s) instead of WAV (the game looks for
 #     .wav, then .ogg); the short effects stay WAV;
 #   - fonts: one subset a face (sans regular and bold, serif bold; Japanese,
 #     Simplified and Traditional Chinese) holding only the glyphs the game's
@@ -41,7 +41,7 @@ for f in "$built"/sound/*.wav; do
     bgm_*)
       newer "$f" "$staged/sound/$name.ogg" || continue
       rm -f "$staged/sound/$name.wav"
-      oggenc --quiet -q 3 -o "$staged/sound/$name.ogg" "$f" ;;
+      oggenc --quiet -q 1 -o "$staged/sound/$name.ogg" "$f" ;;
     *) cp -u "$f" "$staged/sound/" ;;
   esac
 done
