@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -55,10 +56,11 @@ bool isPlainDecimal(const std::string& text) {
 
 bool parseSeconds(const std::string& text, AppOptions& o) {
     if (!isPlainDecimal(text)) return false;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value > kLatestScreenshotSeconds)
-        return false;
+    // strtod, not from_chars: the browser build's C++ library has no
+    // floating-point from_chars. The text is plain decimal by now.
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || value > kLatestScreenshotSeconds) return false;
     o.screenshotAt = value;
     return true;
 }
