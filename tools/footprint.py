@@ -222,8 +222,8 @@ def main():
         if not shutil.which(tool):
             sys.exit(f"footprint: {tool} is not installed")
     programs = []
-    for i, spec in enumerate(args.game):
-        label, _, path = spec.rpartition("=")
+    for i, entry in enumerate(args.game):
+        label, _, path = entry.rpartition("=")
         programs.append(Program(label or f"game{i + 1}", path))
     programs.append(Program("floor", args.floor, floor=True))
     ASSETS = programs[0].assets

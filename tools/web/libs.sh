@@ -40,13 +40,13 @@ apt_ready() {
 
 # fetch PACKAGE[=VERSION] → prints the unpacked source folder.
 fetch() {
-  local spec=$1 name=${1%%=*}
+  local wanted=$1 name=${1%%=*}
   local dir
   dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
   if [ -z "$dir" ]; then
     apt_ready
-    (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "$spec" >/dev/null 2>&1) ||
-      { echo "web-libs: apt-get source $spec failed" >&2; exit 1; }
+    (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "$wanted" >/dev/null 2>&1) ||
+      { echo "web-libs: apt-get source $wanted failed" >&2; exit 1; }
     dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
   fi
   echo "$dir"
