@@ -85,81 +85,58 @@ build_zlib() {
   stamp zlib "$src"
 }
 
+# cmake_package STAMP LABEL PACKAGE CMAKE-ARGS...: fetches a Debian source
+# package and builds it with CMake into the prefix, unless the same source is
+# built already; the build folder is named after the stamp.
+cmake_package() {
+  local name=$1 label=$2 package=$3 src
+  shift 3
+  src=$(fetch "$package")
+  built "$name" "$src" && return
+  step "$label" "$src"
+  cmake_lib "$src" "$work/build-${name//_/-}" "$@"
+  stamp "$name" "$src"
+}
+
 build_png() {
-  local src
-  src=$(fetch libpng1.6=1.6.39-2+deb12u5)
-  built libpng "$src" && return
-  step libpng "$src"
-  cmake_lib "$src" "$work/build-libpng" "${with_zlib[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+  cmake_package libpng libpng libpng1.6=1.6.39-2+deb12u5 "${with_zlib[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
     -DPNG_EXECUTABLES=OFF -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
-  stamp libpng "$src"
 }
 
 build_freetype() {
-  local src
-  src=$(fetch freetype)
-  built freetype "$src" && return
-  step freetype "$src"
   # FreeType's bundled zlib clashes with ours at link time: require ours.
-  cmake_lib "$src" "$work/build-freetype" "${with_zlib[@]}" -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
+  cmake_package freetype freetype freetype "${with_zlib[@]}" -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
     -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
-  stamp freetype "$src"
 }
 
 build_harfbuzz() {
-  local src
-  src=$(fetch harfbuzz)
-  built harfbuzz "$src" && return
-  step harfbuzz "$src"
-  cmake_lib "$src" "$work/build-harfbuzz" "${with_zlib[@]}" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+  cmake_package harfbuzz harfbuzz harfbuzz "${with_zlib[@]}" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
     -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
-  stamp harfbuzz "$src"
 }
 
 build_sdl() {
-  local src
-  src=$(fetch libsdl2)
-  built sdl2 "$src" && return
-  step SDL2 "$src"
-  cmake_lib "$src" "$work/build-sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
-  stamp sdl2 "$src"
+  cmake_package sdl2 SDL2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
 }
 
 build_ttf() {
-  local src
-  src=$(fetch libsdl2-ttf)
-  built sdl2_ttf "$src" && return
-  step SDL2_ttf "$src"
-  cmake_lib "$src" "$work/build-sdl2-ttf" "${with_zlib[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+  cmake_package sdl2_ttf SDL2_ttf libsdl2-ttf "${with_zlib[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_HARFBUZZ=ON
-  stamp sdl2_ttf "$src"
 }
 
 build_image() {
-  local src
-  src=$(fetch libsdl2-image)
-  built sdl2_image "$src" && return
-  step SDL2_image "$src"
-  local off=()
-  local f
+  local off=() f
   for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do off+=("-DSDL2IMAGE_$f=OFF"); done
   # PNG only, through libpng (which also writes screenshots).
-  cmake_lib "$src" "$work/build-sdl2-image" "${with_zlib[@]}" "${off[@]}" -DSDL2IMAGE_PNG=ON \
+  cmake_package sdl2_image SDL2_image libsdl2-image "${with_zlib[@]}" "${off[@]}" -DSDL2IMAGE_PNG=ON \
     -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF
-  stamp sdl2_image "$src"
 }
 
 build_mixer() {
-  local src
-  src=$(fetch libsdl2-mixer)
-  built sdl2_mixer "$src" && return
-  step SDL2_mixer "$src"
   # WAV (the effects) and Ogg Vorbis (the music, encoded for the page): every
   # other format stays out.
-  cmake_lib "$src" "$work/build-sdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  cmake_package sdl2_mixer SDL2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
-  stamp sdl2_mixer "$src"
 }
 
 start=$(date +%s)
