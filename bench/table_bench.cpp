@@ -41,9 +41,7 @@ struct DealTable {
     // A new round dealt by the player, run up to its first deal stage.
     void startDeal() {
         scene->reset();
-        scene->needSelectQin = false;
-        scene->qin = 0;
-        scene->gameStart();
+        scene->startRoundDealtBy(0);
         for (int i = 0; i < 42; ++i) engine.update(kFrame);  // 0.7 s: shuffle done, stage 0 due
     }
     bool dealing() const { return !scene->turnReady && !scene->roundOver && scene->onDeskCount > 0; }

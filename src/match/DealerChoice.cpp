@@ -3,6 +3,7 @@
 // over and the holder of the earlier month deals.
 #include <string>
 
+#include "base/Log.h"
 #include "base/TextTemplate.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
@@ -12,13 +13,18 @@
 namespace koikoi::match {
 
 void MainScene::BeginSelectQin() {
-    needSelectQin = false;
-    std::vector<int> codes;
-    codes.reserve(cardList.size());
-    for (Card* card : cardList) codes.push_back(card->value);
-    const DealerDraw draw = drawDealerChoice(codes, random_);
-    selCardOne = cardList[static_cast<size_t>(draw.first)];
-    selCardTwo = cardList[static_cast<size_t>(draw.second)];
+    // The two cards the model drew (a resumed match shows the model's own).
+    const std::optional<MatchEvent> shownCards = events_.take(EventKind::dealerCardsShown);
+    if (!shownCards && match_.phase() != rules::Phase::dealerPick) {
+        logWarning("table: the dealer pick has no two cards to show");
+        return;
+    }
+    const rules::Match& at = shownCards ? shownCards->after : match_;
+    const rules::DealerCards places = shownCards ? shownCards->dealerCards : match_.dealerCards();
+    // The two cards are places in the deck as it lies in the stock.
+    selCardOne = &cardOf(at.deckOrder()[static_cast<size_t>(places.first)]);
+    selCardTwo = &cardOf(at.deckOrder()[static_cast<size_t>(places.second)]);
+    dealerPickOpen_ = true;
     for (Card* card : {selCardOne, selCardTwo}) {
         card->setSortOrder(table::kOrderDealerChoice);
         card->hoopTrigger().enabled = true;
@@ -28,22 +34,31 @@ void MainScene::BeginSelectQin() {
     selCardTwo->Enter(1);
     engine_.tweens().fade(view_->blackMask(), 0.4f, 0.66f);
     ShowImageSelect(text("SelectCard"), 0.8f);
+    if (dealerPickWait_) dealerPickWait_();
 }
 
 void MainScene::OnCardClick(Card& obj) {
-    if (gameState != GameState::selectQin) {
+    if (!dealerPickOpen_) {
         if (playingCardClick_) playingCardClick_(obj);
         return;
     }
     if (isDialogShow || !selCardOne || !selCardTwo) return;
+    int which = 0;
     if (obj.value == selCardOne->value) {
-        selCardOne->TurnLeft();
-        selWhich = 0;
+        which = 0;
     } else if (obj.value == selCardTwo->value) {
-        selCardTwo->TurnRight();
-        selWhich = 1;
+        which = 1;
     } else {
         return;
+    }
+    // The model deals the first round at once; the table shows it after the reveal.
+    if (!match_.pickDealerCard(which)) return;
+    dealerPickOpen_ = false;
+    selWhich = which;
+    if (which == 0) {
+        selCardOne->TurnLeft();
+    } else {
+        selCardTwo->TurnRight();
     }
     for (Card* card : {selCardOne, selCardTwo}) {
         card->OnClick = nullptr;
@@ -90,7 +105,8 @@ void MainScene::AfterCardTurn() {
         const int monthOne = cards::getMonth(selCardOne->value);
         const int monthTwo = cards::getMonth(selCardTwo->value);
         (monthOne < monthTwo ? selCardOne : selCardTwo)->SetOutValue(2);
-        qin = dealerFromChoice(monthOne, monthTwo, selWhich);
+        if (const std::optional<MatchEvent> chosen = events_.take(EventKind::dealerChosen)) present(*chosen);
+        const int qin = match_.dealer();
         HideSelect();
         ShowImageSelect(text(qin == 0 ? "YouAreParent" : "OpponentIsParent"), 0.4f);
         setDealerLabels();
@@ -114,7 +130,7 @@ void MainScene::PutToCards() {
 
 void MainScene::setDealerLabels() {
     const std::string level = levelName();
-    if (qin == 1) {
+    if (match_.dealer() == 1) {
         view_->textOtherName().setText(level + " " + text("Parent"));
         view_->textFouth().setText("");
     } else {
@@ -125,7 +141,7 @@ void MainScene::setDealerLabels() {
 
 void MainScene::showKoiKoiMarks() {
     for (int p = 0; p < 2; ++p) {
-        const int calls = players[static_cast<size_t>(p)].koikoiCount;
+        const int calls = match_.player(p).koikoiCount;
         view_->textKoiKoi(p).setText(
             calls > 0 ? fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
     }

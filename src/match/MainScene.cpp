@@ -18,7 +18,12 @@
 namespace koikoi::match {
 
 MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services)
-    : engine_(engine), prefs_(prefs), random_(random), services_(std::move(services)) {
+    : engine_(engine), prefs_(prefs), services_(std::move(services)) {
+    // The model draws every shuffle, dealer pick and computer decision from
+    // its own random source, which starts where the game's stands.
+    match_.random().setState(random.state());
+    match_.setListener(&events_);
+    shown_ = match_;
     table::registerTablePrefabs(engine_);
     view_ = std::make_unique<table::TableView>(engine_);
     gains_ = std::make_unique<table::GainDisplay>(engine_, *view_, prefs_);
@@ -33,12 +38,6 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
     announcements_->text = [this](std::string_view key) { return text(std::string(key)); };
 
     onDeskCount = 48;
-    for (int p = 0; p < 2; ++p) {
-        players[static_cast<size_t>(p)].id = p;
-        players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
-    }
-    // The strength until the first match starts (each match reads it anew).
-    computerLevel = readComputerLevel(prefs_);
     createCards();
     view_->scrollScore().setActive(false);
 
@@ -73,14 +72,14 @@ void MainScene::start() {
     gains_->setLayout(layout_);
     announcements_->setLayout(layout_);
 
-    view_->textOtherName().setText(levelName());
+    // Before the first match: the strength the settings hold.
+    view_->textOtherName().setText(levelName(readComputerLevel(prefs_)));
 
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.
     placeStock(1);
     for (auto& pile : deskCardList) pile.clear();
 
-    needSelectQin = true;
     view_->textMonth().setText(matchLengthLabel());
     reset();
 }
@@ -123,8 +122,41 @@ Card& MainScene::cardOf(int code) {
 
 std::vector<Card*> MainScene::handCards(int player) {
     std::vector<Card*> out;
-    for (cards::CardCode code : players[static_cast<size_t>(player)].hand) out.push_back(&cardOf(code));
+    for (cards::CardCode code : shown_.player(player).hand) out.push_back(&cardOf(code));
     return out;
+}
+
+void MainScene::present(const MatchEvent& event) {
+    shown_ = event.after;
+    logEvent(event);
+}
+
+void MainScene::logEvent(const MatchEvent& event) {
+    if (log_) event.tell(*log_);
+}
+
+void MainScene::setLog(GameLog* log) {
+    log_ = log ? std::make_unique<rules::MatchLog>(*log, [this] { return engine_.clock().time(); })
+               : nullptr;
+}
+
+void MainScene::adoptMatch(const rules::Match& match) {
+    match_ = match;
+    match_.setListener(&events_);
+    showModel();
+    // Which sprite lies where follows the model: the stock in deck order, the piles as they lie.
+    for (size_t i = 0; i < cardList.size(); ++i) cardList[i] = &cardOf(match_.deckOrder()[i]);
+    onDeskCount = match_.stockCount();
+    for (size_t k = 0; k < deskCardList.size(); ++k) {
+        deskCardList[k].clear();
+        for (cards::CardCode code : match_.table()[k]) deskCardList[k].push_back(&cardOf(code));
+    }
+    shownRound_ = match_.round();
+}
+
+void MainScene::showModel() {
+    events_.clear();
+    shown_ = match_;
 }
 
 std::string MainScene::text(const std::string& key) const {
@@ -137,18 +169,9 @@ void MainScene::playSound(const std::string& name) const {
 
 std::string MainScene::matchLengthLabel() const { return std::to_string(readMatchRounds(prefs_)) + text("Month"); }
 
-std::string MainScene::levelName() const {
+std::string MainScene::levelName(int level) const {
     static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};
-    return text(kLevels[std::clamp(computerLevel, 0, 2)]);
-}
-
-PileMonths MainScene::pileMonths() const {
-    PileMonths months{};
-    for (size_t k = 0; k < months.size(); ++k) {
-        const auto& pile = deskCardList[k];
-        months[k] = pile.empty() ? 0 : cards::getMonth(pile.front()->value);
-    }
-    return months;
+    return text(kLevels[std::clamp(level, 0, 2)]);
 }
 
 int MainScene::newPileSlot() const {
@@ -179,7 +202,7 @@ table::CapturedCards capturedCards(const cards::Player& p, const std::function<C
 
 bool MainScene::showGainCards(const Card& card) {
     const auto lookup = [this](int code) -> Card& { return cardOf(code); };
-    for (const cards::Player& p : players) {
+    for (const cards::Player& p : shown_.players()) {
         const table::CapturedCards piles = capturedCards(p, lookup);
         for (const auto& pile : piles) {
             if (std::find(pile.begin(), pile.end(), &card) == pile.end()) continue;
@@ -195,7 +218,7 @@ void MainScene::hideGainCards() {
     const auto lookup = [this](int code) -> Card& { return cardOf(code); };
     isShowGainCard = false;
     table::closePileView(engine_, *view_, layout_,
-                         {capturedCards(players[0], lookup), capturedCards(players[1], lookup)});
+                         {capturedCards(shown_.player(0), lookup), capturedCards(shown_.player(1), lookup)});
 }
 
 void MainScene::playerActive() {

@@ -1,10 +1,14 @@
 #pragma once
-// The table screen's controller: the match's state and its chain of steps.
-// It owns the 48 cards, the two players, the table piles and the table's
-// presentation objects, and conducts the round from its start to the first
-// turn. The steps live in files by phase (set-up of the screen, the round's
-// deal, the dealer choice); the presentation they drive lives in table/.
+// The table screen's controller: the match model and its chain of steps.
+// It owns the match in progress (a rules::Match, the only holder of rules
+// state), the 48 card sprites, the sprites of the table piles and the
+// table's presentation objects, and conducts the round from its start to
+// the first turn. The steps live in files by phase (set-up of the screen,
+// the round's deal, the dealer choice); the presentation they drive lives
+// in table/.
 //
+// The steps send the model commands and animate its events (EventQueue)
+// one by one; each event reaches the event log as its step shows it.
 // Every step either calls the next one directly, schedules a named method
 // after a fixed time, or runs a timed step sequence. No step waits for an
 // animation: the fixed delays cover the animations they follow.
@@ -17,8 +21,10 @@
 #include "base/Random.h"
 #include "rules/Player.h"
 #include "engine/Engine.h"
+#include "match/EventQueue.h"
 #include "rules/DealRules.h"
 #include "rules/Match.h"
+#include "rules/MatchLog.h"
 #include "storage/Prefs.h"
 #include "table/Announcements.h"
 #include "table/Card.h"
@@ -31,8 +37,6 @@ namespace koikoi::match {
 using table::Card;
 using engine::Vec2;
 using engine::Vec3;
-
-enum class GameState { wait = 0, selectQin = 1, playing = 2, over = 3 };
 
 // What the table asks of the screens above it: texts in the current
 // language, the language's name and the sound effects. Empty functions mean
@@ -118,6 +122,8 @@ public:
     void setPlayingCardClick(std::function<void(Card&)> click) { playingCardClick_ = std::move(click); }
     // The round's score sheet clears itself at every reset.
     void setScoreSheetReset(std::function<void()> clear) { scoreSheetReset_ = std::move(clear); }
+    // Called when the two dealer-choice cards wait for the human's tap.
+    void setDealerPickWait(std::function<void()> wait) { dealerPickWait_ = std::move(wait); }
     bool turnReady = false;  // the chain rests where the first turn begins
     // The touch area the last ray of update() hit, and the frame it was cast
     // in, so the hand's touch handler of the same frame casts no second ray.
@@ -125,30 +131,54 @@ public:
     long long touchHitFrame = -1;
     bool roundOver = false;  // gameOver was reached (a dealt-hand yaku ended the round)
 
-    // --- state (names as the rest of the game uses them) ---
-    GameState gameState = GameState::wait;
-    std::vector<Card*> cardList;  // the deck in shuffle order; the stock is its front
-    int onDeskCount = 48;
-    // The table piles: pile k lies on slot k; the last entry is the overflow place.
+    // --- the match model ---
+    // The match in progress. The flow's steps send it the commands; tests
+    // and the screens read it.
+    rules::Match& match() { return match_; }
+    const rules::Match& match() const { return match_; }
+    // What the model did and the table has not shown yet.
+    EventQueue& events() { return events_; }
+    // The match as the table shows it now: the model as it stood after the
+    // last event shown (the model itself runs ahead of the animations).
+    const rules::Match& shown() const { return shown_; }
+    // Shows an event: the table's picture of the match moves to it and the
+    // event log gets its line, at the table clock's time.
+    void present(const MatchEvent& event);
+    // Shows an event without its log line (it is written later).
+    void show(const MatchEvent& event) { shown_ = event.after; }
+    // Writes the event's line to the event log only.
+    void logEvent(const MatchEvent& event);
+    // The event log from now on (nullptr: none).
+    void setLog(GameLog* log);
+    // Drops every event not shown and shows the model as it stands (the
+    // table is laid out anew from it).
+    void showModel();
+    // A new match on the model (house rules and strength as the settings
+    // read now), waiting for the dealer pick; its start reaches the log at once.
+    void newMatch();
+    // A match that skips the dealer pick, `dealer` dealing its first round
+    // (house rules and strength as the settings read now).
+    void startRoundDealtBy(int dealer);
+    // The table laid out straight to `match` (no deal animation); the turn
+    // flow carries on from its phase. Used by tests that arrange a table.
+    void adoptMatch(const rules::Match& match);
+    // The round whose label the table shows (0 before a match's first deal).
+    int shownRound() const { return shownRound_; }
+    void clearShownRound() { shownRound_ = 0; }
+    // True while the two dealer-choice cards wait for a tap.
+    bool dealerCardsWaiting() const { return dealerPickOpen_ && selCardOne && selCardOne->OnClick; }
+
+    // --- view state ---
+    std::vector<Card*> cardList;  // the card sprites in deck order; the stock is its front
+    int onDeskCount = 48;         // sprites in the stock
+    // The sprites of the table piles: pile k lies on slot k; the last entry is the overflow place.
     std::array<std::vector<Card*>, kTableSlots + 1> deskCardList;
-    std::array<cards::Player, 2> players;
-    int qin = 0;
-    bool needSelectQin = true;
-    int sendStage = 0;
-    int activePlayer = 0;
-    // How the round ended (none while it is played): a stop, the hands run
-    // out (the dealer's privilege), or a dealt-hand yaku.
-    rules::RoundEndCause roundEnd = rules::RoundEndCause::none;
-    bool isQuit = false;
-    int gameCount = 0;
-    std::array<int, 12> scoreHistory{};
-    int winner = 0;
+    bool isQuit = false;  // the player left the table: pending steps do nothing
     bool isShowGainCard = false;
     bool isDialogShow = false;
     Card* selCardOne = nullptr;  // enters from the left
     Card* selCardTwo = nullptr;
     int selWhich = 0;
-    int computerLevel = 0;  // 0 Easy, 1 Normal, 2 Hard: the strength of the match under way
 
     // Layout values for this screen (valid after start()).
     const table::TableLayout& layout() const { return layout_; }
@@ -166,12 +196,14 @@ public:
     const TableServices& services() const { return services_; }
     std::string text(const std::string& key) const;
     void playSound(const std::string& name) const;
-    // "Round n" in the current language for the current gameCount.
-    std::string roundLabel() const;
+    // "Round n" in the current language for round `n`.
+    std::string roundLabel(int n) const;
     // "3 mo." and so on: the rounds of a match as the settings read now.
     std::string matchLengthLabel() const;
-    // "Easy", "Normal" or "Hard" in the current language for computerLevel.
-    std::string levelName() const;
+    // "Easy", "Normal" or "Hard" in the current language for a strength.
+    std::string levelName(int level) const;
+    // The same for the match's strength.
+    std::string levelName() const { return levelName(match_.computerLevel()); }
 
 private:
     void createCards();
@@ -184,14 +216,20 @@ private:
     void gatherCard(Card& card, bool scaleBack, float duration);
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
-    PileMonths pileMonths() const;
+    void layOutModel();
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);
 
     engine::Engine& engine_;
     Prefs& prefs_;
-    Random& random_;
     TableServices services_;
+    rules::Match match_;
+    EventQueue events_;
+    rules::Match shown_;
+    std::unique_ptr<rules::MatchLog> log_;
+    int shownRound_ = 0;
+    int sendStage_ = 0;
+    bool dealerPickOpen_ = false;
     table::TableLayout layout_;
     std::unique_ptr<table::TableView> view_;
     std::unique_ptr<table::GainDisplay> gains_;
@@ -201,6 +239,7 @@ private:
     std::function<void()> roundOver_;
     std::function<void(Card&)> playingCardClick_;
     std::function<void()> scoreSheetReset_;
+    std::function<void()> dealerPickWait_;
     engine::Node* handFour_ = nullptr;
     engine::Node* bang_ = nullptr;
 };

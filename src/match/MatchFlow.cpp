@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/GameLog.h"
 #include "rules/MatchResult.h"
 #include "match/RoundEnd.h"
 #include "match/TurnFlow.h"
@@ -46,13 +45,10 @@ int MatchFlow::matchRounds() const {
 }
 
 void MatchFlow::resetMatchValues() {
-    s_.scoreHistory.fill(0);
-    s_.gameCount = 0;
+    s_.clearShownRound();
     roundEnd_.matchBooked = false;
-    s_.needSelectQin = true;
     s_.view().textFouth().setText("");
-    for (cards::Player& p : s_.players) p.earn = 0;
-    roundEnd_.showEarn();
+    roundEnd_.showEarn({0, 0});
     s_.gains().hideAll();
 }
 
@@ -60,18 +56,25 @@ void MatchFlow::readStrength(bool repairEmpty) {
     if (repairEmpty && repairComputerLevel(prefs_)) prefs_.flush();
     // The strength holds for the whole match: a change in the settings
     // takes effect at the next match.
-    s_.computerLevel = readComputerLevel(prefs_);
-    turns_.ais()[1].level = s_.computerLevel;
-    s_.view().textOtherName().setText(s_.levelName());
+    s_.view().textOtherName().setText(s_.levelName(readComputerLevel(prefs_)));
 }
 
 void MatchFlow::fadeDealtHandBanners() {
     auto& tweens = s_.engine().tweens();
-    if (s_.roundEnd == rules::RoundEndCause::handFour && s_.handFourBanner()) tweens.fade(*s_.handFourBanner(), 0.0f, 0.3);
-    if (s_.roundEnd == rules::RoundEndCause::bang && s_.bangBanner()) tweens.fade(*s_.bangBanner(), 0.0f, 0.3);
+    const rules::RoundEndCause cause = roundEnd_.result().cause;
+    if (cause == rules::RoundEndCause::handFour && s_.handFourBanner()) tweens.fade(*s_.handFourBanner(), 0.0f, 0.3);
+    if (cause == rules::RoundEndCause::bang && s_.bangBanner()) tweens.fade(*s_.bangBanner(), 0.0f, 0.3);
 }
 
 void MatchFlow::onLoaded() {
+    clearTable();
+    s_.view().textSelfWin().setText(s_.roundLabel(1));
+    s_.newMatch();
+    s_.reset();
+    s_.engine().scheduler().invoke(this, "loadFinish", 0.2, [this] { loadFinish(); });
+}
+
+void MatchFlow::clearTable() {
     // Whatever the last visit left pending (a deal, a turn, a sheet) is dropped.
     turns_.stop();
     s_.engine().scheduler().cancelAll(&roundEnd_);
@@ -111,12 +114,6 @@ void MatchFlow::onLoaded() {
         table::ScoreView::setButton(*b, false);
         b->localScale = Vec3{scale, scale, 1};
     }
-    s_.gameCount = 1;
-    s_.view().textSelfWin().setText(s_.roundLabel());
-    s_.gameCount = 0;
-    if (log) log->matchStart(s_.engine().clock().time(), matchRounds(), turns_.ais()[1].level);
-    s_.reset();
-    s_.engine().scheduler().invoke(this, "loadFinish", 0.2, [this] { loadFinish(); });
 }
 
 void MatchFlow::loadFinish() {
@@ -126,11 +123,13 @@ void MatchFlow::loadFinish() {
 void MatchFlow::onNext() {
     if (!roundEnd_.sheetShown) return;
     roundEnd_.sheetShown = false;
-    const int n = matchRounds();
-    logDebug("round = ", n, " and gameCount = ", s_.gameCount);
-    if (s_.gameCount == n) {
+    rules::Match& match = s_.match();
+    logDebug("round = ", match.houseRules().rounds, " and gameCount = ", match.round());
+    // The model deals the next round, or ends the match after its last.
+    if (!match.nextRound()) return;
+    if (match.phase() == rules::Phase::matchOver) {
         hideScore();
-    } else if (s_.gameCount < n) {
+    } else {
         onAgain();
     }
 }
@@ -139,7 +138,6 @@ void MatchFlow::onAgain() {
     auto& engine = s_.engine();
     s_.announcements().showCaption("", 0, 0);
     auto& tweens = engine.tweens();
-    s_.qin = s_.winner;
     s_.setDealerLabels();
     fadeDealtHandBanners();
     s_.view().scrollScore().setActive(false);
@@ -164,7 +162,7 @@ void MatchFlow::hideScore() {
     fadeImage(engine, v_.btnAgainNode(), 0.0f, 0.4);
     table::ScoreView::setButton(v_.btnAgainNode(), false);
     tweens.fade(v_.animWin(), 0.0f, 0.4);
-    const bool lost = s_.winner == 1;
+    const bool lost = roundEnd_.result().winner == 1;
     tweens.fade(lost ? v_.lose1() : v_.win1(), 0.0f, 0.4);
     tweens.fade(lost ? v_.lose2() : v_.win2(), 0.0f, 0.4);
     for (int a = 0; a < 6; ++a) {
@@ -193,7 +191,8 @@ void MatchFlow::showResult() {
         .wait(0.4)
         .call([this, s, w] {
             auto& tweens = s_.engine().tweens();
-            const int rounds = s_.gameCount;
+            const rules::Match& match = s_.match();
+            const int rounds = match.round();
             s_.view().scrollScore().setActive(true);
             v_.scorePanel().rect()->sizeDelta = Vec2{
                 0,
@@ -204,14 +203,15 @@ void MatchFlow::showResult() {
             v_.addSheetText(s_.text("You"), youX, -75 * s, centred);
             v_.addSheetText(s_.text("Opponent"), oppX, -75 * s, centred);
             const std::vector<ResultRow> rows =
-                resultRows(s_.scoreHistory, rounds, s_.text("Month"), s_.text("Pts"));
+                resultRows(match.scoreHistory(), rounds, s_.text("Month"), s_.text("Pts"));
             for (size_t i = 0; i < rows.size(); ++i) {
                 const float y = -75 * s - 70 * s * static_cast<float>(i + 1);
                 v_.addSheetText(rows[i].round, 0.06f * w, y, engine::TextAlign::MiddleLeft);
                 v_.addSheetText(rows[i].you, youX, y, centred);
                 v_.addSheetText(rows[i].opponent, oppX, y, centred);
             }
-            const MatchTotals totals = matchTotals(s_.scoreHistory, rounds);
+            const std::optional<MatchEvent> ended = s_.events().take(EventKind::matchEnded);
+            const MatchTotals totals = ended ? ended->totals : matchTotals(match.scoreHistory(), rounds);
             matchWon_ = totals.won;
             const float bannerY = v_.bannerWorldY();
             if (totals.won) {
@@ -255,11 +255,7 @@ void MatchFlow::showResult() {
                 button->group()->alpha = 1;
                 table::ScoreView::setButton(*button, true);
             }
-            if (log)
-                log->matchEnd(s_.engine().clock().time(),
-                              std::span<const int>(s_.scoreHistory)
-                                  .first(static_cast<size_t>(std::clamp(rounds, 0, 12))),
-                              totals.self, totals.opponent, totals.won);
+            if (ended) s_.present(*ended);
             if (resultShown) resultShown();
         });
 }
@@ -286,12 +282,12 @@ void MatchFlow::hideResultParts() {
 
 void MatchFlow::onRematch() {
     s_.announcements().showCaption("", 0, 0);
-    matchWon_ = matchTotals(s_.scoreHistory, s_.gameCount).net > 0;
+    matchWon_ = matchTotals(s_.match().scoreHistory(), s_.match().round()).net > 0;
     resetMatchValues();
     readStrength(false);
     hideResultParts();
     v_.clearSheet();
-    if (log) log->matchStart(s_.engine().clock().time(), matchRounds(), turns_.ais()[1].level);
+    s_.newMatch();
     s_.recycleCardAndStart();
 }
 
@@ -308,7 +304,7 @@ void MatchFlow::onQuit() {
 }
 
 bool MatchFlow::leavingLosesMatch() const {
-    return s_.gameCount > 0 && !roundEnd_.matchBooked;
+    return s_.shownRound() > 0 && !roundEnd_.matchBooked;
 }
 
 void MatchFlow::onCancel() {
@@ -317,7 +313,7 @@ void MatchFlow::onCancel() {
 
 void MatchFlow::onConfirm() {
     s_.engine().clock().setTimeScale(1);
-    if (s_.gameState == GameState::playing && s_.activePlayer == 0) turns_.refreshTips();
+    if (turns_.inRound && s_.shown().activeSeat() == 0) turns_.refreshTips();
     if (hooks_.hideDialogMask) hooks_.hideDialogMask();
 }
 

@@ -11,7 +11,6 @@
 
 namespace koikoi::match {
 
-class GameLog;
 class RoundEnd;
 class TurnFlow;
 
@@ -23,11 +22,13 @@ public:
     MatchFlow(const MatchFlow&) = delete;
     MatchFlow& operator=(const MatchFlow&) = delete;
 
-    GameLog* log = nullptr;
     // Called once the result table waits for its buttons (the autoplay presses one).
     std::function<void()> resultShown;
 
     void onLoaded();
+    // The table as a visit finds it: nothing pending, no sheet, no banner,
+    // no dialog prompt, the match values cleared.
+    void clearTable();
     void loadFinish();
     void onNext();
     void onAgain();

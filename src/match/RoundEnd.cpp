@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/GameLog.h"
 #include "match/TurnFlow.h"
 #include "storage/Settings.h"
 #include "table/TableHand.h"
@@ -26,13 +25,6 @@ constexpr float kLineGap = 0.3f;  // between two lines of the sheet
 // A line's second row of cards lies a whole card (116 reference pixels at the
 // sheet's scale) and a gap below its first: every card shows whole.
 constexpr float kCardRowStep = 124;
-
-const char* howItEnded(const cards::RoundEnding& e) {
-    if (e.isLiuJu) return "exhausted";
-    if (e.isHandFour) return "handFour";
-    if (e.isBang) return "bang";
-    return "stop";
-}
 
 }  // namespace
 
@@ -49,31 +41,24 @@ RoundEnd::~RoundEnd() {
     s_.engine().scheduler().cancelAll(this);
 }
 
-cards::RoundEnding RoundEnd::ending() const {
-    cards::RoundEnding e;
-    e.activePlayer = s_.activePlayer;
-    e.qin = s_.qin;
-    e.isLiuJu = e.isQinQuan = s_.roundEnd == rules::RoundEndCause::exhausted;
-    e.isHandFour = s_.roundEnd == rules::RoundEndCause::handFour;
-    e.isBang = s_.roundEnd == rules::RoundEndCause::bang;
-    return e;
+void RoundEnd::showEarn() {
+    showEarn({s_.match().player(0).earn, s_.match().player(1).earn});
 }
 
-void RoundEnd::showEarn() {
-    const auto pts = [this](float earn) {
-        return std::to_string(static_cast<int>(std::lround(earn))) + s_.text("Pts");
+void RoundEnd::showEarn(const std::array<float, 2>& earn) {
+    const auto pts = [this](float points) {
+        return std::to_string(static_cast<int>(std::lround(points))) + s_.text("Pts");
     };
-    v_.textSelfMoney().setText(pts(s_.players[0].earn));
-    v_.textOtherMoney().setText(pts(s_.players[1].earn));
+    v_.textSelfMoney().setText(pts(earn[0]));
+    v_.textOtherMoney().setText(pts(earn[1]));
 }
 
 std::string RoundEnd::resultWords() const {
     // "You win the round: 22 points", in the player's language.
-    const int winner = s_.winner;
-    const std::string side = std::to_string(winner);
-    const bool one = lastScore.total == 1;
+    const std::string side = std::to_string(result_.winner);
+    const bool one = result_.score.total == 1;
     return fillTemplate(s_.text((one ? "RoundWonOne" : "RoundWonBy") + side),
-                        {std::to_string(lastScore.total)});
+                        {std::to_string(result_.score.total)});
 }
 
 void RoundEnd::gameFinish() {
@@ -81,24 +66,44 @@ void RoundEnd::gameFinish() {
     sheetShown = false;
     rateShown = false;
     for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
-    const int winner = cards::decideWinner(ending());
-    s_.winner = winner;
+    ended_ = s_.events().take(EventKind::roundEnded);
+    if (!ended_) {
+        logWarning("round end: the match did not end the round; the table waits");
+        return;
+    }
+    s_.show(*ended_);
+    result_ = ended_->result;
+    const rules::Match& at = ended_->after;
+    const int winner = result_.winner;
     // The runs go on from the store, so a statistics reset restarts them.
     streaks = Streaks::load(prefs_);
-    recordRoundStatistics(prefs_, streaks, winner, s_.players[0], s_.players[static_cast<size_t>(winner)],
-                          readBoolSetting(prefs_, kJianJiuEnabel));
+    recordRoundStatistics(prefs_, streaks, winner, at.player(0), at.player(winner),
+                          at.houseRules().jianJiu);
     // The round is decided: its points are booked with its count, so leaving
     // the table while the banners play keeps the statistics whole.
-    lastScore = cards::scoreRound(s_.players[static_cast<size_t>(winner)],
-                                  s_.players[static_cast<size_t>(1 - winner)], ending(),
-                                  readHouseRules(prefs_));
-    matchBooked = bookRound(prefs_, s_.scoreHistory, s_.gameCount, winner == 0, lastScore.total,
-                            readMatchRounds(prefs_))
+    std::array<int, 12> history = at.scoreHistory();
+    matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
+                            at.houseRules().rounds)
                       .lastRound;
     prefs_.flush();
+    if (roundBooked) roundBooked();
+    showRoundEnd();
+}
 
+void RoundEnd::resumeSheet(const rules::Match& match) {
+    turns_.stop();
+    sheetShown = false;
+    rateShown = false;
+    // Booked and logged before the match was saved: only shown again.
+    ended_.reset();
+    result_ = match.lastResult();
+    matchBooked = match.round() >= match.houseRules().rounds;
+    showRoundEnd();
+}
+
+void RoundEnd::showRoundEnd() {
     auto& tweens = s_.engine().tweens();
-    const bool won = winner == 0;
+    const bool won = result_.winner == 0;
     engine::Node& first = won ? v_.win1() : v_.lose1();
     engine::Node& second = won ? v_.win2() : v_.lose2();
     s_.playSound(won ? "win" : "lose");
@@ -180,7 +185,7 @@ void RoundEnd::showLines() {
 
     engine::Sequence seq = s_.engine().scheduler().sequence(this, "showScore");
     float y = -100 * s;
-    for (const cards::SheetLine& line : lastScore.lines) {
+    for (const cards::SheetLine& line : result_.score.lines) {
         const float lineY = y;
         seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts] {
             v_.addSheetText(s_.text(line.captionKey), captionX, lineY,
@@ -200,19 +205,14 @@ void RoundEnd::showLines() {
     v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - v_.listHeight())};
 
     seq.wait(kLineGap).call([this, w, pts] {
-        const int total = lastScore.total;
+        const int total = result_.score.total;
         engine::Label& label = s_.view().textTotal();
         label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
         label.color = kWhite;
         label.node().localPosition = Vec3{0.41f * w - w / 2, v_.totalLineY(), 0};
         label.node().setActive(true);
-        s_.players[static_cast<size_t>(s_.winner)].earn += static_cast<float>(total);
-        showEarn();
-        if (log) {
-            const std::array<float, 2> earn = {s_.players[0].earn, s_.players[1].earn};
-            log->roundEnd(s_.engine().clock().time(), s_.gameCount, s_.winner, howItEnded(ending()),
-                          lastScore, earn);
-        }
+        showEarn(result_.earn);
+        if (ended_) s_.logEvent(*ended_);
     });
     seq.wait(kLineGap).call([this, s] {
         engine::Node& again = v_.btnAgainNode();
@@ -221,7 +221,7 @@ void RoundEnd::showLines() {
         again.image()->color = kWhite;
         table::ScoreView::setButton(again, true);
         sheetShown = true;
-        if (countSheetForRating(prefs_, s_.winner == 0)) {
+        if (countSheetForRating(prefs_, result_.winner == 0)) {
             prefs_.flush();
             rateShown = true;
             if (hooks_.showRate) hooks_.showRate();

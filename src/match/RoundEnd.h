@@ -4,6 +4,7 @@
 // score sheet line by line with its total booked to the winner's match
 // points, the next button and, in time, the rating prompt.
 #include <functional>
+#include <optional>
 
 #include "rules/Scoring.h"
 #include "storage/RoundBooking.h"
@@ -13,7 +14,6 @@
 
 namespace koikoi::match {
 
-class GameLog;
 class TurnFlow;
 
 class RoundEnd {
@@ -23,29 +23,40 @@ public:
     RoundEnd(const RoundEnd&) = delete;
     RoundEnd& operator=(const RoundEnd&) = delete;
 
-    GameLog* log = nullptr;
     // Called once the sheet's next button is shown (the autoplay presses it).
     std::function<void()> sheetDone;
 
     // The round is decided: statistics and points booked at once, then the
     // banners, the scroll and the sheet line by line.
     void gameFinish();
+    // The sheet of a round that ended and was booked before `match` was
+    // saved, shown again (not booked, not logged again).
+    void resumeSheet(const rules::Match& match);
+    // Called once the round's statistics and points are booked.
+    std::function<void()> roundBooked;
 
-    // The match-point labels show both players' `earn`.
+    // The match-point labels show both players' points in the match.
     void showEarn();
+    void showEarn(const std::array<float, 2>& earn);
     // The scroll closes: the ends move in and fade (used by the next round and a rematch).
     void closeScroll(float duration);
 
     Streaks streaks;
-    cards::RoundScore lastScore;  // the last round's score, as the sheet shows it
+    // The last round's result as the table shows it (winner, cause, the
+    // score on the sheet, the points after it).
+    const rules::RoundResult& result() const { return result_; }
     bool sheetShown = false;      // the last round's sheet is complete
     bool rateShown = false;       // the rating prompt opened at the last sheet
     bool matchBooked = false;     // the match's last round is booked: the match counts
 
 private:
-    cards::RoundEnding ending() const;
     std::string resultWords() const;
+    // The banners, the scroll and the sheet line by line.
+    void showRoundEnd();
     void showLines();
+
+    rules::RoundResult result_;
+    std::optional<MatchEvent> ended_;  // the round's end, logged when the sheet shows its total
 
     MainScene& s_;
     TurnFlow& turns_;

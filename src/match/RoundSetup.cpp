@@ -25,7 +25,6 @@ const engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 void MainScene::reset() {
-    roundEnd = rules::RoundEndCause::none;
     roundOver = false;
     turnReady = false;
     onDeskCount = 48;
@@ -36,14 +35,15 @@ void MainScene::reset() {
         card.reset();
     }
     gains_->hideAll();
-    for (cards::Player& p : players) p.reset();
+    // No hand or captured card shows until the next deal.
+    shown_ = rules::Match();
     showKoiKoiMarks();
     if (scoreSheetReset_) scoreSheetReset_();
     for (auto& pile : deskCardList) pile.clear();
 }
 
-std::string MainScene::roundLabel() const {
-    const std::string n = std::to_string(gameCount);
+std::string MainScene::roundLabel(int round) const {
+    const std::string n = std::to_string(round);
     // "Round 2 of 3": the round and the match length in one label.
     const std::string pattern = text("RoundOf");
     if (!pattern.empty()) return fillTemplate(pattern, {n, std::to_string(readMatchRounds(prefs_))});
@@ -53,11 +53,23 @@ std::string MainScene::roundLabel() const {
     return "Round " + n;
 }
 
+void MainScene::newMatch() {
+    events_.clear();
+    match_.newMatch(readHouseRules(prefs_), readComputerLevel(prefs_));
+    if (const auto started = events_.take(EventKind::matchStarted)) present(*started);
+}
+
+void MainScene::startRoundDealtBy(int dealer) {
+    events_.clear();
+    match_.newMatchDealtBy(readHouseRules(prefs_), readComputerLevel(prefs_), dealer);
+    if (const auto started = events_.take(EventKind::matchStarted)) present(*started);
+    gameStart();
+}
+
 void MainScene::gameStart() {
-    gameState = needSelectQin ? GameState::selectQin : GameState::playing;
-    gameCount += 1;
-    view_->textSelfWin().setText(roundLabel());
-    if (needSelectQin) {
+    shownRound_ = match_.round();
+    view_->textSelfWin().setText(roundLabel(shownRound_));
+    if (match_.phase() == rules::Phase::dealerPick) {
         engine_.scheduler().invoke(this, "BeginSelectQin", 0.4, [this] { BeginSelectQin(); });
     } else {
         engine_.scheduler().invoke(this, "RandCard", 0.4, [this] { RandCard(); });
@@ -65,13 +77,19 @@ void MainScene::gameStart() {
 }
 
 void MainScene::RandCard() {
-    gameState = GameState::playing;
-    shuffleFromFront(cardList, random_);
+    // The deck as the model shuffled it for the deal the next event shows.
+    const MatchEvent* next = events_.peek();
+    if (!next) {
+        logWarning("table: a deal with no deal of the match to show");
+        return;
+    }
+    shown_ = next->after;
+    for (size_t i = 0; i < cardList.size(); ++i) cardList[i] = &cardOf(shown_.deckOrder()[i]);
     for (size_t i = 0; i < cardList.size(); ++i) {
         cardList[i]->placeAt(layout_.stockPosition(static_cast<int>(i)));
         cardList[i]->setSortOrder(static_cast<int>(i));
     }
-    sendStage = 0;
+    sendStage_ = 0;
     engine_.scheduler().invoke(this, "SendCard", 0.3, [this] { SendCard(); });
 }
 
@@ -86,7 +104,6 @@ void MainScene::sendToHand(Card& card, int player, int place) {
         card.setIsBack(true);
         card.SendTo(point, angle);
     }
-    players[static_cast<size_t>(player)].hand.push_back(card.value);
 }
 
 void MainScene::sendToTable(Card& card, int pile) {
@@ -102,7 +119,8 @@ void MainScene::sendToTable(Card& card, int pile) {
 
 void MainScene::SendCard() {
     if (isQuit) return;
-    const DealStage stage = dealStage(sendStage);
+    const DealStage stage = dealStage(sendStage_);
+    const int qin = shown_.dealer();
     for (int n = 0; n < 4 && onDeskCount > 0; ++n) {
         Card& card = *cardList[static_cast<size_t>(onDeskCount - 1)];
         onDeskCount -= 1;
@@ -120,8 +138,8 @@ void MainScene::SendCard() {
         }
     }
     playSound("send");
-    sendStage += 1;
-    if (sendStage <= 5) {
+    sendStage_ += 1;
+    if (sendStage_ <= 5) {
         engine_.scheduler().invoke(this, "SendCard", TIME_SEND_CARD, [this] { SendCard(); });
         return;
     }
@@ -164,22 +182,20 @@ void MainScene::showDealtHandBanner(int holder, bool four) {
 }
 
 bool MainScene::endOnDealtHand() {
-    if (!readBoolSetting(prefs_, kHandFour, true)) return false;
-    for (int holder : {qin, 1 - qin}) {
-        const DealtHandYaku yaku = dealtHandYaku(players[static_cast<size_t>(holder)].hand);
-        if (yaku == DealtHandYaku::None) continue;
-        const bool four = yaku == DealtHandYaku::HandFour;
-        showDealtHandBanner(holder, four);
-        activePlayer = holder;
-        roundEnd = four ? rules::RoundEndCause::handFour : rules::RoundEndCause::bang;
-        engine_.scheduler().invoke(this, "gameOver", 1.5, [this] { gameOver(); });
-        return true;
-    }
-    return false;
+    // The model ended the round on the deal: its dealt layout, then the end.
+    const MatchEvent* ending = events_.peek(1);
+    if (!events_.nextIs(EventKind::dealt) || !ending || ending->kind != EventKind::roundEnded) return false;
+    const rules::RoundEndCause cause = ending->result.cause;
+    showDealtHandBanner(events_.peek()->after.activeSeat(), cause == rules::RoundEndCause::handFour);
+    engine_.scheduler().invoke(this, "gameOver", 1.5, [this] { gameOver(); });
+    return true;
 }
 
 bool MainScene::stackThreeOfMonth() {
-    const std::vector<StackMove> moves = threeOfMonthMoves(pileMonths());
+    const std::optional<MatchEvent> stacked = events_.take(EventKind::stacked);
+    if (!stacked) return false;
+    shown_ = stacked->after;
+    const std::vector<StackMove>& moves = stacked->moves;
     for (const StackMove& m : moves) {
         auto& from = deskCardList[static_cast<size_t>(m.from)];
         auto& to = deskCardList[static_cast<size_t>(m.to)];
@@ -196,7 +212,14 @@ bool MainScene::stackThreeOfMonth() {
 }
 
 void MainScene::moveDeskCard() {
-    if (const int month = fourOfMonthOnTable(pileMonths()); month != 0) {
+    if (const std::optional<MatchEvent> redealt = events_.take(EventKind::redealt)) {
+        // Four of a month lie on the table: the model deals again.
+        PileMonths months{};
+        for (size_t k = 0; k < months.size(); ++k) {
+            const cards::Pile& pile = redealt->after.table()[k];
+            months[k] = pile.empty() ? 0 : cards::getMonth(pile.front());
+        }
+        const int month = fourOfMonthOnTable(months);
         ShowImageSelect(text("Resend"), 0);
         blinkFourOfMonth(month);
         engine_.scheduler().invoke(this, "gameRestart", 3.0, [this] { gameRestart(); });
@@ -207,8 +230,6 @@ void MainScene::moveDeskCard() {
         if (!deskCardList[k].empty()) deskCardList[k].front()->setSortOrder(table::kOrderDealtTableCard);
     }
     const bool stacked = stackThreeOfMonth();
-    // The first turn switches to the dealer, who plays first.
-    activePlayer = 1 - qin;
     if (stacked) {
         engine_.scheduler().invoke(this, "playerActive", TIME_SEND_CARD + 0.1, [this] { playerActive(); });
     } else {
@@ -249,11 +270,7 @@ void MainScene::recycleCard() {
     }
     seq.call([this] {
         reset();
-        if (needSelectQin) {
-            engine_.scheduler().invoke(this, "BeginSelectQin", 0.4, [this] { BeginSelectQin(); });
-        } else {
-            engine_.scheduler().invoke(this, "RandCard", 0.4, [this] { RandCard(); });
-        }
+        engine_.scheduler().invoke(this, "RandCard", 0.4, [this] { RandCard(); });
     });
 }
 
@@ -266,7 +283,7 @@ void MainScene::recycleCardAndStart() {
     const int tableCards = gatherPiles();
     next(tableCards, [this, next] {
         int captured = 0;
-        for (cards::Player& p : players) {
+        for (const cards::Player& p : shown_.players()) {
             for (const cards::Player::Pile* pile : {&p.light, &p.strip, &p.point, &p.skin}) {
                 for (cards::CardCode code : *pile) {
                     gatherCard(cardOf(code), false, kGatherTime);

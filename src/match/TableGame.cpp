@@ -17,7 +17,7 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
     : engine_(engine), hooks_(std::move(hooks)) {
     scene_ = std::make_unique<MainScene>(engine, prefs, random, std::move(services));
     score_ = std::make_unique<table::ScoreView>(engine, scene_->view());
-    turns_ = std::make_unique<TurnFlow>(*scene_, random, prefs, hooks_);
+    turns_ = std::make_unique<TurnFlow>(*scene_, prefs, hooks_);
     roundEnd_ = std::make_unique<RoundEnd>(*scene_, *turns_, *score_, prefs, hooks_);
     match_ = std::make_unique<MatchFlow>(*scene_, *turns_, *roundEnd_, *score_, prefs, hooks_);
     input_ = std::make_unique<HandInput>(*scene_, *turns_);
@@ -29,18 +29,19 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
         roundEnd_->gameFinish();
     });
     scene_->setPlayingCardClick([this](Card& card) { turns_->OnCardClick(card); });
-    scene_->setScoreSheetReset([this] {
-        score_->clearSheet();
-        dealLogged_ = false;
-    });
+    scene_->setScoreSheetReset([this] { score_->clearSheet(); });
     turns_->gameFinish = [this] { roundEnd_->gameFinish(); };
 
     score_->btnAgain().addListener([this] { match_->onNext(); });
     score_->btnRematch().addListener([this] { match_->onRematch(); });
     score_->btnMain().addListener([this] { match_->onQuit(); });
 
+    turns_->onHumanWait = [this] { decisionPoint(); };
+    scene_->setDealerPickWait([this] { decisionPoint(); });
+    roundEnd_->roundBooked = [this] { decisionPoint(); };
     roundEnd_->sheetDone = [this] {
         roundsFinished += 1;
+        decisionPoint();
         if (!autoplay_) return;
         engine_.scheduler().invoke(this, "autoplayNext", kAutoplaySheetPause, [this] {
             if (score_->btnAgain().interactable) score_->btnAgain().click();
@@ -77,8 +78,7 @@ TableGame::~TableGame() {
 }
 
 void TableGame::autoplayDealerChoice() {
-    MainScene& s = *scene_;
-    const bool waiting = s.gameState == GameState::selectQin && s.selCardOne && s.selCardOne->OnClick;
+    const bool waiting = scene_->dealerCardsWaiting();
     if (!autoplay_ || !waiting) {
         choicePending_ = false;
         return;
@@ -88,15 +88,13 @@ void TableGame::autoplayDealerChoice() {
     // The autoplay takes the left card once both have come out.
     engine_.scheduler().invoke(this, "autoplayDealerChoice", kAutoplayChoicePause, [this] {
         Card* card = scene_->selCardOne;
-        if (scene_->gameState == GameState::selectQin && card && card->OnClick) card->OnClick(*card);
+        if (scene_->dealerCardsWaiting()) card->OnClick(*card);
     });
 }
 
 void TableGame::setLog(std::ostream* out) {
     log_ = out ? std::make_unique<GameLog>(*out) : nullptr;
-    turns_->log = log_.get();
-    roundEnd_->log = log_.get();
-    match_->log = log_.get();
+    scene_->setLog(log_.get());
 }
 
 void TableGame::setAutoplay(bool on) {
@@ -104,15 +102,12 @@ void TableGame::setAutoplay(bool on) {
     turns_->autoplay = on;
 }
 
+void TableGame::decisionPoint() {
+    if (onDecisionPoint) onDecisionPoint(scene_->match());
+}
+
 void TableGame::logDeal() {
-    if (!log_ || dealLogged_) return;
-    dealLogged_ = true;
-    const MainScene& s = *scene_;
-    std::vector<cards::CardCode> stock;
-    for (int i = 0; i < s.onDeskCount; ++i) stock.push_back(s.cardList[static_cast<size_t>(i)]->value);
-    const TablePiles desk = turns_->deskCodes();  // a deal fills only the sixteen slots
-    log_->deal(engine_.clock().time(), s.gameCount, s.qin, stock, s.players[0].hand, s.players[1].hand,
-               std::span<const cards::Pile>(desk).first(kTableSlots));
+    if (const std::optional<MatchEvent> dealt = scene_->events().take(EventKind::dealt)) scene_->present(*dealt);
 }
 
 void TableGame::beginTurns() {

@@ -34,6 +34,17 @@ public:
     bool autoplay() const { return autoplay_; }
     // Called each time a match's result table is shown.
     std::function<void()> onMatchOver;
+    // Called whenever the table starts waiting for the human (the dealer
+    // pick, a hand card, a table card to choose, the koi-koi answer, the
+    // score sheet's button) and at each round's end once it is booked, with
+    // the match as it stands: a match saved here resumes exactly.
+    std::function<void(const rules::Match&)> onDecisionPoint;
+    // Lays the table straight out to `saved` (hands, piles, captured piles
+    // and their plates, scores, labels, koi-koi marks) with no deal, and
+    // carries on from its phase: the computer's turn if it is its, the
+    // wait for the human otherwise, the sheet of a round that ended. False
+    // (and the table unchanged) for a match that has ended.
+    bool resume(const rules::Match& saved);
     // With autoplay: a new match after each result (false: the result stays).
     bool autoRematch = true;
     int matchesFinished = 0;
@@ -52,6 +63,9 @@ public:
 
 private:
     void logDeal();
+    void decisionPoint();
+    // The sprites where `scene_->match()` has them, at once.
+    void layOutMatch();
     void autoplayDealerChoice();
 
     engine::Engine& engine_;
@@ -65,7 +79,6 @@ private:
     std::unique_ptr<GameLog> log_;
     engine::FrameHandlerId startHandler_{};
     bool autoplay_ = false;
-    bool dealLogged_ = false;
     bool choicePending_ = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "match/TurnFlow.h"
-#include "rules/GameLog.h"
 #include "rules/TurnRules.h"
 #include "rules/Yaku.h"
 #include "storage/Keys.h"
@@ -32,11 +31,13 @@ int capturedKindIndex(cards::CardType kind) {
 }  // namespace
 
 void TurnFlow::gainOne(Card& card) {
-    cards::Player& player = s_.players[static_cast<size_t>(s_.activePlayer)];
-    player.GainCard(card.value);
+    const int seat = shownSeat();
     const cards::CardType kind = cards::getType(card.value);
-    const int slot = static_cast<int>(player.pileOf(kind).size()) - 1;
-    card.MoveTo(table::capturedSlot(s_.layout(), s_.activePlayer, capturedKindIndex(kind), slot));
+    // Its place among the seat's captured cards of its kind, as the model holds them.
+    const cards::Player::Pile& captured = s_.shown().player(seat).pileOf(kind);
+    const auto at = std::find(captured.begin(), captured.end(), card.value);
+    const int slot = at == captured.end() ? static_cast<int>(captured.size()) : static_cast<int>(at - captured.begin());
+    card.MoveTo(table::capturedSlot(s_.layout(), seat, capturedKindIndex(kind), slot));
     card.OnClick = [this](Card& obj) { OnCardClick(obj); };
     card.hoopTrigger().enabled = true;
     const int pile = pileOf(card);
@@ -59,13 +60,30 @@ void TurnFlow::settleOverflow() {
     overflow.clear();
 }
 
+void TurnFlow::layCaptured(int seat) {
+    const cards::Player& p = s_.shown().player(seat);
+    for (const cards::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) {
+        for (size_t i = 0; i < pile->size(); ++i) {
+            Card& card = s_.cardOf((*pile)[i]);
+            const cards::CardType kind = cards::getType(card.value);
+            card.setIsBack(false);
+            card.placeAt(table::capturedSlot(s_.layout(), seat, capturedKindIndex(kind), static_cast<int>(i)));
+            card.setSortOrder(static_cast<int>(i) + 1);
+            card.OnClick = [this](Card& obj) { OnCardClick(obj); };
+            card.hoopTrigger().enabled = true;
+        }
+    }
+}
+
 void TurnFlow::SortGainCard() {
-    for (const std::vector<Card*>& pile : capturedCards(s_.activePlayer)) {
+    for (const std::vector<Card*>& pile : capturedCards(shownSeat())) {
         for (size_t i = 0; i < pile.size(); ++i) pile[i]->setSortOrder(static_cast<int>(i) + 1);
     }
 }
 
 void TurnFlow::PlayerGainCard() {
+    // The captured cards go to the seat's piles and the progress checks ran.
+    if (const std::optional<MatchEvent> captured = s_.events().take(EventKind::captured)) s_.present(*captured);
     for (size_t i = 0; i < gainCard.size(); ++i) {
         gainCard[i]->setSortOrder(table::kOrderFlyingCapture + static_cast<int>(i));
     }
@@ -76,16 +94,16 @@ void TurnFlow::PlayerGainCard() {
     seq.wait(MainScene::TIME_SEND_CARD + 0.1).call([this] {
         settleOverflow();
         SortGainCard();
-        const bool changed = s_.gains().animateGain(s_.players, gainStates);
+        const bool changed =
+            s_.gains().showGains(s_.shown().players(), s_.shown().gainStates(), s_.shown().houseRules().jianJiu);
         s_.engine().scheduler().invoke(this, "announce", changed ? 0.7 : 0.0, [this] { announce(); });
     });
 }
 
 void TurnFlow::announce() {
-    const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
-    const int active = s_.activePlayer;
-    const std::vector<int> anims =
-        completingAnnouncements(gainStates[static_cast<size_t>(active)], jianJiu);
+    const int active = shownSeat();
+    const std::optional<MatchEvent> completed = s_.events().take(EventKind::yakuCompleted);
+    const std::vector<int> anims = completed ? completed->yaku : std::vector<int>{};
     haveCompletingCount = static_cast<int>(anims.size());
     s_.announcements().haveCompletingCount = haveCompletingCount;
     auto& tweens = s_.engine().tweens();
@@ -95,11 +113,7 @@ void TurnFlow::announce() {
         playerActive();
         return;
     }
-    if (log) {
-        std::vector<std::string> names;
-        for (int yaku : anims) names.emplace_back(cards::yakuFact(yaku).captionKey);
-        log->yaku(now(), active, names);
-    }
+    s_.present(*completed);
     tweens.fade(mask, 0.5f, 0.2);
     engine::Sequence seq = s_.engine().scheduler().sequence(this, "announce");
     seq.wait(0.2).call([this] {
@@ -110,7 +124,7 @@ void TurnFlow::announce() {
     });
     for (int yaku : anims) {
         seq.call([this, yaku, active] {
-            const int count = announcementCount(yaku, s_.players[static_cast<size_t>(active)]);
+            const int count = announcementCount(yaku, s_.shown().player(active));
             if (count >= 0) s_.announcements().spriteText().setNumber(count);
             s_.announcements().PlayAnim(static_cast<int>(table::animForYaku(yaku)));
             haveCompletingCount = std::max(0, haveCompletingCount - 1);
@@ -121,14 +135,24 @@ void TurnFlow::announce() {
 }
 
 void TurnFlow::askKoiKoi() {
-    const int active = s_.activePlayer;
-    if (s_.players[static_cast<size_t>(active)].hand.empty()) {
-        onStop();
+    if (s_.events().nextIs(EventKind::roundEnded)) {
+        // With an empty hand there is nothing to play on for: the round stops.
+        finishRound();
         return;
     }
-    if (log) log->koikoiQuestion(now(), active);
-    if (active == 1) {
-        if (computer(1).isContinue(deskCodes())) {
+    const std::optional<MatchEvent> asked = s_.events().take(EventKind::koikoiAsked);
+    if (!asked) {
+        logWarning("turn flow: a koi-koi question the match did not ask");
+        return;
+    }
+    s_.present(*asked);
+    waitForKoiKoi(asked->seat);
+}
+
+void TurnFlow::waitForKoiKoi(int seat) {
+    rules::Match& match = s_.match();
+    if (seat == 1) {
+        if (computerChoice(match).koikoi) {
             onContinue();
         } else {
             onStop();
@@ -136,8 +160,9 @@ void TurnFlow::askKoiKoi() {
         return;
     }
     if (hooks_.showGoStop) hooks_.showGoStop();
+    if (onHumanWait) onHumanWait();
     if (autoplay) {
-        const bool go = computer(0).isContinue(deskCodes());
+        const bool go = computerChoice(match).koikoi;
         s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
             if (hooks_.closeGoStop) hooks_.closeGoStop();
             if (go) {
@@ -150,19 +175,30 @@ void TurnFlow::askKoiKoi() {
 }
 
 void TurnFlow::onContinue() {
-    if (log) log->koikoiAnswer(now(), s_.activePlayer, true);
-    s_.announcements().playKoiKoi(s_.activePlayer);
+    if (!s_.match().answerKoiKoi(true)) {
+        logWarning("turn flow: a koi-koi call with no question open; ignored");
+        return;
+    }
+    if (const std::optional<MatchEvent> answered = s_.events().take(EventKind::koikoiAnswered))
+        s_.present(*answered);
+    const int seat = shownSeat();
+    s_.announcements().playKoiKoi(seat);
     if (haveCompletingCount == 0) s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
-    s_.players[static_cast<size_t>(s_.activePlayer)].onContinue();
     s_.showKoiKoiMarks();
     s_.engine().scheduler().invoke(this, "playerActive", 1.8, [this] { playerActive(); });
 }
 
 void TurnFlow::onStop() {
-    if (log && !s_.players[static_cast<size_t>(s_.activePlayer)].hand.empty()) {
-        log->koikoiAnswer(now(), s_.activePlayer, false);
+    if (!s_.match().answerKoiKoi(false)) {
+        logWarning("turn flow: a stop with no question open; ignored");
+        return;
     }
-    s_.roundEnd = rules::RoundEndCause::stop;
+    if (const std::optional<MatchEvent> answered = s_.events().take(EventKind::koikoiAnswered))
+        s_.present(*answered);
+    finishRound();
+}
+
+void TurnFlow::finishRound() {
     if (gameFinish) gameFinish();
 }
 

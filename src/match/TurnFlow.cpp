@@ -7,7 +7,7 @@
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "rules/DealRules.h"
-#include "rules/GameLog.h"
+#include "rules/Autoplay.h"
 #include "rules/TurnRules.h"
 #include "rules/Yaku.h"
 #include "storage/Keys.h"
@@ -25,29 +25,17 @@ constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it tap
 
 }  // namespace
 
-TurnFlow::TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& hooks)
-    : s_(scene), prefs_(prefs), hooks_(hooks), ai_{ai::AI(random), ai::AI(random)} {
-    for (int p = 0; p < 2; ++p) {
-        ai::AI& ai = ai_[static_cast<size_t>(p)];
-        ai.mySelf = &s_.players[static_cast<size_t>(p)];
-        ai.opponent = &s_.players[static_cast<size_t>(1 - p)];
-    }
-    // The computer plays at the strength read for the match (see MatchFlow);
-    // the autoplay's side of the human plays by the Normal rules.
-    ai_[1].level = s_.computerLevel;
-    ai_[0].level = 1;
-}
+TurnFlow::TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks)
+    : s_(scene), prefs_(prefs), hooks_(hooks) {}
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
 
-ai::AI& TurnFlow::computer(int player) {
-    ai::AI& ai = ai_[static_cast<size_t>(player)];
-    // The sake-cup rule as the store holds it at this decision.
-    ai.rules.jianJiu = readBoolSetting(prefs_, kJianJiuEnabel);
-    return ai;
+ai::MasterChoice TurnFlow::computerChoice(rules::Match& match) const {
+    // The computer plays at the strength read for the match; the autoplay's
+    // side of the human plays by the Normal rules.
+    const int level = match.actor() == 1 ? match.computerLevel() : 1;
+    return rules::ruleOfThumb(match, level);
 }
-
-double TurnFlow::now() const { return s_.engine().clock().time(); }
 
 void TurnFlow::stop() {
     s_.engine().scheduler().cancelAll(this);
@@ -56,16 +44,8 @@ void TurnFlow::stop() {
     isDrag = false;
 }
 
-TablePiles TurnFlow::deskCodes() const {
-    TablePiles desk;
-    for (size_t k = 0; k < desk.size(); ++k) {
-        for (const Card* card : s_.deskCardList[k]) desk[k].push_back(card->value);
-    }
-    return desk;
-}
-
 std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
-    const cards::Player& p = s_.players[static_cast<size_t>(player)];
+    const cards::Player& p = s_.shown().player(player);
     std::array<std::vector<Card*>, 4> out;
     const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
     for (size_t i = 0; i < 4; ++i) {
@@ -86,9 +66,8 @@ void TurnFlow::moveTurnLight(bool human) {
 
 void TurnFlow::refreshTips() {
     const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
-    const TablePiles desk = deskCodes();
-    const std::vector<cards::CardCode> tipped = tips ? tippedCards(s_.players[0].hand, desk)
-                                                     : std::vector<cards::CardCode>{};
+    const std::vector<cards::CardCode> tipped =
+        tips ? tippedCards(s_.shown().player(0).hand, s_.shown().table()) : std::vector<cards::CardCode>{};
     for (Card* card : s_.handCards(0)) {
         const bool on = std::find(tipped.begin(), tipped.end(), card->value) != tipped.end();
         card->SetOutValue(on ? 1 : 0);
@@ -97,15 +76,20 @@ void TurnFlow::refreshTips() {
 
 void TurnFlow::playerActive() {
     if (onTurnSwitch) onTurnSwitch();
-    s_.activePlayer = 1 - s_.activePlayer;
-    const cards::Player& player = s_.players[static_cast<size_t>(s_.activePlayer)];
-    if (player.hand.empty()) {
-        s_.roundEnd = rules::RoundEndCause::exhausted;
-        if (gameFinish) gameFinish();
+    // The turn the model began (none when the table was laid out straight to
+    // a turn under way).
+    if (const std::optional<MatchEvent> began = s_.events().take(EventKind::turnBegan)) {
+        s_.present(*began);
+    } else {
+        s_.showModel();
+    }
+    if (s_.events().nextIs(EventKind::roundEnded)) {
+        // The hands ran out: the round is over.
+        finishRound();
         return;
     }
     const std::vector<Card*> hand = s_.handCards(0);
-    if (s_.activePlayer == 1) {
+    if (shownSeat() == 1) {
         moveTurnLight(false);
         for (Card* card : hand) {
             card->hoopTrigger().enabled = false;
@@ -121,14 +105,16 @@ void TurnFlow::playerActive() {
     }
     if (readBoolSetting(prefs_, kCardTipEnable, true)) refreshTips();
     canOut = true;
+    if (onHumanWait) onHumanWait();
     if (autoplay) playerAutoOutCard();
 }
 
 void TurnFlow::playerAutoOutCard() {
-    const int player = s_.activePlayer;
-    const TablePiles desk = deskCodes();
-    const cards::CardCode code = computer(player).GetOutCard(desk);
-    if (!s_.players[static_cast<size_t>(player)].holdsInHand(code)) {
+    rules::Match& match = s_.match();
+    const int player = match.activeSeat();
+    if (match.phase() != rules::Phase::play) return;
+    const cards::CardCode code = computerChoice(match).card;
+    if (!match.player(player).holdsInHand(code)) {
         logWarning("turn flow: the computer named no card of its hand");
         return;
     }
@@ -174,25 +160,20 @@ Vec3 TurnFlow::stackPoint(int pile) const {
     return last.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
 }
 
-int TurnFlow::chooseBy(int player, const std::vector<int>& piles, Card& card) {
-    if (piles.size() < 2) return piles.front();
-    selCardList.clear();
-    for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
-    // The computer, and the autoplay on the human's side, choose by the
-    // computer's rules; a human's card lands on the pile it was let go nearer to.
-    if (player == 1 || autoplay) {
-        std::vector<cards::CardCode> codes;
-        for (const Card* c : selCardList) codes.push_back(c->value);
-        const cards::CardCode pick = computer(player).SelectOne(codes);
-        for (size_t i = 0; i < codes.size(); ++i) {
-            if (codes[i] == pick) return piles[i];
-        }
-        return piles.front();
-    }
+int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) const {
     const Vec3 at = card.node().worldPosition();
-    const float d0 = engine::length(selCardList[0]->node().worldPosition() - at);
-    const float d1 = engine::length(selCardList[1]->node().worldPosition() - at);
-    return piles[static_cast<size_t>(nearerCandidate(d0, d1))];
+    const auto distance = [&](int pile) {
+        return engine::length(s_.deskCardList[static_cast<size_t>(pile)].front()->node().worldPosition() - at);
+    };
+    return piles[static_cast<size_t>(nearerCandidate(distance(piles[0]), distance(piles[1])))];
+}
+
+void TurnFlow::showMove(Card& card, const MatchEvent& move, bool flyFromHand) {
+    if (move.cards.empty()) {
+        openPile(card, move.pile, flyFromHand);
+    } else {
+        takePile(card, move.pile, flyFromHand);
+    }
 }
 
 void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
@@ -208,12 +189,9 @@ void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
     for (Card* c : cards) gainCard.push_back(c);
 }
 
-void TurnFlow::openPile(Card& card, bool flyFromHand) {
-    std::array<bool, kTableSlots> occupied{};
-    for (size_t k = 0; k < occupied.size(); ++k) occupied[k] = !s_.deskCardList[k].empty();
-    const int slot = slotForNewPile(occupied);
-    // A full table sends the card to the overflow place below the stock
-    // (slotForNewPile logs it), clear of every slot.
+void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
+    // A full table sends the card to the overflow place below the stock,
+    // clear of every slot.
     const Vec2 p = s_.layout().deskPlace(slot);
     const Vec3 target{p.x, p.y, 0};
     if (flyFromHand) {
@@ -234,15 +212,27 @@ int TurnFlow::pileOf(const Card& card) const {
 }
 
 void TurnFlow::OutCard(int playerId, Card& card) {
-    if (!canOut && s_.activePlayer == 0) return;
-    if (playerId != s_.activePlayer || playerId < 0 || playerId > 1) return;
-    cards::Player& player = s_.players[static_cast<size_t>(playerId)];
-    if (!player.holdsInHand(card.value)) {
+    if (!canOut && shownSeat() == 0) return;
+    rules::Match& match = s_.match();
+    if (match.phase() != rules::Phase::play || playerId != match.activeSeat()) return;
+    if (!match.player(playerId).holdsInHand(card.value)) {
         logWarning("turn flow: a card that is not in the hand was played; ignored");
         return;
     }
+    if (!match.playCard(card.value)) return;
+    showPlay(playerId, card);
+}
+
+void TurnFlow::showPlay(int playerId, Card& card) {
+    rules::Match& match = s_.match();
+    if (match.phase() == rules::Phase::choosePile && !match.pendingChoice().drawn) {
+        // The computer, and the autoplay on the human's side, choose by the
+        // computer's rules; a human's card lands on the pile it was let go nearer to.
+        const int pile = playerId == 1 || autoplay ? computerChoice(match).pile
+                                                   : nearerPile(card, match.pendingChoice().piles);
+        match.choosePile(pile);
+    }
     gainCard.clear();
-    player.removeFromHand(card.value);
     if (playerId == 0) {
         card.SetOutValue(0);
         card.ClickUp(false);
@@ -250,17 +240,9 @@ void TurnFlow::OutCard(int playerId, Card& card) {
         canOut = false;
         isDrag = false;
     }
-    const TablePiles desk = deskCodes();
-    const std::vector<int> piles = candidatePiles(desk, card.value, false);
-    if (!piles.empty()) {
-        takePile(card, chooseBy(playerId, piles, card), true);
-    } else {
-        openPile(card, true);
-    }
-    if (log) {
-        std::vector<cards::CardCode> captured;
-        for (const Card* c : gainCard) captured.push_back(c->value);
-        log->move(now(), "play", playerId, card.value, pileOf(card), captured);
+    if (const std::optional<MatchEvent> played = s_.events().take(EventKind::moved)) {
+        s_.present(*played);
+        showMove(card, *played, true);
     }
     refreshDeskCardColor();
     OpenOneCard();
@@ -271,7 +253,7 @@ void TurnFlow::OpenOneCard() {
         .wait(MainScene::TIME_SEND_CARD + 0.1)
         .call([this] {
             s_.OrderDeskCard();
-            table::adjustHand(s_.layout(), s_.activePlayer, s_.handCards(s_.activePlayer));
+            table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
             if (s_.onDeskCount <= 0) {
                 logWarning("turn flow: the stock is empty at a draw");
                 openCard = nullptr;
@@ -296,50 +278,62 @@ void TurnFlow::resolveDrawn() {
         afterDraw();
         return;
     }
-    const size_t capturedBefore = gainCard.size();
-    const TablePiles desk = deskCodes();
-    const std::vector<int> piles = candidatePiles(desk, openCard->value, true);
-    if (piles.empty()) {
-        openPile(*openCard, false);
-    } else if (piles.size() >= 2 && s_.activePlayer == 0) {
-        // The human chooses: the prompt, the rest of the table greyed, and the
-        // two candidates listening for a tap.
-        selPiles_ = piles;
-        selCardList.clear();
-        for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
-        s_.ShowImageSelect(s_.text("ChooseCard"), 0);
-        auto& tweens = s_.engine().tweens();
-        for (const auto& pile : s_.deskCardList) {
-            for (Card* card : pile) {
-                if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
-                    tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
+    rules::Match& match = s_.match();
+    if (match.phase() == rules::Phase::choosePile && match.pendingChoice().drawn) {
+        const std::array<int, 2> piles = match.pendingChoice().piles;
+        if (match.activeSeat() == 1) {
+            match.choosePile(computerChoice(match).pile);
+        } else {
+            // The human chooses: the prompt, the rest of the table greyed, and the
+            // two candidates listening for a tap.
+            selPiles_.assign(piles.begin(), piles.end());
+            selCardList.clear();
+            for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
+            s_.ShowImageSelect(s_.text("ChooseCard"), 0);
+            auto& tweens = s_.engine().tweens();
+            for (const auto& pile : s_.deskCardList) {
+                for (Card* card : pile) {
+                    if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
+                        tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
+                    }
                 }
             }
+            for (Card* candidate : selCardList) {
+                candidate->hoopTrigger().enabled = true;
+                candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
+            }
+            if (onHumanWait) onHumanWait();
+            if (autoplay) {
+                const int pile = computerChoice(match).pile;
+                Card* pick = s_.deskCardList[static_cast<size_t>(pile)].front();
+                s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
+                                               [this, pick] { onCardSelect(*pick); });
+            }
+            return;
         }
-        for (Card* candidate : selCardList) {
-            candidate->hoopTrigger().enabled = true;
-            candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
-        }
-        if (autoplay) {
-            std::vector<cards::CardCode> codes;
-            for (const Card* c : selCardList) codes.push_back(c->value);
-            Card* pick = &s_.cardOf(computer(0).SelectOne(codes));
-            s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
-                                           [this, pick] { onCardSelect(*pick); });
-        }
-        return;
-    } else {
-        takePile(*openCard, chooseBy(s_.activePlayer, piles, *openCard), false);
     }
-    if (log) {
-        const std::vector<cards::CardCode> captured = [&] {
-            std::vector<cards::CardCode> out;
-            for (size_t i = capturedBefore; i < gainCard.size(); ++i) out.push_back(gainCard[i]->value);
-            return out;
-        }();
-        log->move(now(), "draw", s_.activePlayer, openCard->value, pileOf(*openCard), captured);
+    if (const std::optional<MatchEvent> drawn = s_.events().take(EventKind::moved)) {
+        s_.present(*drawn);
+        showMove(*openCard, *drawn, false);
     }
     afterDraw();
+}
+
+void TurnFlow::resumeChoice() {
+    rules::Match& match = s_.match();
+    if (match.phase() != rules::Phase::choosePile) return;
+    const rules::PileChoice& choice = match.pendingChoice();
+    Card& card = s_.cardOf(choice.card);
+    if (!choice.drawn) {
+        showPlay(match.activeSeat(), card);
+        return;
+    }
+    // The drawn card lies face up where it left the stock.
+    card.setIsBack(false);
+    card.placeAt(s_.layout().stockPosition(s_.onDeskCount));
+    card.setSortOrder(table::kOrderDrawnCard);
+    openCard = &card;
+    resolveDrawn();
 }
 
 void TurnFlow::afterDraw() {
@@ -356,7 +350,9 @@ void TurnFlow::onCardSelect(Card& obj) {
     const auto it = std::find(selCardList.begin(), selCardList.end(), &obj);
     if (it == selCardList.end()) return;
     const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
-    const size_t capturedBefore = gainCard.size();
+    if (!s_.match().choosePile(pile)) return;
+    const std::optional<MatchEvent> drawn = s_.events().take(EventKind::moved);
+    if (drawn) s_.present(*drawn);
     takePile(*openCard, pile, false);
     refreshDeskCardColor();
     for (Card* candidate : selCardList) {
@@ -365,11 +361,6 @@ void TurnFlow::onCardSelect(Card& obj) {
     }
     selCardList.clear();
     s_.HideSelect();
-    if (log) {
-        std::vector<cards::CardCode> captured;
-        for (size_t i = capturedBefore; i < gainCard.size(); ++i) captured.push_back(gainCard[i]->value);
-        log->move(now(), "draw", s_.activePlayer, openCard->value, pile, captured);
-    }
     s_.engine().scheduler().invoke(this, "afterCardSelect", 0.2, [this] { afterCardSelect(); });
 }
 

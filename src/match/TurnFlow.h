@@ -5,51 +5,69 @@
 // stock, the human's choice between two table cards, collecting the
 // captures with their announcements, and the koi-koi question.
 //
-// It conducts MainScene's state (piles, hands, stock) and presentation. Each
-// step starts its motions and then calls the next step, schedules it after a
-// fixed time, or waits for the human; no step waits for an animation.
+// It sends the match model the turn's commands (a hand card, a pile, the
+// koi-koi answer) and shows the model's events on MainScene's sprites: each
+// step takes the event it animates. The computer's decisions for either
+// seat are asked in one place, computerChoice. Each step starts its motions
+// and then calls the next step, schedules it after a fixed time, or waits
+// for the human; no step waits for an animation.
 #include <array>
 #include <functional>
 #include <vector>
 
-#include "rules/AI.h"
 #include "rules/Desk.h"
+#include "rules/MasterSearch.h"
 #include "rules/Player.h"
 #include "match/MainScene.h"
 #include "match/MatchHooks.h"
 
 namespace koikoi::match {
 
-class GameLog;
-
-// The sixteen table slots and the overflow place.
-using TablePiles = std::array<cards::Pile, kTableSlots + 1>;
-
 class TurnFlow {
 public:
-    TurnFlow(MainScene& scene, Random& random, Prefs& prefs, MatchHooks& hooks);
+    TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks);
     ~TurnFlow();
     TurnFlow(const TurnFlow&) = delete;
     TurnFlow& operator=(const TurnFlow&) = delete;
 
     // Called when a round ends here (a stop, or the hands ran out).
     std::function<void()> gameFinish;
-    GameLog* log = nullptr;
     // Called as each turn switch begins, when no capture is in progress.
     std::function<void()> onTurnSwitch;
     // The human's side is played by the computer's Normal rules.
     bool autoplay = false;
+    // Called whenever the turn flow starts waiting for the human: a hand
+    // card to play, a table card to choose, the koi-koi answer.
+    std::function<void()> onHumanWait;
+
+    // The decision the model waits for, by the computer's rules for the
+    // seat the model names (the computer's strength for its seat, Normal for
+    // the autoplay's side of the human), drawing from the match's random
+    // source. The one place the table asks the computer.
+    ai::MasterChoice computerChoice(rules::Match& match) const;
 
     // --- the steps ---
     void playerActive();
     void playerAutoOutCard();
     void OnSelectCard(Card& obj);
     void OutCard(int playerId, Card& card);
+    // The played card on its pile (the model played it), then the draw.
+    void showPlay(int playerId, Card& card);
     void refreshDeskCardColor();
     void OpenOneCard();
     void onCardSelect(Card& obj);
     void afterCardSelect();
     void PlayerGainCard();
+    // A resumed match waiting for the choice between two piles: the card in
+    // question laid where it waits, then the choice.
+    void resumeChoice();
+    // The seat's captured cards at their places, at once (a resumed match).
+    void layCaptured(int seat);
+    // The koi-koi question the model asks `seat`: the computer answers, the
+    // human gets the dialog.
+    void waitForKoiKoi(int seat);
+    // The koi-koi answers (the dialog's buttons, the computer, the autoplay);
+    // ignored unless the model waits for that answer.
     void onContinue();
     void onStop();
     bool isDialogShow() const;
@@ -66,24 +84,22 @@ public:
     std::vector<Card*> gainCard;
     std::vector<Card*> selCardList;
     Card* openCard = nullptr;
-    std::array<cards::GainStates, 2> gainStates{};
-    int haveCompletingCount = 0;
+    int haveCompletingCount = 0;  // announcements of the capture step still to play
     bool isDrag = false;
     // From the first turn of a round until its end (false while cards are
     // dealt or gathered).
     bool inRound = false;
 
-    std::array<ai::AI, 2>& ais() { return ai_; }
-    // The table piles as card codes (what the computer and the rules read),
-    // the overflow place last: a card there is a pile like any other.
-    TablePiles deskCodes() const;
     // The captured cards of a player as card objects, light, point, strip, skin.
     std::array<std::vector<Card*>, 4> capturedCards(int player);
 
 private:
     void resolveDrawn();
+    // Lays the card of a move event on its pile (a capture or a new pile).
+    void showMove(Card& card, const MatchEvent& move, bool flyFromHand);
     void takePile(Card& card, int pile, bool flyFromHand);
-    void openPile(Card& card, bool flyFromHand);
+    void openPile(Card& card, int pile, bool flyFromHand);
+    void finishRound();
     void afterDraw();
     void settleOverflow();
     void gainOne(Card& card);
@@ -92,15 +108,14 @@ private:
     void askKoiKoi();
     void moveTurnLight(bool human);
     int pileOf(const Card& card) const;
-    int chooseBy(int player, const std::vector<int>& piles, Card& card);
+    // The human's played card that matches two piles lands on the one it was let go nearer to.
+    int nearerPile(const Card& card, const std::array<int, 2>& piles) const;
     Vec3 stackPoint(int pile) const;
-    double now() const;
-    ai::AI& computer(int player);
+    int shownSeat() const { return s_.shown().activeSeat(); }
 
     MainScene& s_;
     Prefs& prefs_;
     MatchHooks& hooks_;
-    std::array<ai::AI, 2> ai_;
     std::vector<int> selPiles_;  // the piles behind selCardList
 };
 

@@ -105,6 +105,21 @@ void Match::clearRound() {
 }
 
 void Match::newMatch(const cards::HouseRules& rules, int computerLevel) {
+    startMatch(rules, computerLevel);
+    const match::DealerDraw draw = match::drawDealerChoice(st_.deck, st_.random);
+    st_.dealerCards = {draw.first, draw.second};
+    st_.phase = Phase::dealerPick;
+    if (events_) events_->dealerCardsShown(*this, st_.dealerCards);
+}
+
+void Match::newMatchDealtBy(const cards::HouseRules& rules, int computerLevel, int dealer) {
+    startMatch(rules, computerLevel);
+    st_.dealerCards = {};
+    st_.qin = dealer == 1 ? 1 : 0;
+    deal();
+}
+
+void Match::startMatch(const cards::HouseRules& rules, int computerLevel) {
     st_.rules = rules;
     st_.computerLevel = computerLevel;
     st_.history.fill(0);
@@ -114,10 +129,6 @@ void Match::newMatch(const cards::HouseRules& rules, int computerLevel) {
     clearRound();
     if (events_) events_->matchStarted(*this);
     st_.round = 1;
-    const match::DealerDraw draw = match::drawDealerChoice(st_.deck, st_.random);
-    st_.dealerCards = {draw.first, draw.second};
-    st_.phase = Phase::dealerPick;
-    if (events_) events_->dealerCardsShown(*this, st_.dealerCards);
 }
 
 bool Match::pickDealerCard(int which) {

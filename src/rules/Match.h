@@ -142,6 +142,9 @@ class Match {
     // Starts a match: rules and computer level as given, scores cleared, the
     // dealer pick drawn. The deck order and the random source carry on.
     void newMatch(const cards::HouseRules& rules, int computerLevel);
+    // A match that skips the dealer pick: `dealer` deals its first round,
+    // which is dealt at once (no draw for the pick).
+    void newMatchDealtBy(const cards::HouseRules& rules, int computerLevel, int dealer);
     // dealerPick: 0 the left card, 1 the right. Deals the first round.
     bool pickDealerCard(int which);
     // play: a card of the active seat's hand.
@@ -197,6 +200,8 @@ class Match {
     friend class ObservationAccess;
 
     void relink();
+    // Rules, strength and scores of a new match; round 1 about to be dealt.
+    void startMatch(const cards::HouseRules& rules, int computerLevel);
     void deal();
     void beginTurn();
     // Lays `card` on `pile`; with `take` the pile's cards (and the card) are

@@ -144,9 +144,11 @@ match::MatchHooks TableScreen::makeHooks() {
 
 void TableScreen::prepareGoStop() {
     const match::MainScene& s = scene();
-    const int asked = s.activePlayer;
-    const cards::KoiKoiReceipt receipt = cards::makeKoiKoiReceipt(
-        s.players[static_cast<size_t>(asked)], s.players[static_cast<size_t>(1 - asked)], readHouseRules(prefs_));
+    // The question is the seat's the match asks; its points as they stand.
+    const rules::Match& match = s.shown();
+    const int asked = match.activeSeat();
+    const cards::KoiKoiReceipt receipt =
+        cards::makeKoiKoiReceipt(match.player(asked), match.player(1 - asked), match.houseRules());
     const LocalizationManager& text = engine_.service<LocalizationManager>();
     const ReceiptText shown = receiptText(receipt, [&text](const std::string& key) { return text.GetValue(key); });
 

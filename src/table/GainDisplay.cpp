@@ -203,10 +203,16 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
 bool GainDisplay::animateGain(std::array<cards::Player, 2>& players,
                               std::array<cards::GainStates, 2>& gainStates) {
     const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
+    for (int p = 0; p < 2; ++p)
+        cards::checkProgress(players[static_cast<size_t>(p)], jianJiu, gainStates[static_cast<size_t>(p)]);
+    return showGains(players, gainStates, jianJiu);
+}
+
+bool GainDisplay::showGains(const std::array<cards::Player, 2>& players,
+                            const std::array<cards::GainStates, 2>& gainStates, bool jianJiu) {
     bool any = false;
     for (int p = 0; p < 2; ++p) {
-        cards::GainStates& states = gainStates[static_cast<size_t>(p)];
-        cards::checkProgress(players[static_cast<size_t>(p)], jianJiu, states);
+        const cards::GainStates& states = gainStates[static_cast<size_t>(p)];
         std::array<bool, kYakuCount> visible{};
         for (int slot = 0; slot < kYakuCount; ++slot)
             visible[static_cast<size_t>(slot)] = plateVisible(p, slot);

@@ -31,6 +31,10 @@ class GainDisplay {
     // per collection of captured cards: the checks remember what they saw.
     bool animateGain(std::array<cards::Player, 2>& players,
                      std::array<cards::GainStates, 2>& gainStates);
+    // Brings both players' plates up to the states the match's progress
+    // checks found. True when any plate glowed.
+    bool showGains(const std::array<cards::Player, 2>& players,
+                   const std::array<cards::GainStates, 2>& gainStates, bool jianJiu);
 
     void setGainPoint(int player, int index, Vec3 point);
     void showGain(int player, int gain);

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "rules/DealRules.h"
 #include "match/MainScene.h"
+#include "match/arranged_match.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
@@ -59,9 +60,10 @@ struct TableFixture {
     void tapCard(match::Card& card) { tapWorld(card.node().worldPosition()); }
 
     // A round without the dealer choice, as later rounds of a match begin.
-    void startRoundDealtBy(int dealer) {
-        scene->needSelectQin = false;
-        scene->qin = dealer;
+    void startRoundDealtBy(int dealer) { scene->startRoundDealtBy(dealer); }
+    // A new match: the dealer choice first.
+    void startMatch() {
+        scene->newMatch();
         scene->gameStart();
     }
 
@@ -119,18 +121,47 @@ inline match::PileMonths tableMonths(const std::vector<int>& table) {
 }
 
 // Gives a player captured cards lying in their captured-pile slots, face up,
-// as a capture leaves them.
+// as a capture leaves them: the match model takes them from wherever they
+// were, and the table shows the model so.
 inline void captureInSlots(match::MainScene& s, int player, std::initializer_list<int> codes) {
+    const rules::Match& m = s.match();
+    const auto without = [&codes](const std::vector<int>& from) {
+        std::vector<int> out;
+        for (int c : from)
+            if (std::find(codes.begin(), codes.end(), c) == codes.end()) out.push_back(c);
+        return out;
+    };
+    TableSetup setup;
+    setup.hand0 = without(m.player(0).hand);
+    setup.hand1 = without(m.player(1).hand);
+    for (int k = 0; k <= rules::kOverflow; ++k) {
+        const std::vector<int> pile = without(m.table()[static_cast<size_t>(k)]);
+        if (!pile.empty()) setup.piles.push_back({k, pile});
+    }
+    for (int p = 0; p < 2; ++p) {
+        std::vector<int>& into = p == 0 ? setup.captured0 : setup.captured1;
+        const cards::Player& who = m.player(p);
+        for (const cards::Player::Pile* pile : {&who.light, &who.point, &who.strip, &who.skin})
+            into.insert(into.end(), pile->begin(), pile->end());
+        if (p == player) into.insert(into.end(), codes.begin(), codes.end());
+    }
+    // The stock keeps its order: all of it drawn next, top first.
+    const std::span<const cards::CardCode> stock = m.stock();
+    setup.draws = without(std::vector<int>(stock.rbegin(), stock.rend()));
+    setup.first = m.activeSeat();
+    setup.dealer = m.dealer();
+    setup.phase = m.phase() == rules::Phase::play ? rules::Phase::play : rules::Phase::roundOver;
+    s.adoptMatch(arrangedMatch(m, setup));
     for (int code : codes) {
-        cards::Player& p = s.players[static_cast<size_t>(player)];
-        p.GainCard(code);
+        const cards::Player& p = s.match().player(player);
         match::Card& card = s.cardOf(code);
         const cards::CardType type = cards::getType(code);
         const int kind = type == cards::CardType::light   ? 0
                          : type == cards::CardType::point ? 1
                          : type == cards::CardType::strip ? 2
                                                           : 3;
-        const int i = static_cast<int>(p.pileOf(type).size()) - 1;
+        const cards::Player::Pile& pile = p.pileOf(type);
+        const int i = static_cast<int>(std::find(pile.begin(), pile.end(), code) - pile.begin());
         card.setIsBack(false);
         card.placeAt(table::capturedSlot(s.layout(), player, kind, i));
         card.setSortOrder(i + 1);

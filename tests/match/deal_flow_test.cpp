@@ -45,22 +45,31 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
     EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
 
     f.step(0.75);  // the first stage went to the dealer's hand
-    EXPECT_EQ(s.players[1].hand.size(), 4u);
-    EXPECT_TRUE(s.players[0].hand.empty());
     EXPECT_EQ(s.onDeskCount, 44);
+    const auto deckPlace = [&s](int code) {
+        for (size_t i = 0; i < s.cardList.size(); ++i)
+            if (s.cardList[i]->value == code) return static_cast<int>(i);
+        return -1;
+    };
+    for (int code : s.shown().player(1).hand) {
+        if (deckPlace(code) >= 44) {
+            EXPECT_EQ(s.cardOf(code).order, 101 + (47 - deckPlace(code))) << code;
+        }
+    }
+    for (int code : s.shown().player(0).hand) EXPECT_LT(deckPlace(code), 44) << "still in the stock " << code;
 
     f.step(kCheck - 0.75 - 0.05);
     EXPECT_FALSE(s.turnReady);  // the check comes 0.36 s after the last stage
     f.step(0.1);
     EXPECT_TRUE(s.turnReady);
-    EXPECT_EQ(s.activePlayer, 0);  // the first switch hands the turn to the dealer
+    EXPECT_EQ(s.shown().activeSeat(), 0);  // the first switch hands the turn to the dealer
     EXPECT_EQ(s.onDeskCount, 24);
-    EXPECT_EQ(s.players[1].hand, expected.dealerHand);
-    EXPECT_EQ(s.players[0].hand, expected.otherHand);
+    EXPECT_EQ(s.match().player(1).hand, expected.dealerHand);
+    EXPECT_EQ(s.match().player(0).hand, expected.otherHand);
 
     const table::TableLayout& l = s.layout();
     for (int place = 0; place < 8; ++place) {
-        match::Card& mine = s.cardOf(s.players[0].hand[static_cast<size_t>(place)]);
+        match::Card& mine = s.cardOf(s.match().player(0).hand[static_cast<size_t>(place)]);
         EXPECT_TRUE(mine.showsFace()) << place;
         EXPECT_FALSE(mine.isBack);
         EXPECT_TRUE(mine.hoopTrigger().enabled);
@@ -70,7 +79,7 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
         EXPECT_NEAR(mine.node().localPosition.y, at.y, 1e-4f);
         EXPECT_NEAR(mine.node().localScale.x, 2.0f, 1e-5f);
 
-        match::Card& theirs = s.cardOf(s.players[1].hand[static_cast<size_t>(place)]);
+        match::Card& theirs = s.cardOf(s.match().player(1).hand[static_cast<size_t>(place)]);
         EXPECT_FALSE(theirs.showsFace()) << place;
         EXPECT_FALSE(theirs.hoopTrigger().enabled);
     }
@@ -121,17 +130,17 @@ TEST(DealFlow, FourOfAMonthOnTheTableRedealsWithTheSameDealer) {
     // 3 s of blinking, then 1.5 s of gathering: the stock is whole again.
     f.step(3.0 - 0.3 + 1.5 + 0.1);
     EXPECT_EQ(s.onDeskCount, 48);
-    EXPECT_TRUE(s.players[0].hand.empty());
+    EXPECT_TRUE(s.handCards(0).empty());
     EXPECT_TRUE(s.deskCardList[0].empty());
     for (match::Card* card : s.cardList) EXPECT_FALSE(card->showsFace());
     // The new deal runs as the first did and reaches the first turn.
     f.step(kCheck + 0.1);
     EXPECT_TRUE(s.turnReady);
-    EXPECT_EQ(s.gameCount, 1);
+    EXPECT_EQ(s.match().round(), 1);
     EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
-    EXPECT_EQ(s.qin, 0);
-    EXPECT_EQ(s.players[0].hand, second.dealerHand);
-    EXPECT_EQ(s.players[1].hand, second.otherHand);
+    EXPECT_EQ(s.match().dealer(), 0);
+    EXPECT_EQ(s.match().player(0).hand, second.dealerHand);
+    EXPECT_EQ(s.match().player(1).hand, second.otherHand);
 }
 
 }  // namespace

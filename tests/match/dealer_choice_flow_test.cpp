@@ -12,7 +12,6 @@ namespace koikoi::test {
 namespace {
 
 using match::Card;
-using match::GameState;
 using match::MainScene;
 
 int indexOf(const MainScene& s, const Card* card) {
@@ -28,8 +27,8 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         SCOPED_TRACE(seed);
         TableFixture f(seed);
         MainScene& s = *f.scene;
-        s.gameStart();
-        EXPECT_EQ(s.gameState, GameState::selectQin);
+        f.startMatch();
+        EXPECT_EQ(s.match().phase(), rules::Phase::dealerPick);
         f.step(0.35);
         EXPECT_EQ(s.selCardOne, nullptr);  // the choice begins 0.4 s after the round starts
         f.step(0.1 + 0.7);
@@ -86,7 +85,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         EXPECT_TRUE(other.showsFace());
         EXPECT_NEAR(otherName.color.a, 1.0f, 1e-4f);
         const bool mineEarlier = cards::getMonth(mine.value) < cards::getMonth(other.value);
-        EXPECT_EQ(s.qin, mineEarlier ? 0 : 1);
+        EXPECT_EQ(s.match().dealer(), mineEarlier ? 0 : 1);
         EXPECT_EQ((mineEarlier ? mine : other).outValue(), 2);
         EXPECT_EQ((mineEarlier ? other : mine).outValue(), 0);
         f.stepTo(tapped + 3.3);
@@ -94,7 +93,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
                   mineEarlier ? "You are the dealer" : "Your opponent is the dealer");
         EXPECT_EQ(s.view().textFouth().text(), mineEarlier ? "Dealer" : "");
         EXPECT_EQ(s.view().textOtherName().text(), mineEarlier ? "Easy" : "Easy Dealer");
-        dealers.insert(s.qin);
+        dealers.insert(s.match().dealer());
 
         // After 3 s the cards go back onto the stock, face down, and the deal begins.
         f.stepTo(tapped + 2.5 + 3.0 + 0.7);
@@ -103,12 +102,13 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         EXPECT_NEAR(two.node().localScale.x, 1.0f, 1e-4f);
         EXPECT_FALSE(one.showsFace());
         EXPECT_FALSE(two.showsFace());
-        EXPECT_EQ(s.gameState, GameState::selectQin);
+        EXPECT_EQ(s.onDeskCount, 48);  // nothing dealt yet
         f.stepTo(tapped + 5.5 + 1.0 + 0.3 + 0.05);
-        EXPECT_EQ(s.gameState, GameState::playing);
-        EXPECT_EQ(s.players[static_cast<size_t>(s.qin)].hand.size(), 4u);  // the dealer's hand first
-        EXPECT_TRUE(s.players[static_cast<size_t>(1 - s.qin)].hand.empty());
-        EXPECT_FALSE(s.needSelectQin);
+        // The dealer's hand first: its first four cards have left the stock.
+        EXPECT_EQ(s.onDeskCount, 44);
+        const std::vector<match::Card*> dealerHand = s.handCards(s.match().dealer());
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(indexOf(s, dealerHand[i]), 47 - static_cast<int>(i));
+        EXPECT_NE(s.match().phase(), rules::Phase::dealerPick);
     }
     EXPECT_EQ(dealers.size(), 2u) << "both outcomes seen";
 }
@@ -116,7 +116,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
 TEST(DealerChoiceFlow, TapsWhileADialogIsOpenAreIgnored) {
     TableFixture f(5);
     MainScene& s = *f.scene;
-    s.gameStart();
+    f.startMatch();
     f.step(1.5);
     s.isDialogShow = true;
     f.tapCard(*s.selCardOne);
@@ -131,7 +131,7 @@ TEST(DealerChoiceFlow, TapsWhileADialogIsOpenAreIgnored) {
 TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
     TableFixture f(5);
     MainScene& s = *f.scene;
-    s.gameStart();
+    f.startMatch();
     f.step(1.5);
     const engine::Vec2 a = f.engine.camera().worldToScreen(s.selCardOne->node().worldPosition());
     const engine::Vec2 b = f.engine.camera().worldToScreen(s.selCardTwo->node().worldPosition());

@@ -58,9 +58,9 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.05);
             EXPECT_FALSE(s.turnReady);
-            EXPECT_EQ(s.activePlayer, holder);
-            EXPECT_EQ(s.roundEnd == rules::RoundEndCause::handFour, c.yaku == DealtHandYaku::HandFour);
-            EXPECT_EQ(s.roundEnd == rules::RoundEndCause::bang, c.yaku == DealtHandYaku::Bang);
+            EXPECT_EQ(s.shown().activeSeat(), holder);
+            EXPECT_EQ(s.match().roundEndCause() == rules::RoundEndCause::handFour, c.yaku == DealtHandYaku::HandFour);
+            EXPECT_EQ(s.match().roundEndCause() == rules::RoundEndCause::bang, c.yaku == DealtHandYaku::Bang);
             engine::Node* banner =
                 c.yaku == DealtHandYaku::HandFour ? s.handFourBanner() : s.bangBanner();
             ASSERT_NE(banner, nullptr);
@@ -74,7 +74,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             EXPECT_NEAR(banner->localPosition.y,
                         holder == 0 ? l.startYP0 + 2 * l.cardHeight : l.startYP1 - 2 * l.cardHeight,
                         1e-4f);
-            for (cards::CardCode code : s.players[1].hand) {
+            for (cards::CardCode code : s.match().player(1).hand) {
                 EXPECT_EQ(s.cardOf(code).showsFace(), holder == 1) << "the computer's hand is shown";
             }
             EXPECT_FALSE(s.roundOver);
@@ -90,7 +90,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.4);
             EXPECT_FALSE(f.scene->roundOver);
-            EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::none);
+            EXPECT_EQ(f.scene->match().roundEndCause(), rules::RoundEndCause::none);
             EXPECT_EQ(f.scene->handFourBanner(), nullptr);
             EXPECT_TRUE(f.scene->turnReady);
         }
@@ -106,8 +106,8 @@ TEST(DealtHandYakuFlow, TheDealersHandIsExaminedFirst) {
     TableFixture f(seed);
     f.startRoundDealtBy(1);
     f.step(kCheck + 0.05);
-    EXPECT_EQ(f.scene->activePlayer, 1);
-    EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::bang);
+    EXPECT_EQ(f.scene->shown().activeSeat(), 1);
+    EXPECT_EQ(f.scene->match().roundEndCause(), rules::RoundEndCause::bang);
 }
 
 TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
@@ -118,7 +118,9 @@ TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
     TableFixture f(seed);
     f.startRoundDealtBy(0);
     f.step(kCheck + 0.05);
-    EXPECT_EQ(f.scene->roundEnd, rules::RoundEndCause::none);
+    // No dealt-hand banner: the table shows the redeal.
+    EXPECT_EQ(f.scene->handFourBanner(), nullptr);
+    EXPECT_EQ(f.scene->bangBanner(), nullptr);
     EXPECT_EQ(f.scene->view().textQinSelect().text(), "Redeal");
     f.step(1.5);
     EXPECT_FALSE(f.scene->roundOver);

@@ -52,15 +52,14 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
                          .hand1 = {0xC2, 0xC3, 0xC4},
                          .piles = {{0, {0x84}}, {1, {0x33}}, {4, {0x51}}},
                          .captured0 = sit.captured0,
-                         .draws = {0x32, 0xA1, 0xA3}});
-        f.scene().players[1].haveKoiKoi = sit.opponentCalled;
-        f.scene().players[0].haveKoiKoi = sit.playerCalled;
+                         .draws = {0x32, 0xA1, 0xA3}},
+                     {sit.playerCalled, sit.opponentCalled});
         f.turns().OutCard(0, f.scene().cardOf(0x81));
         ASSERT_TRUE(f.stepUntil([&] { return f.goStopShown; }, 15));
 
         const match::MainScene& s = f.scene();
         const screens::ReceiptText receipt = screens::receiptText(
-            cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(f.prefs)),
+            cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(f.prefs)),
             [&f](const std::string& key) { return f.texts.GetValue(key); });
         f.answerGoStop(false);
         ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
@@ -71,7 +70,7 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
             rows.push_back(row.value);
         }
         EXPECT_EQ(rows, f.game->score().sheetTextValues());
-        EXPECT_EQ(f.game->roundEnd().lastScore.total, sit.total);
+        EXPECT_EQ(f.game->roundEnd().result().score.total, sit.total);
         EXPECT_EQ(receipt.stopNow, "Stop now: " + std::to_string(sit.total) + " points");
         // Under the risen banners the result reads in words.
         EXPECT_EQ(f.scene().view().textCaption().text(),

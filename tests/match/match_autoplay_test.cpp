@@ -14,7 +14,7 @@ TEST(MatchAutoplay, AThreeRoundMatchRunsToItsResult) {
     f.game->autoRematch = false;
     f.game->match().onLoaded();
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
-    EXPECT_EQ(f.scene().gameCount, 3);
+    EXPECT_EQ(f.scene().match().round(), 3);
     EXPECT_EQ(f.game->roundsFinished, 3);
 }
 

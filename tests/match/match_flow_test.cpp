@@ -13,6 +13,7 @@
 #include "rules/MatchResult.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
+#include "storage/Settings.h"
 #include "storage/Statistics.h"
 
 namespace koikoi::test {
@@ -36,7 +37,7 @@ TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
     EXPECT_EQ(f.scene().selCardOne, nullptr);
     f.step(0.1);
     EXPECT_NE(f.scene().selCardOne, nullptr) << "the two cards come out 0.6 s after entering";
-    EXPECT_EQ(f.scene().gameState, match::GameState::selectQin);
+    EXPECT_TRUE(f.scene().dealerCardsWaiting());
 }
 
 TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
@@ -46,7 +47,7 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     f.game->match().onLoaded();
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
     match::MainScene& s = f.scene();
-    EXPECT_EQ(s.gameCount, 3) << "the third sheet's button led to the result, not a fourth round";
+    EXPECT_EQ(s.match().round(), 3) << "the third sheet's button led to the result, not a fourth round";
 
     // Every round after the first is dealt by the previous round's winner.
     const std::string log = f.log.str();
@@ -58,15 +59,15 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_EQ(dealers[2], winners[1]);
 
     // The result table shows the history as the rows say.
-    const std::vector<match::ResultRow> rows = match::resultRows(s.scoreHistory, 3, " mo.", "pt");
+    const std::vector<match::ResultRow> rows = match::resultRows(s.match().scoreHistory(), 3, " mo.", "pt");
     std::vector<std::string> expected = {"You", "Opponent"};
     for (const match::ResultRow& r : rows) expected.insert(expected.end(), {r.round, r.you, r.opponent});
     EXPECT_EQ(f.game->score().sheetTextValues(), expected);
-    const match::MatchTotals totals = match::matchTotals(s.scoreHistory, 3);
+    const match::MatchTotals totals = match::matchTotals(s.match().scoreHistory(), 3);
     EXPECT_EQ(f.game->score().textTotalSelf().text(), std::to_string(totals.self) + "pt");
     EXPECT_EQ(f.game->score().textTotalOppo().text(), std::to_string(totals.opponent) + "pt");
-    EXPECT_EQ(s.players[0].earn, static_cast<float>(totals.self));
-    EXPECT_EQ(s.players[1].earn, static_cast<float>(totals.opponent));
+    EXPECT_EQ(s.match().player(0).earn, static_cast<float>(totals.self));
+    EXPECT_EQ(s.match().player(1).earn, static_cast<float>(totals.opponent));
     EXPECT_NE(log.find(totals.won ? "\"result\":\"won\"" : "\"result\":\"lost\""), std::string::npos);
     EXPECT_TRUE(f.game->score().btnRematch().interactable);
     EXPECT_TRUE(f.game->score().btnMain().interactable);
@@ -76,13 +77,13 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     // A rematch: totals back to 0, the history cleared, the dealer choice again.
     const int gamesBefore = f.prefs.getInt("game_count", 0);
     f.game->score().btnRematch().click();
-    EXPECT_EQ(s.players[0].earn, 0.0f);
-    EXPECT_EQ(s.players[1].earn, 0.0f);
+    EXPECT_EQ(s.match().player(0).earn, 0.0f);
+    EXPECT_EQ(s.match().player(1).earn, 0.0f);
     EXPECT_EQ(f.game->score().textSelfMoney().text(), "0pt");
-    EXPECT_EQ(s.scoreHistory[0], 0);
+    EXPECT_EQ(s.match().scoreHistory()[0], 0);
     EXPECT_FALSE(f.game->score().btnRematch().interactable);
-    EXPECT_TRUE(f.stepUntil([&] { return s.gameState == match::GameState::selectQin && s.selCardOne; }, 10));
-    EXPECT_EQ(s.gameCount, 1);
+    EXPECT_TRUE(f.stepUntil([&] { return s.dealerCardsWaiting(); }, 10));
+    EXPECT_EQ(s.match().round(), 1);
     EXPECT_EQ(f.prefs.getInt("game_count", 0), gamesBefore) << "the statistics are kept";
 
     // Leaving from the result table.
@@ -95,8 +96,17 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
 TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
     GameFixture f(43);
     match::MainScene& s = f.scene();
-    s.gameCount = 2;
-    s.scoreHistory = {6, -6};
+    // The last round of three booked with the match at 6 to 6.
+    s.match().newMatchDealtBy(readHouseRules(f.prefs), 0, 0);
+    std::string text = rules::writeMatchText(s.match());
+    text = withLine(text, "round", "round 3");
+    text = withLine(text, "history", "history 6 -6 0 0 0 0 0 0 0 0 0 0");
+    text = withLine(text, "phase", "phase roundOver");
+    text = withLine(text, "cause", "cause stop");
+    const rules::MatchTextRead read = rules::readMatchText(text);
+    ASSERT_TRUE(read.match) << read.error;
+    s.adoptMatch(*read.match);
+    ASSERT_TRUE(s.match().nextRound());
     f.game->match().showResult();
     f.step(1.0);
     EXPECT_NE(f.log.str().find("\"result\":\"lost\""), std::string::npos);
@@ -140,7 +150,7 @@ TEST(MatchFlow, LeavingAndEnteringAgainStartsANewMatchFromRoundOne) {
     EXPECT_FALSE(f.scene().isQuit);
     EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
-    EXPECT_EQ(f.scene().gameCount, 3);
+    EXPECT_EQ(f.scene().match().round(), 3);
 }
 
 }  // namespace
@@ -179,16 +189,16 @@ TEST(MatchFlow, TheStrengthIsReadAsEachMatchStartsAndHoldsForTheMatch) {
     f.game->autoRematch = false;
     f.prefs.setText(kComputerLevel, "2");  // then Hard chosen in the settings
     f.game->match().onLoaded();
-    EXPECT_EQ(f.turns().ais()[1].level, 2);
+    EXPECT_EQ(f.scene().match().computerLevel(), 2);
     EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard");
     EXPECT_NE(f.log.str().find("\"level\":2"), std::string::npos);
 
     f.prefs.setText(kComputerLevel, "1");  // a change during the match waits for the next one
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
-    EXPECT_EQ(f.turns().ais()[1].level, 2);
+    EXPECT_EQ(f.scene().match().computerLevel(), 2);
     EXPECT_EQ(f.scene().view().textOtherName().text().rfind("Hard", 0), 0u);
     f.game->score().btnRematch().click();
-    EXPECT_EQ(f.turns().ais()[1].level, 1);
+    EXPECT_EQ(f.scene().match().computerLevel(), 1);
     EXPECT_EQ(f.scene().view().textOtherName().text(), "Normal");
 }
 
@@ -197,7 +207,7 @@ TEST(MatchFlow, AStoredStrengthOutsideTheThreeChoicesPlaysHardAndSaysSo) {
         LogCapture log;
         GameFixture f(48, [stored](MemoryPrefs& p) { p.setText(kComputerLevel, stored); });
         f.game->match().onLoaded();
-        EXPECT_EQ(f.turns().ais()[1].level, 2) << stored;
+        EXPECT_EQ(f.scene().match().computerLevel(), 2) << stored;
         EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard") << stored;
         EXPECT_TRUE(log.contains("computer level")) << stored;
     }
@@ -218,7 +228,7 @@ TEST(MatchFlow, ADecidedRoundIsBookedWholeEvenWhenThePlayerLeavesDuringItsBanner
         } else {
             ASSERT_TRUE(f.stepUntil([&] { return f.game->roundsFinished == 1; }, 60));
         }
-        EXPECT_NE(f.scene().scoreHistory[0], 0) << "the round's points are in the match history";
+        EXPECT_NE(f.scene().match().scoreHistory()[0], 0) << "the round's points are in the match history";
         std::vector<int> values;
         for (const char* key : kStatisticsKeys) values.push_back(f.prefs.getInt(key, 0));
         booked.push_back(values);

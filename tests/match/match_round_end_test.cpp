@@ -6,6 +6,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "engine/ui/Label.h"
+#include "match/TableFixture.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
 #include "storage/Statistics.h"
@@ -16,11 +17,11 @@ namespace {
 // The human stops with these captured cards (the computer called koi-koi
 // before, or not) and the sheet runs to its button.
 GameFixture& stopWith(GameFixture& f, std::vector<int> captured, bool loserKoiKoi) {
-    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1}});
-    f.turns().stop();
-    f.scene().players[1].haveKoiKoi = loserKoiKoi;
-    f.scene().activePlayer = 0;
-    f.game->roundEnd().gameFinish();
+    arrangeTable(f,
+                 {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1},
+                  .phase = rules::Phase::koikoi},
+                 {false, loserKoiKoi});
+    f.turns().onStop();
     EXPECT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
     return f;
 }
@@ -51,9 +52,9 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
         stopWith(f, c.captured, c.loserKoiKoi);
         EXPECT_EQ(f.game->score().sheetTextValues(), c.texts) << c.what;
         EXPECT_EQ(f.scene().view().textTotal().text(), "Total  " + std::to_string(c.total) + "pt") << c.what;
-        EXPECT_EQ(f.scene().players[0].earn, static_cast<float>(c.total)) << c.what;
+        EXPECT_EQ(f.scene().match().player(0).earn, static_cast<float>(c.total)) << c.what;
         EXPECT_EQ(f.game->score().textSelfMoney().text(), std::to_string(c.total) + "pt") << c.what;
-        EXPECT_EQ(f.scene().scoreHistory[0], c.total) << c.what;
+        EXPECT_EQ(f.scene().match().scoreHistory()[0], c.total) << c.what;
         EXPECT_TRUE(f.game->score().btnAgain().interactable) << c.what;
         EXPECT_EQ(f.prefs.getInt("game_count", 0), 1) << c.what;
     }
@@ -62,11 +63,9 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
 TEST(ScoreSheet, TheSheetsLinesComeOneAfterAnother) {
     GameFixture f(32);
     arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
-                     .draws = {0xA1}});
-    f.turns().stop();
-    f.scene().activePlayer = 0;
+                     .draws = {0xA1}, .phase = rules::Phase::koikoi});
     const double t0 = f.now();
-    f.game->roundEnd().gameFinish();
+    f.turns().onStop();
     // Banners 2.25 s, the scroll 0.8 s, then the first line 0.3 s after the sheet opens.
     ASSERT_TRUE(f.stepUntil([&] { return f.game->score().sheetTextCount() > 0; }, 10));
     EXPECT_NEAR(f.now() - t0, 2.25 + 0.4 + 0.4 + 0.3, 0.05);
@@ -86,10 +85,9 @@ TEST(RatingPrompt, ShowsAtThe31stSheetWonByTheHumanAndNeverAgain) {
         if (c.humanWins) {
             stopWith(f, {0x11, 0x31, 0x81}, false);
         } else {
-            arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured1 = {0x11, 0x31, 0x81}, .draws = {0xA1}});
-            f.turns().stop();
-            f.scene().activePlayer = 1;
-            f.game->roundEnd().gameFinish();
+            arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured1 = {0x11, 0x31, 0x81}, .draws = {0xA1},
+                             .first = 1, .phase = rules::Phase::koikoi});
+            f.turns().onStop();
             ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
         }
         EXPECT_EQ(f.rateShows, c.shows) << c.rateCountBefore << (c.humanWins ? " won" : " lost");
@@ -112,16 +110,23 @@ namespace koikoi::test {
 namespace {
 
 TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
-    GameFixture f(35);
-    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .draws = {0xA1}});
-    f.turns().stop();
+    // A seed whose first deal gives the computer, dealing, four of a month.
+    std::uint64_t seed = 1;
+    while (seed < 3000000) {
+        const PredictedDeal d = predictDeal(seed);
+        if (match::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
+            match::dealtHandYaku(d.dealerHand) == match::DealtHandYaku::HandFour &&
+            match::dealtHandYaku(d.otherHand) == match::DealtHandYaku::None)
+            break;
+        ++seed;
+    }
+    GameFixture f(seed);
     match::MainScene& s = f.scene();
-    s.roundEnd = rules::RoundEndCause::handFour;
-    s.activePlayer = 1;
-    s.gameOver();  // what the deal does 1.5 s after showing the dealt four of a month
+    s.startRoundDealtBy(1);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
-    EXPECT_EQ(s.winner, 1);
-    EXPECT_EQ(s.scoreHistory[0], -6);
+    EXPECT_EQ(s.match().roundEndCause(), rules::RoundEndCause::handFour);
+    EXPECT_EQ(f.game->roundEnd().result().winner, 1);
+    EXPECT_EQ(s.match().scoreHistory()[0], -6);
     EXPECT_EQ(f.game->score().textOtherMoney().text(), "6pt");
     EXPECT_NE(f.log.str().find("\"how\":\"handFour\""), std::string::npos);
 
@@ -134,8 +139,8 @@ TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
     f.backend.platform.pointer(engine::PointerPhase::Ended, x, y);
     f.frame();
     EXPECT_FALSE(f.game->score().btnAgain().interactable);
-    ASSERT_TRUE(f.stepUntil([&] { return s.gameCount == 2 && f.turns().inRound; }, 30));
-    EXPECT_EQ(s.qin, 1) << "the winner deals";
+    ASSERT_TRUE(f.stepUntil([&] { return s.match().round() == 2 && f.turns().inRound; }, 30));
+    EXPECT_EQ(s.match().dealer(), 1) << "the winner deals";
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ long long playSignature() {
         f.game->autoRematch = false;
         f.game->match().onLoaded();
         EXPECT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.1)) << m.seed;
-        for (int k = 0; k < f.scene().gameCount; ++k) {
-            signature = signature * 31 + f.scene().scoreHistory[static_cast<size_t>(k)];
+        for (int k = 0; k < f.scene().match().round(); ++k) {
+            signature = signature * 31 + f.scene().match().scoreHistory()[static_cast<size_t>(k)];
             signature %= 1000000007;
         }
     }

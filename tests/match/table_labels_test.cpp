@@ -19,10 +19,10 @@ TEST(TableLabels, RoundLabelInEachLanguage) {
     };
     for (const auto& [language, label] : cases) {
         TableFixture f(1, 1242, 2208, language);
-        f.scene->needSelectQin = false;
-        f.scene->gameCount = 1;
-        f.scene->gameStart();
-        EXPECT_EQ(f.scene->view().textSelfWin().text(), label) << language;
+        EXPECT_EQ(f.scene->roundLabel(2), label) << language;
+        // A round shows its own number on the label.
+        f.startRoundDealtBy(0);
+        EXPECT_EQ(f.scene->view().textSelfWin().text(), f.scene->roundLabel(1)) << language;
     }
 }
 

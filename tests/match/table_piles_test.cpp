@@ -6,6 +6,7 @@
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
+#include "rules/Autoplay.h"
 #include "table/PileView.h"
 
 namespace koikoi::test {
@@ -37,6 +38,7 @@ TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBa
 
     TableFixture g;
     MainScene& t = *g.scene;
+    t.newMatch();  // the gathering starts the match's first round
     fillPiles(t, 16);
     ASSERT_EQ(t.newPileSlot(), match::kOverflowPile);
     const engine::Vec3 place = t.nextPlaceOnPile(match::kOverflowPile);
@@ -56,7 +58,7 @@ TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBa
     EXPECT_FALSE(extra.showsFace());
     g.step(0.1);
     EXPECT_TRUE(t.deskCardList[match::kOverflowPile].empty());
-    EXPECT_EQ(t.gameCount, 1);  // the next round has begun
+    EXPECT_EQ(t.shownRound(), 1);  // the round has begun
 }
 
 TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
@@ -115,7 +117,7 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
         f.startRoundDealtBy(0);
         f.step(3.0);
         ASSERT_TRUE(s.turnReady);
-        const int before = s.gameCount;
+        const int before = s.shownRound();
         if (withCaptures) {
             // Two table cards move into the player's captured piles.
             for (int k : {0, 1}) {
@@ -124,17 +126,21 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
                 captureInSlots(s, 0, {code});
             }
         }
+        // The model plays the round out and deals the next, as the sheet's button would.
+        while (s.match().phase() != rules::Phase::roundOver) rules::decide(s.match(), {1, 1});
+        s.events().clear();
+        ASSERT_TRUE(s.match().nextRound());
         const double start = f.now();
         s.recycleCardAndStart();
         const double restart = start + (withCaptures ? 1.5 : 1.0);
         f.stepTo(restart - 0.05);
-        EXPECT_EQ(s.gameCount, before);
+        EXPECT_EQ(s.shownRound(), before);
         f.stepTo(restart + 0.05);
-        EXPECT_EQ(s.gameCount, before + 1);
+        EXPECT_EQ(s.shownRound(), before + 1);
         EXPECT_EQ(s.onDeskCount, 48);
-        EXPECT_TRUE(s.players[0].hand.empty());
-        EXPECT_TRUE(s.players[0].light.empty() && s.players[0].skin.empty() &&
-                    s.players[0].point.empty() && s.players[0].strip.empty());
+        EXPECT_TRUE(s.handCards(0).empty());
+        const cards::Player& shown = s.shown().player(0);
+        EXPECT_TRUE(shown.light.empty() && shown.skin.empty() && shown.point.empty() && shown.strip.empty());
         for (Card* card : s.cardList) EXPECT_NEAR(card->node().localScale.x, 1.0f, 1e-5f);
     }
 }

@@ -45,7 +45,7 @@ TEST(TurnFlow, AnUnmatchedCardOpensTheLowestFreeSlot) {
     EXPECT_EQ(pileCodes(f, 8), (std::vector<int>{0xA1}));
     EXPECT_FALSE(f.turns().canOut) << "a second play in the same turn must wait";
     humanPlays(f, 0x92);
-    EXPECT_TRUE(f.scene().players[0].holdsInHand(0x92)) << "the second play was ignored";
+    EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x92)) << "the second play was ignored";
 }
 
 TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
@@ -57,7 +57,7 @@ TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x31, 0x32, 0x33, 0x34}));
     EXPECT_TRUE(f.scene().deskCardList[2].empty()) << "the emptied pile frees its slot";
-    EXPECT_EQ(f.scene().activePlayer, 1);
+    EXPECT_EQ(f.scene().shown().activeSeat(), 1);
 }
 
 TEST(TurnFlow, TwoPilesForAPlayedCard) {
@@ -75,16 +75,14 @@ TEST(TurnFlow, TwoPilesForAPlayedCard) {
     };
     for (const Case& c : cases) {
         GameFixture f(13);
-        arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3},
+        // The computer's only card is of the month; its turn begins at once.
+        const bool human = c.player == 0;
+        arrangeTable(f, {.hand0 = human ? std::vector<int>{0x14, 0x92} : std::vector<int>{0x92, 0x93},
+                         .hand1 = human ? std::vector<int>{0xC2, 0xC3} : std::vector<int>{0x14},
                          .piles = {{0, {0x13}}, {9, {0x12}}}, .draws = {0xA1}, .first = c.player});
-        if (c.player == 0) {
+        if (human) {
             f.scene().cardOf(0x14).placeAt(slotPoint(f, c.releasedNear) + Vec3{0.3f, 0.2f, 0});
             humanPlays(f, 0x14);
-        } else {
-            // The computer's only card of the month.
-            f.scene().players[1].hand = {0x14};
-            f.scene().players[0].hand = {0x92, 0x93};
-            f.turns().playerAutoOutCard();
         }
         f.step(kTurnTime);
         EXPECT_EQ(capturedCodes(f.scene(), c.player), sorted({0x14, c.taken})) << c.what;
@@ -133,8 +131,8 @@ TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
     EXPECT_FLOAT_EQ(s.cardOf(0x21).front().sprite()->color.r, 0.34f) << "other table cards are greyed";
     EXPECT_FLOAT_EQ(s.cardOf(0x11).front().sprite()->color.r, 1.0f);
     f.step(10.0);  // the flow waits for the tap, however long it takes
-    EXPECT_EQ(s.activePlayer, 0);
-    EXPECT_TRUE(s.players[0].point.empty() && s.players[0].skin.empty());
+    EXPECT_EQ(s.shown().activeSeat(), 0);
+    EXPECT_TRUE(s.match().player(0).point.empty() && s.match().player(0).skin.empty());
 
     f.panelShown = true;  // a tap while a panel is open does nothing
     f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
@@ -147,7 +145,7 @@ TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x12, 0x13}));
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x11}));
-    EXPECT_EQ(s.activePlayer, 1);
+    EXPECT_EQ(s.shown().activeSeat(), 1);
 }
 
 }  // namespace
@@ -174,7 +172,7 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
 
     // The computer's turn, then the fourth card of the month takes it.
-    ASSERT_TRUE(f.stepUntil([&] { return s.activePlayer == 0 && f.turns().canOut; }, 10));
+    ASSERT_TRUE(f.stepUntil([&] { return s.shown().activeSeat() == 0 && f.turns().canOut; }, 10));
     humanPlays(f, 0x14);
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x91, 0x93}));
@@ -196,7 +194,7 @@ TEST(TurnFlow, TheTurnLightShowsWhoseTurnItIs) {
     const float half = static_cast<float>(f.engine.screenHeight() / 2 - f.engine.screenWidth() / 2);
     EXPECT_FLOAT_EQ(light.localPosition.y, -half) << "over the player's side for the player's turn";
     humanPlays(f, 0x51);
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().activePlayer == 1; }, 10));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 1; }, 10));
     f.step(0.3);
     EXPECT_FLOAT_EQ(light.localPosition.y, half) << "over the computer's side for its turn";
 }

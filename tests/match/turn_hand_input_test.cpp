@@ -32,7 +32,7 @@ struct HandTable {
         f.touch(PointerPhase::Ended, p);
         f.step(0.5);  // the raise or the lowering settles
     }
-    bool inHand(int code) { return f.scene().players[0].holdsInHand(code); }
+    bool inHand(int code) { return f.scene().match().player(0).holdsInHand(code); }
     match::Card& card(int code) { return f.scene().cardOf(code); }
     GameFixture f;
 };
@@ -121,7 +121,7 @@ TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
     arrangeTable(f, {.hand0 = {0x92, 0xA3, 0xB2}, .hand1 = {0xC2, 0xC3, 0xC4}, .piles = {{0, {0x91}}},
                      .draws = {0x21, 0x22, 0x51}});
     f.turns().OutCard(0, f.scene().cardOf(0x92));
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().activePlayer == 0 && f.turns().canOut; }, 20));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 0 && f.turns().canOut; }, 20));
     f.step(0.5);
     const engine::Vec3 at = f.scene().cardOf(0x91).node().worldPosition();
     f.touch(engine::PointerPhase::Began, at);

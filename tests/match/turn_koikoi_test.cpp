@@ -50,23 +50,23 @@ TEST(KoiKoi, TwoAnnouncementsLightsFirstThenTheQuestion) {
     // Koi-koi: the computer's turn begins 1.8 s after the answer.
     EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "");
     f.answerGoStop(true);
-    EXPECT_TRUE(f.scene().players[0].haveKoiKoi);
+    EXPECT_TRUE(f.scene().match().player(0).haveKoiKoi);
     // The call shows beside the player's side of the table, and only there.
     EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "Koi-Koi ×1");
     EXPECT_EQ(f.scene().view().textKoiKoi(1).text(), "");
     f.step(1.75);
-    EXPECT_EQ(f.scene().activePlayer, 0);
+    EXPECT_EQ(f.scene().shown().activeSeat(), 0);
     f.step(0.1);
-    EXPECT_EQ(f.scene().activePlayer, 1);
+    EXPECT_EQ(f.scene().shown().activeSeat(), 1);
 }
 
 TEST(KoiKoi, TheComputersKoiKoiGivesTheHumanTheTurn18SecondsLater) {
     GameFixture f(22);
     arrangeTable(f,
-                 {.hand0 = {0x92, 0x93}, .hand1 = {0xC2, 0xC3}, .draws = {0xA1, 0xA3}, .first = 1});
-    f.turns().stop();  // the computer's play is not needed here
-    f.turns().onContinue();
-    EXPECT_TRUE(f.scene().players[1].haveKoiKoi);
+                 {.hand0 = {0x92, 0x93}, .hand1 = {0xC2, 0xC3}, .draws = {0xA1, 0xA3}, .first = 1,
+                  .phase = rules::Phase::koikoi});
+    f.turns().onContinue();  // the computer's answer
+    EXPECT_TRUE(f.scene().match().player(1).haveKoiKoi);
     EXPECT_FALSE(f.goStopShown) << "no dialog for the computer";
     f.step(1.75);
     EXPECT_FALSE(f.turns().canOut);
@@ -85,7 +85,7 @@ TEST(KoiKoi, WithTheSakeOptionOffTheCupNeitherAsksNorAnnounces) {
     f.step(4.0);
     EXPECT_FALSE(f.goStopShown);
     EXPECT_EQ(f.log.str().find("\"yaku\""), std::string::npos);
-    EXPECT_EQ(f.scene().activePlayer, 1) << "the turn simply passes";
+    EXPECT_EQ(f.scene().shown().activeSeat(), 1) << "the turn simply passes";
 }
 
 TEST(KoiKoi, AYakuWithTheLastHandCardEndsTheRoundWithoutTheDialog) {
@@ -99,8 +99,8 @@ TEST(KoiKoi, AYakuWithTheLastHandCardEndsTheRoundWithoutTheDialog) {
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
     EXPECT_FALSE(f.goStopShown);
     EXPECT_EQ(f.log.str().find("koikoi_question"), std::string::npos);
-    EXPECT_EQ(f.scene().winner, 0);
-    EXPECT_EQ(f.game->roundEnd().lastScore.total, 6);
+    EXPECT_EQ(f.game->roundEnd().result().winner, 0);
+    EXPECT_EQ(f.game->roundEnd().result().score.total, 6);
 }
 
 TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
@@ -115,10 +115,10 @@ TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
     humanPlays(f, 0x51);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 40));
     match::MainScene& s = f.scene();
-    EXPECT_EQ(s.roundEnd, rules::RoundEndCause::exhausted);
-    EXPECT_EQ(s.winner, 0) << "the dealer, although the computer holds three lights";
-    ASSERT_EQ(f.game->roundEnd().lastScore.lines.size(), 1u);
-    EXPECT_EQ(f.game->roundEnd().lastScore.lines[0].captionKey, "ParentalAuthority");
+    EXPECT_EQ(s.match().roundEndCause(), rules::RoundEndCause::exhausted);
+    EXPECT_EQ(f.game->roundEnd().result().winner, 0) << "the dealer, although the computer holds three lights";
+    ASSERT_EQ(f.game->roundEnd().result().score.lines.size(), 1u);
+    EXPECT_EQ(f.game->roundEnd().result().score.lines[0].captionKey, "ParentalAuthority");
     EXPECT_EQ(f.game->score().sheetTextValues(),
               (std::vector<std::string>{"Dealer's Privilege", "6pt"}));
     EXPECT_EQ(s.view().textTotal().text(), "Total  6pt");

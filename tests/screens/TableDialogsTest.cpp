@@ -37,14 +37,14 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
     ASSERT_TRUE(leave.IsVisible());
     EXPECT_FALSE(app.table->isQuit());
     EXPECT_EQ(app.engine.clock().timeScale(), 0) << "the game stands still under the question";
-    const int round = app.table->scene().gameCount;
+    const int round = app.table->scene().match().round();
     app.tap(leave.parts().noButton->node());
     app.seconds(0.4);
     EXPECT_FALSE(leave.IsVisible());
     EXPECT_EQ(app.engine.clock().timeScale(), 1);
     EXPECT_FALSE(app.table->isQuit());
     EXPECT_EQ(app.camera.curScene(), MainCamera::kMainScene);
-    EXPECT_EQ(app.table->scene().gameCount, round);
+    EXPECT_EQ(app.table->scene().match().round(), round);
     const double before = app.engine.clock().time();
     app.seconds(1);
     EXPECT_GT(app.engine.clock().time(), before + 0.9);
@@ -83,7 +83,7 @@ float capturedTop(TableApp& app) {
     match::MainScene& s = app.table->scene();
     const table::TableLayout& l = s.layout();
     float top = 1e9f;
-    const cards::Player& p = s.players[0];
+    const cards::Player& p = s.match().player(0);
     for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
         for (cards::CardCode code : *pile) {
             const engine::Vec3 at = s.cardOf(code).node().worldPosition();
@@ -109,7 +109,7 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             const match::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
             const ReceiptText expected = receiptText(
-                cards::makeKoiKoiReceipt(s.players[0], s.players[1], readHouseRules(app.prefs)),
+                cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs)),
                 [&text](const std::string& key) { return text.GetValue(key); });
             EXPECT_EQ(dialog.shownRows(), expected.rows);
             EXPECT_FALSE(dialog.shownRows().empty());

@@ -79,7 +79,7 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
         for (int step = 0; step < 120 && !s.roundOver; ++step) {
             app.seconds(0.25);
             std::vector<table::Card*> resting;
-            for (const cards::Player& p : s.players)
+            for (const cards::Player& p : s.shown().players())
                 for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
                     for (cards::CardCode code : *pile) resting.push_back(&s.cardOf(code));
             for (const auto& pile : s.deskCardList) resting.insert(resting.end(), pile.begin(), pile.end());

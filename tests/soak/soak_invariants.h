@@ -12,27 +12,23 @@
 
 namespace koikoi::test {
 
-// Every one of the 48 cards lies in exactly one place: the stock, a table
-// pile, a hand, a captured pile, or (for the drawn card before it lands) in
-// the hand of the flow. Returns a description of the first fault, or "".
+// Every one of the 48 cards lies in exactly one place of the match model:
+// the stock, a table pile, a hand or a captured pile. Returns a
+// description of the first fault, or "".
 inline std::string cardPlaceFault(match::TableGame& game) {
-    match::MainScene& s = game.scene();
+    const rules::Match& m = game.scene().match();
     std::map<int, int> seen;
-    for (int i = 0; i < s.onDeskCount; ++i) seen[s.cardList[static_cast<size_t>(i)]->value] += 1;
-    bool drawnOnTable = false;
-    for (const auto& pile : s.deskCardList) {
-        for (const match::Card* card : pile) {
-            seen[card->value] += 1;
-            drawnOnTable = drawnOnTable || card == game.turns().openCard;
-        }
+    for (cards::CardCode code : m.stock()) seen[code] += 1;
+    for (const auto& pile : m.table()) {
+        for (cards::CardCode code : pile) seen[code] += 1;
     }
-    for (const cards::Player& p : s.players) {
+    // A card waiting for the choice between two piles is in none of them yet.
+    if (m.phase() == rules::Phase::choosePile) seen[m.pendingChoice().card] += 1;
+    for (const cards::Player& p : m.players()) {
         for (const cards::Player::Pile* pile : {&p.hand, &p.light, &p.strip, &p.skin, &p.point}) {
             for (cards::CardCode code : *pile) seen[code] += 1;
         }
     }
-    const match::Card* drawn = game.turns().openCard;
-    if (drawn && !drawnOnTable && seen[drawn->value] == 0) seen[drawn->value] += 1;
     for (cards::CardCode code : cards::kDeck) {
         if (seen[code] != 1) {
             std::ostringstream out;
@@ -44,8 +40,9 @@ inline std::string cardPlaceFault(match::TableGame& game) {
     return {};
 }
 
-// Between turns: piles of one month holding one or three cards, nothing in
-// the overflow place, and a stock of 24 less one card per play.
+// Between turns (the model waits for the turn's card, so the table shows
+// it as it stands): piles of one month holding one or three cards, nothing
+// in the overflow place, and a stock of 24 less one card per play.
 inline std::string betweenTurnsFault(match::TableGame& game) {
     match::MainScene& s = game.scene();
     for (size_t k = 0; k < s.deskCardList.size(); ++k) {
@@ -58,7 +55,7 @@ inline std::string betweenTurnsFault(match::TableGame& game) {
         });
         if (!oneMonth) return "pile " + std::to_string(k) + " mixes months";
     }
-    const int plays = 16 - static_cast<int>(s.players[0].hand.size() + s.players[1].hand.size());
+    const int plays = 16 - static_cast<int>(s.match().player(0).hand.size() + s.match().player(1).hand.size());
     if (s.onDeskCount != 24 - plays) {
         return "stock of " + std::to_string(s.onDeskCount) + " after " + std::to_string(plays) + " plays";
     }

@@ -44,14 +44,14 @@ TEST(Soak, SeededRoundsKeepEveryCardInOnePlace) {
             f.engine.update(0.05);
             // Dealing and gathering move cards between places; they are checked in play.
             if (fault.empty() && f.turns().inRound) fault = cardPlaceFault(*f.game);
-            ASSERT_EQ(fault, "") << "seed " << seed << " round " << f.scene().gameCount << " at " << f.now();
+            ASSERT_EQ(fault, "") << "seed " << seed << " round " << f.scene().match().round() << " at " << f.now();
             if (f.game->roundsFinished != seen) {
                 rounds += f.game->roundsFinished - seen;
                 seen = f.game->roundsFinished;
                 lastProgress = f.now();
             }
             // A round with every announcement and sheet line lasts well under two minutes.
-            ASSERT_LT(f.now() - lastProgress, 300.0) << "stalled: seed " << seed << " round " << f.scene().gameCount;
+            ASSERT_LT(f.now() - lastProgress, 300.0) << "stalled: seed " << seed << " round " << f.scene().match().round();
         }
         EXPECT_GT(switches, 0);
         seed += 1;

@@ -154,13 +154,14 @@ TEST(HandOperations, ReLayRevealAndRaise) {
     match::MainScene& s = *f.scene;
     f.startRoundDealtBy(0);
     f.step(3.0);
-    ASSERT_EQ(s.players[0].hand.size(), 8u);
+    ASSERT_EQ(s.match().player(0).hand.size(), 8u);
 
     // A card leaves the player's hand: the other seven spread into a 7-card fan.
-    Card& played = s.cardOf(s.players[0].hand[2]);
+    Card& played = s.cardOf(s.match().player(0).hand[2]);
     played.ClickUp(true);
-    s.players[0].removeFromHand(played.value);
-    std::vector<Card*> hand = s.handCards(0);
+    std::vector<Card*> hand;
+    for (Card* card : s.handCards(0))
+        if (card != &played) hand.push_back(card);
     hand[3]->ClickUp(true);
     table::adjustHand(s.layout(), 0, hand);
     // The cards slide into place face up all the way: none flips over.

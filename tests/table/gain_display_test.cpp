@@ -22,11 +22,18 @@ using cards::kYueJianJiu;
 using cards::kZhuLuDie;
 
 struct Plates : TableFixture {
+    Plates() {
+        for (int p = 0; p < 2; ++p) {
+            players[static_cast<size_t>(p)].id = p;
+            players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
+        }
+    }
+    std::array<cards::Player, 2> players;  // the captured piles the plates show
     table::GainDisplay& gains() { return scene->gains(); }
     // Captures cards for a player and runs one update, as after a collection.
     bool capture(int player, std::initializer_list<int> codes) {
-        for (int code : codes) scene->players[static_cast<size_t>(player)].GainCard(code);
-        const bool changed = gains().animateGain(scene->players, states);
+        for (int code : codes) players[static_cast<size_t>(player)].GainCard(code);
+        const bool changed = gains().animateGain(players, states);
         step(0.5);  // placement and fade-in are over
         return changed;
     }

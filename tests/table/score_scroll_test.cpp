@@ -13,10 +13,9 @@ namespace {
 
 // The human stops holding `captured`; steps until the sheet's button shows.
 void stopWith(GameFixture& f, std::vector<int> captured) {
-    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1}});
-    f.turns().stop();
-    f.scene().activePlayer = 0;
-    f.game->roundEnd().gameFinish();
+    arrangeTable(f, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = std::move(captured), .draws = {0xA1},
+                     .phase = rules::Phase::koikoi});
+    f.turns().onStop();
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
     f.step(0.1);
 }

@@ -106,6 +106,7 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
     for (const Size& size : kSizes) {
         DrawnTable t(size);
         const engine::PixelImage before = *t.harness.capture();
+        t.scene->newMatch();
         t.scene->gameStart();
         t.harness.step(1.7);
         const engine::PixelImage offer = t.shoot("dealer_choice_offer");
@@ -145,11 +146,9 @@ TEST(TableScreenshots, DealtHandBanner) {
     for (const Size& size : kSizes) {
         DrawnTable t(size, seed);
         const engine::PixelImage before = *t.harness.capture();
-        t.scene->needSelectQin = false;
-        t.scene->qin = 1;
-        t.scene->gameStart();
+        t.scene->startRoundDealtBy(1);
         t.harness.step(2.36 + 0.5);
-        ASSERT_EQ(t.scene->roundEnd, rules::RoundEndCause::handFour);
+        ASSERT_EQ(t.scene->match().roundEndCause(), rules::RoundEndCause::handFour);
         t.shoot("dealt_hand_banner");
     }
 }
@@ -161,13 +160,15 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
         captureInSlots(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
         captureInSlots(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
         std::array<cards::GainStates, 2> states{};
-        s.gains().animateGain(s.players, states);
+        std::array<cards::Player, 2> players = s.match().players();
+        for (int p = 0; p < 2; ++p) players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
+        s.gains().animateGain(players, states);
         t.harness.step(0.6);
         t.shoot("captured_piles");
 
         std::array<table::CapturedCards, 2> captured;
         for (int p = 0; p < 2; ++p) {
-            const cards::Player& who = s.players[static_cast<size_t>(p)];
+            const cards::Player& who = s.match().player(p);
             const cards::Player::Pile* piles[4] = {&who.light, &who.point, &who.strip, &who.skin};
             for (int k = 0; k < 4; ++k) {
                 for (int code : *piles[k]) captured[static_cast<size_t>(p)][static_cast<size_t>(k)].push_back(&s.cardOf(code));
