@@ -21,30 +21,22 @@ void TableGame::layOutMatch() {
     for (int k = 0; k <= rules::kOverflow; ++k) {
         const Vec2 at = l.deskPlace(k);
         const auto& pile = s.deskCardList[static_cast<size_t>(k)];
-        for (size_t i = 0; i < pile.size(); ++i) {
-            pile[i]->setIsBack(false);
-            pile[i]->placeAt(table::TableLayout::pileStackPosition(Vec3{at.x, at.y, 0}, static_cast<int>(i)));
-        }
+        for (size_t i = 0; i < pile.size(); ++i)
+            pile[i]->placeFaceUp(table::TableLayout::pileStackPosition(Vec3{at.x, at.y, 0}, static_cast<int>(i)), at.x > 0);
     }
     s.OrderDeskCard();
-    // The hands slide into their fans: the player's face up, the computer's face down.
+    // The hands lie in their fans: the player's face up, the computer's face down.
     for (int p = 0; p < 2; ++p) {
         const std::vector<Card*> hand = s.handCards(p);
         const table::HandFan fan{&l, p, static_cast<int>(hand.size())};
         for (size_t i = 0; i < hand.size(); ++i) {
             const int place = static_cast<int>(i);
-            Card& card = *hand[i];
-            card.placeAt(l.stockPosition(s.onDeskCount));
-            if (p == 0) {
-                card.SendToAndTurn(fan.getHandCardPosition(place), fan.getHandCardAngle(place));
-            } else {
-                card.SendTo(fan.getHandCardPosition(place), fan.getHandCardAngle(place));
-            }
-            card.setSortOrder(table::kOrderHand + place);
+            hand[i]->placeInHand(fan.getHandCardPosition(place), fan.getHandCardAngle(place), p == 0);
+            hand[i]->setSortOrder(table::kOrderHand + place);
         }
         turns_->layCaptured(p);
     }
-    s.gains().showGains(m.players(), m.gainStates(), m.houseRules().jianJiu);
+    s.gains().layOutGains(m.players(), m.gainStates(), m.houseRules().jianJiu);
     s.view().textSelfWin().setText(s.roundLabel(m.round()));
     s.view().textMonth().setText(std::to_string(m.houseRules().rounds) + s.text("Month"));
     s.setDealerLabels();

@@ -224,6 +224,20 @@ void Card::reset() {
 
 void Card::placeAt(Vec3 point) { node_->localPosition = point; }
 
+void Card::placeInHand(Vec3 point, float angle, bool faceUp) {
+    node_->localPosition = point;
+    node_->localScale = Vec3{2, 2, node_->localScale.z};
+    node_->localEuler = faceUp ? Vec3{179.999f, 0, -180.0f - angle} : Vec3{0, 0, angle};
+    isBack = !faceUp;
+}
+
+void Card::placeFaceUp(Vec3 point, bool right) {
+    node_->localPosition = point;
+    node_->localScale = Vec3{1, 1, node_->localScale.z};
+    node_->localEuler = Vec3{0, right ? -179.999f : 179.999f, 0};
+    isBack = false;
+}
+
 void Card::onTouch(engine::TouchPhase phase, const engine::BoxCollider* hit) {
     if (!OnClick || !hoopTrigger().enabled) {
         isOn = false;

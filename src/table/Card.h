@@ -80,6 +80,12 @@ public:
 
     // Puts the card somewhere at once (no tween).
     void placeAt(Vec3 point);
+    // Puts the card at once where SendTo (face down) or SendToAndTurn (face
+    // up) would bring it: a hand card of a table laid out with no deal.
+    void placeInHand(Vec3 point, float angle, bool faceUp);
+    // Puts the card at once face up, turned as MoveToAndTurnRight (`right`)
+    // or MoveToAndTurnLeft leaves it: a table card laid out with no deal.
+    void placeFaceUp(Vec3 point, bool right);
 
     // Tap detection, once per frame with the first touch: `hit` is the touch
     // area the camera's ray met first (nullptr for none). A tap counts when

@@ -100,7 +100,9 @@ engine::Node& GainDisplay::createLight() {
     return engine_.resources().instantiate("Prefabs/light_07", view_.gainParent());
 }
 
-void GainDisplay::setGainPoint(int player, int index, Vec3 point) {
+void GainDisplay::setGainPoint(int player, int index, Vec3 point) { placePlate(player, index, point, false); }
+
+void GainDisplay::placePlate(int player, int index, Vec3 point, bool now) {
     Entry& e = entry(player, index);
     if (!e.back) e.back = &createGainBack();
     if (!e.text) e.text = &createGainText(index);
@@ -113,8 +115,13 @@ void GainDisplay::setGainPoint(int player, int index, Vec3 point) {
         if (edge > half) point.x = std::clamp(point.x, -edge + half, edge - half);
     }
     e.light->localPosition = point;
-    engine_.tweens().move(*e.back, point, 0.1f);
     const Vec2 c = layout_->canvasPoint(point);
+    if (now) {
+        e.back->localPosition = point;
+        e.text->localPosition = Vec3{c.x, c.y, 0};
+        return;
+    }
+    engine_.tweens().move(*e.back, point, 0.1f);
     engine_.tweens().moveLocal(*e.text, Vec3{c.x, c.y, 0}, 0.1f);
 }
 
@@ -169,14 +176,13 @@ void GainDisplay::setPicture(int player, int slot, int picture) {
 }
 
 void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
-                            const PlatePlan& plan) {
+                            const PlatePlan& plan, bool now) {
     const float m = player == 0 ? 1.0f : -1.0f;
     for (int slot = 0; slot < kYakuCount; ++slot) {
         const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
         if (!step.placed) continue;
         const Vec3 base = groupBase(player, plateGroupOf(slot));
-        setGainPoint(player, slot,
-                     Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0});
+        placePlate(player, slot, Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0}, now);
     }
     // The count plates always show the current count.
     const std::pair<int, size_t> counts[] = {{cards::kPoint, who.point.size()},
@@ -197,6 +203,27 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
     }
     for (int slot = 0; slot < kYakuCount; ++slot) {
         setPicture(player, slot, table::platePicture(states[static_cast<size_t>(slot)]));
+    }
+}
+
+void GainDisplay::layOutGains(const std::array<cards::Player, 2>& players,
+                              const std::array<cards::GainStates, 2>& gainStates, bool jianJiu) {
+    hideAll();
+    for (int p = 0; p < 2; ++p) {
+        const cards::GainStates& states = gainStates[static_cast<size_t>(p)];
+        PlatePlan plan = planPlates(states, {}, jianJiu);
+        for (PlateStep& step : plan.slots) step.glow = false;
+        applyPlan(p, players[static_cast<size_t>(p)], states, plan, true);
+        for (int slot = 0; slot < kYakuCount; ++slot) {
+            Entry& e = entry(p, slot);
+            if (!plan.slots[static_cast<size_t>(slot)].placed || !e.back || !e.text) continue;
+            const bool lost = states[static_cast<size_t>(slot)] == cards::CardState::Uncompleting ||
+                              states[static_cast<size_t>(slot)] == cards::CardState::Completeless;
+            e.back->setActive(true);
+            e.back->sprite()->color = engine::Color{1, 1, 1, 1};
+            e.text->setActive(true);
+            e.text->label()->color = lost ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1};
+        }
     }
 }
 

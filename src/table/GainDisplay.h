@@ -36,6 +36,11 @@ class GainDisplay {
     bool showGains(const std::array<cards::Player, 2>& players,
                    const std::array<cards::GainStates, 2>& gainStates, bool jianJiu);
 
+    // Every plate as the states have it, at once and without a glow: the
+    // plates of a table laid out with no deal (a lost yaku shows grey).
+    void layOutGains(const std::array<cards::Player, 2>& players,
+                     const std::array<cards::GainStates, 2>& gainStates, bool jianJiu);
+
     void setGainPoint(int player, int index, Vec3 point);
     void showGain(int player, int gain);
     void showGainGray(int player, int gain);
@@ -75,7 +80,9 @@ class GainDisplay {
     engine::Node& createGainText(int index);
     engine::Node& createLight();
     void applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
-                   const PlatePlan& plan);
+                   const PlatePlan& plan, bool now = false);
+    // setGainPoint, at once when `now`, else with a short slide.
+    void placePlate(int player, int index, Vec3 point, bool now);
     Vec3 groupBase(int player, int group) const;
     void setPicture(int player, int slot, int picture);
     void fadeIn(int player, int slot, engine::Color labelColor);

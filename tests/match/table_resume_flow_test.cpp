@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "match/match_fixture.h"
 #include "rules/MatchText.h"
+#include "table/HandFan.h"
 #include "table/TableLayout.h"
 
 namespace koikoi::test {
@@ -173,12 +174,19 @@ TEST(TableResume, LaysTheCardsWhereTheyLieAndWaitsForTheHuman) {
         EXPECT_EQ(label.text(), std::to_string(std::lround(saved.player(p).earn)) + "pt");
     }
 
-    // The hands settle into their fans, the human's face up, and a tap plays.
+    // The hands lie in their fans at once, the human's face up; nothing moves.
+    const engine::Vec3 firstHandCard = s.handCards(0).front()->node().worldPosition();
+    for (int p = 0; p < 2; ++p) {
+        const std::vector<match::Card*> hand = s.handCards(p);
+        ASSERT_EQ(hand.size(), saved.player(p).hand.size());
+        const table::HandFan fan{&l, p, static_cast<int>(hand.size())};
+        for (size_t i = 0; i < hand.size(); ++i) {
+            EXPECT_TRUE(near(hand[i]->node().worldPosition(), fan.getHandCardPosition(static_cast<int>(i))));
+            EXPECT_EQ(hand[i]->showsFace(), p == 0) << "seat " << p << " card " << i;
+        }
+    }
     f.step(1.0);
-    const std::vector<match::Card*> hand = s.handCards(0);
-    ASSERT_EQ(hand.size(), saved.player(0).hand.size());
-    for (const match::Card* card : hand) EXPECT_FALSE(card->isBack);
-    for (const match::Card* card : s.handCards(1)) EXPECT_TRUE(card->isBack);
+    EXPECT_TRUE(near(s.handCards(0).front()->node().worldPosition(), firstHandCard));
 }
 
 TEST(TableResume, APendingQuestionIsAskedAgainAndAnEndedMatchIsRefused) {

@@ -18,6 +18,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "support/Harness.h"
+#include "table/drawn_table_setup.h"
 #include "table/PileView.h"
 
 namespace koikoi::test {
@@ -35,13 +36,7 @@ struct DrawnTable {
         : harness({.width = size.width, .height = size.height, .language = "en", .seed = seed}),
           tag(std::to_string(size.width) + "x" + std::to_string(size.height)) {
         engine::Engine& e = harness.engine();
-        e.camera().position = engine::Vec3{0, 0, -10};
-        e.camera().fieldOfView = screens::cameraFieldOfView(e.camera().aspect(), 10.0f);
-        auto& texts = e.service<screens::LocalizationManager>();
-        match::TableServices services;
-        services.text = [&texts](const std::string& key) { return texts.GetValue(key); };
-        services.language = [&texts] { return texts.language(); };
-        scene = std::make_unique<MainScene>(e, harness.prefs(), harness.random(), services);
+        scene = std::make_unique<MainScene>(e, harness.prefs(), harness.random(), aimTableCamera(e));
         harness.frame();
     }
 
