@@ -44,7 +44,7 @@ struct DealTable {
         scene->startRoundDealtBy(0);
         for (int i = 0; i < 42; ++i) engine.update(kFrame);  // 0.7 s: shuffle done, stage 0 due
     }
-    bool dealing() const { return !scene->turnReady && !scene->roundOver && scene->onDeskCount > 0; }
+    bool dealing() const { return !scene->turnReady() && !scene->dealEndedRound() && scene->stockCount() > 0; }
 };
 
 void BM_TableFrameDuringDeal(benchmark::State& state) {
@@ -60,13 +60,13 @@ void BM_TableFrameDuringDeal(benchmark::State& state) {
             table.startDeal();
             state.ResumeTiming();
         }
-        const int stockBefore = table.scene->onDeskCount;
+        const int stockBefore = table.scene->stockCount();
         const long long before = allocationCount();
         table.engine.update(kFrame);
         const long long made = allocationCount() - before;
         allocations += made;
         ++frames;
-        if (table.scene->onDeskCount != stockBefore) {
+        if (table.scene->stockCount() != stockBefore) {
             stageAllocations += made;
             ++stageFrames;
         } else {

@@ -22,16 +22,16 @@ void MainScene::BeginSelectQin() {
     const rules::Match& at = shownCards ? shownCards->after : match_;
     const rules::DealerCards places = shownCards ? shownCards->dealerCards : match_.dealerCards();
     // The two cards are places in the deck as it lies in the stock.
-    selCardOne = &cardOf(at.deckOrder()[static_cast<size_t>(places.first)]);
-    selCardTwo = &cardOf(at.deckOrder()[static_cast<size_t>(places.second)]);
+    selCardOne_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.first)]);
+    selCardTwo_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.second)]);
     dealerPickOpen_ = true;
-    for (Card* card : {selCardOne, selCardTwo}) {
+    for (Card* card : {selCardOne_, selCardTwo_}) {
         card->setSortOrder(table::kOrderDealerChoice);
         card->hoopTrigger().enabled = true;
         card->OnClick = [this](Card& tapped) { OnCardClick(tapped); };
     }
-    selCardOne->Enter(-1);
-    selCardTwo->Enter(1);
+    selCardOne_->Enter(-1);
+    selCardTwo_->Enter(1);
     engine_.tweens().fade(view_->blackMask(), 0.4f, 0.66f);
     ShowImageSelect(text("SelectCard"), 0.8f);
     if (dealerPickWait_) dealerPickWait_();
@@ -42,11 +42,11 @@ void MainScene::OnCardClick(Card& obj) {
         if (playingCardClick_) playingCardClick_(obj);
         return;
     }
-    if (isDialogShow || !selCardOne || !selCardTwo) return;
+    if (isDialogShow_ || !selCardOne_ || !selCardTwo_) return;
     int which = 0;
-    if (obj.value == selCardOne->value) {
+    if (obj.value == selCardOne_->value) {
         which = 0;
-    } else if (obj.value == selCardTwo->value) {
+    } else if (obj.value == selCardTwo_->value) {
         which = 1;
     } else {
         return;
@@ -54,13 +54,13 @@ void MainScene::OnCardClick(Card& obj) {
     // The model deals the first round at once; the table shows it after the reveal.
     if (!match_.pickDealerCard(which)) return;
     dealerPickOpen_ = false;
-    selWhich = which;
+    selWhich_ = which;
     if (which == 0) {
-        selCardOne->TurnLeft();
+        selCardOne_->TurnLeft();
     } else {
-        selCardTwo->TurnRight();
+        selCardTwo_->TurnRight();
     }
-    for (Card* card : {selCardOne, selCardTwo}) {
+    for (Card* card : {selCardOne_, selCardTwo_}) {
         card->OnClick = nullptr;
         card->hoopTrigger().enabled = false;
     }
@@ -77,22 +77,22 @@ void MainScene::fadeDealerLabels(int which, float alpha) {
 }
 
 void MainScene::AfterCardSelect() {
-    view_->textQin1().setText(text(std::to_string(cards::getMonth(selCardOne->value)) + "Month"));
-    view_->textQin2().setText(text(std::to_string(cards::getMonth(selCardTwo->value)) + "Month"));
+    view_->textQin1().setText(text(std::to_string(cards::getMonth(selCardOne_->value)) + "Month"));
+    view_->textQin2().setText(text(std::to_string(cards::getMonth(selCardTwo_->value)) + "Month"));
     const std::string you = text("You");
     const std::string opponent = text("Opponent");
-    view_->textName1().setText(selWhich == 0 ? you : opponent);
-    view_->textName2().setText(selWhich == 1 ? you : opponent);
-    fadeDealerLabels(selWhich, 1.0f);
+    view_->textName1().setText(selWhich_ == 0 ? you : opponent);
+    view_->textName2().setText(selWhich_ == 1 ? you : opponent);
+    fadeDealerLabels(selWhich_, 1.0f);
     engine_.scheduler().invoke(this, "AfterCardShowMonth", 2 * TIME_TURN + 0.3,
                                [this] { AfterCardShowMonth(); });
 }
 
 void MainScene::AfterCardShowMonth() {
-    if (selWhich == 0) {
-        selCardTwo->TurnRight();
+    if (selWhich_ == 0) {
+        selCardTwo_->TurnRight();
     } else {
-        selCardOne->TurnLeft();
+        selCardOne_->TurnLeft();
     }
     AfterCardTurn();
 }
@@ -100,11 +100,11 @@ void MainScene::AfterCardShowMonth() {
 void MainScene::AfterCardTurn() {
     engine::Sequence seq = engine_.scheduler().sequence(this, "AfterCardTurn");
     seq.wait(2 * TIME_TURN + 0.05);
-    seq.call([this] { fadeDealerLabels(1 - selWhich, 1.0f); }).wait(0.3);
+    seq.call([this] { fadeDealerLabels(1 - selWhich_, 1.0f); }).wait(0.3);
     seq.call([this] {
-        const int monthOne = cards::getMonth(selCardOne->value);
-        const int monthTwo = cards::getMonth(selCardTwo->value);
-        (monthOne < monthTwo ? selCardOne : selCardTwo)->SetOutValue(2);
+        const int monthOne = cards::getMonth(selCardOne_->value);
+        const int monthTwo = cards::getMonth(selCardTwo_->value);
+        (monthOne < monthTwo ? selCardOne_ : selCardTwo_)->SetOutValue(2);
         if (const std::optional<MatchEvent> chosen = events_.take(EventKind::dealerChosen)) present(*chosen);
         const int qin = match_.dealer();
         HideSelect();
@@ -116,14 +116,14 @@ void MainScene::AfterCardTurn() {
 
 void MainScene::PutToCards() {
     HideSelect();
-    for (Card* card : {selCardOne, selCardTwo}) {
+    for (Card* card : {selCardOne_, selCardTwo_}) {
         card->setSortOrder(0);
         card->SetOutValue(0);
     }
     fadeDealerLabels(0, 0.0f);
     fadeDealerLabels(1, 0.0f);
-    selCardOne->Exit(-1);
-    selCardTwo->Exit(1);
+    selCardOne_->Exit(-1);
+    selCardTwo_->Exit(1);
     engine_.tweens().fade(view_->blackMask(), 0.0f, 0.66f);
     engine_.scheduler().invoke(this, "RandCard", 1.0, [this] { RandCard(); });
 }

@@ -106,7 +106,7 @@ void HandInput::returnDragged() {
 
 void HandInput::handleTouch() {
     const std::optional<engine::Touch>& touch = s_.engine().input().touch();
-    if (s_.isShowGainCard) {
+    if (s_.pileViewOpen()) {
         if (touch && touch->phase == engine::TouchPhase::Began) s_.hideGainCards();
         return;
     }
@@ -123,8 +123,8 @@ void HandInput::handleTouch() {
         case engine::TouchPhase::Began: {
             // One ray per frame: the table's tap handler may have cast it already.
             const engine::BoxCollider* collider = nullptr;
-            if (s_.touchHitFrame == s_.engine().clock().frameCount()) {
-                collider = s_.touchHit;
+            if (const auto cast = s_.touchHitThisFrame()) {
+                collider = *cast;
             } else if (const auto hit = s_.engine().raycast(touch->position)) {
                 collider = hit->collider;
             }

@@ -37,7 +37,7 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
     };
     announcements_->text = [this](std::string_view key) { return text(std::string(key)); };
 
-    onDeskCount = 48;
+    onDeskCount_ = 48;
     createCards();
     view_->scrollScore().setActive(false);
 
@@ -51,10 +51,10 @@ MainScene::~MainScene() {
 
 void MainScene::createCards() {
     cards_.reserve(cards::kDeck.size());
-    cardList.reserve(cards::kDeck.size());
+    cardList_.reserve(cards::kDeck.size());
     for (cards::CardCode code : cards::kDeck) {
         cards_.push_back(std::make_unique<Card>(engine_, view_->cardsParent(), code));
-        cardList.push_back(cards_.back().get());
+        cardList_.push_back(cards_.back().get());
     }
 }
 
@@ -78,7 +78,7 @@ void MainScene::start() {
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.
     placeStock(1);
-    for (auto& pile : deskCardList) pile.clear();
+    for (auto& pile : deskCardList_) pile.clear();
 
     view_->textMonth().setText(matchLengthLabel());
     reset();
@@ -97,19 +97,19 @@ void MainScene::update() {
     // One ray for every card that listens for taps.
     const engine::BoxCollider* hit = nullptr;
     bool anyListener = false;
-    for (Card* card : cardList) anyListener = anyListener || static_cast<bool>(card->OnClick);
+    for (Card* card : cardList_) anyListener = anyListener || static_cast<bool>(card->OnClick);
     if (!anyListener) return;
     if (phase != engine::TouchPhase::Cancelled) {
         if (const auto result = engine_.raycast(touch->position)) hit = result->collider;
-        touchHit = hit;
-        touchHitFrame = engine_.clock().frameCount();
+        touchHit_ = hit;
+        touchHitFrame_ = engine_.clock().frameCount();
     }
-    for (Card* card : cardList) card->onTouch(phase, hit);
+    for (Card* card : cardList_) card->onTouch(phase, hit);
 }
 
 void MainScene::placeStock(int firstOrder) {
-    for (size_t i = 0; i < cardList.size(); ++i) {
-        Card& card = *cardList[i];
+    for (size_t i = 0; i < cardList_.size(); ++i) {
+        Card& card = *cardList_[i];
         card.setSortOrder(static_cast<int>(i) + firstOrder);
         card.placeAt(layout_.stockPosition(static_cast<int>(i)));
     }
@@ -145,13 +145,30 @@ void MainScene::adoptMatch(const rules::Match& match) {
     match_.setListener(&events_);
     showModel();
     // Which sprite lies where follows the model: the stock in deck order, the piles as they lie.
-    for (size_t i = 0; i < cardList.size(); ++i) cardList[i] = &cardOf(match_.deckOrder()[i]);
-    onDeskCount = match_.stockCount();
-    for (size_t k = 0; k < deskCardList.size(); ++k) {
-        deskCardList[k].clear();
-        for (cards::CardCode code : match_.table()[k]) deskCardList[k].push_back(&cardOf(code));
+    for (size_t i = 0; i < cardList_.size(); ++i) cardList_[i] = &cardOf(match_.deckOrder()[i]);
+    onDeskCount_ = match_.stockCount();
+    for (size_t k = 0; k < deskCardList_.size(); ++k) {
+        deskCardList_[k].clear();
+        for (cards::CardCode code : match_.table()[k]) deskCardList_[k].push_back(&cardOf(code));
     }
     shownRound_ = match_.round();
+}
+
+Card* MainScene::takeFromStock() {
+    if (onDeskCount_ <= 0) return nullptr;
+    onDeskCount_ -= 1;
+    return cardList_[static_cast<size_t>(onDeskCount_)];
+}
+
+void MainScene::removeFromPile(int k, const Card& card) {
+    auto& pile = deskCardList_[static_cast<size_t>(k)];
+    const auto at = std::find(pile.begin(), pile.end(), &card);
+    if (at != pile.end()) pile.erase(at);
+}
+
+std::optional<const engine::BoxCollider*> MainScene::touchHitThisFrame() const {
+    if (touchHitFrame_ != engine_.clock().frameCount()) return std::nullopt;
+    return touchHit_;
 }
 
 void MainScene::showModel() {
@@ -176,12 +193,12 @@ std::string MainScene::levelName(int level) const {
 
 int MainScene::newPileSlot() const {
     std::array<bool, kTableSlots> used{};
-    for (size_t k = 0; k < used.size(); ++k) used[k] = !deskCardList[k].empty();
+    for (size_t k = 0; k < used.size(); ++k) used[k] = !deskCardList_[k].empty();
     return slotForNewPile(used);
 }
 
 Vec3 MainScene::nextPlaceOnPile(int k) const {
-    const auto& pile = deskCardList[static_cast<size_t>(k)];
+    const auto& pile = deskCardList_[static_cast<size_t>(k)];
     const Vec2 place = layout_.deskPlace(k);
     return table::TableLayout::pileStackPosition(Vec3{place.x, place.y, 0}, static_cast<int>(pile.size()));
 }
@@ -207,7 +224,7 @@ bool MainScene::showGainCards(const Card& card) {
         for (const auto& pile : piles) {
             if (std::find(pile.begin(), pile.end(), &card) == pile.end()) continue;
             table::openPileView(engine_, *view_, layout_, pile);
-            isShowGainCard = true;
+            isShowGainCard_ = true;
             return true;
         }
     }
@@ -216,13 +233,13 @@ bool MainScene::showGainCards(const Card& card) {
 
 void MainScene::hideGainCards() {
     const auto lookup = [this](int code) -> Card& { return cardOf(code); };
-    isShowGainCard = false;
+    isShowGainCard_ = false;
     table::closePileView(engine_, *view_, layout_,
                          {capturedCards(shown_.player(0), lookup), capturedCards(shown_.player(1), lookup)});
 }
 
 void MainScene::playerActive() {
-    turnReady = true;
+    turnReady_ = true;
     if (turnFlow_) turnFlow_();
 }
 

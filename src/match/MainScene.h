@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,12 +125,15 @@ public:
     void setScoreSheetReset(std::function<void()> clear) { scoreSheetReset_ = std::move(clear); }
     // Called when the two dealer-choice cards wait for the human's tap.
     void setDealerPickWait(std::function<void()> wait) { dealerPickWait_ = std::move(wait); }
-    bool turnReady = false;  // the chain rests where the first turn begins
-    // The touch area the last ray of update() hit, and the frame it was cast
-    // in, so the hand's touch handler of the same frame casts no second ray.
-    const engine::BoxCollider* touchHit = nullptr;
-    long long touchHitFrame = -1;
-    bool roundOver = false;  // gameOver was reached (a dealt-hand yaku ended the round)
+    // The chain rests where the first turn begins (set by playerActive, or
+    // by a table laid straight out to a turn under way).
+    bool turnReady() const { return turnReady_; }
+    void markTurnReady() { turnReady_ = true; }
+    // The touch area the last ray of update() hit, when that ray was cast in
+    // this frame, so the hand's touch handler of the same frame casts no second ray.
+    std::optional<const engine::BoxCollider*> touchHitThisFrame() const;
+    // gameOver was reached: a dealt-hand yaku ended the round.
+    bool dealEndedRound() const { return dealEndedRound_; }
 
     // --- the match model ---
     // The match in progress. The flow's steps send it the commands; tests
@@ -166,19 +170,38 @@ public:
     int shownRound() const { return shownRound_; }
     void clearShownRound() { shownRound_ = 0; }
     // True while the two dealer-choice cards wait for a tap.
-    bool dealerCardsWaiting() const { return dealerPickOpen_ && selCardOne && selCardOne->OnClick; }
+    bool dealerCardsWaiting() const { return dealerPickOpen_ && selCardOne_ && selCardOne_->OnClick; }
 
-    // --- view state ---
-    std::vector<Card*> cardList;  // the card sprites in deck order; the stock is its front
-    int onDeskCount = 48;         // sprites in the stock
+    // --- where the sprites lie ---
+    // The card sprites in deck order; the stock is its front.
+    const std::vector<Card*>& deck() const { return cardList_; }
+    // Sprites in the stock.
+    int stockCount() const { return onDeskCount_; }
+    // The stock's top sprite, taken off it (nullptr when it is empty).
+    Card* takeFromStock();
     // The sprites of the table piles: pile k lies on slot k; the last entry is the overflow place.
-    std::array<std::vector<Card*>, kTableSlots + 1> deskCardList;
-    bool isQuit = false;  // the player left the table: pending steps do nothing
-    bool isShowGainCard = false;
-    bool isDialogShow = false;
-    Card* selCardOne = nullptr;  // enters from the left
-    Card* selCardTwo = nullptr;
-    int selWhich = 0;
+    using PileSprites = std::array<std::vector<Card*>, kTableSlots + 1>;
+    const PileSprites& piles() const { return deskCardList_; }
+    const std::vector<Card*>& pileCards(int k) const { return deskCardList_[static_cast<size_t>(k)]; }
+    void addToPile(int k, Card& card) { deskCardList_[static_cast<size_t>(k)].push_back(&card); }
+    // Takes `card` off pile k (nothing when it is not there).
+    void removeFromPile(int k, const Card& card);
+    void clearPile(int k) { deskCardList_[static_cast<size_t>(k)].clear(); }
+
+    // The player left the table: pending steps do nothing.
+    bool isQuit() const { return isQuit_; }
+    void setQuit(bool quit) { isQuit_ = quit; }
+    // An enlarged captured pile is open.
+    bool pileViewOpen() const { return isShowGainCard_; }
+    // A new visit to the table: no enlarged pile counts as open.
+    void dropPileView() { isShowGainCard_ = false; }
+    // A dialog or panel is open over the table (the dealer choice ignores taps).
+    bool dialogOpen() const { return isDialogShow_; }
+    void setDialogOpen(bool open) { isDialogShow_ = open; }
+    // The two dealer-choice cards (0 enters from the left; nullptr before
+    // they come out) and the one the human picked.
+    Card* dealerCard(int which) const { return which == 0 ? selCardOne_ : selCardTwo_; }
+    int dealerCardPicked() const { return selWhich_; }
 
     // Layout values for this screen (valid after start()).
     const table::TableLayout& layout() const { return layout_; }
@@ -223,6 +246,19 @@ private:
     engine::Engine& engine_;
     Prefs& prefs_;
     TableServices services_;
+    bool turnReady_ = false;
+    bool dealEndedRound_ = false;
+    const engine::BoxCollider* touchHit_ = nullptr;
+    long long touchHitFrame_ = -1;
+    std::vector<Card*> cardList_;
+    int onDeskCount_ = 48;
+    PileSprites deskCardList_;
+    bool isQuit_ = false;
+    bool isShowGainCard_ = false;
+    bool isDialogShow_ = false;
+    Card* selCardOne_ = nullptr;  // enters from the left
+    Card* selCardTwo_ = nullptr;
+    int selWhich_ = 0;
     rules::Match match_;
     EventQueue events_;
     rules::Match shown_;

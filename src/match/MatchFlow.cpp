@@ -80,9 +80,9 @@ void MatchFlow::clearTable() {
     s_.engine().scheduler().cancelAll(&roundEnd_);
     s_.engine().scheduler().cancelAll(&s_);
     s_.engine().scheduler().cancelAll(this);
-    s_.isQuit = false;
+    s_.setQuit(false);
     // No touch mode of the last visit carries over: no enlarged pile open.
-    s_.isShowGainCard = false;
+    s_.dropPileView();
     s_.announcements().showCaption("", 0, 0);
     resetMatchValues();
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(true);
@@ -293,7 +293,7 @@ void MatchFlow::onRematch() {
 
 void MatchFlow::onQuit() {
     if (hooks_.fading && hooks_.fading()) return;
-    s_.isQuit = true;
+    s_.setQuit(true);
     s_.engine().clock().setTimeScale(1);
     if (hooks_.hideDialogMask) hooks_.hideDialogMask();
     if (hooks_.setMenuButtonEnabled) hooks_.setMenuButtonEnabled(false);

@@ -25,11 +25,11 @@ const engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 void MainScene::reset() {
-    roundOver = false;
-    turnReady = false;
-    onDeskCount = 48;
-    for (size_t i = 0; i < cardList.size(); ++i) {
-        Card& card = *cardList[i];
+    dealEndedRound_ = false;
+    turnReady_ = false;
+    onDeskCount_ = 48;
+    for (size_t i = 0; i < cardList_.size(); ++i) {
+        Card& card = *cardList_[i];
         card.setSortOrder(static_cast<int>(i));
         card.placeAt(layout_.stockPosition(static_cast<int>(i)));
         card.reset();
@@ -39,7 +39,7 @@ void MainScene::reset() {
     shown_ = rules::Match();
     showKoiKoiMarks();
     if (scoreSheetReset_) scoreSheetReset_();
-    for (auto& pile : deskCardList) pile.clear();
+    for (auto& pile : deskCardList_) pile.clear();
 }
 
 std::string MainScene::roundLabel(int round) const {
@@ -84,10 +84,10 @@ void MainScene::RandCard() {
         return;
     }
     shown_ = next->after;
-    for (size_t i = 0; i < cardList.size(); ++i) cardList[i] = &cardOf(shown_.deckOrder()[i]);
-    for (size_t i = 0; i < cardList.size(); ++i) {
-        cardList[i]->placeAt(layout_.stockPosition(static_cast<int>(i)));
-        cardList[i]->setSortOrder(static_cast<int>(i));
+    for (size_t i = 0; i < cardList_.size(); ++i) cardList_[i] = &cardOf(shown_.deckOrder()[i]);
+    for (size_t i = 0; i < cardList_.size(); ++i) {
+        cardList_[i]->placeAt(layout_.stockPosition(static_cast<int>(i)));
+        cardList_[i]->setSortOrder(static_cast<int>(i));
     }
     sendStage_ = 0;
     engine_.scheduler().invoke(this, "SendCard", 0.3, [this] { SendCard(); });
@@ -114,16 +114,16 @@ void MainScene::sendToTable(Card& card, int pile) {
     } else {
         card.MoveToAndTurnLeft(Vec3{slot.x, slot.y, 0});
     }
-    deskCardList[static_cast<size_t>(pile)] = {&card};
+    deskCardList_[static_cast<size_t>(pile)] = {&card};
 }
 
 void MainScene::SendCard() {
-    if (isQuit) return;
+    if (isQuit_) return;
     const DealStage stage = dealStage(sendStage_);
     const int qin = shown_.dealer();
-    for (int n = 0; n < 4 && onDeskCount > 0; ++n) {
-        Card& card = *cardList[static_cast<size_t>(onDeskCount - 1)];
-        onDeskCount -= 1;
+    for (int n = 0; n < 4 && onDeskCount_ > 0; ++n) {
+        Card& card = *cardList_[static_cast<size_t>(onDeskCount_ - 1)];
+        onDeskCount_ -= 1;
         const int place = stage.firstPlace + n;
         switch (stage.target) {
             case DealTarget::DealerHand:
@@ -151,7 +151,7 @@ void MainScene::SendCard() {
 void MainScene::blinkFourOfMonth(int month) {
     auto& t = engine_.tweens();
     for (size_t k = 0; k < kTableSlots; ++k) {
-        const auto& pile = deskCardList[k];
+        const auto& pile = deskCardList_[k];
         if (pile.empty() || cards::getMonth(pile.front()->value) != month) continue;
         engine::Node& face = pile.front()->front();
         engine::Tween seq = t.sequence(&face);
@@ -197,8 +197,8 @@ bool MainScene::stackThreeOfMonth() {
     shown_ = stacked->after;
     const std::vector<StackMove>& moves = stacked->moves;
     for (const StackMove& m : moves) {
-        auto& from = deskCardList[static_cast<size_t>(m.from)];
-        auto& to = deskCardList[static_cast<size_t>(m.to)];
+        auto& from = deskCardList_[static_cast<size_t>(m.from)];
+        auto& to = deskCardList_[static_cast<size_t>(m.to)];
         if (from.empty() || to.empty()) continue;
         Card& card = *from.front();
         const int n = static_cast<int>(to.size());
@@ -227,7 +227,7 @@ void MainScene::moveDeskCard() {
     }
     if (endOnDealtHand()) return;
     for (size_t k = 0; k < kTableSlots; ++k) {
-        if (!deskCardList[k].empty()) deskCardList[k].front()->setSortOrder(table::kOrderDealtTableCard);
+        if (!deskCardList_[k].empty()) deskCardList_[k].front()->setSortOrder(table::kOrderDealtTableCard);
     }
     const bool stacked = stackThreeOfMonth();
     if (stacked) {
@@ -238,14 +238,14 @@ void MainScene::moveDeskCard() {
 }
 
 void MainScene::gatherCard(Card& card, bool scaleBack, float duration) {
-    card.GatherTo(layout_.stockPosition(onDeskCount), duration, scaleBack);
-    card.setSortOrder(onDeskCount);
-    onDeskCount += 1;
+    card.GatherTo(layout_.stockPosition(onDeskCount_), duration, scaleBack);
+    card.setSortOrder(onDeskCount_);
+    onDeskCount_ += 1;
 }
 
 int MainScene::gatherPiles() {
     int gathered = 0;
-    for (auto& pile : deskCardList) {
+    for (auto& pile : deskCardList_) {
         for (Card* card : pile) {
             gatherCard(*card, false, kGatherTime);
             ++gathered;
@@ -308,7 +308,7 @@ void MainScene::recycleCardAndStart() {
 }
 
 void MainScene::gameOver() {
-    roundOver = true;
+    dealEndedRound_ = true;
     if (roundOver_) roundOver_();
 }
 
@@ -328,7 +328,7 @@ void MainScene::HideSelect() {
 }
 
 void MainScene::OrderDeskCard() {
-    for (auto& pile : deskCardList) {
+    for (auto& pile : deskCardList_) {
         for (size_t j = 0; j < pile.size(); ++j) pile[j]->setSortOrder(static_cast<int>(j) + 1);
     }
 }

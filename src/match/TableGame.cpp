@@ -24,7 +24,7 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
 
     scene_->setTurnFlow([this] { beginTurns(); });
     scene_->setRoundOver([this] {
-        if (scene_->isQuit) return;  // a deal that ends after the player left the table
+        if (scene_->isQuit()) return;  // a deal that ends after the player left the table
         logDeal();
         roundEnd_->gameFinish();
     });
@@ -61,7 +61,7 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
         scene_->view().root(),
         [this] {
             // The dealer choice ignores taps while a dialog or panel is open.
-            scene_->isDialogShow = turns_->isDialogShow();
+            scene_->setDialogOpen(turns_->isDialogShow());
             autoplayDealerChoice();
         },
         [this] {
@@ -87,7 +87,7 @@ void TableGame::autoplayDealerChoice() {
     choicePending_ = true;
     // The autoplay takes the left card once both have come out.
     engine_.scheduler().invoke(this, "autoplayDealerChoice", kAutoplayChoicePause, [this] {
-        Card* card = scene_->selCardOne;
+        Card* card = scene_->dealerCard(0);
         if (scene_->dealerCardsWaiting()) card->OnClick(*card);
     });
 }
@@ -111,7 +111,7 @@ void TableGame::logDeal() {
 }
 
 void TableGame::beginTurns() {
-    if (scene_->isQuit) return;  // a deal that ends after the player left the table
+    if (scene_->isQuit()) return;  // a deal that ends after the player left the table
     logDeal();
     turns_->inRound = true;
     turns_->playerActive();

@@ -12,15 +12,15 @@ void TableGame::layOutMatch() {
     MainScene& s = *scene_;
     const rules::Match& m = s.match();
     const table::TableLayout& l = s.layout();
-    for (Card* card : s.cardList) card->OnClick = nullptr;
-    for (int i = 0; i < s.onDeskCount; ++i) {
-        Card& card = *s.cardList[static_cast<size_t>(i)];
+    for (Card* card : s.deck()) card->OnClick = nullptr;
+    for (int i = 0; i < s.stockCount(); ++i) {
+        Card& card = *s.deck()[static_cast<size_t>(i)];
         card.placeAt(l.stockPosition(i));
         card.setSortOrder(i);
     }
     for (int k = 0; k <= rules::kOverflow; ++k) {
         const Vec2 at = l.deskPlace(k);
-        const auto& pile = s.deskCardList[static_cast<size_t>(k)];
+        const auto& pile = s.pileCards(k);
         for (size_t i = 0; i < pile.size(); ++i)
             pile[i]->placeFaceUp(table::TableLayout::pileStackPosition(Vec3{at.x, at.y, 0}, static_cast<int>(i)), at.x > 0);
     }
@@ -62,12 +62,12 @@ bool TableGame::resume(const rules::Match& saved) {
             scene_->playerActive();
             break;
         case rules::Phase::choosePile:
-            scene_->turnReady = true;
+            scene_->markTurnReady();
             turns_->inRound = true;
             turns_->resumeChoice();
             break;
         case rules::Phase::koikoi:
-            scene_->turnReady = true;
+            scene_->markTurnReady();
             turns_->inRound = true;
             engine_.tweens().fade(scene_->view().blackMask(), 0.5f, 0.2);
             turns_->waitForKoiKoi(m.activeSeat());

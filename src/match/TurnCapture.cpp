@@ -41,23 +41,19 @@ void TurnFlow::gainOne(Card& card) {
     card.OnClick = [this](Card& obj) { OnCardClick(obj); };
     card.hoopTrigger().enabled = true;
     const int pile = pileOf(card);
-    if (pile >= 0) {
-        auto& cards = s_.deskCardList[static_cast<size_t>(pile)];
-        cards.erase(std::find(cards.begin(), cards.end(), &card));
-    }
+    if (pile >= 0) s_.removeFromPile(pile, card);
 }
 
 void TurnFlow::settleOverflow() {
     // A pile in the overflow place moves into the first slot the captures freed.
-    auto& overflow = s_.deskCardList[kOverflowPile];
+    const std::vector<Card*> overflow = s_.pileCards(kOverflowPile);
     const int slot = s_.newPileSlot();
     if (overflow.empty() || slot == kOverflowPile) return;
-    auto& pile = s_.deskCardList[static_cast<size_t>(slot)];
     for (Card* card : overflow) {
         card->MoveTo(s_.nextPlaceOnPile(slot));
-        pile.push_back(card);
+        s_.addToPile(slot, *card);
     }
-    overflow.clear();
+    s_.clearPile(kOverflowPile);
 }
 
 void TurnFlow::layCaptured(int seat) {
@@ -203,7 +199,7 @@ void TurnFlow::finishRound() {
 }
 
 void TurnFlow::OnCardClick(Card& obj) {
-    if (isDialogShow() || s_.isShowGainCard || isDrag || !canOut) return;
+    if (isDialogShow() || s_.pileViewOpen() || isDrag || !canOut) return;
     s_.showGainCards(obj);
 }
 

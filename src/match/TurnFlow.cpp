@@ -140,7 +140,7 @@ void TurnFlow::playerAutoOutCard() {
 
 void TurnFlow::OnSelectCard(Card& obj) {
     auto& tweens = s_.engine().tweens();
-    for (const auto& pile : s_.deskCardList) {
+    for (const auto& pile : s_.piles()) {
         for (Card* card : pile) {
             tweens.color(card->front(), cards::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
                          MainScene::TIME_DELAY);
@@ -150,20 +150,20 @@ void TurnFlow::OnSelectCard(Card& obj) {
 
 void TurnFlow::refreshDeskCardColor() {
     auto& tweens = s_.engine().tweens();
-    for (const auto& pile : s_.deskCardList) {
+    for (const auto& pile : s_.piles()) {
         for (Card* card : pile) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
     }
 }
 
 Vec3 TurnFlow::stackPoint(int pile) const {
-    const Card& last = *s_.deskCardList[static_cast<size_t>(pile)].back();
+    const Card& last = *s_.pileCards(pile).back();
     return last.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
 }
 
 int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) const {
     const Vec3 at = card.node().worldPosition();
     const auto distance = [&](int pile) {
-        return engine::length(s_.deskCardList[static_cast<size_t>(pile)].front()->node().worldPosition() - at);
+        return engine::length(s_.pileCards(pile).front()->node().worldPosition() - at);
     };
     return piles[static_cast<size_t>(nearerCandidate(distance(piles[0]), distance(piles[1])))];
 }
@@ -184,9 +184,8 @@ void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
         card.PutTo(target);
     }
     s_.playSound("match");
-    auto& cards = s_.deskCardList[static_cast<size_t>(pile)];
-    cards.push_back(&card);
-    for (Card* c : cards) gainCard.push_back(c);
+    s_.addToPile(pile, card);
+    for (Card* c : s_.pileCards(pile)) gainCard.push_back(c);
 }
 
 void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
@@ -200,12 +199,12 @@ void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
         card.PutTo(target);
     }
     s_.playSound("mismatch");
-    s_.deskCardList[static_cast<size_t>(slot)].push_back(&card);
+    s_.addToPile(slot, card);
 }
 
 int TurnFlow::pileOf(const Card& card) const {
-    for (size_t k = 0; k < s_.deskCardList.size(); ++k) {
-        const auto& pile = s_.deskCardList[k];
+    for (size_t k = 0; k < s_.piles().size(); ++k) {
+        const auto& pile = s_.pileCards(k);
         if (std::find(pile.begin(), pile.end(), &card) != pile.end()) return static_cast<int>(k);
     }
     return -1;
@@ -254,13 +253,11 @@ void TurnFlow::OpenOneCard() {
         .call([this] {
             s_.OrderDeskCard();
             table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
-            if (s_.onDeskCount <= 0) {
+            openCard = s_.takeFromStock();
+            if (!openCard) {
                 logWarning("turn flow: the stock is empty at a draw");
-                openCard = nullptr;
                 return;
             }
-            openCard = s_.cardList[static_cast<size_t>(s_.onDeskCount - 1)];
-            s_.onDeskCount -= 1;
             openCard->setSortOrder(table::kOrderDrawnCard);
             openCard->Turn();
             openCard->isBack = false;
@@ -288,10 +285,10 @@ void TurnFlow::resolveDrawn() {
             // two candidates listening for a tap.
             selPiles_.assign(piles.begin(), piles.end());
             selCardList.clear();
-            for (int k : piles) selCardList.push_back(s_.deskCardList[static_cast<size_t>(k)].front());
+            for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
             s_.ShowImageSelect(s_.text("ChooseCard"), 0);
             auto& tweens = s_.engine().tweens();
-            for (const auto& pile : s_.deskCardList) {
+            for (const auto& pile : s_.piles()) {
                 for (Card* card : pile) {
                     if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
                         tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
@@ -305,7 +302,7 @@ void TurnFlow::resolveDrawn() {
             if (onHumanWait) onHumanWait();
             if (autoplay) {
                 const int pile = computerChoice(match).pile;
-                Card* pick = s_.deskCardList[static_cast<size_t>(pile)].front();
+                Card* pick = s_.pileCards(pile).front();
                 s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
                                                [this, pick] { onCardSelect(*pick); });
             }
@@ -330,7 +327,7 @@ void TurnFlow::resumeChoice() {
     }
     // The drawn card lies face up where it left the stock.
     card.setIsBack(false);
-    card.placeAt(s_.layout().stockPosition(s_.onDeskCount));
+    card.placeAt(s_.layout().stockPosition(s_.stockCount()));
     card.setSortOrder(table::kOrderDrawnCard);
     openCard = &card;
     resolveDrawn();

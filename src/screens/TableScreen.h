@@ -40,7 +40,7 @@ class TableScreen : public Screen {
     RatePanel& dlgRate() { return *dlgRate_; }
     // Asked when the menu's way to the title would throw a match away.
     ModalPanel& dlgLeave() { return *dlgLeave_; }
-    bool isQuit() const { return game_->scene().isQuit; }
+    bool isQuit() const { return game_->scene().isQuit(); }
 
     // The menu's and the sound panel's own handlers. The menu's way to the
     // title asks first while a match is under way.

@@ -45,10 +45,10 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
     EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
 
     f.step(0.75);  // the first stage went to the dealer's hand
-    EXPECT_EQ(s.onDeskCount, 44);
+    EXPECT_EQ(s.stockCount(), 44);
     const auto deckPlace = [&s](int code) {
-        for (size_t i = 0; i < s.cardList.size(); ++i)
-            if (s.cardList[i]->value == code) return static_cast<int>(i);
+        for (size_t i = 0; i < s.deck().size(); ++i)
+            if (s.deck()[i]->value == code) return static_cast<int>(i);
         return -1;
     };
     for (int code : s.shown().player(1).hand) {
@@ -59,11 +59,11 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
     for (int code : s.shown().player(0).hand) EXPECT_LT(deckPlace(code), 44) << "still in the stock " << code;
 
     f.step(kCheck - 0.75 - 0.05);
-    EXPECT_FALSE(s.turnReady);  // the check comes 0.36 s after the last stage
+    EXPECT_FALSE(s.turnReady());  // the check comes 0.36 s after the last stage
     f.step(0.1);
-    EXPECT_TRUE(s.turnReady);
+    EXPECT_TRUE(s.turnReady());
     EXPECT_EQ(s.shown().activeSeat(), 0);  // the first switch hands the turn to the dealer
-    EXPECT_EQ(s.onDeskCount, 24);
+    EXPECT_EQ(s.stockCount(), 24);
     EXPECT_EQ(s.match().player(1).hand, expected.dealerHand);
     EXPECT_EQ(s.match().player(0).hand, expected.otherHand);
 
@@ -84,7 +84,7 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
         EXPECT_FALSE(theirs.hoopTrigger().enabled);
     }
     for (int k = 0; k < 16; ++k) {
-        const auto& pile = s.deskCardList[static_cast<size_t>(k)];
+        const auto& pile = s.pileCards(k);
         if (k >= 8) {
             EXPECT_TRUE(pile.empty()) << k;
             continue;
@@ -96,7 +96,7 @@ TEST(DealFlow, NormalDealLeavesTheTableReadyForTheDealer) {
         EXPECT_NEAR(pile.front()->node().localPosition.x, l.ptDesk[static_cast<size_t>(k)].x, 1e-4f);
     }
     // The stock's top card is the next to be drawn, still face down.
-    EXPECT_FALSE(s.cardList[23]->showsFace());
+    EXPECT_FALSE(s.deck()[23]->showsFace());
     EXPECT_EQ(std::count(f.sounds.begin(), f.sounds.end(), "send"), 6);
 }
 
@@ -117,25 +117,25 @@ TEST(DealFlow, FourOfAMonthOnTheTableRedealsWithTheSameDealer) {
     MainScene& s = *f.scene;
     f.startRoundDealtBy(0);
     f.step(kCheck + 0.05);
-    EXPECT_FALSE(s.turnReady);
+    EXPECT_FALSE(s.turnReady());
     EXPECT_EQ(s.view().textQinSelect().text(), "Redeal");
     // The four cards of the month blink grey and white for 3 s.
     f.step(0.25);
     int grey = 0;
     for (size_t k = 0; k < 8; ++k) {
-        if (s.deskCardList[k].front()->front().sprite()->color.r < 0.7f) ++grey;
+        if (s.pileCards(k).front()->front().sprite()->color.r < 0.7f) ++grey;
     }
     EXPECT_EQ(grey, 4);
 
     // 3 s of blinking, then 1.5 s of gathering: the stock is whole again.
     f.step(3.0 - 0.3 + 1.5 + 0.1);
-    EXPECT_EQ(s.onDeskCount, 48);
+    EXPECT_EQ(s.stockCount(), 48);
     EXPECT_TRUE(s.handCards(0).empty());
-    EXPECT_TRUE(s.deskCardList[0].empty());
-    for (match::Card* card : s.cardList) EXPECT_FALSE(card->showsFace());
+    EXPECT_TRUE(s.pileCards(0).empty());
+    for (match::Card* card : s.deck()) EXPECT_FALSE(card->showsFace());
     // The new deal runs as the first did and reaches the first turn.
     f.step(kCheck + 0.1);
-    EXPECT_TRUE(s.turnReady);
+    EXPECT_TRUE(s.turnReady());
     EXPECT_EQ(s.match().round(), 1);
     EXPECT_EQ(s.view().textSelfWin().text(), "Round 1 of 3");
     EXPECT_EQ(s.match().dealer(), 0);

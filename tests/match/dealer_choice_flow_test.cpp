@@ -15,8 +15,8 @@ using match::Card;
 using match::MainScene;
 
 int indexOf(const MainScene& s, const Card* card) {
-    for (size_t i = 0; i < s.cardList.size(); ++i) {
-        if (s.cardList[i] == card) return static_cast<int>(i);
+    for (size_t i = 0; i < s.deck().size(); ++i) {
+        if (s.deck()[i] == card) return static_cast<int>(i);
     }
     return -1;
 }
@@ -30,11 +30,11 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         f.startMatch();
         EXPECT_EQ(s.match().phase(), rules::Phase::dealerPick);
         f.step(0.35);
-        EXPECT_EQ(s.selCardOne, nullptr);  // the choice begins 0.4 s after the round starts
+        EXPECT_EQ(s.dealerCard(0), nullptr);  // the choice begins 0.4 s after the round starts
         f.step(0.1 + 0.7);
-        ASSERT_NE(s.selCardOne, nullptr);
-        Card& one = *s.selCardOne;
-        Card& two = *s.selCardTwo;
+        ASSERT_NE(s.dealerCard(0), nullptr);
+        Card& one = *s.dealerCard(0);
+        Card& two = *s.dealerCard(1);
         EXPECT_NE(cards::getMonth(one.value), cards::getMonth(two.value));
         EXPECT_LT(indexOf(s, &one), 47);
         EXPECT_LT(indexOf(s, &two), 47);
@@ -51,7 +51,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
 
         // A tap beside the cards and one on the stock do nothing.
         f.tapWorld(engine::Vec3{0, s.layout().centerY - 4.0f, 0});
-        f.tapCard(*s.cardList[47]);
+        f.tapCard(*s.deck()[47]);
         f.step(1.0);
         EXPECT_FALSE(one.showsFace());
         EXPECT_FALSE(two.showsFace());
@@ -63,7 +63,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         Card& other = picked == 0 ? two : one;
         f.tapCard(mine);
         const double tapped = f.now();
-        EXPECT_EQ(s.selWhich, picked);
+        EXPECT_EQ(s.dealerCardPicked(), picked);
         EXPECT_FALSE(static_cast<bool>(one.OnClick));
         EXPECT_FALSE(two.hoopTrigger().enabled);
         f.stepTo(tapped + 0.5);
@@ -102,10 +102,10 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         EXPECT_NEAR(two.node().localScale.x, 1.0f, 1e-4f);
         EXPECT_FALSE(one.showsFace());
         EXPECT_FALSE(two.showsFace());
-        EXPECT_EQ(s.onDeskCount, 48);  // nothing dealt yet
+        EXPECT_EQ(s.stockCount(), 48);  // nothing dealt yet
         f.stepTo(tapped + 5.5 + 1.0 + 0.3 + 0.05);
         // The dealer's hand first: its first four cards have left the stock.
-        EXPECT_EQ(s.onDeskCount, 44);
+        EXPECT_EQ(s.stockCount(), 44);
         const std::vector<match::Card*> dealerHand = s.handCards(s.match().dealer());
         for (size_t i = 0; i < 4; ++i) EXPECT_EQ(indexOf(s, dealerHand[i]), 47 - static_cast<int>(i));
         EXPECT_NE(s.match().phase(), rules::Phase::dealerPick);
@@ -118,14 +118,14 @@ TEST(DealerChoiceFlow, TapsWhileADialogIsOpenAreIgnored) {
     MainScene& s = *f.scene;
     f.startMatch();
     f.step(1.5);
-    s.isDialogShow = true;
-    f.tapCard(*s.selCardOne);
+    s.setDialogOpen(true);
+    f.tapCard(*s.dealerCard(0));
     f.step(1.0);
-    EXPECT_FALSE(s.selCardOne->showsFace());
-    s.isDialogShow = false;
-    f.tapCard(*s.selCardOne);
+    EXPECT_FALSE(s.dealerCard(0)->showsFace());
+    s.setDialogOpen(false);
+    f.tapCard(*s.dealerCard(0));
     f.step(0.5);
-    EXPECT_TRUE(s.selCardOne->showsFace());
+    EXPECT_TRUE(s.dealerCard(0)->showsFace());
 }
 
 TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
@@ -133,8 +133,8 @@ TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
     MainScene& s = *f.scene;
     f.startMatch();
     f.step(1.5);
-    const engine::Vec2 a = f.engine.camera().worldToScreen(s.selCardOne->node().worldPosition());
-    const engine::Vec2 b = f.engine.camera().worldToScreen(s.selCardTwo->node().worldPosition());
+    const engine::Vec2 a = f.engine.camera().worldToScreen(s.dealerCard(0)->node().worldPosition());
+    const engine::Vec2 b = f.engine.camera().worldToScreen(s.dealerCard(1)->node().worldPosition());
     f.backend.platform.pointer(engine::PointerPhase::Began, a.x, a.y);
     f.frame();
     f.backend.platform.pointer(engine::PointerPhase::Moved, b.x, b.y);
@@ -142,9 +142,9 @@ TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
     f.backend.platform.pointer(engine::PointerPhase::Ended, b.x, b.y);
     f.frame();
     f.step(1.0);
-    EXPECT_FALSE(s.selCardOne->showsFace());
-    EXPECT_FALSE(s.selCardTwo->showsFace());
-    EXPECT_TRUE(static_cast<bool>(s.selCardTwo->OnClick));
+    EXPECT_FALSE(s.dealerCard(0)->showsFace());
+    EXPECT_FALSE(s.dealerCard(1)->showsFace());
+    EXPECT_TRUE(static_cast<bool>(s.dealerCard(1)->OnClick));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             MainScene& s = *f.scene;
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.05);
-            EXPECT_FALSE(s.turnReady);
+            EXPECT_FALSE(s.turnReady());
             EXPECT_EQ(s.shown().activeSeat(), holder);
             EXPECT_EQ(s.match().roundEndCause() == rules::RoundEndCause::handFour, c.yaku == DealtHandYaku::HandFour);
             EXPECT_EQ(s.match().roundEndCause() == rules::RoundEndCause::bang, c.yaku == DealtHandYaku::Bang);
@@ -77,11 +77,11 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             for (cards::CardCode code : s.match().player(1).hand) {
                 EXPECT_EQ(s.cardOf(code).showsFace(), holder == 1) << "the computer's hand is shown";
             }
-            EXPECT_FALSE(s.roundOver);
+            EXPECT_FALSE(s.dealEndedRound());
             f.step(1.5 - 0.35 - 0.05 - 0.05);
-            EXPECT_FALSE(s.roundOver);
+            EXPECT_FALSE(s.dealEndedRound());
             f.step(0.1);
-            EXPECT_TRUE(s.roundOver);  // the round's end 1.5 s after the check
+            EXPECT_TRUE(s.dealEndedRound());  // the round's end 1.5 s after the check
         }
         // House rule off: the same deal is played.
         {
@@ -89,10 +89,10 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             f.prefs.setText(kHandFour, "False");
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.4);
-            EXPECT_FALSE(f.scene->roundOver);
+            EXPECT_FALSE(f.scene->dealEndedRound());
             EXPECT_EQ(f.scene->match().roundEndCause(), rules::RoundEndCause::none);
             EXPECT_EQ(f.scene->handFourBanner(), nullptr);
-            EXPECT_TRUE(f.scene->turnReady);
+            EXPECT_TRUE(f.scene->turnReady());
         }
     }
 }
@@ -123,7 +123,7 @@ TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
     EXPECT_EQ(f.scene->bangBanner(), nullptr);
     EXPECT_EQ(f.scene->view().textQinSelect().text(), "Redeal");
     f.step(1.5);
-    EXPECT_FALSE(f.scene->roundOver);
+    EXPECT_FALSE(f.scene->dealEndedRound());
 }
 
 TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
@@ -145,19 +145,19 @@ TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
     MainScene& s = *f.scene;
     f.startRoundDealtBy(0);
     f.step(kCheck + 0.02);
-    EXPECT_FALSE(s.turnReady);
+    EXPECT_FALSE(s.turnReady());
     f.step(0.3);
-    EXPECT_FALSE(s.turnReady);
+    EXPECT_FALSE(s.turnReady());
     f.step(0.05);
-    EXPECT_TRUE(s.turnReady) << "the first turn comes 0.36 s after the check";
+    EXPECT_TRUE(s.turnReady()) << "the first turn comes 0.36 s after the check";
 
     int lowest = -1;
     for (int k = 0; k < 8 && lowest < 0; ++k) {
-        const auto& pile = s.deskCardList[static_cast<size_t>(k)];
+        const auto& pile = s.pileCards(k);
         if (!pile.empty() && cards::getMonth(pile.front()->value) == tripleMonth) lowest = k;
     }
     ASSERT_GE(lowest, 0);
-    const auto& pile = s.deskCardList[static_cast<size_t>(lowest)];
+    const auto& pile = s.pileCards(lowest);
     ASSERT_EQ(pile.size(), 3u);
     const engine::Vec2 slot = s.layout().ptDesk[static_cast<size_t>(lowest)];
     for (int k = 0; k < 3; ++k) {
@@ -172,7 +172,7 @@ TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
     // the stacked cards left are free.
     int piles = 0, cardsOnTable = 0;
     for (int k = 0; k < 16; ++k) {
-        const auto& p = s.deskCardList[static_cast<size_t>(k)];
+        const auto& p = s.pileCards(k);
         if (p.empty()) continue;
         ++piles;
         cardsOnTable += static_cast<int>(p.size());
@@ -188,10 +188,10 @@ TEST(DealFlow, LeavingTheTableStopsTheDeal) {
     TableFixture f(9);
     f.startRoundDealtBy(0);
     f.step(0.4 + 0.3 + 0.26 + 0.05);  // two stages dealt
-    f.scene->isQuit = true;
+    f.scene->setQuit(true);
     f.step(3.0);
-    EXPECT_EQ(f.scene->onDeskCount, 40);
-    EXPECT_FALSE(f.scene->turnReady);
+    EXPECT_EQ(f.scene->stockCount(), 40);
+    EXPECT_FALSE(f.scene->turnReady());
     EXPECT_EQ(f.engine.scheduler().isPending(f.scene.get(), "SendCard"), false);
 }
 

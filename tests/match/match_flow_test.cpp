@@ -34,9 +34,9 @@ TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
     EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     EXPECT_EQ(f.scene().view().textMonth().text(), "3 mo.");
     f.step(0.55);
-    EXPECT_EQ(f.scene().selCardOne, nullptr);
+    EXPECT_EQ(f.scene().dealerCard(0), nullptr);
     f.step(0.1);
-    EXPECT_NE(f.scene().selCardOne, nullptr) << "the two cards come out 0.6 s after entering";
+    EXPECT_NE(f.scene().dealerCard(0), nullptr) << "the two cards come out 0.6 s after entering";
     EXPECT_TRUE(f.scene().dealerCardsWaiting());
 }
 
@@ -90,7 +90,7 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 2; }, 3600, 0.05));
     f.game->score().btnMain().click();
     EXPECT_EQ(f.leftTable, 1);
-    EXPECT_TRUE(s.isQuit);
+    EXPECT_TRUE(s.isQuit());
 }
 
 TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
@@ -140,14 +140,14 @@ TEST(MatchFlow, LeavingAndEnteringAgainStartsANewMatchFromRoundOne) {
     f.game->match().onLoaded();
     // Leave just after the last deal stage, before the dealt layout is
     // checked: nothing of that round may run later.
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().onDeskCount == 24; }, 30));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().stockCount() == 24; }, 30));
     f.game->match().onQuit();
     f.step(30);
     EXPECT_FALSE(f.turns().inRound);
     EXPECT_EQ(f.log.str().find("\"event\":\"play\""), std::string::npos);
 
     f.game->match().onLoaded();
-    EXPECT_FALSE(f.scene().isQuit);
+    EXPECT_FALSE(f.scene().isQuit());
     EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
     EXPECT_EQ(f.scene().match().round(), 3);
@@ -162,9 +162,9 @@ namespace {
 TEST(MatchFlow, TheDealerChoiceWaitsWhileAPanelIsOpen) {
     GameFixture f(46);
     f.game->match().onLoaded();
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().selCardOne != nullptr; }, 5));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerCard(0) != nullptr; }, 5));
     f.step(1.5);  // both cards are out
-    match::Card& card = *f.scene().selCardOne;
+    match::Card& card = *f.scene().dealerCard(0);
     f.panelShown = true;
     f.frame();
     f.touch(engine::PointerPhase::Began, card.node().worldPosition());
@@ -246,13 +246,13 @@ TEST(MatchFlow, EnteringTheTableAgainLeavesNoEnlargedPileOpen) {
     GameFixture f(50);
     arrangeTable(f, {.hand0 = {0x92, 0xA3}, .hand1 = {0xC2, 0xC3}, .captured0 = {0x91}, .draws = {0x21}});
     f.turns().OnCardClick(f.scene().cardOf(0x91));
-    ASSERT_TRUE(f.scene().isShowGainCard);
+    ASSERT_TRUE(f.scene().pileViewOpen());
     f.game->match().onQuit();  // to the title with the pile still open
     f.step(1.0);
 
     f.game->match().onLoaded();
-    EXPECT_FALSE(f.scene().isShowGainCard);
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().selCardOne != nullptr; }, 5));
+    EXPECT_FALSE(f.scene().pileViewOpen());
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerCard(0) != nullptr; }, 5));
     f.step(1.5);
     const float dim = f.scene().view().blackMask().sprite()->color.a;
     f.touch(engine::PointerPhase::Began, engine::Vec3{-4.5f, 0.5f, 0});  // bare table

@@ -18,12 +18,11 @@ using match::MainScene;
 // Lays the top `n` stock cards onto piles 0 … n-1, one card each.
 void fillPiles(MainScene& s, int n) {
     for (int k = 0; k < n; ++k) {
-        Card& card = *s.cardList[static_cast<size_t>(s.onDeskCount - 1)];
-        s.onDeskCount -= 1;
+        Card& card = *s.takeFromStock();
         const engine::Vec3 at = s.nextPlaceOnPile(k);
         card.setIsBack(false);
         card.placeAt(at);
-        s.deskCardList[static_cast<size_t>(k)].push_back(&card);
+        s.addToPile(k, card);
     }
 }
 
@@ -33,7 +32,7 @@ TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBa
     fillPiles(s, 8);
     EXPECT_EQ(s.newPileSlot(), 8);  // a ninth month opens slot 8, upper row, far left
     EXPECT_NEAR(s.nextPlaceOnPile(8).x, -5.194f, 1e-3f);
-    s.deskCardList[3].clear();
+    s.clearPile(3);
     EXPECT_EQ(s.newPileSlot(), 3);  // an emptied slot is reused first
 
     TableFixture g;
@@ -44,20 +43,19 @@ TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBa
     const engine::Vec3 place = t.nextPlaceOnPile(match::kOverflowPile);
     EXPECT_NEAR(place.x, t.layout().ptDeskOverflow.x, 1e-6f);
     EXPECT_NEAR(place.y, t.layout().ptDeskOverflow.y, 1e-6f);
-    Card& extra = *t.cardList[static_cast<size_t>(t.onDeskCount - 1)];
-    t.onDeskCount -= 1;
+    Card& extra = *t.takeFromStock();
     extra.setIsBack(false);
     extra.placeAt(place);
-    t.deskCardList[match::kOverflowPile].push_back(&extra);
+    t.addToPile(match::kOverflowPile, extra);
 
     // The end of the round gathers the overflow pile with the others.
     t.recycleCardAndStart();
     g.step(0.55);
-    EXPECT_EQ(t.onDeskCount, 48);
+    EXPECT_EQ(t.stockCount(), 48);
     EXPECT_NEAR(extra.node().localPosition.x, t.layout().stockPosition(extra.order).x, 1e-4f);
     EXPECT_FALSE(extra.showsFace());
     g.step(0.1);
-    EXPECT_TRUE(t.deskCardList[match::kOverflowPile].empty());
+    EXPECT_TRUE(t.pileCards(match::kOverflowPile).empty());
     EXPECT_EQ(t.shownRound(), 1);  // the round has begun
 }
 
@@ -68,10 +66,10 @@ TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
     captureInSlots(s, 1, ribbons);
     captureInSlots(s, 0, {0x11, 0x21});
     EXPECT_FALSE(s.showGainCards(s.cardOf(0x13)));  // a stock card opens nothing
-    EXPECT_FALSE(s.isShowGainCard);
+    EXPECT_FALSE(s.pileViewOpen());
 
     ASSERT_TRUE(s.showGainCards(s.cardOf(0x72)));
-    EXPECT_TRUE(s.isShowGainCard);
+    EXPECT_TRUE(s.pileViewOpen());
     f.step(0.25);
     const table::TableLayout& l = s.layout();
     int i = 0;
@@ -88,7 +86,7 @@ TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
     EXPECT_NEAR(s.cardOf(0x11).node().localScale.x, 1.0f, 1e-5f);  // the player's pile stays
 
     s.hideGainCards();
-    EXPECT_FALSE(s.isShowGainCard);
+    EXPECT_FALSE(s.pileViewOpen());
     f.step(0.25);
     i = 0;
     for (int code : ribbons) {
@@ -116,13 +114,13 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
         MainScene& s = *f.scene;
         f.startRoundDealtBy(0);
         f.step(3.0);
-        ASSERT_TRUE(s.turnReady);
+        ASSERT_TRUE(s.turnReady());
         const int before = s.shownRound();
         if (withCaptures) {
             // Two table cards move into the player's captured piles.
             for (int k : {0, 1}) {
-                const int code = s.deskCardList[static_cast<size_t>(k)].front()->value;
-                s.deskCardList[static_cast<size_t>(k)].clear();
+                const int code = s.pileCards(k).front()->value;
+                s.clearPile(k);
                 captureInSlots(s, 0, {code});
             }
         }
@@ -137,11 +135,11 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
         EXPECT_EQ(s.shownRound(), before);
         f.stepTo(restart + 0.05);
         EXPECT_EQ(s.shownRound(), before + 1);
-        EXPECT_EQ(s.onDeskCount, 48);
+        EXPECT_EQ(s.stockCount(), 48);
         EXPECT_TRUE(s.handCards(0).empty());
         const cards::Player& shown = s.shown().player(0);
         EXPECT_TRUE(shown.light.empty() && shown.skin.empty() && shown.point.empty() && shown.strip.empty());
-        for (Card* card : s.cardList) EXPECT_NEAR(card->node().localScale.x, 1.0f, 1e-5f);
+        for (Card* card : s.deck()) EXPECT_NEAR(card->node().localScale.x, 1.0f, 1e-5f);
     }
 }
 

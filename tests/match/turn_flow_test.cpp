@@ -28,7 +28,7 @@ Vec3 slotPoint(GameFixture& f, int slot) {
 
 std::vector<int> pileCodes(GameFixture& f, int slot) {
     std::vector<int> out;
-    for (const match::Card* c : f.scene().deskCardList[static_cast<size_t>(slot)]) out.push_back(c->value);
+    for (const match::Card* c : f.scene().pileCards(slot)) out.push_back(c->value);
     return out;
 }
 
@@ -56,7 +56,7 @@ TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
     EXPECT_EQ(f.sounds.back(), "match");
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x31, 0x32, 0x33, 0x34}));
-    EXPECT_TRUE(f.scene().deskCardList[2].empty()) << "the emptied pile frees its slot";
+    EXPECT_TRUE(f.scene().pileCards(2).empty()) << "the emptied pile frees its slot";
     EXPECT_EQ(f.scene().shown().activeSeat(), 1);
 }
 
@@ -165,10 +165,10 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     match::MainScene& s = f.scene();
     humanPlays(f, 0x13);
     f.step(1.0);
-    EXPECT_EQ(s.deskCardList[match::kOverflowPile].size(), 1u) << "the drawn card had no free slot";
+    EXPECT_EQ(s.pileCards(match::kOverflowPile).size(), 1u) << "the drawn card had no free slot";
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x13}));
-    EXPECT_TRUE(s.deskCardList[match::kOverflowPile].empty()) << "it moved into the slot the capture freed";
+    EXPECT_TRUE(s.pileCards(match::kOverflowPile).empty()) << "it moved into the slot the capture freed";
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
 
     // The computer's turn, then the fourth card of the month takes it.

@@ -126,14 +126,14 @@ TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
     const engine::Vec3 at = f.scene().cardOf(0x91).node().worldPosition();
     f.touch(engine::PointerPhase::Began, at);
     f.touch(engine::PointerPhase::Ended, at);
-    EXPECT_TRUE(f.scene().isShowGainCard);
+    EXPECT_TRUE(f.scene().pileViewOpen());
     EXPECT_TRUE(f.turns().canOut);
     f.step(0.5);
     // The next touch only closes the view: the hand card under it stays down.
     const engine::Vec3 hand = f.scene().cardOf(0xA3).node().worldPosition();
     f.touch(engine::PointerPhase::Began, hand);
     f.touch(engine::PointerPhase::Ended, hand);
-    EXPECT_FALSE(f.scene().isShowGainCard);
+    EXPECT_FALSE(f.scene().pileViewOpen());
     EXPECT_FALSE(f.scene().cardOf(0xA3).clickUp);
 }
 

@@ -29,11 +29,11 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup, std::array<boo
     const table::TableLayout& l = s.layout();
     for (int k = 0; k <= rules::kOverflow; ++k) {
         const engine::Vec2 at = l.deskPlace(k);
-        const auto& pile = s.deskCardList[static_cast<size_t>(k)];
+        const auto& pile = s.pileCards(k);
         for (size_t i = 0; i < pile.size(); ++i)
             pile[i]->placeAt(table::TableLayout::pileStackPosition(engine::Vec3{at.x, at.y, 0}, static_cast<int>(i)));
     }
-    for (int i = 0; i < s.onDeskCount; ++i) s.cardList[static_cast<size_t>(i)]->placeAt(l.stockPosition(i));
+    for (int i = 0; i < s.stockCount(); ++i) s.deck()[static_cast<size_t>(i)]->placeAt(l.stockPosition(i));
     for (int p = 0; p < 2; ++p) table::adjustHand(l, p, s.handCards(p));
     f.step(0.5);  // the hands settle into their fans
 

@@ -76,13 +76,13 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
         match::MainScene& s = app.table->scene();
         const table::TableLayout& l = s.layout();
         int checked = 0;
-        for (int step = 0; step < 120 && !s.roundOver; ++step) {
+        for (int step = 0; step < 120 && !s.dealEndedRound(); ++step) {
             app.seconds(0.25);
             std::vector<table::Card*> resting;
             for (const cards::Player& p : s.shown().players())
                 for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
                     for (cards::CardCode code : *pile) resting.push_back(&s.cardOf(code));
-            for (const auto& pile : s.deskCardList) resting.insert(resting.end(), pile.begin(), pile.end());
+            for (const auto& pile : s.piles()) resting.insert(resting.end(), pile.begin(), pile.end());
             for (table::Card* card : resting) {
                 const engine::Vec3 at = card->node().worldPosition();
                 const engine::Vec2 c = l.worldToScreen(at);

@@ -45,8 +45,8 @@ inline std::string cardPlaceFault(match::TableGame& game) {
 // in the overflow place, and a stock of 24 less one card per play.
 inline std::string betweenTurnsFault(match::TableGame& game) {
     match::MainScene& s = game.scene();
-    for (size_t k = 0; k < s.deskCardList.size(); ++k) {
-        const auto& pile = s.deskCardList[k];
+    for (size_t k = 0; k < s.piles().size(); ++k) {
+        const auto& pile = s.pileCards(k);
         if (pile.empty()) continue;
         if (k >= static_cast<size_t>(match::kTableSlots)) return "a card lies in the overflow place";
         if (pile.size() != 1 && pile.size() != 3) return "pile " + std::to_string(k) + " holds " + std::to_string(pile.size());
@@ -56,8 +56,8 @@ inline std::string betweenTurnsFault(match::TableGame& game) {
         if (!oneMonth) return "pile " + std::to_string(k) + " mixes months";
     }
     const int plays = 16 - static_cast<int>(s.match().player(0).hand.size() + s.match().player(1).hand.size());
-    if (s.onDeskCount != 24 - plays) {
-        return "stock of " + std::to_string(s.onDeskCount) + " after " + std::to_string(plays) + " plays";
+    if (s.stockCount() != 24 - plays) {
+        return "stock of " + std::to_string(s.stockCount()) + " after " + std::to_string(plays) + " plays";
     }
     return cardPlaceFault(game);
 }

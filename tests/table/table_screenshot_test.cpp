@@ -108,17 +108,17 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         // The table beside the cards is darkened to 0.4.
         EXPECT_LT(brightness(offer, size.width / 8, size.height / 3),
                   brightness(before, size.width / 8, size.height / 3) * 0.75);
-        t.tapCard(*t.scene->selCardTwo);
+        t.tapCard(*t.scene->dealerCard(1));
         t.harness.step(3.4);  // both turned, the dealer marked and announced
         const engine::PixelImage result = t.shoot("dealer_choice_result");
-        for (match::Card* card : {t.scene->selCardOne, t.scene->selCardTwo}) {
+        for (match::Card* card : {t.scene->dealerCard(0), t.scene->dealerCard(1)}) {
             EXPECT_GT(change(result, before, onScreen(t, card->node())), kShown) << "a chosen card shows";
         }
         t.harness.step(2.1 + 1.0 + 2.4 + 0.5);
-        ASSERT_TRUE(t.scene->turnReady || t.scene->roundOver);
+        ASSERT_TRUE(t.scene->turnReady() || t.scene->dealEndedRound());
         const engine::PixelImage dealt = t.shoot("dealt_table");
         int piles = 0;
-        for (const auto& pile : t.scene->deskCardList) {
+        for (const auto& pile : t.scene->piles()) {
             if (pile.empty()) continue;
             EXPECT_GT(change(dealt, before, onScreen(t, pile.front()->node())), kShown) << "a table card shows";
             ++piles;
