@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/TextTemplate.h"
+
 namespace koikoi::match {
 
 namespace {
@@ -14,12 +16,14 @@ std::span<const int> played(std::span<const int> history, int gameCount) {
 }  // namespace
 
 std::vector<ResultRow> resultRows(std::span<const int> history, int gameCount,
-                                  const std::string& monthText, const std::string& ptsText) {
+                                  const std::string& roundText, const std::string& ptsText) {
     std::vector<ResultRow> rows;
     int i = 0;
     for (int v : played(history, gameCount)) {
         ++i;
-        ResultRow row{std::to_string(i) + monthText, "-", "-"};
+        const std::string n = std::to_string(i);
+        const bool blank = roundText.find("{0}") != std::string::npos;
+        ResultRow row{blank ? fillTemplate(roundText, {n}) : n + roundText, "-", "-"};
         if (v >= 1) {
             row.you = std::to_string(v) + ptsText;
         } else {

@@ -9,15 +9,17 @@
 namespace koikoi::match {
 
 struct ResultRow {
-    std::string round;     // "1" + the localized "Month"
+    std::string round;     // "Round 1": the round's number in the localized pattern
     std::string you;       // "5" + "Pts", or "-"
     std::string opponent;  // "3" + "Pts", or "-"
     bool operator==(const ResultRow&) const = default;
 };
 
 // One row per round played (the first `gameCount` entries of `history`).
+// `roundText` names a round with "{0}" for its number ("Round {0}"); a text
+// without the blank follows the number ("1" + "月").
 std::vector<ResultRow> resultRows(std::span<const int> history, int gameCount,
-                                  const std::string& monthText, const std::string& ptsText);
+                                  const std::string& roundText, const std::string& ptsText);
 
 struct MatchTotals {
     int self = 0;      // sum of the rounds the human won

@@ -22,11 +22,9 @@ constexpr int kPanelsOrder = 500;
 // The menu button draws above the computer's hand and the dark overlay, and
 // below the table's main canvas, whose score sheet may reach over it.
 constexpr int kMenuButtonOrder = 125;
-// The button's side and its centre below the safe strip, in pixels of the
-// 1242-wide layout: between the round label and the clock on the left and the
-// match length and the battery on the right.
-constexpr float kMenuButtonSize = 110;
-constexpr float kMenuButtonDrop = 80;
+// The menu button's size and place (table::kMenuButtonSize, kMenuButtonDrop)
+// put it between the round label and the clock on the left and the match
+// length and the battery on the right.
 // The koi-koi dialog's band, in canvas units: its lower edge clears the
 // player's status row (name and points), its upper edge the top labels.
 constexpr float kAboveStatusRow = 45;
@@ -204,11 +202,11 @@ void TableScreen::placeMenuButton() {
     const float w = static_cast<float>(engine_.screenWidth());
     const float h = static_cast<float>(engine_.screenHeight());
     const float px = w / table::kReferenceWidth;
-    const float side = kMenuButtonSize * px;
+    const float side = table::kMenuButtonSize * px;
     const float inset = engine_.service<table::NotchManager>().GetSafeInsetTop();
     engine::Node& button = btnSetting_->node();
     button.rect()->sizeDelta = engine::Vec2{side, side};
-    button.localPosition = engine::Vec3{0, h / 2 - inset - kMenuButtonDrop * px, 0};
+    button.localPosition = engine::Vec3{0, h / 2 - inset - table::kMenuButtonDrop * px, 0};
 }
 
 TableScreen::~TableScreen() {

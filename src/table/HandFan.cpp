@@ -1,5 +1,6 @@
 #include "table/HandFan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace koikoi::table {
@@ -8,9 +9,26 @@ namespace {
 constexpr float kPi = 3.1415927f;
 float rad(float degrees) { return degrees * kPi / 180.0f; }
 
+// Hand cards are drawn at twice their table size.
+constexpr float kHandCardScale = 2.0f;
+// World units kept between a hand card (raised by a tap) and the screen's side.
+constexpr float kSideMargin = 0.05f;
+
 }  // namespace
 
-float HandFan::halfWidth() const { return 3.5f * (layout->cardWidth + 0.15f); }
+float HandFan::halfWidth() const {
+    const float designed = 3.5f * (layout->cardWidth + 0.15f);
+    // The outer card of a full hand, tilted by the fan and raised by a tap,
+    // reaches this far beyond its centre; on a screen too narrow for the
+    // designed fan the whole fan closes up until that corner is on screen.
+    const float tilt = rad(3.5f * handCardAngle);
+    const float beyondCentre = kHandCardScale / 2 *
+                                   (layout->cardWidth * std::cos(tilt) +
+                                    layout->cardHeight * std::sin(tilt)) +
+                               kRaisedLift * std::sin(tilt);
+    const float room = -layout->leftEdge() - kSideMargin - beyondCentre;
+    return room > 0 ? std::min(designed, room) : designed;
+}
 
 float HandFan::radius() const { return halfWidth() / std::sin(rad(3.5f * handCardAngle)); }
 

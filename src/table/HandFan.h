@@ -7,13 +7,18 @@
 
 namespace koikoi::table {
 
+// How far a tapped hand card rises along its radius.
+inline constexpr float kRaisedLift = 0.8f;
+
 struct HandFan {
     const TableLayout* layout = nullptr;
     int id = 0;                   // 0 the player, 1 the computer
     int count = 0;                // cards now in the hand
     float handCardAngle = 5.0f;   // degrees between neighbours of a full hand
 
-    // Half-width of a full hand, the arc's radius and the centre's distance below the row.
+    // Half-width of a full hand (the designed 3.5 card steps, closed up where
+    // the screen is too narrow for its outer cards), the arc's radius and the
+    // centre's distance below the row.
     float halfWidth() const;
     float radius() const;
     float centreDepth() const;

@@ -1,6 +1,9 @@
 #include "table/ScoreView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -154,9 +157,17 @@ void ScoreView::layout(const TableLayout& l) {
     // banners stand above it.
     centreY_ = 0;
     scrollFrame_->localPosition = Vec3{0, centreY_, 0};
+    // A point in front of the table shows further from the centre by the
+    // camera's perspective; the banner's world y is taken back by that factor
+    // so that it shows where the screen position says.
+    const float depth = (kBannerZ - l.cameraZ) / std::fabs(l.cameraZ);
+    const float pixelsPerUnit = static_cast<float>(l.screenHeight) / (l.frameHeight / 100.0f);
+    const engine::Sprite* banner = banners_[0] ? banners_[0]->sprite() : nullptr;
+    const float bannerHalf = banner ? banner->size.y * kBannerScale / 2 / depth * pixelsPerUnit : 0;
     const float bannerScreenY =
-        static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_);
-    bannerWorldY_ = l.screenToTable(Vec2{w_ / 2, bannerScreenY}).y;
+        std::max(static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_),
+                 l.safeInsetTop + (kMenuButtonDrop + kMenuButtonSize / 2 + 10) * s_ + bannerHalf);
+    bannerWorldY_ = l.screenToTable(Vec2{w_ / 2, bannerScreenY}).y * depth;
     // The result in words: below the scroll's lower end, above the buttons.
     wordsWorldY_ =
         l.screenToTable(Vec2{w_ / 2, static_cast<float>(l.screenHeight) / 2 + 592 * s_}).y;

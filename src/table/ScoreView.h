@@ -17,6 +17,12 @@
 
 namespace koikoi::table {
 
+// The round's banners stand this far in front of the table plane (toward the
+// camera), so they draw a little larger and further from the centre.
+inline constexpr float kBannerZ = -1.0f;
+// The banners' scale above the open sheet.
+inline constexpr float kBannerScale = 0.5f;
+
 class ScoreView {
   public:
     ScoreView(engine::Engine& engine, TableView& view);
@@ -38,7 +44,8 @@ class ScoreView {
     // inside the frame below them (from the band's centre).
     float listHeight() const { return (1000 - kScoreTotalBand) * s_; }
     float totalLineY() const { return centreY_ - (500 - kScoreTotalBand + 55) * s_; }
-    // World y where the round's banners stand above the open scroll.
+    // World y where the round's banners stand above the open scroll, at
+    // their depth kBannerZ in front of the table, clear of the menu button.
     float bannerWorldY() const { return bannerWorldY_; }
     // Where the result in words sits: between the sheet's lower end and its buttons.
     float wordsWorldY() const { return wordsWorldY_; }

@@ -21,6 +21,11 @@ using engine::Vec3;
 inline constexpr float kReferenceWidth = 1242.0f;
 inline constexpr float kReferenceHeight = 2208.0f;
 inline constexpr float kReferenceAspect = 0.5625f;
+// The table's menu button: its side, and its centre's drop below the top
+// edge (and any safe inset), in reference pixels. The result banners keep
+// clear of it.
+inline constexpr float kMenuButtonSize = 110.0f;
+inline constexpr float kMenuButtonDrop = 80.0f;
 // Reference pixels at the bottom of the score sheet kept for its total line.
 inline constexpr float kScoreTotalBand = 150.0f;
 

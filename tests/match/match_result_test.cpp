@@ -19,6 +19,9 @@ TEST(MatchResult, RowsAndTotalsOfAThreeRoundMatch) {
     EXPECT_EQ(t.opponent, 3);
     EXPECT_EQ(t.net, 4);
     EXPECT_TRUE(t.won);
+    // A pattern puts the number where the language's word order needs it.
+    EXPECT_EQ(resultRows(history, 2, "Round {0}", "Pts")[1].round, "Round 2");
+    EXPECT_EQ(resultRows(history, 2, "第{0}局", "Pts")[0].round, "第1局");
 }
 
 TEST(MatchResult, ANetOfZeroIsALoss) {

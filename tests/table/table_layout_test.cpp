@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "screens/ScreenLayout.h"
 #include "table/HandFan.h"
@@ -225,9 +226,15 @@ const HandCase kHands[] = {
     {2, 1, 1.332f, 0.837f, -4.0f},  {1, 0, 0.000f, 0.883f, 0.0f},
 };
 
+// The places are the designed fan's where the screen is wide enough for it
+// (the tablet), and the same fan closed up by one factor where it is not.
 TEST(HandFan, BothSidesOnEveryScreen) {
     for (const ScreenCase& c : kScreens) {
         const TableLayout l = layoutFor(c.w, c.h);
+        const float closeUp = HandFan{&l, 0, 8}.halfWidth() / 5.74f;
+        if (c.w == 1536) {
+            EXPECT_NEAR(closeUp, 1.0f, 1e-5f) << "the tablet has room for the designed fan";
+        }
         for (const HandCase& h : kHands) {
             SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " n=" << h.count
                                             << " pos=" << h.pos);
@@ -235,12 +242,38 @@ TEST(HandFan, BothSidesOnEveryScreen) {
             const HandFan theirs{&l, 1, h.count};
             EXPECT_NEAR(mine.getHandCardAngle(h.pos), h.angle, 1e-4f);
             const Vec3 p = mine.getHandCardPosition(h.pos);
-            EXPECT_NEAR(p.x, h.dx, kTol);
-            EXPECT_NEAR(p.y - l.startYP0, h.dy, kTol);
+            EXPECT_NEAR(p.x, h.dx * closeUp, kTol);
+            EXPECT_NEAR(p.y - l.startYP0, h.dy * closeUp, kTol);
             // The computer's fan is the player's turned half a turn about the centre.
             const Vec3 q = theirs.getHandCardPosition(h.pos);
-            EXPECT_NEAR(q.x, -h.dx, kTol);
-            EXPECT_NEAR(q.y - l.startYP1, -h.dy, kTol);
+            EXPECT_NEAR(q.x, -h.dx * closeUp, kTol);
+            EXPECT_NEAR(q.y - l.startYP1, -h.dy * closeUp, kTol);
+        }
+    }
+}
+
+// Every card of a full hand, lying in the fan or raised by a tap, is whole
+// between the screen's side edges: phones, the reference, a tablet and a
+// phone's browser window.
+TEST(HandFan, AFullHandStaysBetweenTheScreenSides) {
+    const std::pair<int, int> screens[] = {{720, 1600}, {1242, 2208}, {1536, 2048}, {390, 844},
+                                           {1080, 2400}};
+    for (const auto& [w, h] : screens) {
+        const TableLayout l = layoutFor(w, h);
+        for (int id : {0, 1}) {
+            const HandFan fan{&l, id, 8};
+            for (int pos = 0; pos < 8; ++pos) {
+                for (float lift : {0.0f, kRaisedLift}) {
+                    SCOPED_TRACE(testing::Message() << w << "x" << h << " side " << id << " pos "
+                                                    << pos << " lift " << lift);
+                    const Vec3 at = fan.getHandCardUpPosition(pos, lift);
+                    const float a = fan.getHandCardAngle(pos) * 3.1415927f / 180.0f;
+                    // Half the card at scale 2, turned by its angle.
+                    const float reach = l.cardWidth * std::cos(a) + l.cardHeight * std::sin(std::fabs(a));
+                    EXPECT_GE(at.x - reach, l.leftEdge());
+                    EXPECT_LE(at.x + reach, -l.leftEdge());
+                }
+            }
         }
     }
 }
@@ -256,7 +289,7 @@ TEST(HandFan, StaticPlacesIgnoreTheCountAndRaisedCardsMoveOutward) {
         EXPECT_NEAR(a.y, b.y, 1e-4f);
         EXPECT_NEAR(three.getStaticHandCardAngle(pos), full.getHandCardAngle(pos), 1e-4f);
     }
-    EXPECT_NEAR(full.radius(), 19.088f, kTol);
+    EXPECT_NEAR(full.radius(), 19.088f * full.halfWidth() / 5.74f, kTol);
     // Raising moves along the card's own radius: the lift is `up` long.
     for (int id : {0, 1}) {
         const HandFan fan{&l, id, 8};
@@ -266,8 +299,9 @@ TEST(HandFan, StaticPlacesIgnoreTheCountAndRaisedCardsMoveOutward) {
         EXPECT_GT(id == 0 ? up.y : -up.y, id == 0 ? rest.y : -rest.y);
     }
     // The computer's card at place 0 of a full hand lies on the player's right.
-    const Vec3 c0 = HandFan{&l, 1, 8}.getHandCardPosition(0);
-    EXPECT_NEAR(c0.x, 5.74f, kTol);
+    const HandFan theirs{&l, 1, 8};
+    const Vec3 c0 = theirs.getHandCardPosition(0);
+    EXPECT_NEAR(c0.x, theirs.halfWidth(), kTol);
     EXPECT_NEAR(c0.y, l.startYP1, kTol);
 }
 
