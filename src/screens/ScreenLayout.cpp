@@ -1,5 +1,6 @@
 #include "screens/ScreenLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -7,7 +8,11 @@
 namespace koikoi::screens {
 
 float cameraFieldOfView(float aspect, float cameraDistance) {
-    const double h = aspect <= 0.66f ? 1541.0 / aspect : 2334.8484;
+    // The reference screen shows 1541 layout pixels across; a narrower one
+    // keeps that width, a wider one keeps the reference's height, so that the
+    // rows between the two hands keep their room for plates and labels.
+    constexpr double kReferenceAspect = 1242.0 / 2208.0;
+    const double h = 1541.0 / std::min<double>(aspect, kReferenceAspect);
     const double z = std::fabs(cameraDistance);
     return static_cast<float>(2.0 * std::atan(h / (200.0 * z)) * 180.0 / std::numbers::pi);
 }

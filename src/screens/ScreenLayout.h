@@ -9,7 +9,7 @@ inline constexpr float kReferenceHeight = 2208.0f;
 
 // The camera's vertical field of view in degrees for a screen of aspect
 // width / height, the camera |z| units from the table: narrow screens keep
-// the table's visible width, wide ones its height.
+// the reference's visible width, wider ones the reference's height.
 float cameraFieldOfView(float aspect, float cameraDistance);
 
 // Uniform scale that makes the 9:16 title background cover the screen.

@@ -15,7 +15,8 @@ namespace {
 
 using cards::CardState;
 
-constexpr float kLineStep = 0.77f;
+// World units between two plates on a line.
+constexpr float kPlateGap = 0.08f;
 // The share of a plate's width its label may fill before the plate widens.
 constexpr float kPlateTextRoom = 0.82f;
 // World units kept between a plate and the screen's side edges.
@@ -61,8 +62,10 @@ void GainDisplay::fitPlateToLabel(Entry& e) {
         static_cast<float>(engine_.renderer().measureText(l.text(), font).width);
     const float pixelsPerUnit =
         static_cast<float>(layout_->screenWidth) / (layout_->getScreenWidth() / 100.0f);
-    const float roomPixels = e.back->sprite()->size.x * pixelsPerUnit * kPlateTextRoom;
-    e.back->localScale.x = roomPixels > 0 ? std::max(1.0f, textPixels / roomPixels) : 1.0f;
+    const float scale = layout_->plateScale();
+    const float roomPixels = e.back->sprite()->size.x * scale * pixelsPerUnit * kPlateTextRoom;
+    e.back->localScale = Vec3{scale * (roomPixels > 0 ? std::max(1.0f, textPixels / roomPixels) : 1.0f),
+                              scale, 1};
 }
 
 std::string GainDisplay::shownName(int slot) const {
@@ -89,7 +92,8 @@ engine::Node& GainDisplay::createGainBack() {
 engine::Node& GainDisplay::createGainText(int index) {
     engine::Node& n = engine_.resources().instantiate("Prefabs/TextGain", view_.gainCanvas());
     if (engine::Label* l = n.label()) {
-        l->fontSize = static_cast<float>(engine_.screenWidth() * 35 / 1242);
+        l->fontSize = layout_ ? static_cast<float>(layout_->plateFontSize())
+                              : static_cast<float>(engine_.screenWidth() * 35 / 1242);
         if (index >= 0 && index < kYakuCount) l->setText(shownName(index));
     }
     n.setActive(false);
@@ -100,13 +104,18 @@ engine::Node& GainDisplay::createLight() {
     return engine_.resources().instantiate("Prefabs/light_07", view_.gainParent());
 }
 
-void GainDisplay::setGainPoint(int player, int index, Vec3 point) { placePlate(player, index, point, false); }
-
-void GainDisplay::placePlate(int player, int index, Vec3 point, bool now) {
+void GainDisplay::ensureEntry(int player, int index) {
     Entry& e = entry(player, index);
     if (!e.back) e.back = &createGainBack();
     if (!e.text) e.text = &createGainText(index);
     if (!e.light) e.light = &createLight();
+}
+
+void GainDisplay::setGainPoint(int player, int index, Vec3 point) { placePlate(player, index, point, false); }
+
+void GainDisplay::placePlate(int player, int index, Vec3 point, bool now) {
+    ensureEntry(player, index);
+    Entry& e = entry(player, index);
     fitPlateToLabel(e);
     // A plate on a pile at the screen's edge (the lights) stays whole on screen.
     if (layout_ && e.back->sprite()) {
@@ -115,6 +124,7 @@ void GainDisplay::placePlate(int player, int index, Vec3 point, bool now) {
         if (edge > half) point.x = std::clamp(point.x, -edge + half, edge - half);
     }
     e.light->localPosition = point;
+    e.light->localScale = e.back->localScale;
     const Vec2 c = layout_->canvasPoint(point);
     if (now) {
         e.back->localPosition = point;
@@ -157,15 +167,14 @@ void GainDisplay::hideAll() {
     }
 }
 
-Vec3 GainDisplay::groupBase(int player, int group) const {
+float GainDisplay::groupLeft(int player, int group) const {
     const size_t p = static_cast<size_t>(player);
     const TableLayout& l = *layout_;
     const Vec3 first = group == 0   ? l.ptLight[p][0]
                        : group == 1 ? l.ptPoint[p][0]
                        : group == 2 ? l.ptStrip[p][0]
                                     : l.ptSkin[p][0];
-    const float m = player == 0 ? 1.0f : -1.0f;
-    return Vec3{first.x, first.y + m * l.cardHeight / 2, 0};
+    return first.x - l.cardWidth / 2;
 }
 
 void GainDisplay::setPicture(int player, int slot, int picture) {
@@ -177,13 +186,8 @@ void GainDisplay::setPicture(int player, int slot, int picture) {
 
 void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
                             const PlatePlan& plan, bool now) {
-    const float m = player == 0 ? 1.0f : -1.0f;
-    for (int slot = 0; slot < kYakuCount; ++slot) {
-        const PlateStep& step = plan.slots[static_cast<size_t>(slot)];
-        if (!step.placed) continue;
-        const Vec3 base = groupBase(player, plateGroupOf(slot));
-        placePlate(player, slot, Vec3{base.x, base.y - kLineStep * m * static_cast<float>(step.line), 0}, now);
-    }
+    const std::vector<int> order = plateOrder(plan);
+    for (int slot : order) ensureEntry(player, slot);
     // The count plates always show the current count.
     const std::pair<int, size_t> counts[] = {{cards::kPoint, who.point.size()},
                                              {cards::kStrip, who.strip.size()},
@@ -191,7 +195,23 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
     for (const auto& [slot, count] : counts) {
         if (!plan.slots[static_cast<size_t>(slot)].placed) continue;
         label(player, slot)->setText(shownName(slot) + " " + std::to_string(count));
-        fitPlateToLabel(entry(player, slot));
+    }
+    // The plates flow along lines beyond the cards' edge, each from its
+    // group's first card on, so no plate lies over a captured card.
+    std::vector<PlateBox> boxes;
+    for (int slot : order) {
+        Entry& e = entry(player, slot);
+        fitPlateToLabel(e);
+        boxes.push_back({groupLeft(player, plateGroupOf(slot)),
+                         e.back->sprite()->size.x * e.back->localScale.x});
+    }
+    const float edge = -layout_->leftEdge() - kPlateEdgeMargin;
+    const std::vector<PlateSpot> spots = flowPlates(boxes, -edge, edge, kPlateGap);
+    for (size_t i = 0; i < order.size(); ++i) {
+        placePlate(player, order[i],
+                   Vec3{spots[i].left + boxes[i].width / 2,
+                        layout_->plateLineY(player, spots[i].line), 0},
+                   now);
     }
     for (int slot = 0; slot < kYakuCount; ++slot) {
         const PlateStep& step = plan.slots[static_cast<size_t>(slot)];

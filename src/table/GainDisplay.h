@@ -83,7 +83,9 @@ class GainDisplay {
                    const PlatePlan& plan, bool now = false);
     // setGainPoint, at once when `now`, else with a short slide.
     void placePlate(int player, int index, Vec3 point, bool now);
-    Vec3 groupBase(int player, int group) const;
+    // x of the left edge of a group's first captured card.
+    float groupLeft(int player, int group) const;
+    void ensureEntry(int player, int index);
     void setPicture(int player, int slot, int picture);
     void fadeIn(int player, int slot, engine::Color labelColor);
 

@@ -1,5 +1,6 @@
 #include "table/PlatePlan.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -151,6 +152,49 @@ int platePicture(CardState state) {
             break;
     }
     return -1;
+}
+
+std::vector<int> plateOrder(const PlatePlan& plan) {
+    std::vector<int> order;
+    for (int group = 0; group < 4; ++group) {
+        std::vector<int> members;
+        for (int slot = 0; slot < kYakuCount; ++slot) {
+            const PlateStep& step = plan.slots[static_cast<std::size_t>(slot)];
+            if (step.placed && plateGroupOf(slot) == group) members.push_back(slot);
+        }
+        std::sort(members.begin(), members.end(), [&plan](int a, int b) {
+            return plan.slots[static_cast<std::size_t>(a)].line <
+                   plan.slots[static_cast<std::size_t>(b)].line;
+        });
+        order.insert(order.end(), members.begin(), members.end());
+    }
+    return order;
+}
+
+std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
+                                  float gap) {
+    std::vector<PlateSpot> spots;
+    std::vector<float> lineEnds;  // right edge of the last plate on each line
+    for (const PlateBox& box : boxes) {
+        PlateSpot spot;
+        for (spot.line = 0;; ++spot.line) {
+            const auto k = static_cast<std::size_t>(spot.line);
+            if (k == lineEnds.size()) {
+                // A fresh line: the plate fits here as well as it can anywhere.
+                spot.left = std::max(left, std::min(box.wantLeft, right - box.width));
+                lineEnds.push_back(spot.left + box.width);
+                break;
+            }
+            const float start = std::max(box.wantLeft, lineEnds[k] + gap);
+            if (start + box.width <= right) {
+                spot.left = start;
+                lineEnds[k] = start + box.width;
+                break;
+            }
+        }
+        spots.push_back(spot);
+    }
+    return spots;
 }
 
 }  // namespace koikoi::table

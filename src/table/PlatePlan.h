@@ -5,6 +5,7 @@
 // plate picture each one shows. The table applies the plan to its sprites;
 // keeping the decisions here lets them be checked without any pictures.
 #include <array>
+#include <vector>
 
 #include "rules/Player.h"
 
@@ -44,5 +45,26 @@ PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYa
 
 // The plate picture for a state, or -1 to keep the picture as it is (None).
 int platePicture(CardState state);
+
+// The order a side's placed plates are laid out in: group by group (lights,
+// animals, ribbons, plain cards), each group in its lines' order.
+std::vector<int> plateOrder(const PlatePlan& plan);
+
+// One plate to lay along the lines: the left edge it wants (its group's
+// first card) and its width.
+struct PlateBox {
+    float wantLeft = 0;
+    float width = 0;
+};
+struct PlateSpot {
+    int line = 0;
+    float left = 0;
+};
+// Lays the plates, in order, along lines running from `left` to `right`:
+// each goes to the first line where it fits, at its wanted left edge or just
+// after the plate before it on that line (`gap` apart). A plate too wide for
+// any line takes a line of its own, kept inside it as far as it can be.
+std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
+                                  float gap);
 
 }  // namespace koikoi::table

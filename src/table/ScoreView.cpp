@@ -139,7 +139,7 @@ void ScoreView::setButton(engine::Node& button, bool shown) {
 void ScoreView::layout(const TableLayout& l) {
     w_ = static_cast<float>(l.screenWidth);
     s_ = w_ / kReferenceWidth;
-    const float font = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
+    const float font = static_cast<float>(l.statusFontSize());
     for (engine::Node* n : {textSelfMoney_, textOtherMoney_}) n->label()->fontSize = font;
     // The result table's totals are set as large as the sheet's total line.
     for (engine::Node* n : {textTotalSelf_, textTotalOppo_}) {

@@ -1,5 +1,6 @@
 #include "table/TableLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace koikoi::table {
@@ -49,10 +50,14 @@ void fillCapturedSlots(TableLayout& l) {
             l.ptStrip[p][k] =
                 Vec3{left + 0.8f + 3.36f + 2 * w + w / 2 + 0.28f * static_cast<float>(k), y, 0};
         }
+        // Rows of eight plain cards, each further row 0.28 further from the
+        // table (lower for the player, higher for the computer): the band
+        // between the cards and the table stays free for the plates, and a
+        // later row leaves the month marks of the row before it in view.
+        const float away = p == 0 ? -0.28f : 0.28f;
         for (size_t k = 0; k < TableLayout::kSkinSlots; ++k) {
-            // Rows of eight, each further row 0.28 higher, for both players.
             l.ptSkin[p][k] = Vec3{left + 1.2f + 5.88f + 3 * w + w / 2 + 0.28f * static_cast<float>(k % 8),
-                                  y + 0.28f * static_cast<float>(k / 8), 0};
+                                  y + away * static_cast<float>(k / 8), 0};
         }
     }
 }
@@ -108,11 +113,49 @@ AnchorBand TableLayout::turnLightAnchors() const {
     return AnchorBand{0, 1, 0.5f - (w * 0.5f) / h, 0.5f + (w * 0.5f) / h};
 }
 
+namespace {
+// World units between the cards' edge and the first line of plates, and
+// between two lines.
+constexpr float kPlateClearance = 0.04f;
+constexpr float kPlateLineGap = 0.06f;
+// World height of the plate picture at scale 1, and of its 35-pixel label on
+// a screen 15.41 world units wide.
+constexpr float kPlatePictureHeight = 0.6f;
+constexpr float kPlateDesignedLabel = 35.0f / kReferenceWidth * 15.41f;
+}  // namespace
+
+float TableLayout::textScale() const {
+    const float byWidth = static_cast<float>(screenWidth) / kReferenceWidth;
+    const float pixelsPerUnit = static_cast<float>(screenWidth) / (frameWidth / 100.0f);
+    return std::min(byWidth, pixelsPerUnit / (kReferenceWidth / 15.41f));
+}
+
+int TableLayout::plateFontSize() const { return static_cast<int>(kPlateFont * textScale()); }
+
+int TableLayout::statusFontSize() const { return static_cast<int>(kBodyFont * textScale()); }
+
+float TableLayout::plateScale() const {
+    const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
+    return static_cast<float>(plateFontSize()) * unitsPerPixel / kPlateDesignedLabel;
+}
+
+float TableLayout::plateHeight() const { return kPlatePictureHeight * plateScale(); }
+
+float TableLayout::plateLineY(int player, int line) const {
+    const float m = player == 0 ? 1.0f : -1.0f;
+    // The edge of the captured cards nearest the table (further rows of plain
+    // cards lie away from the table).
+    const float edge = ptLight[player == 0 ? 0 : 1][0].y + m * cardHeight / 2;
+    const float h = plateHeight();
+    return edge + m * (kPlateClearance + h / 2 + static_cast<float>(line) * (h + kPlateLineGap));
+}
+
 float TableLayout::statusRowY(int player) const {
-    constexpr float kBeyondCards = 0.75f;
-    const float row = player == 0 ? ptLight[0][0].y : ptLight[1][0].y;
-    const float edge = cardHeight / 2 + kBeyondCards;
-    return player == 0 ? row + edge : row - edge;
+    const float m = player == 0 ? 1.0f : -1.0f;
+    const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
+    // Half the label's line, which is about 1.3 times its font size.
+    const float half = 0.65f * static_cast<float>(statusFontSize()) * unitsPerPixel;
+    return plateLineY(player, 1) + m * (plateHeight() / 2 + kPlateLineGap + half);
 }
 
 AnchorBand TableLayout::scoreScrollAnchors() const {

@@ -26,6 +26,10 @@ inline constexpr float kReferenceAspect = 0.5625f;
 // clear of it.
 inline constexpr float kMenuButtonSize = 110.0f;
 inline constexpr float kMenuButtonDrop = 80.0f;
+// Font sizes in reference pixels: the rules page's body text, which the table's
+// status labels match, and the yaku plates' labels.
+inline constexpr float kBodyFont = 50.0f;
+inline constexpr float kPlateFont = 44.0f;
 // Reference pixels at the bottom of the score sheet kept for its total line.
 inline constexpr float kScoreTotalBand = 150.0f;
 
@@ -94,11 +98,23 @@ struct TableLayout {
     // World points of the dealer-choice labels (month under, name above).
     Vec2 textQinPoint(int which) const;   // which 0: left card, 1: right card
     Vec2 textNamePoint(int which) const;
+    // The yaku plates lie in lines just beyond the table-facing edge of a
+    // side's captured cards (above the player's, below the computer's), never
+    // over the cards: y of line k's centre, and the plates' height and scale
+    // (the plate picture is drawn for a label of 35 reference pixels).
+    float plateLineY(int player, int line) const;
+    float plateHeight() const;
+    float plateScale() const;
+    int plateFontSize() const;
     // y of a side's status row (its name or dealer mark and its match points):
-    // the free band between that side's captured cards and the table, far
-    // enough from the cards that the first line of plates, centred on their
-    // edge, stays clear of the labels.
+    // beyond the first two lines of plates, in the band before the table.
     float statusRowY(int player) const;
+    // Font size (pixels) of the status labels: the rules page's body text.
+    int statusFontSize() const;
+    // Pixels per reference pixel of the table's texts: the screen width's
+    // share of the reference, or less on a screen wider than the reference's
+    // shape, where the table itself is drawn smaller and the texts follow it.
+    float textScale() const;
     // Font size of the table's big labels.
     int bigLabelFontSize() const;
     // Scale of the background picture, so that it always covers the screen

@@ -176,15 +176,19 @@ void TableView::layout(const TableLayout& l) {
 
     // Status labels: the round and the match length at the top corners, the
     // dealer marks beside each side's captured cards.
-    const float small = static_cast<float>(static_cast<int>(44.0f * w / kReferenceWidth));
+    const float small = static_cast<float>(l.statusFontSize());
     for (engine::Node* n : {textSelfWin_, textMonth_, textFouth_, textOtherName_, textKoiKoi_[0], textKoiKoi_[1]}) {
         n->label()->fontSize = small;
     }
     placeAtWorld(*textKoiKoi_[0], l, Vec2{0, l.statusRowY(0)});
     placeAtWorld(*textKoiKoi_[1], l, Vec2{0, l.statusRowY(1)});
     const float topY = h / 2 - l.safeInsetTop - 48.0f * px;
-    textSelfWin_->localPosition = Vec3{-w / 2 + 150.0f * px, topY, 0};
-    textMonth_->localPosition = Vec3{w / 2 - 150.0f * px, topY, 0};
+    // The round label grows to the right from the left edge, the match length
+    // to the left from the right edge, so neither runs off the screen.
+    textSelfWin_->rect()->pivot = Vec2{0, 0.5f};
+    textMonth_->rect()->pivot = Vec2{1, 0.5f};
+    textSelfWin_->localPosition = Vec3{-w / 2 + 30.0f * px, topY, 0};
+    textMonth_->localPosition = Vec3{w / 2 - 30.0f * px, topY, 0};
     placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, l.statusRowY(1)});
     placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, l.statusRowY(0)});
 

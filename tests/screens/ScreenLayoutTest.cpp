@@ -20,8 +20,8 @@ TEST(ScreenLayout, FieldOfViewKeepsWidthOnNarrowScreensAndHeightOnWideOnes) {
                 halfExtent(cameraFieldOfView(narrowB, z)) * narrowB, 1e-4);
     // Wide screens: the visible height is the same for any aspect.
     EXPECT_FLOAT_EQ(cameraFieldOfView(0.75f, z), cameraFieldOfView(1.0f, z));
-    // The two rules meet at 0.66; the camera's side does not matter.
-    EXPECT_NEAR(cameraFieldOfView(0.66f, z), cameraFieldOfView(0.6601f, z), 1e-3);
+    // The two rules meet at the reference screen's shape; the camera's side does not matter.
+    EXPECT_NEAR(cameraFieldOfView(0.5625f, z), cameraFieldOfView(0.66f, z), 1e-3);
     EXPECT_FLOAT_EQ(cameraFieldOfView(0.5f, -z), cameraFieldOfView(0.5f, z));
 }
 

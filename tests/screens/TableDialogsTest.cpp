@@ -3,7 +3,10 @@
 // receipt, placed clear of the player's captured piles.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/Sprite.h"
@@ -12,6 +15,7 @@
 #include "screens/UiBuild.h"
 #include "storage/Settings.h"
 #include "table/Card.h"
+#include "table/PileView.h"
 
 namespace koikoi::screens {
 namespace {
@@ -135,9 +139,16 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
 namespace koikoi::screens {
 namespace {
 
+bool overlaps(engine::Vec2 centreA, engine::Vec2 halfA, engine::Vec2 centreB, engine::Vec2 halfB) {
+    constexpr float kTouch = 1e-3f;
+    return std::fabs(centreA.x - centreB.x) < halfA.x + halfB.x - kTouch &&
+           std::fabs(centreA.y - centreB.y) < halfA.y + halfB.y - kTouch;
+}
+
 // Through whole rounds in English (the widest plate names), every plate that
-// shows stays whole on the screen, on both sides, at the three screen shapes.
-TEST(TablePlates, NoPlateLeavesTheScreen) {
+// shows stays whole on the screen and lies over none of its side's captured
+// cards, on both sides, at the three screen shapes.
+TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
     LogCapture quiet;
     for (const auto& [width, height] :
          {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
@@ -159,6 +170,21 @@ TEST(TablePlates, NoPlateLeavesTheScreen) {
                     EXPECT_GE(x - half, l.leftEdge() - 1e-3f) << "player " << p << " slot " << slot;
                     EXPECT_LE(x + half, -l.leftEdge() + 1e-3f)
                         << "player " << p << " slot " << slot;
+                    const engine::Vec2 plateHalf{half,
+                                                 plate.sprite()->size.y * plate.localScale.y / 2};
+                    const engine::Vec2 at{x, plate.worldPosition().y};
+                    const cards::Player& who = s.match().player(p);
+                    const std::array<const std::vector<cards::CardCode>*, 4> piles = {
+                        &who.light, &who.point, &who.strip, &who.skin};
+                    for (int kind = 0; kind < 4; ++kind)
+                        for (size_t i = 0; i < piles[static_cast<size_t>(kind)]->size(); ++i) {
+                            const engine::Vec3 card =
+                                table::capturedSlot(l, p, kind, static_cast<int>(i));
+                            EXPECT_FALSE(overlaps(at, plateHalf, {card.x, card.y},
+                                                  {l.cardWidth / 2, l.cardHeight / 2}))
+                                << "player " << p << " slot " << slot << " covers card " << i
+                                << " of pile " << kind;
+                        }
                     ++checked;
                 }
         }

@@ -2,6 +2,7 @@
 // each collection of captured cards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/Animator.h"
@@ -47,11 +48,36 @@ struct Plates : TableFixture {
         return gains().plate(player, slot)->localPosition;
     }
     std::array<cards::GainStates, 2> states{};  // the yaku progress the updates carry on
-    // Base point of a group's plates: the upper edge of the player's first card
-    // of that kind (the lower edge for the computer).
-    engine::Vec3 base(int player, const engine::Vec3& firstSlot) {
-        const float m = player == 0 ? 1.0f : -1.0f;
-        return engine::Vec3{firstSlot.x, firstSlot.y + m * scene->layout().cardHeight / 2, 0};
+    float plateLeft(int player, int slot) {
+        const engine::Node& n = *gains().plate(player, slot);
+        return n.localPosition.x - n.sprite()->size.x * n.localScale.x / 2;
+    }
+    float plateRight(int player, int slot) {
+        const engine::Node& n = *gains().plate(player, slot);
+        return n.localPosition.x + n.sprite()->size.x * n.localScale.x / 2;
+    }
+    // The left edge of a group's first card, where its first plate starts.
+    float groupLeft(const engine::Vec3& firstSlot) {
+        return firstSlot.x - scene->layout().cardWidth / 2;
+    }
+    float lineY(int player, int line) { return scene->layout().plateLineY(player, line); }
+    // The plates follow one another in this order: on one line left to right,
+    // or on a line further from the cards.
+    void expectInOrder(int player, std::initializer_list<int> slots) {
+        const int* before = nullptr;
+        for (const int& slot : slots) {
+            if (before) {
+                const float y0 = platePosition(player, *before).y;
+                const float y1 = platePosition(player, slot).y;
+                if (std::fabs(y0 - y1) < 1e-4f) {
+                    EXPECT_GT(plateLeft(player, slot), plateRight(player, *before)) << slot;
+                } else {
+                    EXPECT_GT(std::fabs(y1 - lineY(player, 0)), std::fabs(y0 - lineY(player, 0)))
+                        << slot;
+                }
+            }
+            before = &slot;
+        }
     }
 };
 
@@ -64,9 +90,10 @@ TEST(GainPlates, CountPlateComesWithTheFirstAnimalAndCounts) {
     EXPECT_TRUE(f.glowed(0, kPoint));
     EXPECT_NEAR(f.gains().plate(0, kPoint)->sprite()->color.a, 1.0f, 1e-4f);
     EXPECT_NEAR(f.gains().label(0, kPoint)->color.a, 1.0f, 1e-4f);
-    const engine::Vec3 b = f.base(0, f.scene->layout().ptPoint[0][0]);
-    EXPECT_NEAR(f.platePosition(0, kPoint).x, b.x, 1e-4f);
-    EXPECT_NEAR(f.platePosition(0, kPoint).y, b.y, 1e-4f);
+    // On the first line above the cards, from the group's first card on.
+    EXPECT_NEAR(f.plateLeft(0, kPoint), f.groupLeft(f.scene->layout().ptPoint[0][0]), 1e-4f);
+    EXPECT_NEAR(f.platePosition(0, kPoint).y, f.lineY(0, 0), 1e-4f);
+    EXPECT_GT(f.lineY(0, 0), f.scene->layout().ptPoint[0][0].y + f.scene->layout().cardHeight / 2);
     EXPECT_FALSE(f.visible(1, kPoint));
 
     f.gains().glow(0, kPoint)->animator()->stop();
@@ -86,8 +113,7 @@ TEST(GainPlates, ThreeLightsOneShortThenBlockedTurnsGrey) {
     EXPECT_TRUE(f.visible(0, kThreeLight));
     EXPECT_EQ(f.text(0, kThreeLight), "3 Lights");
     EXPECT_EQ(f.gains().platePicture(0, kThreeLight), table::kPlateOneShort);
-    const engine::Vec3 b = f.base(0, f.scene->layout().ptLight[0][0]);
-    EXPECT_NEAR(f.platePosition(0, kThreeLight).y, b.y, 1e-4f);  // the first free line
+    EXPECT_NEAR(f.platePosition(0, kThreeLight).y, f.lineY(0, 0), 1e-4f);
     EXPECT_FALSE(f.visible(0, kFourLight));
 
     // The opponent takes the other two lights that count for three lights.
@@ -117,28 +143,33 @@ TEST(GainPlates, SakePlatesFollowTheHouseRule) {
         Plates f;
         f.prefs.setText(kJianJiuEnabel, on ? "True" : "False");
         f.capture(0, {0x91, 0x71, 0xA1});  // the sake cup, boar and deer
-        const engine::Vec3 b = f.base(0, f.scene->layout().ptPoint[0][0]);
+        const float start = f.groupLeft(f.scene->layout().ptPoint[0][0]);
         EXPECT_EQ(f.visible(0, kYueJianJiu), on);
         EXPECT_EQ(f.visible(0, kHuaJianJiu), on);
         if (on) {
-            EXPECT_NEAR(f.platePosition(0, kYueJianJiu).y, b.y, 1e-4f);
-            EXPECT_NEAR(f.platePosition(0, kHuaJianJiu).y, b.y - 0.77f, 1e-4f);
+            EXPECT_NEAR(f.plateLeft(0, kYueJianJiu), start, 1e-4f);
+            f.expectInOrder(0, {kYueJianJiu, kHuaJianJiu, kZhuLuDie, kPoint});
+        } else {
+            // The boar-deer-butterfly plate closes up to the group's start.
+            EXPECT_NEAR(f.plateLeft(0, kZhuLuDie), start, 1e-4f);
+            f.expectInOrder(0, {kZhuLuDie, kPoint});
         }
-        // The boar-deer-butterfly plate closes up below whatever is placed.
-        EXPECT_NEAR(f.platePosition(0, kZhuLuDie).y, b.y - 0.77f * (on ? 2 : 0), 1e-4f);
-        EXPECT_NEAR(f.platePosition(0, kPoint).y, b.y - 0.77f * (on ? 3 : 1), 1e-4f);
+        EXPECT_NEAR(f.platePosition(0, on ? kYueJianJiu : kZhuLuDie).y, f.lineY(0, 0), 1e-4f);
     }
 }
 
-TEST(GainPlates, TheComputersPlatesStackUpward) {
+TEST(GainPlates, TheComputersPlatesLieBelowItsCards) {
     Plates f;
     f.capture(1, {0x12, 0x22, 0x42});  // two red poem ribbons and a plain ribbon
-    const engine::Vec3 b = f.base(1, f.scene->layout().ptStrip[1][0]);
+    const engine::Vec3 first = f.scene->layout().ptStrip[1][0];
     EXPECT_TRUE(f.visible(1, kChiDuan));
-    EXPECT_NEAR(f.platePosition(1, kChiDuan).y, b.y, 1e-4f);
-    EXPECT_NEAR(f.platePosition(1, cards::kStrip).y, b.y + 0.77f, 1e-4f);
+    EXPECT_NEAR(f.plateLeft(1, kChiDuan), f.groupLeft(first), 1e-4f);
+    EXPECT_NEAR(f.platePosition(1, kChiDuan).y, f.lineY(1, 0), 1e-4f);
+    f.expectInOrder(1, {kChiDuan, cards::kStrip});
     EXPECT_EQ(f.text(1, cards::kStrip), "Ribbon 3");
-    EXPECT_LT(b.y, f.scene->layout().ptStrip[1][0].y);  // the lower edge of its cards
+    // The whole plate lies below the lower edge of its cards.
+    const float plateTop = f.lineY(1, 0) + f.scene->layout().plateHeight() / 2;
+    EXPECT_LT(plateTop, first.y - f.scene->layout().cardHeight / 2);
 }
 
 TEST(GainPlates, ANewRoundHidesEveryPlate) {

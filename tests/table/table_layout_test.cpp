@@ -29,11 +29,11 @@ struct ScreenCase {
 };
 
 // The reference phone, a taller phone (kept at the same visible width) and a
-// tablet (kept at the same visible height, so wider).
+// tablet (kept at the reference's visible height, so wider).
 const ScreenCase kScreens[] = {
     {1242, 2208, 1541.0f, 2739.556f, -9.4578f, 12.5578f, 1.55f},
     {1080, 2400, 1541.0f, 3424.444f, -12.8387f, 15.9822f, 1.5717f},
-    {1536, 2048, 1751.136f, 2334.848f, -7.4705f, 10.5342f, 1.5319f},
+    {1536, 2048, 2054.667f, 2739.556f, -9.4940f, 12.5578f, 1.5319f},
     {720, 1600, 1541.0f, 3424.444f, -13.0199f, 15.9822f, 1.4812f},
 };
 
@@ -108,24 +108,34 @@ TEST(TableLayout, OverflowPlaceIsOnScreenAndClearOfEverySlot) {
     }
 }
 
-TEST(TableLayout, StatusRowsLieInTheFreeBandBesideTheCapturedCards) {
-    // Each side's name or dealer mark and its points stand between its
-    // captured cards and the table: clear of the first line of plates (centred
-    // on the cards' edge) and of the nearest table row with a full pile.
+TEST(TableLayout, PlatesAndStatusRowsLieInTheFreeBandBesideTheCapturedCards) {
+    // Beyond each side's captured cards lie two lines of plates, clear of the
+    // cards, then the side's name or dealer mark and its points, clear of the
+    // nearest table row (and, where the screen is taller than the
+    // reference, of a full pile there).
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const TableLayout l = layoutFor(c.w, c.h);
         const float half = l.cardHeight / 2;
+        const float plateHalf = l.plateHeight() / 2;
+        const float unitsPerPixel = l.frameWidth / 100.0f / static_cast<float>(c.w);
+        const float labelHalf = 0.4f * static_cast<float>(l.statusFontSize()) * unitsPerPixel;
         const float pileDrop = 0.3f;  // three more cards of a month, 0.1 each
         const float mine = l.statusRowY(0);
         const float theirs = l.statusRowY(1);
-        EXPECT_GE(mine - (l.ptLight[0][0].y + half), 0.7f);
-        EXPECT_GE((l.ptLight[1][0].y - half) - theirs, 0.7f);
-        // On a phone the band is free across the screen; a tablet's shorter
-        // table puts the rows level with the table, out at its sides.
-        if (c.h * 10 < c.w * 17) continue;
-        EXPECT_GE((l.ptDesk[2].y - half - pileDrop) - mine, 0.5f);
-        EXPECT_GE(theirs - (l.ptDesk[0].y + half), 0.5f);
+        EXPECT_GE(l.plateLineY(0, 0) - plateHalf, l.ptLight[0][0].y + half);
+        EXPECT_LE(l.plateLineY(1, 0) + plateHalf, l.ptLight[1][0].y - half);
+        EXPECT_GE(l.plateLineY(0, 1) - plateHalf, l.plateLineY(0, 0) + plateHalf);
+        EXPECT_GE(mine - labelHalf, l.plateLineY(0, 1) + plateHalf);
+        EXPECT_LE(theirs + labelHalf, l.plateLineY(1, 1) - plateHalf);
+        const float drop = c.h * 10 > c.w * 18 ? pileDrop : 0.0f;
+        EXPECT_GE((l.ptDesk[2].y - half - drop) - mine, labelHalf);
+        EXPECT_GE(theirs - (l.ptDesk[0].y + half), labelHalf);
+        // The status labels are the rules page's body size where the table
+        // is drawn at the reference's scale (every screen up to its shape).
+        if (c.h * 1242 >= c.w * 2208) {
+            EXPECT_GE(l.statusFontSize(), static_cast<int>(50.0f * static_cast<float>(c.w) / 1242.0f));
+        }
     }
 }
 
@@ -156,15 +166,17 @@ TEST(TableLayout, CapturedSlotsRunFromTheLeftEdge) {
         EXPECT_NEAR(l.ptSkin[p][0].x, 4.79f, kTol);
         EXPECT_NEAR(l.ptLight[p][0].y, rowY[p], kTol);
         EXPECT_NEAR(l.ptStrip[p][9].y, rowY[p], kTol);
-        // Plain cards: rows of eight, the ninth starts a row 0.28 higher.
+        // Plain cards: rows of eight, the ninth starts a row 0.28 further
+        // from the table (lower for the player, higher for the computer).
+        const float away = p == 0 ? -0.28f : 0.28f;
         EXPECT_NEAR(l.ptSkin[p][7].x - edge + l.cardWidth / 2, 15.2f, kTol);
         EXPECT_NEAR(l.ptSkin[p][8].x, l.ptSkin[p][0].x, 1e-5f);
-        EXPECT_NEAR(l.ptSkin[p][8].y, rowY[p] + 0.28f, kTol);
-        EXPECT_NEAR(l.ptSkin[p][23].y, rowY[p] + 0.56f, kTol);
+        EXPECT_NEAR(l.ptSkin[p][8].y, rowY[p] + away, kTol);
+        EXPECT_NEAR(l.ptSkin[p][23].y, rowY[p] + 2 * away, kTol);
     }
     // On the tablet the piles follow the wider left edge.
     const TableLayout tablet = layoutFor(1536, 2048);
-    EXPECT_NEAR(tablet.ptLight[0][0].x, -8.7557f + 0.2f + 0.745f, kTol);
+    EXPECT_NEAR(tablet.ptLight[0][0].x, -10.2733f + 0.2f + 0.745f, kTol);
 }
 
 TEST(TableLayout, BackgroundCoversEveryAspect) {
