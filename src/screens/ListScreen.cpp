@@ -1,5 +1,7 @@
 #include "screens/ListScreen.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -15,6 +17,8 @@ namespace koikoi::screens {
 namespace {
 constexpr float kTitleBarHeight = 340;
 constexpr float kBottomHeight = 91;
+// The plate's gold border: its inner line lies 26 units inside its edge.
+constexpr float kFrameBorder = 30;
 // The list screens draw above the title and the table.
 constexpr int kListCanvasOrder = 100;
 
@@ -110,7 +114,10 @@ void ListScreen::layoutPage(float scrollTop) {
     };
     imageSafeTop->node().rect()->sizeDelta = {0, 0};
     setEdges(imageTableContent->node(), {-621, kBottomHeight}, {621, -kTitleBarHeight});
-    setEdges(*scrollView, {-581, 81}, {581, -scrollTop});
+    // The page scrolls inside the plate's gold border, so no line of it is
+    // drawn over the border at the plate's top or bottom.
+    setEdges(*scrollView, {-581, kBottomHeight + kFrameBorder},
+             {581, -std::max(scrollTop, kTitleBarHeight + kFrameBorder)});
 }
 
 void ListScreen::setPageHeight(float height) {

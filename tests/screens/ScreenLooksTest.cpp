@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 
 #include "base/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/ListScreen.h"
 #include "screens/MainCamera.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
@@ -112,6 +115,60 @@ TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
         records.scrollRect->setPosition(records.scrollRect->range());
         h.step(0.5);
         check("records_reset", records.canvasNode());
+    }
+}
+
+// Every text of a list page stays inside the page's gold border, across the
+// screen, and the page scrolls inside the border, so no line is ever drawn
+// over it: the statistics, settings and rules pages in the four languages at
+// a phone's, the reference's and a tablet's shape.
+void expectInside(engine::Node& node, const engine::PixelRect& inner, const std::string& where) {
+    if (!node.activeInHierarchy()) return;
+    if (engine::Label* label = node.label(); label && !label->text().empty() && node.rect()) {
+        const engine::PixelRect box = node.rect()->screenBounds();
+        EXPECT_GE(box.x, inner.x - 1) << where << ": \"" << label->text() << "\" over the left border";
+        EXPECT_LE(box.x + box.w, inner.x + inner.w + 1)
+            << where << ": \"" << label->text() << "\" over the right border";
+    }
+    for (const auto& child : node.children()) expectInside(*child, inner, where);
+}
+
+TEST(ScreenLooks, ListPagesKeepTheirTextsInsideTheirFrame) {
+    LogCapture quiet;
+    const std::pair<int, int> shapes[] = {{720, 1600}, {1242, 2208}, {1536, 2048}};
+    for (const char* language : {"ja", "en", "zh-CN", "zh-TW"}) {
+        for (const auto& [w, h] : shapes) {
+            test::Harness app({.width = w, .height = h, .language = language});
+            MainCamera camera(app.engine(), app.prefs(), [](ScreenHost&, engine::Node& parent) {
+                return std::make_unique<StillTable>(parent);
+            });
+            app.step(0.6);
+            const float scale = static_cast<float>(w) / 1242.0f;
+            for (int id : {MainCamera::kSettingScene, MainCamera::kRecordScene,
+                           MainCamera::kRuleScene}) {
+                camera.ShowScene(id);
+                app.step(0.8);
+                ListScreen* page = id == MainCamera::kSettingScene
+                                       ? static_cast<ListScreen*>(camera.settingScene())
+                                   : id == MainCamera::kRecordScene
+                                       ? static_cast<ListScreen*>(camera.recordScene())
+                                       : static_cast<ListScreen*>(camera.ruleScene());
+                const std::string where = std::string(language) + " " + std::to_string(w) + "x" +
+                                          std::to_string(h) + " page " + std::to_string(id);
+                // The border's inner gold line lies 26 reference units inside the plate.
+                engine::PixelRect inner = page->imageTableContent->node().rect()->screenBounds();
+                const float border = 26 * scale;
+                inner = {inner.x + border, inner.y + border, inner.w - 2 * border,
+                         inner.h - 2 * border};
+                const engine::PixelRect view = page->scrollView->rect()->screenBounds();
+                EXPECT_GE(view.y, inner.y - 1) << where << ": the page scrolls over the top border";
+                EXPECT_LE(view.y + view.h, inner.y + inner.h + 1)
+                    << where << ": the page scrolls over the bottom border";
+                EXPECT_GE(view.x, inner.x - 1) << where;
+                EXPECT_LE(view.x + view.w, inner.x + inner.w + 1) << where;
+                expectInside(*page->scrollContent, inner, where);
+            }
+        }
     }
 }
 
