@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/TextTemplate.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/UiSystem.h"
@@ -184,7 +185,11 @@ void MainScene::playSound(const std::string& name) const {
     if (services_.playSound) services_.playSound(name);
 }
 
-std::string MainScene::matchLengthLabel() const { return std::to_string(readMatchRounds(prefs_)) + text("Month"); }
+std::string MainScene::matchLengthLabel() const { return matchLengthLabel(readMatchRounds(prefs_)); }
+
+std::string MainScene::matchLengthLabel(int rounds) const {
+    return fillTemplate(text("MatchRounds"), {std::to_string(rounds)});
+}
 
 std::string MainScene::levelName(int level) const {
     static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};

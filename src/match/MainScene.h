@@ -221,8 +221,10 @@ public:
     void playSound(const std::string& name) const;
     // "Round n" in the current language for round `n`.
     std::string roundLabel(int n) const;
-    // "3 mo." and so on: the rounds of a match as the settings read now.
+    // "3 rounds" and so on: the rounds of a match as the settings read now,
+    // or as given (a resumed match keeps its own).
     std::string matchLengthLabel() const;
+    std::string matchLengthLabel(int rounds) const;
     // "Easy", "Normal" or "Hard" in the current language for a strength.
     std::string levelName(int level) const;
     // The same for the match's strength.

@@ -203,7 +203,7 @@ void MatchFlow::showResult() {
             v_.addSheetText(s_.text("You"), youX, -75 * s, centred);
             v_.addSheetText(s_.text("Opponent"), oppX, -75 * s, centred);
             const std::vector<ResultRow> rows =
-                resultRows(match.scoreHistory(), rounds, s_.text("Month"), s_.text("Pts"));
+                resultRows(match.scoreHistory(), rounds, s_.text("RoundNumber"), s_.text("Pts"));
             for (size_t i = 0; i < rows.size(); ++i) {
                 const float y = -75 * s - 70 * s * static_cast<float>(i + 1);
                 v_.addSheetText(rows[i].round, 0.06f * w, y, engine::TextAlign::MiddleLeft);

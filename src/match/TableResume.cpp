@@ -38,7 +38,7 @@ void TableGame::layOutMatch() {
     }
     s.gains().layOutGains(m.players(), m.gainStates(), m.houseRules().jianJiu);
     s.view().textSelfWin().setText(s.roundLabel(m.round()));
-    s.view().textMonth().setText(std::to_string(m.houseRules().rounds) + s.text("Month"));
+    s.view().textMonth().setText(s.matchLengthLabel(m.houseRules().rounds));
     s.setDealerLabels();
     s.showKoiKoiMarks();
     roundEnd_->showEarn();

@@ -32,7 +32,7 @@ TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
     GameFixture f(41);
     f.game->match().onLoaded();
     EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
-    EXPECT_EQ(f.scene().view().textMonth().text(), "3 mo.");
+    EXPECT_EQ(f.scene().view().textMonth().text(), "3 rounds");
     f.step(0.55);
     EXPECT_EQ(f.scene().dealerCard(0), nullptr);
     f.step(0.1);
@@ -59,7 +59,7 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_EQ(dealers[2], winners[1]);
 
     // The result table shows the history as the rows say.
-    const std::vector<match::ResultRow> rows = match::resultRows(s.match().scoreHistory(), 3, " mo.", "pt");
+    const std::vector<match::ResultRow> rows = match::resultRows(s.match().scoreHistory(), 3, "Round {0}", "pt");
     std::vector<std::string> expected = {"You", "Opponent"};
     for (const match::ResultRow& r : rows) expected.insert(expected.end(), {r.round, r.you, r.opponent});
     EXPECT_EQ(f.game->score().sheetTextValues(), expected);

@@ -50,13 +50,13 @@ TEST(TableLabels, MatchLengthAndStrength) {
         const char* strengthLabel;
     };
     const Case cases[] = {
-        {"0", "0", "3 mo.", "Easy"},
-        {"1", "1", "6 mo.", "Normal"},
-        {"2", "2", "12 mo.", "Hard"},
+        {"0", "0", "3 rounds", "Easy"},
+        {"1", "1", "6 rounds", "Normal"},
+        {"2", "2", "12 rounds", "Hard"},
         // Unknown values: the match length as the number it is; a strength
         // outside the three choices is played, and named, as Hard.
-        {"5", "7", "5 mo.", "Hard"},
-        {"1", "-1", "6 mo.", "Hard"},
+        {"5", "7", "5 rounds", "Hard"},
+        {"1", "-1", "6 rounds", "Hard"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selectMonth);
