@@ -194,3 +194,31 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
 
 }  // namespace
 }  // namespace koikoi::screens
+
+namespace koikoi::screens {
+namespace {
+
+// The banners over the score sheet (the round's result, the match's) stand
+// between the menu button and the sheet's upper end at the three shapes.
+TEST(TableBanners, TheResultBannersClearTheMenuButton) {
+    LogCapture quiet;
+    for (const auto& [width, height] :
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TableApp app(width, height);
+        app.enterTable();
+        const table::TableLayout& l = app.table->scene().layout();
+        table::ScoreView& score = app.table->game().score();
+        const float ppu = static_cast<float>(height) / (l.frameHeight / 100.0f);
+        const float nearer = std::fabs(l.cameraZ) / (table::kBannerZ - l.cameraZ);
+        const float half = score.win1().sprite()->size.y * table::kBannerScale / 2 * nearer * ppu;
+        const float centre = l.worldToScreen(engine::Vec3{0, score.bannerWorldY(), table::kBannerZ}).y;
+        const engine::PixelRect button = app.table->btnSetting().node().rect()->screenBounds();
+        EXPECT_GT(centre - half, button.y + button.h) << "the banner reaches under the menu button";
+        const float sheetTop = static_cast<float>(height) / 2 - score.scrollHalfHeight();
+        EXPECT_LT(centre, sheetTop) << "the banner stands above the sheet";
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens
