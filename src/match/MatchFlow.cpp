@@ -237,15 +237,16 @@ void MatchFlow::showResult() {
                 v_.wordsWorldY(), 0);
             v_.textTotalSelf().setText(std::to_string(totals.self) + pts);
             v_.textTotalOppo().setText(std::to_string(totals.opponent) + pts);
-            v_.textTotalSelf().node().localPosition.x = 400 * s - 0.42f * w;
-            v_.textTotalOppo().node().localPosition.x = 800 * s - 0.42f * w;
+            v_.textTotalSelf().node().localPosition.x = v_.sheetCanvasX(youX);
+            v_.textTotalOppo().node().localPosition.x = v_.sheetCanvasX(oppX);
             v_.textTotalSelf().color = kWhite;
             v_.textTotalOppo().color = kWhite;
-            // The totals line names itself, in the column of the round names.
+            // The totals line names itself, from the left end of the round names.
             engine::Label& caption = s_.view().textTotal();
             caption.setText(s_.text("Total"));
             caption.color = kWhite;
-            caption.node().localPosition = Vec3{0.06f * w + 80 * s - w / 2, v_.totalLineY(), 0};
+            caption.node().rect()->pivot = Vec2{0, 0.5f};
+            caption.node().localPosition = Vec3{v_.sheetCanvasX(0.06f * w), v_.totalLineY(), 0};
             caption.node().setActive(true);
             const std::pair<engine::Node*, float> buttons[2] = {{&v_.btnMainNode(), -290 * s},
                                                                 {&v_.btnRematchNode(), 290 * s}};

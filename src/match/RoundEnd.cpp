@@ -25,6 +25,8 @@ constexpr float kLineGap = 0.3f;  // between two lines of the sheet
 // A line's second row of cards lies a whole card (116 reference pixels at the
 // sheet's scale) and a gap below its first: every card shows whole.
 constexpr float kCardRowStep = 124;
+// A line's cards start this far right of its caption (reference pixels).
+constexpr float kCardsFromCaption = 420;
 
 }  // namespace
 
@@ -188,10 +190,13 @@ void RoundEnd::showLines() {
     for (const cards::SheetLine& line : result_.score.lines) {
         const float lineY = y;
         seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts] {
+            // A caption before cards keeps clear of the first card.
+            const float cardsX = captionX + kCardsFromCaption * s;
             v_.addSheetText(s_.text(line.captionKey), captionX, lineY,
-                            engine::TextAlign::MiddleLeft);
+                            engine::TextAlign::MiddleLeft,
+                            line.cards.empty() ? 0 : (kCardsFromCaption - 15) * s);
             for (size_t n = 0; n < line.cards.size(); ++n) {
-                const float x = captionX + 420 * s + 75 * s * static_cast<float>(n % 5);
+                const float x = cardsX + 75 * s * static_cast<float>(n % 5);
                 const float rowY = lineY + 58 * s - kCardRowStep * s * static_cast<float>(n / 5);
                 v_.addSheetCard(line.cards[n], x, rowY, 0.5f * s);
             }
@@ -209,6 +214,7 @@ void RoundEnd::showLines() {
         engine::Label& label = s_.view().textTotal();
         label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
         label.color = kWhite;
+        label.node().rect()->pivot = Vec2{0.5f, 0.5f};
         label.node().localPosition = Vec3{0.41f * w - w / 2, v_.totalLineY(), 0};
         label.node().setActive(true);
         showEarn(result_.earn);

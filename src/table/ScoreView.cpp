@@ -162,19 +162,32 @@ void ScoreView::layout(const TableLayout& l) {
     // so that it shows where the screen position says.
     const float depth = (kBannerZ - l.cameraZ) / std::fabs(l.cameraZ);
     const float pixelsPerUnit = static_cast<float>(l.screenHeight) / (l.frameHeight / 100.0f);
-    const engine::Sprite* banner = banners_[0] ? banners_[0]->sprite() : nullptr;
-    const float bannerHalf = banner ? banner->size.y * kBannerScale / 2 / depth * pixelsPerUnit : 0;
+    const auto screenHalf = [&](const engine::Node* n, float scale) {
+        const engine::Sprite* sprite = n ? n->sprite() : nullptr;
+        return sprite ? sprite->size.y * scale / 2 / depth * pixelsPerUnit : 0.0f;
+    };
+    const float bannerHalf = screenHalf(banners_[0], kBannerScale);
+    const float burstRadius = screenHalf(animWin_, 1);
+    const float menuBottom = l.safeInsetTop + (kMenuButtonDrop + kMenuButtonSize / 2 + 10) * s_;
+    const float sheetTop = static_cast<float>(l.screenHeight) / 2 - scrollHalfHeight();
+    // The banners stand well above the sheet where the screen is tall enough;
+    // on a squarer screen they come down (at most to just above the sheet's
+    // rolled end) until the light burst clears the menu button, and the burst
+    // shrinks to the room that is left.
+    const float lowest = sheetTop - kRolledEndHalf * s_ - bannerHalf;
     const float bannerScreenY =
-        std::max(static_cast<float>(l.screenHeight) / 2 - (scrollHalfHeight() + 150 * s_),
-                 l.safeInsetTop + (kMenuButtonDrop + kMenuButtonSize / 2 + 10) * s_ + bannerHalf);
+        std::max({sheetTop - 150 * s_, std::min(menuBottom + burstRadius, lowest), menuBottom + bannerHalf});
     bannerWorldY_ = l.screenToTable(Vec2{w_ / 2, bannerScreenY}).y * depth;
+    const float burstScale =
+        burstRadius > 0 ? std::clamp((bannerScreenY - menuBottom) / burstRadius, 0.0f, 1.0f) : 1.0f;
+    if (animWin_) animWin_->localScale = Vec3{burstScale, burstScale, 1};
     // The result in words: below the scroll's lower end, above the buttons.
     wordsWorldY_ =
         l.screenToTable(Vec2{w_ / 2, static_cast<float>(l.screenHeight) / 2 + 592 * s_}).y;
     for (int i = 0; i < 6; ++i) {
         engine::RectTransform& r = *arrows_[static_cast<size_t>(i)]->rect();
         const bool centreEnd = i == 1 || i == 4;
-        r.sizeDelta = centreEnd ? Vec2{1000 * s_, 70 * s_} : Vec2{90 * s_, 130 * s_};
+        r.sizeDelta = centreEnd ? Vec2{1000 * s_, 70 * s_} : Vec2{90 * s_, 2 * kRolledEndHalf * s_};
     }
     for (engine::Node* b : {btnAgain_, btnMain_, btnRematch_}) {
         b->rect()->sizeDelta = Vec2{545, 171};
@@ -184,12 +197,16 @@ void ScoreView::layout(const TableLayout& l) {
 }
 
 engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y,
-                                       engine::TextAlign align) {
+                                       engine::TextAlign align, float maxWidth) {
     engine::Node& n = scorePanel_->createChild("TextType");
     engine::RectTransform& r = n.addRect();
     r.setAnchors(Vec2{0, 1}, Vec2{0, 1});
-    const bool right = align == engine::TextAlign::MiddleRight;
-    r.pivot = Vec2{right ? 1.0f : 0.0f, 0.5f};
+    // The text's box is as wide as the text: its pivot keeps the given x at
+    // the text's left end, its centre or its right end as aligned.
+    const float pivotX = align == engine::TextAlign::MiddleRight    ? 1.0f
+                         : align == engine::TextAlign::MiddleCenter ? 0.5f
+                                                                    : 0.0f;
+    r.pivot = Vec2{pivotX, 0.5f};
     n.localPosition = Vec3{x, y, 0};
     engine::Label& l = n.addLabel();
     l.fit = engine::TextFit::Both;
@@ -198,6 +215,15 @@ engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y
     l.fontSize = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
     l.color = kWhite;
     l.setText(text);
+    // A text wider than its room (a long yaku name before its cards) is set
+    // smaller until it fits.
+    if (maxWidth > 0) {
+        engine::FontRequest font;
+        font.weight = l.weight;
+        font.pixelSize = static_cast<int>(l.fontSize);
+        const float width = static_cast<float>(engine_.renderer().measureText(text, font).width);
+        if (width > maxWidth) l.fontSize = std::floor(l.fontSize * maxWidth / width);
+    }
     scoreTextList_.push_back(&n);
     return l;
 }

@@ -22,6 +22,8 @@ namespace koikoi::table {
 inline constexpr float kBannerZ = -1.0f;
 // The banners' scale above the open sheet.
 inline constexpr float kBannerScale = 0.5f;
+// Half the height of the scroll's rolled ends at the reference width.
+inline constexpr float kRolledEndHalf = 65.0f;
 
 class ScoreView {
   public:
@@ -45,7 +47,8 @@ class ScoreView {
     float listHeight() const { return (1000 - kScoreTotalBand) * s_; }
     float totalLineY() const { return centreY_ - (500 - kScoreTotalBand + 55) * s_; }
     // World y where the round's banners stand above the open scroll, at
-    // their depth kBannerZ in front of the table, clear of the menu button.
+    // their depth kBannerZ in front of the table, clear of the menu button
+    // (the light burst behind them too, shrunk where the room is short).
     float bannerWorldY() const { return bannerWorldY_; }
     // Where the result in words sits: between the sheet's lower end and its buttons.
     float wordsWorldY() const { return wordsWorldY_; }
@@ -76,8 +79,13 @@ class ScoreView {
     void setButtonCaptions(const std::string& again, const std::string& main,
                            const std::string& rematch);
 
-    // Sheet entries, at local positions of the panel (x right, y down negative).
-    engine::Label& addSheetText(const std::string& text, float x, float y, engine::TextAlign align);
+    // Canvas x of a point at x in the sheet panel (whose left end is the
+    // scroll's): labels outside the panel line up with its columns by it.
+    float sheetCanvasX(float panelX) const { return panelX + (kScoreScrollLeft - 0.5f) * w_; }
+    // Sheet entries, at local positions of the panel (x right, y down negative);
+    // a text is set smaller where it would be wider than maxWidth (if given).
+    engine::Label& addSheetText(const std::string& text, float x, float y, engine::TextAlign align,
+                                float maxWidth = 0);
     engine::Node& addSheetCard(int code, float x, float y, float scale);
     // Destroys every entry of the sheet (scoreTextList, scoreImageList).
     void clearSheet();

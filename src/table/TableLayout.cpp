@@ -161,7 +161,8 @@ float TableLayout::statusRowY(int player) const {
 AnchorBand TableLayout::scoreScrollAnchors() const {
     const float scale = static_cast<float>(screenWidth) / kReferenceWidth;
     const float h = static_cast<float>(screenHeight);
-    return AnchorBand{0.02f, 0.98f, 0.5f - 500.0f * scale / h, 0.5f + 500.0f * scale / h};
+    return AnchorBand{kScoreScrollLeft, 1 - kScoreScrollLeft, 0.5f - 500.0f * scale / h,
+                      0.5f + 500.0f * scale / h};
 }
 
 Vec2 TableLayout::worldToScreen(Vec3 world) const {

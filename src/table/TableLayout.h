@@ -32,6 +32,8 @@ inline constexpr float kBodyFont = 50.0f;
 inline constexpr float kPlateFont = 44.0f;
 // Reference pixels at the bottom of the score sheet kept for its total line.
 inline constexpr float kScoreTotalBand = 150.0f;
+// The score scroll spans the screen's width but this fraction at each side.
+inline constexpr float kScoreScrollLeft = 0.02f;
 
 // What the layout is computed from.
 struct ScreenSetup {

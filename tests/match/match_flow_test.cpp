@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/MatchResult.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
@@ -66,6 +67,18 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     const match::MatchTotals totals = match::matchTotals(s.match().scoreHistory(), 3);
     EXPECT_EQ(f.game->score().textTotalSelf().text(), std::to_string(totals.self) + "pt");
     EXPECT_EQ(f.game->score().textTotalOppo().text(), std::to_string(totals.opponent) + "pt");
+    // Each total stands centred under its column's name, the line's own name
+    // at the left end of the round names.
+    const auto centreX = [](const engine::Node& n) {
+        const engine::PixelRect r = n.rect()->screenBounds();
+        return r.x + r.w / 2;
+    };
+    f.step(0.1);  // laid out on the screen
+    const std::vector<engine::Node*>& sheet = f.game->score().sheetTexts();
+    EXPECT_NEAR(centreX(f.game->score().textTotalSelf().node()), centreX(*sheet[0]), 1);
+    EXPECT_NEAR(centreX(f.game->score().textTotalOppo().node()), centreX(*sheet[1]), 1);
+    EXPECT_NEAR(centreX(*sheet[3]), centreX(*sheet[0]), 1) << "a round's points under \"You\"";
+    EXPECT_NEAR(s.view().textTotal().node().rect()->screenBounds().x, sheet[2]->rect()->screenBounds().x, 1);
     EXPECT_EQ(s.match().player(0).earn, static_cast<float>(totals.self));
     EXPECT_EQ(s.match().player(1).earn, static_cast<float>(totals.opponent));
     EXPECT_NE(log.find(totals.won ? "\"result\":\"won\"" : "\"result\":\"lost\""), std::string::npos);

@@ -5,7 +5,10 @@
 // Table set-ups name only the parts they need.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include <utility>
+
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "match/TableFixture.h"
 #include "match/turn_table_setup.h"
 #include "storage/Keys.h"
@@ -57,6 +60,33 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
         EXPECT_EQ(f.scene().match().scoreHistory()[0], c.total) << c.what;
         EXPECT_TRUE(f.game->score().btnAgain().interactable) << c.what;
         EXPECT_EQ(f.prefs.getInt("game_count", 0), 1) << c.what;
+    }
+}
+
+// A long yaku name (English) is set smaller rather than run into its cards,
+// and no text of the sheet lies over a card of it, at the three shapes.
+TEST(ScoreSheet, NoTextOfTheSheetLiesOverItsCards) {
+    for (const auto& [width, height] :
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameFixture f(31, {}, width, height);
+        stopWith(f, {0x31, 0x81, 0xB1, 0xC1, 0x61, 0x71, 0xA1}, false);
+        f.step(0.1);
+        const table::ScoreView& score = f.game->score();
+        ASSERT_EQ(score.sheetTextValues().front(), "Rainy Four Lights");
+        int shrunk = 0;
+        for (const engine::Node* text : score.sheetTexts()) {
+            const engine::PixelRect t = text->rect()->screenBounds();
+            if (text->label()->fontSize < static_cast<float>(static_cast<int>(50.0f * width / 1242)))
+                ++shrunk;
+            for (const engine::Node* card : score.sheetImages()) {
+                const engine::PixelRect c = card->rect()->screenBounds();
+                const bool apart = t.x + t.w <= c.x || c.x + c.w <= t.x || t.y + t.h <= c.y ||
+                                   c.y + c.h <= t.y;
+                EXPECT_TRUE(apart) << "\"" << text->label()->text() << "\" over a card";
+            }
+        }
+        EXPECT_GE(shrunk, 1) << "the long names kept their size";
     }
 }
 

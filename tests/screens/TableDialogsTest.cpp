@@ -198,8 +198,9 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
 namespace koikoi::screens {
 namespace {
 
-// The banners over the score sheet (the round's result, the match's) stand
-// between the menu button and the sheet's upper end at the three shapes.
+// The banners over the score sheet (the round's result, the match's) and the
+// light burst behind a win stand between the menu button and the sheet's
+// upper end at the three shapes.
 TEST(TableBanners, TheResultBannersClearTheMenuButton) {
     LogCapture quiet;
     for (const auto& [width, height] :
@@ -215,8 +216,13 @@ TEST(TableBanners, TheResultBannersClearTheMenuButton) {
         const float centre = l.worldToScreen(engine::Vec3{0, score.bannerWorldY(), table::kBannerZ}).y;
         const engine::PixelRect button = app.table->btnSetting().node().rect()->screenBounds();
         EXPECT_GT(centre - half, button.y + button.h) << "the banner reaches under the menu button";
+        const engine::Node& burst = score.animWin();
+        const float burstHalf =
+            burst.sprite()->size.y * burst.localScale.y / 2 * nearer * ppu;
+        EXPECT_GT(centre - burstHalf, button.y + button.h) << "the light burst reaches under the menu button";
+        EXPECT_GT(burstHalf, 2 * half) << "the burst shrank out of sight";
         const float sheetTop = static_cast<float>(height) / 2 - score.scrollHalfHeight();
-        EXPECT_LT(centre, sheetTop) << "the banner stands above the sheet";
+        EXPECT_LT(centre + half, sheetTop) << "the banner reaches over the sheet";
     }
 }
 
