@@ -203,7 +203,7 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
         Entry& e = entry(player, slot);
         fitPlateToLabel(e);
         boxes.push_back({groupLeft(player, plateGroupOf(slot)),
-                         e.back->sprite()->size.x * e.back->localScale.x});
+                         e.back->sprite()->size.x * e.back->localScale.x, isCountPlate(slot)});
     }
     const float edge = -layout_->leftEdge() - kPlateEdgeMargin;
     const std::vector<PlateSpot> spots = flowPlates(boxes, -edge, edge, kPlateGap);

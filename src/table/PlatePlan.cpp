@@ -87,6 +87,8 @@ int plateGroupOf(int slot) {
     return 2;
 }
 
+bool isCountPlate(int slot) { return slot == kPoint || slot == kStrip || slot == kSkin; }
+
 PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible,
                      bool jianJiuEnabled) {
     Planner p(states, visible);
@@ -162,7 +164,10 @@ std::vector<int> plateOrder(const PlatePlan& plan) {
             const PlateStep& step = plan.slots[static_cast<std::size_t>(slot)];
             if (step.placed && plateGroupOf(slot) == group) members.push_back(slot);
         }
+        // A group's count plate leads it, so it lies nearest its own pile;
+        // the yaku plates follow in their lines' order.
         std::sort(members.begin(), members.end(), [&plan](int a, int b) {
+            if (isCountPlate(a) != isCountPlate(b)) return isCountPlate(a);
             return plan.slots[static_cast<std::size_t>(a)].line <
                    plan.slots[static_cast<std::size_t>(b)].line;
         });
@@ -177,6 +182,19 @@ std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left
     std::vector<float> lineEnds;  // right edge of the last plate on each line
     for (const PlateBox& box : boxes) {
         PlateSpot spot;
+        if (box.pinned && box.wantLeft >= left && box.wantLeft + box.width <= right) {
+            int line = 0;
+            while (line < static_cast<int>(lineEnds.size()) &&
+                   lineEnds[static_cast<std::size_t>(line)] + gap > box.wantLeft)
+                ++line;
+            if (line < kPlateLines) {
+                spot = {line, box.wantLeft};
+                if (line == static_cast<int>(lineEnds.size())) lineEnds.push_back(0);
+                lineEnds[static_cast<std::size_t>(line)] = box.wantLeft + box.width;
+                spots.push_back(spot);
+                continue;
+            }
+        }
         for (spot.line = 0;; ++spot.line) {
             const auto k = static_cast<std::size_t>(spot.line);
             if (k == lineEnds.size()) {

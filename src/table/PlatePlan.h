@@ -37,6 +37,8 @@ struct PlatePlan {
 // ribbons, plain cards. The number is the group's captured pile (0 light,
 // 1 point, 2 strip, 3 skin).
 int plateGroupOf(int slot);
+// The plates that count a pile's cards (animals, ribbons, plain cards).
+bool isCountPlate(int slot);
 
 // `visible` tells which plates are showing before the update; with
 // `jianJiuEnabled` false the two sake slots are left out entirely.
@@ -47,23 +49,30 @@ PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYa
 int platePicture(CardState state);
 
 // The order a side's placed plates are laid out in: group by group (lights,
-// animals, ribbons, plain cards), each group in its lines' order.
+// animals, ribbons, plain cards), each group's count plate first and then
+// its yaku plates in their lines' order.
 std::vector<int> plateOrder(const PlatePlan& plan);
 
 // One plate to lay along the lines: the left edge it wants (its group's
-// first card) and its width.
+// first card) and its width. A pinned plate (a count plate) would rather
+// take a further line than be pushed past its pile by the plates before it.
 struct PlateBox {
     float wantLeft = 0;
     float width = 0;
+    bool pinned = false;
 };
+// The lines there is room for between the captured cards and the status row.
+inline constexpr int kPlateLines = 2;
 struct PlateSpot {
     int line = 0;
     float left = 0;
 };
 // Lays the plates, in order, along lines running from `left` to `right`:
 // each goes to the first line where it fits, at its wanted left edge or just
-// after the plate before it on that line (`gap` apart). A plate too wide for
-// any line takes a line of its own, kept inside it as far as it can be.
+// after the plate before it on that line (`gap` apart); a pinned plate first
+// looks for a line among the first kPlateLines free at its wanted left edge.
+// A plate too wide for any line takes a line of its own, kept inside it as
+// far as it can be.
 std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
                                   float gap);
 

@@ -146,15 +146,17 @@ TEST(GainPlates, SakePlatesFollowTheHouseRule) {
         const float start = f.groupLeft(f.scene->layout().ptPoint[0][0]);
         EXPECT_EQ(f.visible(0, kYueJianJiu), on);
         EXPECT_EQ(f.visible(0, kHuaJianJiu), on);
+        // The count plate leads its group, over the group's first card; the
+        // yaku plates follow it (without the sake yaku, boar-deer-butterfly
+        // closes up to it).
+        EXPECT_NEAR(f.plateLeft(0, kPoint), start, 1e-4f);
+        EXPECT_NEAR(f.platePosition(0, kPoint).y, f.lineY(0, 0), 1e-4f);
         if (on) {
-            EXPECT_NEAR(f.plateLeft(0, kYueJianJiu), start, 1e-4f);
-            f.expectInOrder(0, {kYueJianJiu, kHuaJianJiu, kZhuLuDie, kPoint});
+            f.expectInOrder(0, {kPoint, kYueJianJiu, kHuaJianJiu, kZhuLuDie});
         } else {
-            // The boar-deer-butterfly plate closes up to the group's start.
-            EXPECT_NEAR(f.plateLeft(0, kZhuLuDie), start, 1e-4f);
-            f.expectInOrder(0, {kZhuLuDie, kPoint});
+            f.expectInOrder(0, {kPoint, kZhuLuDie});
+            EXPECT_NEAR(f.platePosition(0, kZhuLuDie).y, f.lineY(0, 0), 1e-4f);
         }
-        EXPECT_NEAR(f.platePosition(0, on ? kYueJianJiu : kZhuLuDie).y, f.lineY(0, 0), 1e-4f);
     }
 }
 
@@ -163,9 +165,9 @@ TEST(GainPlates, TheComputersPlatesLieBelowItsCards) {
     f.capture(1, {0x12, 0x22, 0x42});  // two red poem ribbons and a plain ribbon
     const engine::Vec3 first = f.scene->layout().ptStrip[1][0];
     EXPECT_TRUE(f.visible(1, kChiDuan));
-    EXPECT_NEAR(f.plateLeft(1, kChiDuan), f.groupLeft(first), 1e-4f);
+    EXPECT_NEAR(f.plateLeft(1, cards::kStrip), f.groupLeft(first), 1e-4f);
     EXPECT_NEAR(f.platePosition(1, kChiDuan).y, f.lineY(1, 0), 1e-4f);
-    f.expectInOrder(1, {kChiDuan, cards::kStrip});
+    f.expectInOrder(1, {cards::kStrip, kChiDuan});
     EXPECT_EQ(f.text(1, cards::kStrip), "Ribbon 3");
     // The whole plate lies below the lower edge of its cards.
     const float plateTop = f.lineY(1, 0) + f.scene->layout().plateHeight() / 2;

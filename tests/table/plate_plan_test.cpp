@@ -110,6 +110,23 @@ TEST(PlatePlan, LinesCloseUpWithinEachGroup) {
     EXPECT_EQ(at(off, cards::kPoint).line, 1);
 }
 
+// Group by group, each group's count plate first (nearest its own pile),
+// then its yaku plates in their lines' order; unplaced slots are left out.
+TEST(PlatePlan, PlatesAreLaidOutGroupByGroupCountPlateFirst) {
+    Fixture f;
+    f.set(cards::kThreeLight, S::Completed)
+        .set(cards::kYueJianJiu, S::MissingOne)
+        .set(cards::kZhuLuDie, S::MissOne)
+        .set(cards::kPoint, S::MoreThanZero)
+        .set(cards::kChiDuan, S::Completing)
+        .set(cards::kStrip, S::MoreThanZero)
+        .set(cards::kSkin, S::GettingOne);
+    const std::vector<int> expected = {cards::kThreeLight, cards::kPoint,  cards::kYueJianJiu,
+                                       cards::kZhuLuDie,   cards::kStrip,  cards::kChiDuan,
+                                       cards::kSkin};
+    EXPECT_EQ(plateOrder(f.plan()), expected);
+}
+
 TEST(PlatePlan, PicturesByState) {
     const std::pair<CardState, int> cases[] = {
         {S::None, -1},           {S::GettingOne, 3}, {S::MoreThanZero, 3}, {S::MissingOne, 4},
@@ -124,6 +141,54 @@ TEST(PlatePlan, PicturesByState) {
     EXPECT_EQ(plateGroupOf(cards::kHuaJianJiu), 1);
     EXPECT_EQ(plateGroupOf(cards::kStrip), 2);
     EXPECT_EQ(plateGroupOf(cards::kSkin), 3);
+}
+
+}  // namespace
+}  // namespace koikoi::table
+
+namespace koikoi::table {
+namespace {
+
+// Plates along lines from 0 to 100, 2 apart: each at its wanted left or after
+// the plate before it on the first line with room; a pinned (count) plate
+// takes a further line of the first two rather than be pushed past its pile.
+TEST(PlateFlow, PlatesFlowAlongTheLinesAndCountPlatesKeepTheirPile) {
+    struct Case {
+        const char* what;
+        std::vector<PlateBox> boxes;
+        std::vector<std::pair<int, float>> spots;  // line, left
+    };
+    const Case cases[] = {
+        {"side by side from their wanted edges",
+         {{10, 30}, {50, 30}},
+         {{0, 10}, {0, 50}}},
+        {"pushed along the line by the plate before",
+         {{10, 30}, {20, 30}},
+         {{0, 10}, {0, 42}}},
+        {"no room left on the line: the next one, at its wanted edge",
+         {{10, 40}, {20, 40}, {60, 30}},
+         {{0, 10}, {0, 52}, {1, 60}}},
+        {"a pinned plate skips a line that would push it",
+         {{10, 40}, {30, 20, true}},
+         {{0, 10}, {1, 30}}},
+        {"and keeps a line where it is free at its edge",
+         {{10, 20}, {40, 20, true}},
+         {{0, 10}, {0, 40}}},
+        {"both lines taken at its edge: pushed along the first like any plate",
+         {{0, 60}, {0, 60}, {30, 20, true}},
+         {{0, 0}, {1, 0}, {0, 62}}},
+        {"too wide for the room: a line of its own, kept inside",
+         {{10, 20}, {90, 50}},
+         {{0, 10}, {1, 50}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PlateSpot> spots = flowPlates(c.boxes, 0, 100, 2);
+        ASSERT_EQ(spots.size(), c.spots.size()) << c.what;
+        for (size_t i = 0; i < spots.size(); ++i) {
+            EXPECT_EQ(spots[i].line, c.spots[i].first) << c.what << ", plate " << i;
+            EXPECT_FLOAT_EQ(spots[i].left, c.spots[i].second) << c.what << ", plate " << i;
+        }
+    }
 }
 
 }  // namespace
