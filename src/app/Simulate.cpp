@@ -23,18 +23,13 @@ namespace {
 // Books every round into the preference store as the table does.
 class Booker : public rules::MatchEvents {
   public:
-    explicit Booker(Prefs& prefs) : prefs_(prefs), streaks_(Streaks::load(prefs)) {}
-    void roundEnded(const rules::Match& m, const rules::RoundResult& r) override {
-        recordRoundStatistics(prefs_, streaks_, r.winner, m.player(0), m.player(r.winner),
-                              m.houseRules().jianJiu);
-        std::array<int, 12> history = m.scoreHistory();
-        bookRound(prefs_, history, r.round, r.winner == 0, r.score.total, m.houseRules().rounds);
-        countSheetForRating(prefs_, r.winner == 0);
+    explicit Booker(Prefs& prefs) : prefs_(prefs) {}
+    void roundEnded(const rules::Match& m, const rules::RoundResult&) override {
+        bookRoundEnd(prefs_, m);
     }
 
   private:
     Prefs& prefs_;
-    Streaks streaks_;
 };
 
 // Both listeners, in this order: the log line, then the booking.

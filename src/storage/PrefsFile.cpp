@@ -1,140 +1,24 @@
 #include "storage/PrefsFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <system_error>
 
 #include "base/Log.h"
+#include "storage/AtomicFile.h"
 #include "storage/DecimalText.h"
 #include "storage/Statistics.h"
 
 namespace koikoi {
 namespace {
 
+using files::ReadResult;
+
 constexpr const char* kHeader = "koikoi-prefs 1";
 
 // A preference file is a few hundred bytes; anything much larger is not one,
 // and reading it whole would cost its size in memory.
 constexpr std::size_t kMaxFileBytes = 1u << 20;
-// Links are followed this many times at most (a loop of links ends here).
-constexpr int kMaxLinkHops = 16;
-
-enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
-
-ReadResult readWholeFile(const std::string& path, std::string& out, std::string& error) {
-    // Non-blocking, so that a pipe planted at the path cannot stall the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        error = std::strerror(errno);
-        return ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ReadResult::NotAFile;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > kMaxFileBytes) {  // it grew while being read
-            ::close(fd);
-            return ReadResult::TooLarge;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Ok;
-}
-
-// The file a chain of links ends at, so that saves go to the link's target and
-// the link stays a link. A path that is not a link is returned as it is.
-std::string followLinks(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path current = path;
-    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(current, ec); ++hop) {
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec) break;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current.string();
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes data to a file that must not exist yet (never through a link); a
-// file left half-written is removed. The error text when it fails.
-std::optional<std::string> writeNewFile(const std::string& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return std::nullopt;
-    ::unlink(path.c_str());
-    return std::string(std::strerror(written ? errno : writeErrno));
-}
-
-// Temporary files a crash left between writing and renaming: ours when they
-// are plain files of this user named "<file>.tmp" or "<file>.tmp-XXXXXX".
-void removeStaleTemporaries(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".tmp";
-    fs::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name != prefix && !(name.size() == prefix.size() + 7 && name.starts_with(prefix + "-")))
-            continue;
-        struct stat info {};
-        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid())
-            ::unlink(it->path().c_str());
-    }
-}
-
-void syncFolderOf(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -201,7 +85,7 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
     return true;
 }
 
-PrefsFile::PrefsFile(std::string path) : path_(followLinks(path)) {
+PrefsFile::PrefsFile(std::string path) : path_(files::followLinks(path)) {
     if (path_ != path) logInfo("preferences: ", path, " is a link; reading and saving ", path_);
     load();
 }
@@ -228,7 +112,7 @@ void PrefsFile::remove(const std::string& key) {
 
 void PrefsFile::load() {
     std::string content, error;
-    switch (readWholeFile(path_, content, error)) {
+    switch (files::readWholeFile(path_, kMaxFileBytes, content, error)) {
         case ReadResult::Missing:
             logInfo("preferences: no file at ", path_, " yet; starting on defaults");
             return;
@@ -251,7 +135,7 @@ void PrefsFile::load() {
         case ReadResult::Ok:
             break;
     }
-    removeStaleTemporaries(path_);
+    files::removeStaleTemporaries(path_);
     parse(content);
 }
 
@@ -310,18 +194,15 @@ void PrefsFile::parse(const std::string& content) {
 }
 
 bool PrefsFile::keepAside(const std::string* copy) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string target = path_ + ".damaged";
-    for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n)
-        target = path_ + ".damaged." + std::to_string(n);
+    const std::string target = files::asideName(path_);
     // A copy is written from the bytes just read rather than copied on disk,
     // so a failed copy can be removed and never leaves a stub behind.
     std::string error;
     if (copy) {
-        error = writeNewFile(target, *copy).value_or("");
+        error = files::writeNewFile(target, *copy).value_or("");
     } else {
-        fs::rename(path_, target, ec);
+        std::error_code ec;
+        std::filesystem::rename(path_, target, ec);
         if (ec) error = ec.message();
     }
     if (!error.empty()) {
@@ -357,25 +238,11 @@ bool PrefsFile::flush() {
         data += escape(value);
         data += '\n';
     }
-    // A fresh name made with O_EXCL: nothing planted in the folder beforehand,
-    // a link least of all, is ever opened or written through.
-    std::string temp = path_ + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        reportFailure("preferences: cannot write a temporary file beside " + path_ + " (" +
-                      std::strerror(errno) + ")");
+    if (const auto error = files::writeFileAtomically(path_, data)) {
+        reportFailure("preferences: saving " + path_ + " failed (" + *error +
+                      "); the old file is unchanged");
         return false;
     }
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), path_.c_str()) != 0) {
-        reportFailure("preferences: saving " + path_ + " failed (" +
-                      std::strerror(written ? errno : writeErrno) + "); the old file is unchanged");
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncFolderOf(path_);
     dirty_ = false;
     lastFailure_.clear();
     if (onSaved_) onSaved_();

@@ -82,4 +82,15 @@ bool countSheetForRating(Prefs& prefs, bool humanWon) {
     return true;
 }
 
+bool bookRoundEnd(Prefs& prefs, const rules::Match& match) {
+    const rules::RoundResult& r = match.lastResult();
+    const bool humanWon = r.winner == 0;
+    Streaks streaks = Streaks::load(prefs);
+    recordRoundStatistics(prefs, streaks, r.winner, match.player(0), match.player(r.winner),
+                          match.houseRules().jianJiu);
+    std::array<int, 12> history = match.scoreHistory();
+    bookRound(prefs, history, r.round, humanWon, r.score.total, match.houseRules().rounds);
+    return countSheetForRating(prefs, humanWon);
+}
+
 }  // namespace koikoi

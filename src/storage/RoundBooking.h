@@ -3,6 +3,7 @@
 // the match's score history with the best scores, and the rating counter.
 #include <array>
 
+#include "rules/Match.h"
 #include "rules/Player.h"
 #include "storage/Prefs.h"
 
@@ -39,5 +40,11 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
 // should show now (31st sheet or later, won by the human, never shown before),
 // in which case it is marked as shown.
 bool countSheetForRating(Prefs& prefs, bool humanWon);
+
+// Books the round a match has just ended (phase roundOver): its statistics,
+// its entry of the history with the best scores, and the rating counter, with
+// the match's own house rules and length. True when the rating prompt should
+// show. Booking it once only is storage/MatchKeeper's business.
+bool bookRoundEnd(Prefs& prefs, const rules::Match& match);
 
 }  // namespace koikoi

@@ -1,0 +1,73 @@
+#pragma once
+// Keeps a match through the game being closed or killed, and books each of
+// its rounds into the statistics exactly once.
+//
+// Whenever the match waits for the human, and at every round's end, the
+// caller hands it here: it is written to the save file (storage/MatchSave.h).
+// The computer's turns and the draws between two of the human's decisions
+// replay exactly from the saved state and its random source, so saving at
+// those points is enough.
+//
+// A round's end is written in two atomic steps, in this order:
+//   1. the match, resting at the round's end, to the save file;
+//   2. the round's statistics with the marker "booked_round = <match> <round>"
+//      into the preference store, in one flush.
+// A kill before 1 leaves the match before the round ended: on resume the
+// round is played again and booked then. A kill between 1 and 2 leaves a
+// saved round end with no marker: it is booked on resume, from the saved
+// match, so with the very result the sheet shows. A kill after 2 leaves the
+// marker: the round is never booked again. Every match gets its own number
+// (one more than the last that booked a round), so a marker of an earlier
+// match never stops a new one's booking.
+#include <cstdint>
+#include <string>
+
+#include "rules/Match.h"
+#include "storage/MatchSave.h"
+#include "storage/Prefs.h"
+
+namespace koikoi {
+
+// "<match number> <round>": the last round booked into the statistics.
+inline constexpr const char* kBookedRound = "booked_round";
+
+struct BookedRound {
+    std::uint64_t match = 0;
+    int round = 0;
+};
+// The marker as stored; a missing or malformed one reads as nothing booked.
+BookedRound readBookedRound(const Prefs& prefs);
+
+class MatchKeeper {
+  public:
+    MatchKeeper(Prefs& prefs, std::string savePath);
+
+    // The match found at the start, to continue; null when there is none.
+    const rules::Match* saved() const;
+    const MatchSave& file() const { return save_; }
+
+    // The next decision point begins a new match: the saved one is dropped.
+    void startNew();
+    // Keeping the saved match from now on; false when there is none.
+    bool resumeSaved();
+
+    // The match waits for the human or a round has just ended: saves it,
+    // books a round it ended that is not booked yet, and at the match's end
+    // keeps nothing. True when that booking asks for the rating prompt.
+    bool atDecisionPoint(const rules::Match& match);
+
+    // The player left the match: nothing is kept.
+    void leave();
+
+    // The number of the match being kept, 0 before its first save.
+    std::uint64_t matchId() const { return id_; }
+
+  private:
+    bool bookOnce(const rules::Match& match);
+
+    Prefs& prefs_;
+    MatchSave save_;
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace koikoi

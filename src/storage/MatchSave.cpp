@@ -1,0 +1,146 @@
+#include "storage/MatchSave.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "base/Log.h"
+#include "rules/MatchText.h"
+#include "storage/AtomicFile.h"
+
+namespace koikoi {
+namespace {
+
+constexpr std::string_view kHeader = "koikoi-save 1";
+constexpr std::string_view kIdWord = "match_id ";
+// A saved match is about two kilobytes; anything much larger is not one.
+constexpr std::size_t kMaxFileBytes = 64u << 10;
+
+// The first line of `text` from `pos` (without its newline); `pos` moves past it.
+std::string_view takeLine(std::string_view text, std::size_t& pos) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    return line;
+}
+
+}  // namespace
+
+std::string matchSavePath(const std::string& prefsPath) {
+    return prefsPath + ".match";
+}
+
+std::string writeSaveText(const SavedMatch& saved) {
+    std::string text(kHeader);
+    text += '\n';
+    text += kIdWord;
+    text += std::to_string(saved.id);
+    text += '\n';
+    text += rules::writeMatchText(saved.match);
+    return text;
+}
+
+std::optional<SavedMatch> readSaveText(const std::string& text, std::string& error) {
+    std::size_t pos = 0;
+    const std::string_view all(text);
+    if (takeLine(all, pos) != kHeader) {
+        error = "not a saved match of this version (its first line is not '" +
+                std::string(kHeader) + "')";
+        return std::nullopt;
+    }
+    const std::string_view idLine = takeLine(all, pos);
+    SavedMatch saved;
+    const std::string_view digits = idLine.substr(std::min(kIdWord.size(), idLine.size()));
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), saved.id);
+    if (!idLine.starts_with(kIdWord) || digits.empty() || ec != std::errc() ||
+        end != digits.data() + digits.size() || saved.id == 0) {
+        error = "line 2: 'match_id' needs a match number from 1 up";
+        return std::nullopt;
+    }
+    rules::MatchTextRead read = rules::readMatchText(pos < all.size() ? all.substr(pos) : "");
+    if (!read.match) {
+        error = "the match: " + read.error;
+        return std::nullopt;
+    }
+    saved.match = std::move(*read.match);
+    return saved;
+}
+
+MatchSave::MatchSave(std::string path) : path_(std::move(path)) {
+    load();
+}
+
+void MatchSave::load() {
+    std::string content, error;
+    switch (files::readWholeFile(path_, kMaxFileBytes, content, error)) {
+        case files::ReadResult::Missing:
+            files::removeStaleTemporaries(path_);  // a first save cut short
+            return;
+        case files::ReadResult::NotAFile:
+            logError("saved match: ", path_,
+                     " is not a regular file; no match to continue, and it is not written over");
+            blocked_ = true;
+            return;
+        case files::ReadResult::TooLarge:
+            keepAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            return;
+        case files::ReadResult::Failed:
+            keepAside("it cannot be read: " + error);
+            return;
+        case files::ReadResult::Ok:
+            break;
+    }
+    files::removeStaleTemporaries(path_);
+    saved_ = readSaveText(content, error);
+    if (!saved_) keepAside(error);
+}
+
+void MatchSave::keepAside(const std::string& why) {
+    const std::string target = files::asideName(path_);
+    std::error_code ec;
+    std::filesystem::rename(path_, target, ec);
+    if (ec) {
+        logError("saved match: ", path_, " is damaged (", why, ") and could not be kept aside as ",
+                 target, " (", ec.message(), "); no match to continue, and it is not written over");
+        blocked_ = true;
+        return;
+    }
+    asidePath_ = target;
+    logError("saved match: ", path_, " is damaged (", why, "); kept aside as ", target,
+             "; no match to continue");
+}
+
+bool MatchSave::write(const SavedMatch& saved) {
+    std::string failure;
+    if (blocked_) {
+        failure = "saved match: not writing " + path_ + ": what lies there is not ours to replace";
+    } else if (const auto error = files::writeFileAtomically(path_, writeSaveText(saved))) {
+        failure = "saved match: saving " + path_ + " failed (" + *error + ")";
+    }
+    if (!failure.empty()) {
+        // Retried at every decision; said once until the reason changes.
+        if (failure != lastFailure_) logError(failure);
+        lastFailure_ = failure;
+        return false;
+    }
+    lastFailure_.clear();
+    saved_ = saved;
+    if (onSaved_) onSaved_();
+    return true;
+}
+
+void MatchSave::remove() {
+    saved_.reset();
+    if (blocked_) return;
+    if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
+        logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");
+    else if (onSaved_)
+        onSaved_();
+}
+
+}  // namespace koikoi

@@ -1,0 +1,72 @@
+#pragma once
+// The match in progress, kept in its own file beside the preference file
+// ("<preference file>.match"), so that a game closed or killed comes back to
+// the same table.
+//
+// Format (UTF-8 text):
+//     koikoi-save 1
+//     match_id <the match's number>
+//     <the match's text, rules/MatchText.h>
+// The match's number ties the rounds booked into the statistics to the match
+// they were booked from (storage/MatchKeeper.h).
+//
+// Saves are atomic (storage/AtomicFile.h). A file that cannot be read, is of
+// another version, or holds a damaged or inconsistent match is renamed aside
+// to "<file>.damaged" (".damaged.2", …) and logged: the game then has no
+// match to continue, and nothing else is touched. Anything at the path that
+// is not a regular file is neither read, moved nor written over.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "rules/Match.h"
+
+namespace koikoi {
+
+struct SavedMatch {
+    std::uint64_t id = 0;
+    rules::Match match;
+};
+
+// The save file's path for a preference file's path.
+std::string matchSavePath(const std::string& prefsPath);
+
+// The file's text for a match, and back (nullopt, with `error`, when it is
+// not a whole, consistent save of this version).
+std::string writeSaveText(const SavedMatch& saved);
+std::optional<SavedMatch> readSaveText(const std::string& text, std::string& error);
+
+class MatchSave {
+  public:
+    // Reads the file at once; a damaged one is set aside then.
+    explicit MatchSave(std::string path);
+
+    // The match found at the start or written since; empty when there is none.
+    const std::optional<SavedMatch>& saved() const { return saved_; }
+    // Writes the match atomically; false (logged) when it could not.
+    bool write(const SavedMatch& saved);
+    // Removes the file: nothing is left to continue.
+    void remove();
+
+    // Called after every write or removal: a browser copies the folder to
+    // its lasting storage then.
+    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
+
+    const std::string& path() const { return path_; }
+    // Where a damaged file was put, or empty.
+    const std::string& asidePath() const { return asidePath_; }
+
+  private:
+    void load();
+    void keepAside(const std::string& why);
+
+    std::string path_;
+    std::string asidePath_;
+    std::optional<SavedMatch> saved_;
+    bool blocked_ = false;     // something that is not our file lies at the path
+    std::string lastFailure_;  // the save failure last logged
+    std::function<void()> onSaved_;
+};
+
+}  // namespace koikoi
