@@ -75,6 +75,11 @@ MainCamera::~MainCamera() {
     engine_.scheduler().cancelAll(this);
 }
 
+void MainCamera::setSavedMatchOffer(SavedMatchOffer* offer) {
+    savedMatch_ = offer;
+    if (curScene_ == kStartScene) startScene_->onLoaded();
+}
+
 void MainCamera::start() {
     startScene_->start();
 }

@@ -23,6 +23,7 @@ class Image;
 namespace koikoi::screens {
 
 class LocalizationManager;
+class SavedMatchOffer;
 class StartScene;
 class RecordScene;
 class RuleScene;
@@ -56,6 +57,11 @@ class MainCamera : public ScreenHost {
     // Opens a screen at once, under an opaque overlay that then clears (used
     // to start on a screen other than the title).
     void openDirectly(int sceneId);
+
+    // The match the title offers to continue (null: none is ever offered);
+    // a title already shown follows at once.
+    void setSavedMatchOffer(SavedMatchOffer* offer);
+    SavedMatchOffer* savedMatchOffer() const { return savedMatch_; }
 
     int curScene() const { return curScene_; }
     float alpha() const { return alpha_; }
@@ -105,6 +111,7 @@ class MainCamera : public ScreenHost {
     int fadeDirection_ = -1;
     bool changePending_ = false;
     engine::FrameHandlerId frameHandler_ = 0;
+    SavedMatchOffer* savedMatch_ = nullptr;
 };
 
 }  // namespace koikoi::screens

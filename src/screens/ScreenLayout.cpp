@@ -24,7 +24,7 @@ float backgroundCoverScale(float aspect) {
     return 1.0f;
 }
 
-TitleLayout titleLayout(float width, float height, float topInset) {
+TitleLayout titleLayout(float width, float height, float topInset, bool withResume) {
     const float e = width / kReferenceWidth;
     const float f = height / kReferenceHeight;
     const float shift = e * topInset;
@@ -32,10 +32,12 @@ TitleLayout titleLayout(float width, float height, float topInset) {
     layout.title = {0, 200 * f + shift, width, 756 * e};
     const float buttonW = 545 * e, buttonH = 171 * e;
     const float left = (width - buttonW) / 2;
-    float top = height / 2 + 100 * f;
-    for (ScreenRect* button : {&layout.start, &layout.record, &layout.rule}) {
+    float top = height / 2 + (withResume ? -20 : 100) * f;
+    const float gap = (withResume ? 80 : 120) * f;
+    for (ScreenRect* button : {&layout.resume, &layout.start, &layout.record, &layout.rule}) {
+        if (button == &layout.resume && !withResume) continue;
         *button = {left, top, buttonW, buttonH};
-        top += buttonH + 120 * f;
+        top += buttonH + gap;
     }
     layout.setting = {width - 50 * e - 121 * e, 50 * e + shift, 121 * e, 124 * e};
     return layout;

@@ -21,10 +21,13 @@ struct ScreenRect {
 
 struct TitleLayout {
     ScreenRect title, start, record, rule, setting;
+    ScreenRect resume;  // the Continue button, when it is shown (else empty)
 };
 
 // The title menu for a screen of width × height pixels; topInset is the
-// safe-area inset in reference units (0 on most screens).
-TitleLayout titleLayout(float width, float height, float topInset);
+// safe-area inset in reference units (0 on most screens). With `withResume`
+// a Continue button heads the stack, which starts higher and packs closer so
+// that four buttons fit where three stood.
+TitleLayout titleLayout(float width, float height, float topInset, bool withResume = false);
 
 }  // namespace koikoi::screens

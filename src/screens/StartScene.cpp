@@ -10,6 +10,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Motion.h"
+#include "screens/SavedMatchOffer.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenPictures.h"
 #include "screens/UiBuild.h"
@@ -37,11 +38,15 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
     imageTitle = &addPicture(*canvas, "imageTitle", {}, looks::kTitleLogo);
     imageTitle->raycastTarget = false;
 
+    resumeBtn =
+        &addButton(*canvas, "resumeBtn", {}, looks::kButtonRed, text.GetValue("Continue"), 64);
+    resumeBtn->node().setActive(false);
     startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), 64);
     recordBtn =
         &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), 64);
     ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonBlue, text.GetValue("Rule"), 64);
     settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kIconSetting, "", 0);
+    resumeBtn->addListener([this] { onResume(); });
     startBtn->addListener([this] { onStartBtnClick(); });
     recordBtn->addListener([this] { onRecord(); });
     ruleBtn->addListener([this] { onRule(); });
@@ -56,6 +61,11 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
                     {text.GetValue("QuitQuestion"), text.GetValue("Yes"), text.GetValue("No")});
     quitPanel = std::make_unique<ModalPanel>(mainCamera.engine(), parts);
     quitPanel->mainCamera = &mainCamera;
+    dropPanel = std::make_unique<ModalPanel>(
+        mainCamera.engine(),
+        buildDialog(*canvas, "dropPanel",
+                    {text.GetValue("DropMatchQuestion"), text.GetValue("Yes"), text.GetValue("No")}));
+    dropPanel->mainCamera = &mainCamera;
 }
 
 StartScene::~StartScene() {
@@ -65,6 +75,8 @@ StartScene::~StartScene() {
 void StartScene::start() {
     quitPanel->init();
     quitPanel->SetEvent([this] { onYes(); }, [this] { onNo(); });
+    dropPanel->init();
+    dropPanel->SetEvent([this] { onDropYes(); }, [this] { onDropNo(); });
     layout();
     if (readBoolSetting(mainCamera_.prefs(), kBGMEnable))
         mainCamera_.playStartMusic();
@@ -81,8 +93,8 @@ void StartScene::layout() {
 
     // Pixel rectangles from the top-left corner, placed in canvas units.
     const float unit = width / kReferenceWidth;
-    const TitleLayout rects =
-        titleLayout(width, height, engine.service<table::NotchManager>().GetSafeInsetTop());
+    const TitleLayout rects = titleLayout(
+        width, height, engine.service<table::NotchManager>().GetSafeInsetTop(), savedMatchShown());
     auto place = [unit](engine::Node& node, const ScreenRect& r) {
         engine::RectTransform& rect = *node.rect();
         rect.setAnchors({0, 1}, {0, 1});
@@ -91,10 +103,23 @@ void StartScene::layout() {
         rect.setAnchoredPosition({r.x / unit, -r.y / unit});
     };
     place(imageTitle->node(), rects.title);
+    place(resumeBtn->node(), rects.resume);
     place(startBtn->node(), rects.start);
     place(recordBtn->node(), rects.record);
     place(ruleBtn->node(), rects.rule);
     place(settingBtn->node(), rects.setting);
+}
+
+bool StartScene::savedMatchShown() const {
+    const SavedMatchOffer* offer = mainCamera_.savedMatchOffer();
+    return offer && offer->hasSavedMatch();
+}
+
+void StartScene::onLoaded() {
+    // A match may have been finished, left or saved since the title was
+    // last shown: Continue and the stack follow.
+    layout();
+    EnableBtns();
 }
 
 void StartScene::EnableBtns() {
@@ -102,23 +127,47 @@ void StartScene::EnableBtns() {
         button->node().setActive(true);
         button->interactable = true;
     }
+    resumeBtn->node().setActive(savedMatchShown());
+    resumeBtn->interactable = true;
 }
 
 void StartScene::DisableBtns() {
     // The buttons stay in sight during the fade but no longer take a press.
-    for (engine::Button* button : {ruleBtn, startBtn, settingBtn, recordBtn})
+    for (engine::Button* button : {resumeBtn, ruleBtn, startBtn, settingBtn, recordBtn})
         button->interactable = false;
 }
 
-void StartScene::leaveTo(bool& flag) {
+void StartScene::leaveTo(bool& flag, bool sound) {
     DisableBtns();
     flag = true;
-    playSound("btn");
+    if (sound) playSound("btn");
     mainCamera_.FadeScene([this] { changeScene(); });
 }
 
 void StartScene::onStartBtnClick() {
-    leaveTo(isGameStart);
+    if (!savedMatchShown()) {
+        leaveTo(isGameStart);
+        return;
+    }
+    if (dropPanel->IsAnimation() || dropPanel->IsVisible()) return;
+    playSound("btn");
+    dropPanel->Show();
+    motion::fadeMask(mainCamera_.engine(), *maskImage, 0.4f,
+                     [this] { return dropPanel->IsVisible(); });
+}
+
+void StartScene::onDropYes() {
+    motion::fadeMask(mainCamera_.engine(), *maskImage, 0, [this] { return dropPanel->IsVisible(); });
+    if (SavedMatchOffer* offer = mainCamera_.savedMatchOffer()) offer->dropSavedMatch();
+    leaveTo(isGameStart, false);  // the dialog's button sounds
+}
+
+void StartScene::onDropNo() {
+    motion::fadeMask(mainCamera_.engine(), *maskImage, 0, [this] { return dropPanel->IsVisible(); });
+}
+
+void StartScene::onResume() {
+    leaveTo(isResume);
 }
 void StartScene::onRecord() {
     leaveTo(isRecord);
@@ -131,7 +180,11 @@ void StartScene::onSetting() {
 }
 
 void StartScene::changeScene() {
-    if (isGameStart) {
+    if (isResume) {
+        isResume = false;
+        if (SavedMatchOffer* offer = mainCamera_.savedMatchOffer()) offer->continueSavedMatch();
+        mainCamera_.ShowScene(MainCamera::kMainScene);
+    } else if (isGameStart) {
         isGameStart = false;
         mainCamera_.ShowScene(MainCamera::kMainScene);
     } else if (isRecord) {
@@ -152,6 +205,14 @@ void StartScene::fadeMask(float alpha) {
 }
 
 void StartScene::onQuit() {
+    // The back key answers the drop question as its No would.
+    if (dropPanel->IsVisible() || dropPanel->IsAnimation()) {
+        if (dropPanel->IsVisible() && !dropPanel->IsAnimation()) {
+            dropPanel->ClosePanel();
+            onDropNo();
+        }
+        return;
+    }
     if (quitPanel->IsAnimation()) return;
     if (quitPanel->IsVisible()) {
         quitPanel->ClosePanel();

@@ -1,7 +1,9 @@
 #pragma once
 // The title menu: the game's title art over a background that covers the
 // screen, the play, statistics and rules buttons, a settings button in the
-// top-right corner, and the quit dialog the back key opens.
+// top-right corner, and the quit dialog the back key opens. When a match was
+// left unfinished, Continue heads the buttons, and Play asks first whether
+// to drop that match.
 #include <memory>
 
 #include "engine/Node.h"
@@ -22,12 +24,15 @@ class StartScene : public Screen {
     void start();
 
     engine::Node& canvasNode() override { return *canvas; }
-    void onLoaded() override { EnableBtns(); }
+    void onLoaded() override;
     void onBackKey() override { onQuit(); }
 
     void EnableBtns();
     void DisableBtns();
     void onStartBtnClick();
+    void onResume();
+    void onDropYes();
+    void onDropNo();
     void onRecord();
     void onRule();
     void onSetting();
@@ -40,16 +45,20 @@ class StartScene : public Screen {
     engine::Node* canvas = nullptr;
     engine::Image* imageBk = nullptr;
     engine::Image* imageTitle = nullptr;
+    engine::Button* resumeBtn = nullptr;  // Continue, shown with a saved match
     engine::Button* startBtn = nullptr;
     engine::Button* recordBtn = nullptr;
     engine::Button* ruleBtn = nullptr;
     engine::Button* settingBtn = nullptr;
     engine::Image* maskImage = nullptr;
     std::unique_ptr<ModalPanel> quitPanel;
-    bool isGameStart = false, isSetting = false, isRecord = false, isRule = false;
+    // Asked by Play when a saved match would be dropped.
+    std::unique_ptr<ModalPanel> dropPanel;
+    bool isGameStart = false, isResume = false, isSetting = false, isRecord = false, isRule = false;
 
   private:
-    void leaveTo(bool& flag);
+    bool savedMatchShown() const;
+    void leaveTo(bool& flag, bool sound = true);
     void fadeMask(float alpha);
     void layout();
     MainCamera& mainCamera_;

@@ -52,6 +52,22 @@ TEST(ScreenLayout, TitleMenuOnTheReferenceScreenAndWithAnInset) {
     EXPECT_FLOAT_EQ(half.start.y, ref.start.y / 2);
     EXPECT_FLOAT_EQ(half.title.y, 100 + 20);
     EXPECT_FLOAT_EQ(half.setting.y, 25 + 20);
+
+    // With Continue at the head, four buttons stack between the title and
+    // the bottom edge without touching, on the reference and on a taller
+    // screen with an inset; without it there is none.
+    EXPECT_FLOAT_EQ(ref.resume.h, 0);
+    const struct {
+        float w, h, inset;
+    } screens[] = {{1242, 2208, 0}, {1242, 2688, 90}};
+    for (const auto& screen : screens) {
+        const TitleLayout four = titleLayout(screen.w, screen.h, screen.inset, true);
+        EXPECT_GT(four.resume.y, four.title.y + four.title.h);
+        EXPECT_GT(four.start.y, four.resume.y + four.resume.h);
+        EXPECT_GT(four.record.y, four.start.y + four.start.h);
+        EXPECT_GT(four.rule.y, four.record.y + four.record.h);
+        EXPECT_LT(four.rule.y + four.rule.h, screen.h - 100);
+    }
 }
 
 }  // namespace

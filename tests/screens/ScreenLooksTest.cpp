@@ -17,6 +17,7 @@
 #include "screens/MainCamera.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
+#include "screens/SavedMatchOffer.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 #include "support/Harness.h"
@@ -35,6 +36,13 @@ class StillTable : public Screen {
 
   private:
     engine::Node& canvas_;
+};
+
+// An unfinished match to offer, as far as the title can tell.
+struct SavedOffer : SavedMatchOffer {
+    bool hasSavedMatch() const override { return true; }
+    void dropSavedMatch() override {}
+    void continueSavedMatch() override {}
 };
 
 // Labels that keep their box (no fitting) must hold their text in it; every
@@ -82,6 +90,21 @@ TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
         camera.startScene().onQuit();
         h.step(0.5);
         check("quit", camera.startScene().canvasNode());
+        camera.startScene().onQuit();
+        h.step(0.5);
+
+        // With a match left unfinished: Continue heads the menu, and Play's
+        // question about dropping it.
+        SavedOffer offer;
+        camera.setSavedMatchOffer(&offer);
+        h.step(0.1);
+        check("title_continue", camera.startScene().canvasNode());
+        camera.startScene().onStartBtnClick();
+        h.step(0.5);
+        check("drop", camera.startScene().canvasNode());
+        camera.startScene().onQuit();
+        h.step(0.5);
+        camera.setSavedMatchOffer(nullptr);
 
         const struct {
             int id;

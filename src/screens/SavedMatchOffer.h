@@ -1,0 +1,18 @@
+#pragma once
+// What the title menu offers of a match left unfinished (the game closed or
+// killed at the table): whether there is one, dropping it for a new match,
+// and continuing it at the table's next entry. The game's root implements it
+// over the saved match; without one the title offers no Continue.
+namespace koikoi::screens {
+
+class SavedMatchOffer {
+  public:
+    virtual ~SavedMatchOffer() = default;
+    virtual bool hasSavedMatch() const = 0;
+    // Play, confirmed: the saved match is gone.
+    virtual void dropSavedMatch() = 0;
+    // Continue: the table, entered next, lays out the saved match and plays on.
+    virtual void continueSavedMatch() = 0;
+};
+
+}  // namespace koikoi::screens
