@@ -17,6 +17,7 @@
 #include "base/Random.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Browser.h"
+#include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 
 namespace koikoi::app {
@@ -115,6 +116,13 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     PrefsFile prefs(preferenceFile(options, *backends.platform));
     prefs.setOnSaved(engine::browser::persistStorage);
     applySets(options, prefs);
+    // The match left unfinished last time (a damaged save is set aside here).
+    MatchKeeper keeper(prefs, matchSavePath(prefs.path()));
+    keeper.setOnSaved(engine::browser::persistStorage);
+    if (options.resume && !keeper.saved()) {
+        std::fputs("no saved match\n", stderr);
+        return 2;
+    }
     Random random(chooseSeed(options));
 
     int status = 0;
@@ -123,7 +131,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
         config.assetRoot = assets.folder.string();
         engine::Engine engine(*backends.renderer, *backends.audio, *backends.platform, config);
         std::string error;
-        std::unique_ptr<RootScreen> screen = makeRootScreen(engine, prefs, random, options, error);
+        std::unique_ptr<RootScreen> screen = makeRootScreen(engine, prefs, keeper, random, options, error);
         if (!screen) {
             std::fprintf(stderr, "koikoi: %s\n", error.c_str());
             return 2;

@@ -133,7 +133,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
 const std::map<std::string, bool AppOptions::*>& flagOptions() {
     static const std::map<std::string, bool AppOptions::*> table = {
         {"--headless", &AppOptions::headless}, {"--autoplay", &AppOptions::autoplay},
-        {"--fast", &AppOptions::fast},         {"--help", &AppOptions::help},
+        {"--fast", &AppOptions::fast},         {"--resume", &AppOptions::resume},
+        {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},             {"--version", &AppOptions::version},
     };
     return table;
@@ -182,6 +183,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (sawAt && o.screenshotFile.empty()) result.error = "--at needs --screenshot FILE";
     if (sawPlayerLevel && o.simulate == 0) result.error = "--player-level needs --simulate N";
+    if (o.resume && o.simulate > 0) result.error = "--resume opens the table; --simulate has no table";
+    if (o.resume && !o.screen.empty() && o.screen != "table")
+        result.error = "--resume opens the table, not --screen " + o.screen;
     return result;
 }
 
@@ -198,6 +202,8 @@ std::string usage() {
            "                       match with --autoplay, and otherwise only on SIGTERM / Ctrl-C\n"
            "  --autoplay           the computer plays your side too\n"
            "  --fast               advance game time as fast as the machine allows\n"
+           "  --resume             open the table on the match saved when the game was last\n"
+           "                       closed or killed (exit status 2 when there is none)\n"
            "  --screenshot FILE    render off screen and save the frame as a PNG, then quit\n"
            "  --at SECONDS         game time of the screenshot (default 0)\n"
            "  --set KEY=VALUE      write a preference before starting (repeatable)\n"

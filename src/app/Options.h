@@ -18,6 +18,7 @@ struct AppOptions {
     bool headless = false;     // --headless
     bool autoplay = false;     // --autoplay
     bool fast = false;         // --fast
+    bool resume = false;       // --resume: the table opens on the saved match
     std::string screenshotFile;  // --screenshot FILE
     double screenshotAt = 0;     // --at SECONDS (game time)
     std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order

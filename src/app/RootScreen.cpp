@@ -5,6 +5,8 @@
 #include "app/EngineCheckScene.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "match/TableKeeping.h"
+#include "screens/KeptMatchOffer.h"
 #include "screens/MainCamera.h"
 #include "screens/TableScreen.h"
 
@@ -13,11 +15,16 @@ namespace koikoi::app {
 namespace {
 // The game: the screen controller with the title menu and the table. With
 // --autoplay the computer plays the human's side as well; a headless
-// autoplay run ends after one match. --log writes the game's event log.
+// autoplay run ends after one match. --log writes the game's event log. The
+// match in progress is kept through a kill, and the title offers to
+// continue it (--resume opens it at once).
 class GameRoot : public RootScreen {
   public:
-    GameRoot(engine::Engine& engine, Prefs& prefs, Random& random, const AppOptions& options)
+    GameRoot(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper, Random& random,
+             const AppOptions& options)
         : engine_(engine),
+          keeper_(keeper),
+          offer_(keeper),
           camera_(engine, prefs,
                   [this, &engine, &prefs, &random](screens::ScreenHost& host, engine::Node&) {
                       auto table =
@@ -42,13 +49,28 @@ class GameRoot : public RootScreen {
                            " cannot be written; the game runs without it");
             }
         }
+        match::keepMatch(game, keeper_);
+        table_->continuedMatch = [this] { return offer_.takeContinued(); };
+        camera_.setSavedMatchOffer(&offer_);
     }
     ~GameRoot() override { engine_.scheduler().cancelAll(this); }
 
     void open(int sceneId) { camera_.openDirectly(sceneId); }
+    // The table straight away on the saved match.
+    void openSavedMatch() {
+        offer_.continueSavedMatch();
+        camera_.openDirectly(screens::ScreenHost::kMainScene);
+    }
+    // The table straight away on a new match: a saved one is dropped.
+    void openNewMatch() {
+        keeper_.startNew();
+        camera_.openDirectly(screens::ScreenHost::kMainScene);
+    }
 
   private:
     engine::Engine& engine_;
+    MatchKeeper& keeper_;
+    screens::KeptMatchOffer offer_;
     screens::TableScreen* table_ = nullptr;
     std::ofstream log_;  // before the camera: the table writes to it until it is gone
     screens::MainCamera camera_;
@@ -67,13 +89,22 @@ constexpr NamedScreen kScreens[] = {
 };
 }  // namespace
 
-std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, Random& random,
-                                           const AppOptions& options, std::string& error) {
+std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper,
+                                           Random& random, const AppOptions& options,
+                                           std::string& error) {
     if (options.screen == "engine") return std::make_unique<EngineCheckScene>(engine);
+    if (options.resume) {
+        auto root = std::make_unique<GameRoot>(engine, prefs, keeper, random, options);
+        root->openSavedMatch();
+        return root;
+    }
     for (const NamedScreen& s : kScreens) {
         if (options.screen != s.name && !(options.screen.empty() && s.id == 0)) continue;
-        auto root = std::make_unique<GameRoot>(engine, prefs, random, options);
-        if (s.id != screens::ScreenHost::kStartScene) root->open(s.id);
+        auto root = std::make_unique<GameRoot>(engine, prefs, keeper, random, options);
+        if (s.id == screens::ScreenHost::kMainScene)
+            root->openNewMatch();
+        else if (s.id != screens::ScreenHost::kStartScene)
+            root->open(s.id);
         return root;
     }
     error = "unknown screen \"" + options.screen +

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 
 namespace koikoi {
+class MatchKeeper;
 class Prefs;
 class Random;
 namespace engine {
@@ -24,8 +25,10 @@ public:
 };
 
 // The first screen for options.screen (empty: the game's usual start), or
-// nullptr with `error` set when no screen has that name.
-std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, Random& random,
-                                           const AppOptions& options, std::string& error);
+// nullptr with `error` set when no screen has that name. The game keeps its
+// match in `keeper`; with options.resume the table opens on the saved one.
+std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper,
+                                           Random& random, const AppOptions& options,
+                                           std::string& error);
 
 }  // namespace koikoi::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/TextTemplate.h"
@@ -77,17 +78,23 @@ void RoundEnd::gameFinish() {
     result_ = ended_->result;
     const rules::Match& at = ended_->after;
     const int winner = result_.winner;
-    // The runs go on from the store, so a statistics reset restarts them.
-    streaks = Streaks::load(prefs_);
-    recordRoundStatistics(prefs_, streaks, winner, at.player(0), at.player(winner),
-                          at.houseRules().jianJiu);
-    // The round is decided: its points are booked with its count, so leaving
-    // the table while the banners play keeps the statistics whole.
-    std::array<int, 12> history = at.scoreHistory();
-    matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
-                            at.houseRules().rounds)
-                      .lastRound;
-    prefs_.flush();
+    bookedOutside_ = static_cast<bool>(roundBooker);
+    if (bookedOutside_) {
+        matchBooked = at.round() >= at.houseRules().rounds;
+        rateDue_ = roundBooker(at);
+    } else {
+        // The runs go on from the store, so a statistics reset restarts them.
+        streaks = Streaks::load(prefs_);
+        recordRoundStatistics(prefs_, streaks, winner, at.player(0), at.player(winner),
+                              at.houseRules().jianJiu);
+        // The round is decided: its points are booked with its count, so leaving
+        // the table while the banners play keeps the statistics whole.
+        std::array<int, 12> history = at.scoreHistory();
+        matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
+                                at.houseRules().rounds)
+                          .lastRound;
+        prefs_.flush();
+    }
     if (roundBooked) roundBooked();
     showRoundEnd();
 }
@@ -98,6 +105,8 @@ void RoundEnd::resumeSheet(const rules::Match& match) {
     rateShown = false;
     // Booked and logged before the match was saved: only shown again.
     ended_.reset();
+    bookedOutside_ = static_cast<bool>(roundBooker);
+    rateDue_ = false;
     result_ = match.lastResult();
     matchBooked = match.round() >= match.houseRules().rounds;
     showRoundEnd();
@@ -227,7 +236,9 @@ void RoundEnd::showLines() {
         again.image()->color = kWhite;
         table::ScoreView::setButton(again, true);
         sheetShown = true;
-        if (countSheetForRating(prefs_, result_.winner == 0)) {
+        const bool rate =
+            bookedOutside_ ? std::exchange(rateDue_, false) : countSheetForRating(prefs_, result_.winner == 0);
+        if (rate) {
             prefs_.flush();
             rateShown = true;
             if (hooks_.showRate) hooks_.showRate();

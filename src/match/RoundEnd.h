@@ -34,6 +34,11 @@ public:
     void resumeSheet(const rules::Match& match);
     // Called once the round's statistics and points are booked.
     std::function<void()> roundBooked;
+    // Books the round just ended (statistics, history, rating counter) in
+    // the table's stead, so that a keeper of the match books it once only;
+    // true when the rating prompt is due at its sheet. Unset: the table
+    // books the round itself and counts the sheet when it is complete.
+    std::function<bool(const rules::Match&)> roundBooker;
 
     // The match-point labels show both players' points in the match.
     void showEarn();
@@ -57,6 +62,8 @@ private:
 
     rules::RoundResult result_;
     std::optional<MatchEvent> ended_;  // the round's end, logged when the sheet shows its total
+    bool bookedOutside_ = false;       // roundBooker booked this round, rating counter included
+    bool rateDue_ = false;             // … and asked for the rating prompt at its sheet
 
     MainScene& s_;
     TurnFlow& turns_;

@@ -17,6 +17,8 @@
 namespace koikoi::screens {
 
 namespace {
+
+constexpr double kResumePause = 0.2;  // the table's first frames, under the fade
 // The dialogs and the menu draw above the table's own canvases.
 constexpr int kPanelsOrder = 500;
 // The menu button draws above the computer's hand and the dark overlay, and
@@ -223,7 +225,18 @@ void TableScreen::setShown(bool shown) {
     menuCanvas_->setActive(shown);
 }
 
-void TableScreen::onLoaded() { game_->match().onLoaded(); }
+void TableScreen::onLoaded() {
+    const rules::Match* saved = continuedMatch ? continuedMatch() : nullptr;
+    if (!saved) {
+        game_->match().onLoaded();
+        return;
+    }
+    // Laid out once the table's start step has placed its parts, as a new
+    // match is dealt then. A copy: the keeper's own moves on at the first save.
+    engine_.scheduler().invoke(this, "resumeMatch", kResumePause, [this, match = *saved] {
+        if (!game_->resume(match)) game_->match().onLoaded();
+    });
+}
 
 void TableScreen::onFiveStar() {
     openStorePage(engine_.platform(), prefs_);

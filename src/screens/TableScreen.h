@@ -4,6 +4,7 @@
 // the rating dialog, the in-game menu and the sound panel. Entering the
 // table starts a match; the back key and the menu button open the in-game
 // menu.
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -31,6 +32,9 @@ class TableScreen : public Screen {
     void onBackKey() override;
 
     match::TableGame& game() { return *game_; }
+    // Asked each time the table is entered: a saved match to lay out and
+    // carry on instead of dealing a new one (null or unset: a new match).
+    std::function<const rules::Match*()> continuedMatch;
     match::MainScene& scene() { return game_->scene(); }
     InGameMenu& menu() { return *menu_; }
     // The menu button at the table's top centre; pressable from a match's

@@ -20,6 +20,7 @@
 // (one more than the last that booked a round), so a marker of an earlier
 // match never stops a new one's booking.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/Match.h"
@@ -45,6 +46,8 @@ class MatchKeeper {
     // The match found at the start, to continue; null when there is none.
     const rules::Match* saved() const;
     const MatchSave& file() const { return save_; }
+    // Called after every write or removal of the save file.
+    void setOnSaved(std::function<void()> onSaved) { save_.setOnSaved(std::move(onSaved)); }
 
     // The next decision point begins a new match: the saved one is dropped.
     void startNew();

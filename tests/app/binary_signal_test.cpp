@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -22,12 +23,7 @@ extern char** environ;
 namespace koikoi::app {
 namespace {
 
-std::string slurp(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::slurp;
 
 // Starts the binary with its standard error in `log`.
 pid_t start(const std::vector<std::string>& args, const std::string& log) {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/sdl/PixelImage.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace koikoi::app {
@@ -23,12 +24,7 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string slurp(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::slurp;
 
 // Runs the binary with arguments (and environment changes in front, as `env` takes them).
 Outcome run(const test::TempDir& dir, const std::string& args, const std::string& env = "") {

@@ -47,8 +47,11 @@ TEST(Options, GoodCommandLines) {
          "largest seed"},
         {{"--seed=0"}, [](const AppOptions& o) { return o.seed == 0u; }, "seed 0"},
         {{"--headless", "--autoplay", "--fast"},
-         [](const AppOptions& o) { return o.headless && o.autoplay && o.fast; },
+         [](const AppOptions& o) { return o.headless && o.autoplay && o.fast && !o.resume; },
          "flags"},
+        {{"--resume", "--screen", "table", "--log", "m.jsonl"},
+         [](const AppOptions& o) { return o.resume && o.logFile == "m.jsonl"; },
+         "resume"},
         {{"--screenshot", "a.png", "--at", "2.5"},
          [](const AppOptions& o) {
              return o.screenshotFile == "a.png" && o.screenshotAt == 2.5 && o.offscreen();
@@ -136,6 +139,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--simulate", "many"}, "--simulate needs a number of matches"},
         {{"--simulate", "2", "--player-level", "4"}, "--player-level needs 0 (Easy)"},
         {{"--player-level", "1"}, "--player-level needs --simulate N"},
+        {{"--resume=yes"}, "--resume takes no value"},
+        {{"--resume", "--simulate", "3"}, "--resume opens the table; --simulate has no table"},
+        {{"--screen", "records", "--resume"}, "--resume opens the table, not --screen records"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
@@ -148,7 +154,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string text = usage();
     for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless",
-                             "--autoplay", "--fast", "--screenshot", "--at", "--set", "--screen",
+                             "--autoplay", "--fast", "--resume", "--screenshot", "--at", "--set", "--screen",
                              "--log", "--help", "--version", "--simulate", "--player-level"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }

@@ -14,6 +14,7 @@
 #include "art/Pictures.h"
 #include "engine/Resources.h"
 #include "support/FakeBackend.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace koikoi {
@@ -48,12 +49,7 @@ TEST(ResourcesFound, EveryPictureSoundAndTextResolvesUnderTheAssetFolder) {
     }
 }
 
-std::string slurp(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::slurp;
 
 // The lines of a log that report a missing resource.
 std::string missingLines(const std::string& log) {
