@@ -1,4 +1,22 @@
-# Sourced by the real-window checks. game_window PID prints the id of the koikoi
+# Sourced by the real-window checks. start_xvfb OUT starts a virtual X server
+# of its own (Xvfb picks a free display number and writes it to OUT/display,
+# so several checks on one machine never share a server), sets `xvfb` to its
+# process and exports DISPLAY; false when it does not come up.
+start_xvfb() {
+  local out=$1
+  rm -f "$out/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+  local display
+  display=":$(tr -d '[:space:]' <"$out/display")"
+  [ "$display" != ":" ] || return 1
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# game_window PID prints the id of the koikoi
 # visible window that process opened, waiting up to 10 s for it. Only that process's
 # window counts: another build's game may show its own koikoi window on a
 # display that was taken over.

@@ -20,24 +20,15 @@ done
 
 fail() { echo "xvfb_check: FAIL: $*" >&2; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log" >&2; exit 1; }
 
-# Xvfb picks a free display number itself and writes it to the file, so
-# several checks (other builds on the same machine) never share a server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+xvfb=""
 game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-display=":$(tr -d '[:space:]' <"$out/display")"
-[ "$display" != ":" ] || fail "Xvfb did not start"
-export DISPLAY=$display
-
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb "$out" || fail "Xvfb did not start"
 
 SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --screen engine --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
 game=$!

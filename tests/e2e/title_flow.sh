@@ -18,7 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/game_window.sh"
 binary=${1:?usage: title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
-rm -f "$out"/*.png "$out/game.log" "$out/prefs.txt"
+rm -f "$out"/*.png "$out/game.log" "$out"/prefs.txt*
 
 for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "title_flow: $tool is not installed; skipping"; exit 77; }

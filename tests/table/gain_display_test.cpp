@@ -213,5 +213,46 @@ TEST(GainPlates, NamesFollowTheLanguage) {
     }
 }
 
+// A resumed match lays its plates straight out: the same plates, counts,
+// pictures, places and greys as the captures one by one left, with no glow.
+TEST(GainPlates, LaidOutAtOnceAsTheCapturesOneByOneLeftThem) {
+    Plates played;
+    played.capture(0, {0x21, 0x41});
+    played.capture(1, {0x12, 0x31});  // two red poetry ribbons: out of the player's reach
+    played.capture(0, {0x11, 0x22, 0x61});
+    played.capture(1, {0x13, 0x14, 0x81});
+    played.capture(0, {0x32, 0x71, 0x91});
+
+    Plates resumed;
+    for (int p = 0; p < 2; ++p) {
+        const cards::Player& from = played.players[static_cast<size_t>(p)];
+        cards::Player& to = resumed.players[static_cast<size_t>(p)];
+        for (const cards::Player::Pile* pile : {&from.light, &from.point, &from.strip, &from.skin})
+            for (cards::CardCode code : *pile) to.GainCard(code);
+    }
+    resumed.gains().layOutGains(resumed.players, played.states, true);
+    resumed.step(0.5);
+    int shown = 0, grey = 0;
+    for (int p = 0; p < 2; ++p) {
+        for (int slot = 0; slot < cards::kYakuCount; ++slot) {
+            SCOPED_TRACE("player " + std::to_string(p) + " slot " + std::to_string(slot));
+            ASSERT_EQ(resumed.visible(p, slot), played.visible(p, slot));
+            if (!played.visible(p, slot)) continue;
+            ++shown;
+            EXPECT_EQ(resumed.text(p, slot), played.text(p, slot));
+            EXPECT_EQ(resumed.gains().platePicture(p, slot), played.gains().platePicture(p, slot));
+            EXPECT_NEAR(resumed.platePosition(p, slot).y, played.platePosition(p, slot).y, 1e-4f);
+            const engine::Color was = played.gains().label(p, slot)->color;
+            const engine::Color is = resumed.gains().label(p, slot)->color;
+            EXPECT_NEAR(is.r, was.r, 1e-4f);
+            EXPECT_NEAR(is.a, 1.0f, 1e-4f);
+            grey += was.r < 0.9f;
+            EXPECT_FALSE(resumed.glowed(p, slot));
+        }
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_GE(grey, 1) << "the case holds a yaku out of reach";
+}
+
 }  // namespace
 }  // namespace koikoi::test
