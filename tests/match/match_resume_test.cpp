@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <cstdio>
 #include <random>
 #include <regex>
@@ -60,6 +61,7 @@ struct KeptTable {
         if (keeper.resumeSaved()) {
             resumed = true;
             const rules::Match saved = *keeper.saved();
+            resumedAt = saved.phase();
             EXPECT_TRUE(game->resume(saved));
         } else {
             keeper.startNew();
@@ -83,6 +85,7 @@ struct KeptTable {
     screens::LocalizationManager texts;
     std::ostringstream log;
     bool resumed = false;
+    rules::Phase resumedAt = rules::Phase::matchOver;  // the saved match's phase
     std::unique_ptr<match::TableGame> game;
 };
 
@@ -96,9 +99,10 @@ std::string withoutTimes(const std::string& log) {
     return std::regex_replace(log, std::regex(R"("t":[0-9.]+,)"), "");
 }
 
-Ending playToEnd(const std::string& prefsPath, std::uint64_t seed, bool* resumed = nullptr) {
+// `resumedAt` counts the phases of the saved matches resumed.
+Ending playToEnd(const std::string& prefsPath, std::uint64_t seed, std::map<std::string, int>& resumedAt) {
     KeptTable table(prefsPath, seed);
-    if (resumed) *resumed = table.resumed;
+    if (table.resumed) ++resumedAt[rules::phaseName(table.resumedAt)];
     EXPECT_TRUE(table.play());
     Ending e{rules::writeMatchText(table.game->scene().match()), withoutTimes(table.log.str()), ""};
     const auto at = e.log.rfind("{\"event\":\"match_end\"");
@@ -148,7 +152,8 @@ class MatchResume : public PrefsFileTest {
 TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
     const std::string earlier = "koikoi-prefs 1\ngame_count=4\nwin_count=2\ncur_win_count=1\n";
     std::mt19937 pick(12);
-    int cuts = 0, midWrite = 0, resumedCount = 0;
+    int cuts = 0, midWrite = 0;
+    std::map<std::string, int> resumedAt;
     for (const std::uint64_t seed : {7u, 30u, 2027u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         fresh(earlier);
@@ -174,7 +179,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
         ASSERT_EQ(files(), std::vector<std::string>{"prefs.txt"}) << "a finished match keeps nothing";
         ASSERT_NE(wholePrefs, earlier);
 
-        for (int n = 0; n < 16; ++n) {
+        for (int n = 0; n < 32; ++n) {
             // Half the cuts fall inside a write, half between two frames.
             const bool inWrite = n % 2 == 0;
             const int step = inWrite ? std::uniform_int_distribution<int>(1, steps)(pick) : 0;
@@ -189,9 +194,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
             midWrite += inWrite;
 
             LogCapture quiet;
-            bool resumed = false;
-            const Ending again = playToEnd(path_, seed, &resumed);
-            resumedCount += resumed;
+            const Ending again = playToEnd(path_, seed, resumedAt);
             EXPECT_EQ(again.match, whole.match);
             EXPECT_EQ(again.matchEnd, whole.matchEnd);
             EXPECT_EQ(read(path_), wholePrefs);
@@ -200,9 +203,16 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
             if (HasFailure()) return;
         }
     }
-    std::printf("[ cut points ] %d (%d inside a write), %d resumed from a save\n", cuts, midWrite,
-                resumedCount);
-    EXPECT_GT(resumedCount, cuts / 2) << "most cuts fall after the first save";
+    std::string phases;
+    int resumed = 0;
+    for (const auto& [phase, count] : resumedAt) {
+        phases += " " + phase + " " + std::to_string(count);
+        resumed += count;
+    }
+    std::printf("[ cut points ] %d (%d inside a write), resumed from a save at:%s\n", cuts, midWrite,
+                phases.c_str());
+    EXPECT_GT(resumed, cuts / 2) << "most cuts fall after the first save";
+    EXPECT_GE(resumedAt.size(), 3u) << "the cuts reach the table waiting in several ways";
 }
 
 }  // namespace

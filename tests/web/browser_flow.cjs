@@ -5,7 +5,8 @@
 //    tap-raise-tap or by a drag, a draw that matches two table cards
 //    settled by tapping one, a koi-koi question answered "Stop" if one comes)
 //    to the score sheet; the statistics are in IndexedDB; the page is
-//    reloaded in the middle of the match, and the statistics screen after
+//    reloaded in the middle of the match, the title then offers Continue
+//    (the statistics button sits lower), and the statistics screen after
 //    the reload shows the round.
 // 2. Each of the four languages, set as the browser's language, up to the
 //    dealt table.
@@ -157,7 +158,8 @@ async function englishRound() {
     const reloaded = await phone.savedFile(prefsFile);
     check(reloaded && /\ngame_count=1\n/.test(reloaded), 'the statistics did not survive the reload:\n' + reloaded);
     await sleep(1000);
-    await phone.go('records', 'records');
+    await phone.shot('title-after-reload');  // Continue offers the match
+    await phone.go('recordsBelowContinue', 'records');
     await phone.shot('statistics-after-reload');
     check(phone.count(/pageerror/) === 0, 'the page threw: ' + phone.lines.filter((l) => /pageerror/.test(l)));
   } finally {

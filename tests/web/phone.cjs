@@ -26,6 +26,8 @@ const points = {
   start: [W / 2, H / 2 + 100 * f + 85.5 * e],
   records: [W / 2, H / 2 + 220 * f + 256.5 * e],
   rules: [W / 2, H / 2 + 340 * f + 427.5 * e],
+  // With a match to continue, Continue heads the buttons and they pack closer:
+  recordsBelowContinue: [W / 2, H / 2 + 140 * f + 427.5 * e],
   setting: [W - 110.5 * e, 112 * e],
   back: [102 * e, 122 * e],
 };
