@@ -116,10 +116,14 @@ void MatchSave::keepAside(const std::string& why) {
 }
 
 bool MatchSave::write(const SavedMatch& saved) {
+    std::string text = writeSaveText(saved);
+    // The round's end is handed over at its booking and again at its sheet:
+    // what the file already holds is not written again.
+    if (saved_ && text == written_) return true;
     std::string failure;
     if (blocked_) {
         failure = "saved match: not writing " + path_ + ": what lies there is not ours to replace";
-    } else if (const auto error = files::writeFileAtomically(path_, writeSaveText(saved))) {
+    } else if (const auto error = files::writeFileAtomically(path_, text)) {
         failure = "saved match: saving " + path_ + " failed (" + *error + ")";
     }
     if (!failure.empty()) {
@@ -130,12 +134,14 @@ bool MatchSave::write(const SavedMatch& saved) {
     }
     lastFailure_.clear();
     saved_ = saved;
+    written_ = std::move(text);
     if (onSaved_) onSaved_();
     return true;
 }
 
 void MatchSave::remove() {
     saved_.reset();
+    written_.clear();
     if (blocked_) return;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");

@@ -64,6 +64,7 @@ class MatchSave {
     std::string path_;
     std::string asidePath_;
     std::optional<SavedMatch> saved_;
+    std::string written_;      // the text last written, while saved_ holds it
     bool blocked_ = false;     // something that is not our file lies at the path
     std::string lastFailure_;  // the save failure last logged
     std::function<void()> onSaved_;
