@@ -7,9 +7,6 @@
 // round booked twice or lost), the same match_end, and the log from the
 // resume on the uninterrupted one's end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <map>
 #include <cstdio>
@@ -30,6 +27,7 @@
 #include "storage/PrefsFile.h"
 #include "storage/PrefsFileFixture.h"
 #include "support/FakeBackend.h"
+#include "support/KilledChild.h"
 
 namespace koikoi {
 namespace {
@@ -131,21 +129,14 @@ class MatchResume : public PrefsFileTest {
     // The match of `seed` in a child killed at write step `step`, or after
     // `frames` frames when `step` is 0.
     void playKilled(std::uint64_t seed, int step, long frames) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            LogCapture quiet;
+        ASSERT_TRUE(test::killedItself([&] {
             stepsTaken = 0;
             killAtStep = step;
             files::setWriteStepProbe(countStep);
             KeptTable table(path_, seed);
             table.play(step ? 20000 : frames);
             if (!step) std::raise(SIGKILL);
-            ::_exit(3);  // the cut was never reached
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        })) << "the cut was never reached";
     }
 };
 

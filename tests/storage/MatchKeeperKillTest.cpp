@@ -8,9 +8,6 @@
 // counter, the booking marker: no round booked twice or lost), the same
 // event log from the resume on, and no file left but the preferences.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -28,6 +25,7 @@
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 #include "storage/PrefsFileFixture.h"
+#include "support/KilledChild.h"
 
 namespace koikoi {
 namespace {
@@ -133,19 +131,12 @@ class MatchKeeperKill : public PrefsFileTest {
     // Plays the match of `setting` in a child process that kills itself at
     // write step `cut`.
     void playKilledAt(int cut, const Setting& setting) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            LogCapture quiet;
+        ASSERT_TRUE(test::killedItself([&] {
             stepsTaken = 0;
             killAtStep = cut;
             files::setWriteStepProbe(countStep);
             playKept(path_, setting);
-            ::_exit(3);  // the cut was never reached
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        })) << "the cut was never reached";
     }
     // Kills the match of every setting at each of its write steps and checks
     // its resume; counts the cut points tried.
