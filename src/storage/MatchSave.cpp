@@ -67,6 +67,10 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
         error = "the match: " + read.error;
         return std::nullopt;
     }
+    if (read.match->phase() == rules::Phase::matchOver) {
+        error = "the match has ended: there is nothing to continue";
+        return std::nullopt;
+    }
     saved.match = std::move(*read.match);
     return saved;
 }

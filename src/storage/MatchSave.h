@@ -11,8 +11,9 @@
 // they were booked from (storage/MatchKeeper.h).
 //
 // Saves are atomic (storage/AtomicFile.h). A file that cannot be read, is of
-// another version, or holds a damaged or inconsistent match is renamed aside
-// to "<file>.damaged" (".damaged.2", …) and logged: the game then has no
+// another version, or holds a damaged or inconsistent match (or one that
+// has ended, which no save ever holds) is renamed aside to "<file>.damaged"
+// (".damaged.2", …) and logged: the game then has no
 // match to continue, and nothing else is touched. Anything at the path that
 // is not a regular file is neither read, moved nor written over.
 #include <cstdint>

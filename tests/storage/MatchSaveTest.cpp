@@ -63,6 +63,8 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
     // The first card of the human's hand, gone from the match.
     std::string oneCardLess = good;
     oneCardLess.erase(good.find("\nhand 0 ") + 8, 5);
+    rules::Match ended = matchUnderWay(5, 0);
+    rules::playToEnd(ended, {1, 1});
     const struct {
         const char* what;
         std::string text;
@@ -77,6 +79,7 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         {"a card missing", oneCardLess},
         {"no end line", replaced(good, "\nend", "\n")},
         {"far too large", good + std::string(100000, '#')},
+        {"a match that has ended", writeSaveText({3, ended})},
     };
     const std::string prefsText = "koikoi-prefs 1\ngame_count=9\n";
     for (const auto& c : cases) {
