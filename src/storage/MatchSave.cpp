@@ -21,8 +21,9 @@ constexpr std::string_view kIdWord = "match_id ";
 // A saved match is about two kilobytes; anything much larger is not one.
 constexpr std::size_t kMaxFileBytes = 64u << 10;
 
-// The first line of `text` from `pos` (without its newline); `pos` moves past it.
+// The line of `text` at `pos` (without its newline); `pos` moves past it.
 std::string_view takeLine(std::string_view text, std::size_t& pos) {
+    pos = std::min(pos, text.size());  // past the end: an empty line
     const std::size_t end = std::min(text.find('\n', pos), text.size());
     const std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;

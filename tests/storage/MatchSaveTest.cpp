@@ -70,6 +70,7 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         std::string text;
     } cases[] = {
         {"empty", ""},
+        {"the first line alone, unended", "koikoi-save 1"},
         {"not ours", std::string("\x89PNG\r\n\x1a\n\0\0 binary", 18)},
         {"another version", replaced(good, "koikoi-save 1", "koikoi-save 2")},
         {"match text of another version", replaced(good, "koikoi-match 1", "koikoi-match 9")},
