@@ -31,8 +31,8 @@ public:
     void gameFinish();
     // The sheet of a round that ended before `match` was saved, shown again
     // (not booked, not logged again). A keeper of the match saves a round's
-    // end before booking it, and books it at the sheet's decision point if
-    // a kill came in between.
+    // end before booking it, and books it as it resumes if a kill came in
+    // between.
     void resumeSheet(const rules::Match& match);
     // Called once the round's statistics and points are booked.
     std::function<void()> roundBooked;

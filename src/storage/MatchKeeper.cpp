@@ -39,6 +39,10 @@ void MatchKeeper::startNew() {
 bool MatchKeeper::resumeSaved() {
     if (!save_.saved()) return false;
     id_ = save_.saved()->id;
+    // A round's end saved but not booked (the kill came in between) is booked
+    // now, before the player can leave its sheet.
+    const rules::Match& match = save_.saved()->match;
+    if (match.phase() == rules::Phase::roundOver) bookOnce(match);
     return true;
 }
 

@@ -51,7 +51,8 @@ class MatchKeeper {
 
     // The next decision point begins a new match: the saved one is dropped.
     void startNew();
-    // Keeping the saved match from now on; false when there is none.
+    // Keeping the saved match from now on (a round end it holds unbooked is
+    // booked now); false when there is none.
     bool resumeSaved();
 
     // The match waits for the human or a round has just ended: saves it,

@@ -230,6 +230,32 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
     std::printf("[ cut points ] %d\n", cuts);
 }
 
+// Killed between a round end's save and its booking, then the sheet left at
+// once on resume: the round is booked as the match resumes, and only once
+// however often it is resumed.
+TEST_F(MatchKeeperKill, RoundEndSavedButNotBookedIsBookedOnceAsItResumes) {
+    rules::Match m(3);
+    m.newMatch({}, 1);
+    while (m.phase() != rules::Phase::roundOver) rules::decide(m, {1, 1});
+    write(path_, "koikoi-prefs 1\n");
+    ASSERT_TRUE(MatchSave(matchSavePath(path_)).write({1, m}));
+    for (int resumes = 0; resumes < 2; ++resumes) {
+        PrefsFile prefs(path_);
+        MatchKeeper keeper(prefs, matchSavePath(path_));
+        ASSERT_TRUE(keeper.resumeSaved());
+    }
+    {
+        PrefsFile prefs(path_);
+        MatchKeeper keeper(prefs, matchSavePath(path_));
+        ASSERT_TRUE(keeper.resumeSaved());
+        keeper.leave();  // the player leaves the sheet through the menu
+    }
+    const PrefsFile booked(path_);
+    EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 1);
+    EXPECT_EQ(booked.getText(kBookedRound, ""), "1 1");
+    EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
+}
+
 TEST_F(MatchKeeperKill, ThreeRoundMatchKilledAtEveryWriteStepEndsAsUninterrupted) {
     const Setting settings[] = {{3, 3, 1, true}};
     killAtEveryStep(settings);
