@@ -78,6 +78,12 @@ RulePage english() {
          " A match is 3, 6 or 12 rounds against the computer, as chosen in the settings. Points "
          "carry over from round to round; whoever holds more at the end wins the match."},
         {K::Bullet, "・",
+         "The computer plays at the strength chosen in the settings: Easy, Normal, Hard or "
+         "Master. Master looks ahead: it plays out many ways the cards it cannot see might lie "
+         "and takes the move that does best over all of them. It plays fair and sees only what "
+         "a player in its seat sees: its own hand, the table, both sides' captured cards and "
+         "how many cards the stock still holds."},
+        {K::Bullet, "・",
          "In the first round each side is shown one of two face-down cards of different months. "
          "You tap one; the earlier month deals first."},
         {K::Bullet, "・", "From the second round on, the winner of the last round deals."},

@@ -56,7 +56,8 @@ void registerScreenTemplates(engine::Engine& engine, LocalizationManager& text) 
     r.registerTemplate("Prefabs/SettingCanvas",
                        [&text] { return SettingScene::buildCanvas(text); });
     r.registerTemplate("Prefabs/TogglePanel", [] { return TogglePanel::build(); });
-    r.registerTemplate("Prefabs/CheckBox", [] { return CheckBox::build(); });
+    r.registerTemplate("Prefabs/CheckBox", [] { return CheckBox::build(3); });
+    r.registerTemplate("Prefabs/CheckBox4", [] { return CheckBox::build(4); });
 
     // Statistics rows.
     r.registerTemplate("Prefabs/TextType2", [] {

@@ -11,6 +11,7 @@
 #include "screens/MainCamera.h"
 #include "screens/ScreenTemplates.h"
 #include "screens/SettingRows.h"
+#include "screens/TogglePanel.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 
@@ -56,12 +57,16 @@ void SettingScene::loadSetting() {
             engine.resources().instantiate("Prefabs/TextSetting", *scrollContent);
         engine::Label& label = *labelNode.label();
         label.setText(rowText(row, text));
-        // The label keeps its left margin and leaves room for its widget.
-        if (row.widget != W::OnOff) labelNode.rect()->sizeDelta.x = kSettingLabelBesideChoice;
+        // The label keeps its left margin and leaves room for its widget;
+        // the four strengths need the whole width, on a line of their own.
+        const bool widgetBelow = row.widget == W::Strength;
+        if (row.widget == W::MatchLength) labelNode.rect()->sizeDelta.x = kSettingLabelBesideChoice;
         labelNode.rect()->setAnchoredPosition({kSettingLabelLeft, c});
-        const float h = engine.ui().sizeToText(label).y;
+        const float labelHeight = engine.ui().sizeToText(label).y;
         labels_.push_back(&label);
-        const engine::Vec2 widgetAt{width / 2 - 44, c - h / 2};
+        const float h = widgetBelow ? labelHeight + 24 + CheckBox::kHeight : labelHeight;
+        const engine::Vec2 widgetAt{width / 2 - 44,
+                                    widgetBelow ? c - h + CheckBox::kHeight / 2 : c - h / 2};
 
         if (row.widget == W::OnOff) {
             engine::Node& node =
@@ -93,21 +98,23 @@ void SettingScene::loadSetting() {
             toggles_.push_back(std::move(toggle));
             checkBoxes_.push_back(nullptr);
         } else {
-            engine::Node& node = engine.resources().instantiate("Prefabs/CheckBox", *scrollContent);
+            engine::Node& node = engine.resources().instantiate(
+                widgetBelow ? "Prefabs/CheckBox4" : "Prefabs/CheckBox", *scrollContent);
             node.rect()->setAnchoredPosition(widgetAt);
             auto box = std::make_unique<CheckBox>(node);
             if (row.widget == W::Strength) {
                 box->setListener([this](int pos) { selectCPU(pos); });
-                box->setTexts(text.GetValue("Easy"), text.GetValue("Normal"),
-                              text.GetValue("Hard"));
+                box->setTexts({text.GetValue("Easy"), text.GetValue("Normal"),
+                               text.GetValue("Hard"), text.GetValue("Master")});
             } else {
                 box->setListener([this](int pos) { selectMonth(pos); });
                 const auto choices = matchLengthChoices(text.language());
-                box->setTexts(choices[0], choices[1], choices[2]);
+                box->setTexts({choices[0], choices[1], choices[2]});
             }
             // The strength by the rule the table plays it with.
-            box->setCheck(row.widget == W::Strength ? readComputerLevel(prefs)
-                                                    : choicePosition(readIntSetting(prefs, row.key)));
+            box->setCheck(row.widget == W::Strength
+                              ? readComputerLevel(prefs)
+                              : choicePosition(readIntSetting(prefs, row.key)));
             // The box hears the player's choices only from its start step on,
             // so showing the stored value stores nothing.
             box->start();

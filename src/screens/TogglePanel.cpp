@@ -1,5 +1,7 @@
 #include "screens/TogglePanel.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -111,46 +113,55 @@ void TogglePanel::fadeTo(float alpha) {
     });
 }
 
-std::unique_ptr<engine::Node> CheckBox::build() {
+namespace {
+const char* const kChoiceNames[CheckBox::kMaxChoices] = {"toggle1", "toggle2", "toggle3",
+                                                         "toggle4"};
+}  // namespace
+
+std::unique_ptr<engine::Node> CheckBox::build(int choices) {
+    choices = std::clamp(choices, 1, kMaxChoices);
     auto root = std::make_unique<engine::Node>("CheckBox");
     engine::RectTransform& rect = root->addRect();
     rect.setAnchors({0.5f, 1}, {0.5f, 1});  // placed from the top of a page
     rect.pivot = {1, 0.5f};
-    rect.sizeDelta = {544, kChoiceHeight};
+    rect.sizeDelta = {choices * 184.0f - 8, kHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
-    const char* names[3] = {"toggle1", "toggle2", "toggle3"};
-    for (int i = 0; i < 3; ++i)
-        addChoice(*root, names[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
+    for (int i = 0; i < choices; ++i)
+        addChoice(*root, kChoiceNames[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
     return root;
 }
 
 CheckBox::CheckBox(engine::Node& root) : root_(root) {
-    const char* names[3] = {"toggle1", "toggle2", "toggle3"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        toggles_[i] = root.find(names[i])->toggle();
-        labels_[i] = toggles_[i]->node().find("label")->label();
+    for (std::size_t i = 0; i < kMaxChoices; ++i) {
+        engine::Node* choice = root.find(kChoiceNames[i]);
+        if (!choice) break;
+        toggles_[i] = choice->toggle();
+        labels_[i] = choice->find("label")->label();
+        count_ = static_cast<int>(i) + 1;
     }
 }
 
-void CheckBox::setTexts(const std::string& str1, const std::string& str2, const std::string& str3) {
-    labels_[0]->setText(str1);
-    labels_[1]->setText(str2);
-    labels_[2]->setText(str3);
+void CheckBox::setTexts(std::initializer_list<std::string> texts) {
+    std::size_t i = 0;
+    for (const std::string& text : texts) {
+        if (i >= static_cast<std::size_t>(count_)) break;
+        labels_[i++]->setText(text);
+    }
 }
 
 void CheckBox::setCheck(int pos) {
-    if (pos < 0 || pos > 2) return;
+    if (pos < 0 || pos >= count_) return;
     toggles_[static_cast<std::size_t>(pos)]->setIsOnWithoutNotify(true);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count_; ++i)
         labels_[static_cast<std::size_t>(i)]->color = i == pos ? kBlack : kWhite;
 }
 
 void CheckBox::start() {
     if (started_) return;
     started_ = true;
-    toggles_[0]->addListener([this](bool check) { onToggle1(check); });
-    toggles_[1]->addListener([this](bool check) { onToggle2(check); });
-    toggles_[2]->addListener([this](bool check) { onToggle3(check); });
+    for (int i = 0; i < count_; ++i)
+        toggles_[static_cast<std::size_t>(i)]->addListener(
+            [this, i](bool check) { onToggle(i, check); });
 }
 
 void CheckBox::onToggle(int pos, bool check) {
@@ -159,7 +170,7 @@ void CheckBox::onToggle(int pos, bool check) {
 }
 
 int CheckBox::checked() const {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count_; ++i)
         if (toggles_[static_cast<std::size_t>(i)]->isOn()) return i;
     return -1;
 }

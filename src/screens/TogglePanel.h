@@ -4,6 +4,7 @@
 // group, so exactly one choice is on.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -51,22 +52,23 @@ class TogglePanel {
 
 class CheckBox {
   public:
-    // The node of the template "Prefabs/CheckBox": three choices, 544 × 96,
-    // pivot at its right edge's middle.
-    static std::unique_ptr<engine::Node> build();
+    static constexpr int kMaxChoices = 4;
+    static constexpr float kHeight = 96;
+    // The node of the template "Prefabs/CheckBox" (three choices, 544 × 96)
+    // or "Prefabs/CheckBox4" (four, 728 × 96), pivot at its right edge's middle.
+    static std::unique_ptr<engine::Node> build(int choices = 3);
     explicit CheckBox(engine::Node& root);
 
     void setListener(std::function<void(int)> handler) { action = std::move(handler); }
-    void setTexts(const std::string& str1, const std::string& str2, const std::string& str3);
-    // Selects position 0, 1 or 2 (other values do nothing) without telling the
+    // One text per choice, from the left; extra texts are ignored.
+    void setTexts(std::initializer_list<std::string> texts);
+    // Selects a position (other values do nothing) without telling the
     // listener: the stored value is only shown.
     void setCheck(int pos);
     // The start step: from now on a choice the player makes reaches the listener.
     void start();
-    void onToggle1(bool check) { onToggle(0, check); }
-    void onToggle2(bool check) { onToggle(1, check); }
-    void onToggle3(bool check) { onToggle(2, check); }
 
+    int choices() const { return count_; }
     int checked() const;
     engine::Node& root() const { return root_; }
     engine::Toggle& toggle(int pos) const { return *toggles_[static_cast<std::size_t>(pos)]; }
@@ -77,8 +79,9 @@ class CheckBox {
   private:
     void onToggle(int pos, bool check);
     engine::Node& root_;
-    std::array<engine::Toggle*, 3> toggles_{};
-    std::array<engine::Label*, 3> labels_{};
+    int count_ = 0;
+    std::array<engine::Toggle*, kMaxChoices> toggles_{};
+    std::array<engine::Label*, kMaxChoices> labels_{};
     bool started_ = false;
 };
 

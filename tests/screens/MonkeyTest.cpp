@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/ComputerLevel.h"
 #include "screens/MainCamera.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
@@ -160,10 +161,10 @@ void expectPrefsReadable(const Prefs& prefs) {
             EXPECT_TRUE(parseBoolText(*text).has_value()) << key << " = " << *text;
         }
     }
-    for (const char* key : {kComputerLevel, kSelectMonth}) {
-        const int value = readIntSetting(prefs, key);
-        EXPECT_TRUE(value >= 0 && value <= 2) << key << " = " << value;
-    }
+    const int level = readIntSetting(prefs, kComputerLevel);
+    EXPECT_TRUE(level >= 0 && level <= ai::kMasterLevel) << kComputerLevel << " = " << level;
+    const int month = readIntSetting(prefs, kSelectMonth);
+    EXPECT_TRUE(month >= 0 && month <= 2) << kSelectMonth << " = " << month;
     for (const char* key : kStatisticsKeys) EXPECT_GE(prefs.getInt(key, 0), 0) << key;
 }
 

@@ -37,7 +37,13 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
         ASSERT_NE(settings.checkBoxAt(4), nullptr);
         EXPECT_EQ(settings.checkBoxAt(3)->checked(), 0);
         EXPECT_EQ(settings.checkBoxAt(4)->checked(), 0);
-        EXPECT_EQ(settings.checkBoxAt(3)->label(0).text(), app.text().GetValue("Easy"));
+        // Four strengths, in the order the setting stores them.
+        ASSERT_EQ(settings.checkBoxAt(3)->choices(), 4);
+        ASSERT_EQ(settings.checkBoxAt(4)->choices(), 3);
+        const char* strengths[4] = {"Easy", "Normal", "Hard", "Master"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(settings.checkBoxAt(3)->label(i).text(), app.text().GetValue(strengths[i]))
+                << c.language;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(settings.checkBoxAt(4)->label(i).text(), c.months[i]) << c.language;
         // The chosen position reads black, the others white.
@@ -74,7 +80,7 @@ TEST(SettingScene, EveryRowStoresItsChoiceAndFlushesAtOnce) {
             EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
         } else {
             CheckBox& box = *settings.checkBoxAt(row);
-            for (int pos : {2, 1, 0}) {
+            for (int pos = box.choices() - 1; pos >= 0; --pos) {
                 const int flushes = app.prefs.flushCount();
                 app.tap(box.toggle(pos).node());
                 EXPECT_EQ(app.prefs.getText(keys[row], ""), std::to_string(pos)) << keys[row];
@@ -85,14 +91,29 @@ TEST(SettingScene, EveryRowStoresItsChoiceAndFlushesAtOnce) {
     }
 }
 
+TEST(SettingScene, StoredStrengthIsShownAsTheTablePlaysIt) {
+    const struct {
+        const char* stored;
+        int shown;
+    } cases[] = {{"3", 3}, {"2", 2}, {"7", 2}, {"-1", 2}, {"", 0}};
+    for (const auto& c : cases) {
+        ScreensApp app;
+        app.prefs.setText("computer_level", c.stored);
+        EXPECT_EQ(openSettings(app).checkBoxAt(3)->checked(), c.shown) << '"' << c.stored << '"';
+        EXPECT_EQ(app.prefs.getText("computer_level", "?"), c.stored) << "showing stores nothing";
+    }
+}
+
 TEST(SettingScene, StoredValuesAreShownAndTheSoundRowsRefreshOnEveryVisit) {
     ScreensApp app;
     app.prefs.setText("select_month", "1");
-    app.prefs.setText("computer_level", "7");  // anything but 0 and 1 shows as the third choice
+    app.prefs.setText("computer_level", "3");
     app.prefs.setText("is_koi_double_on", "false");
     SettingScene& settings = openSettings(app);
     EXPECT_EQ(settings.checkBoxAt(4)->checked(), 1);
-    EXPECT_EQ(settings.checkBoxAt(3)->checked(), 2);
+    EXPECT_EQ(settings.checkBoxAt(3)->checked(), 3);
+    EXPECT_EQ(settings.checkBoxAt(3)->label(3).color.r, 0) << "the chosen text is black";
+    EXPECT_EQ(settings.checkBoxAt(3)->label(2).color.r, 1);
     EXPECT_FALSE(settings.toggleAt(7)->isOn());
     app.go(*settings.btnBack);
 

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "screens/LocalizationFile.h"
 #include "screens/LocalizationManager.h"
+#include "screens/RulePage.h"
 
 namespace koikoi::screens {
 namespace {
@@ -65,7 +66,7 @@ TEST(LocalizationFiles, ParseWithoutAnyComplaintAndShareOneKeySet) {
 
 TEST(LocalizationFiles, HoldEveryKeyTheGameLooksUp) {
     std::vector<std::string> keys = {
-        "Easy", "Normal", "Hard", "Parent", "YouAreParent", "OpponentIsParent", "SelectCard",
+        "Easy", "Normal", "Hard", "Master", "Parent", "YouAreParent", "OpponentIsParent", "SelectCard",
         "You", "Opponent", "Resend", "ChooseCard", "Month", "Pts", "times", "Total",
         "FiveLight", "FourLight", "RainyLight", "ThreeLight", "huajianjiu", "yuejianjiu",
         "zhuludie", "chiduan", "qingduan", "Seed", "Ribbon", "Plain", "SevenDouble",
@@ -110,6 +111,20 @@ TEST(LocalizationFiles, TextsAreInTheirOwnLanguage) {
             } else if (!latinEverywhere.contains(key) && !text.empty()) {
                 EXPECT_TRUE(hasCjk(text)) << language << ": " << key << "=" << text;
             }
+        }
+    }
+}
+
+TEST(LocalizationFiles, TheRulesPageNamesTheStrengthsAsTheSettingsScreenDoes) {
+    for (const char* language : kLanguages) {
+        LocalizationManager manager(language, textFilesIn(KOIKOI_ASSET_DIR));
+        std::string howToPlay;
+        for (const RuleParagraph& paragraph : rulePageFor(language).howToPlay)
+            howToPlay += paragraph.text;
+        for (const char* key : {"Easy", "Normal", "Hard", "Master"}) {
+            const std::string name = manager.GetValue(key);
+            ASSERT_FALSE(name.empty()) << language << ": " << key;
+            EXPECT_NE(howToPlay.find(name), std::string::npos) << language << ": " << name;
         }
     }
 }
