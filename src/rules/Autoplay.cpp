@@ -39,6 +39,12 @@ ai::MasterChoice ruleOfThumb(Match& match, int level) {
     return choice;
 }
 
+ai::MasterSearch beginMasterSearch(Match& match, const ai::MasterOptions& master) {
+    // The search gets its own seed from the match, so a seed still fixes the match.
+    const std::uint64_t seed = match.random().next();
+    return ai::MasterSearch(observe(match, match.actor()), seed, master);
+}
+
 bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master) {
     const int seat = match.actor();
     switch (match.phase()) {
@@ -50,9 +56,9 @@ bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& mas
         case Phase::koikoi: {
             const int level = levels[static_cast<size_t>(seat)];
             if (level != ai::kMasterLevel) return ai::applyChoice(match, ruleOfThumb(match, level));
-            // The search gets its own seed from the match, so a seed still fixes the match.
-            const std::uint64_t seed = match.random().next();
-            return ai::applyChoice(match, ai::masterDecide(observe(match, seat), seed, master));
+            ai::MasterSearch search = beginMasterSearch(match, master);
+            search.step(search.dealsWanted());
+            return ai::applyChoice(match, search.best());
         }
         case Phase::roundOver:
             return match.nextRound();

@@ -20,6 +20,12 @@ using SeatLevels = std::array<int, 2>;
 // (the match is over). A Master seat searches with `master`'s budget.
 bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
 
+// Master's search for the decision the phase waits for, seeded from the
+// match's random source just as `decide` seeds it, so a caller that runs it
+// in slices (MasterSearch::step) and gives its move with ai::applyChoice
+// plays the same match as `decide`. The match must not move meanwhile.
+ai::MasterSearch beginMasterSearch(Match& match, const ai::MasterOptions& master = {});
+
 // Plays the match on from where it stands to its end.
 void playToEnd(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
 

@@ -128,6 +128,11 @@ bool MasterSearch::step(int deals) {
     return done();
 }
 
+bool MasterSearch::stepPlayouts(int playouts) {
+    const int perDeal = std::max(1, static_cast<int>(candidates_.size()));
+    return step(std::max(1, playouts / perDeal));
+}
+
 MasterChoice MasterSearch::best() const {
     if (candidates_.empty()) return {};
     size_t best = default_;

@@ -57,6 +57,9 @@ class MasterSearch {
 
     // Plays up to `deals` more deals; true once the budget is spent.
     bool step(int deals);
+    // Plays about `playouts` more playouts (whole deals, at least one): a
+    // slice of roughly even cost whatever the number of candidates.
+    bool stepPlayouts(int playouts);
     bool done() const { return dealsDone_ >= dealsWanted_; }
     // The best candidate so far (the only one when there is no choice).
     MasterChoice best() const;

@@ -137,6 +137,31 @@ TEST(MasterSearch, SearchIsRepeatableAndCanBeSliced) {
     EXPECT_EQ(whole.best(), sliced.best());
 }
 
+TEST(MasterSearch, ASearchRunInSlicesPlaysTheMatchDecidePlays) {
+    // The table runs Master a slice a frame; the simulator all at once.
+    Match m(31);
+    cards::HouseRules rules;
+    rules.rounds = 3;
+    m.newMatch(rules, kMasterLevel);
+    const rules::SeatLevels levels = {kNormalLevel, kMasterLevel};
+    int sliced = 0;
+    while (m.phase() != Phase::matchOver) {
+        if (!decisionPhase(m.phase()) || m.actor() != 1) {
+            ASSERT_TRUE(rules::decide(m, levels, kQuick));
+            continue;
+        }
+        Match inSlices = m;
+        MasterSearch search = rules::beginMasterSearch(inSlices, kQuick);
+        int slices = 1;
+        while (!search.stepPlayouts(7)) ++slices;
+        ASSERT_TRUE(applyChoice(inSlices, search.best()));
+        ASSERT_TRUE(rules::decide(m, levels, kQuick));
+        ASSERT_EQ(rules::writeMatchText(inSlices), rules::writeMatchText(m));
+        if (slices > 1) ++sliced;
+    }
+    EXPECT_GT(sliced, 10);
+}
+
 TEST(MasterSearch, MatchWinChanceWeighsTheLeadAgainstTheRoundsLeft) {
     struct Row {
         double lead;
