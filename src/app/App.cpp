@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +31,9 @@ double millisecondsSince(SteadyClock::time_point start) {
 }
 
 // The engine as the frame loop sees it; logs (debug) when the first frame is
-// drawn and, at the end, what a frame cost on average.
+// drawn and, at the end, what a frame cost on average and, after the first
+// second, the dearest frame and the longest wait between the starts of two
+// frames (what a player sees as a stall).
 class EngineHost : public FrameHost {
 public:
     EngineHost(engine::Engine& engine, SteadyClock::time_point launched) : engine_(engine), launched_(launched) {}
@@ -40,16 +43,29 @@ public:
             logDebug(engine_.framesDrawn(), " frames drawn, ", engine_.framesSkipped(),
                      " unchanged ones skipped, ", workMs_ / static_cast<double>(frames),
                      " ms of update and drawing a frame on average");
+        if (framesBegun_ > kStartFrames + 1)
+            logDebug("the dearest frame took ", std::max(dearestMs_, frameMs_),
+                     " ms of update and drawing; the longest gap between the starts of two frames was ",
+                     longestGapMs_, " ms");
     }
     void update(double dt) override {
         const auto start = SteadyClock::now();
+        // The first second builds and loads the screen; the launch time covers it.
+        if (framesBegun_++ > kStartFrames) {
+            longestGapMs_ = std::max(longestGapMs_, std::chrono::duration<double, std::milli>(start - frameStart_).count());
+            dearestMs_ = std::max(dearestMs_, frameMs_);
+        }
+        frameStart_ = start;
         engine_.update(dt);
-        workMs_ += millisecondsSince(start);
+        frameMs_ = millisecondsSince(start);
+        workMs_ += frameMs_;
     }
     void render() override {
         const auto start = SteadyClock::now();
         const bool drawn = engine_.render();
-        workMs_ += millisecondsSince(start);
+        const double ms = millisecondsSince(start);
+        frameMs_ += ms;
+        workMs_ += ms;
         if (drawn && !firstDrawn_) {
             firstDrawn_ = true;
             logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
@@ -63,6 +79,12 @@ private:
     SteadyClock::time_point launched_;
     bool firstDrawn_ = false;
     double workMs_ = 0;
+    static constexpr long long kStartFrames = 60;
+    long long framesBegun_ = 0;
+    SteadyClock::time_point frameStart_{};
+    double frameMs_ = 0;       // update and drawing of the frame under way
+    double dearestMs_ = 0;     // of the frames before it
+    double longestGapMs_ = 0;  // between the starts of two frames
 };
 
 std::uint64_t chooseSeed(const AppOptions& options) {
