@@ -1,6 +1,9 @@
 #include "rules/Autoplay.h"
 
+#include <limits>
 #include <vector>
+
+#include "rules/ComputerTurn.h"
 
 namespace koikoi::rules {
 
@@ -54,11 +57,9 @@ bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& mas
         case Phase::play:
         case Phase::choosePile:
         case Phase::koikoi: {
-            const int level = levels[static_cast<size_t>(seat)];
-            if (level != ai::kMasterLevel) return ai::applyChoice(match, ruleOfThumb(match, level));
-            ai::MasterSearch search = beginMasterSearch(match, master);
-            search.step(search.dealsWanted());
-            return ai::applyChoice(match, search.best());
+            ComputerTurn turn(match, levels[static_cast<size_t>(seat)], master);
+            turn.step(std::numeric_limits<int>::max());
+            return ai::applyChoice(match, turn.choice());
         }
         case Phase::roundOver:
             return match.nextRound();

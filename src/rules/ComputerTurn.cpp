@@ -1,0 +1,34 @@
+#include "rules/ComputerTurn.h"
+
+#include "rules/Autoplay.h"
+
+namespace koikoi::rules {
+
+namespace {
+// A slice small enough that a frame's share of time is not overrun by much:
+// two or three deals of a full hand's eight candidates.
+constexpr int kSlicePlayouts = 16;
+}  // namespace
+
+ComputerTurn::ComputerTurn(Match& match, int level, const ai::MasterOptions& master) {
+    if (level == ai::kMasterLevel) {
+        search_.emplace(beginMasterSearch(match, master));
+    } else {
+        choice_ = ruleOfThumb(match, level);
+    }
+}
+
+bool ComputerTurn::step(int playouts) {
+    if (decided()) return true;
+    return search_->stepPlayouts(playouts);
+}
+
+bool ComputerTurn::work(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (!step(kSlicePlayouts)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    return true;
+}
+
+}  // namespace koikoi::rules
