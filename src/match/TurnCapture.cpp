@@ -146,26 +146,29 @@ void TurnFlow::askKoiKoi() {
 }
 
 void TurnFlow::waitForKoiKoi(int seat) {
-    rules::Match& match = s_.match();
     if (seat == 1) {
-        if (computerChoice(match).koikoi) {
-            onContinue();
-        } else {
-            onStop();
-        }
+        computerDecides([this](const ai::MasterChoice& choice) {
+            if (choice.koikoi) {
+                onContinue();
+            } else {
+                onStop();
+            }
+        });
         return;
     }
     if (hooks_.showGoStop) hooks_.showGoStop();
     if (onHumanWait) onHumanWait();
     if (autoplay) {
-        const bool go = computerChoice(match).koikoi;
-        s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
-            if (hooks_.closeGoStop) hooks_.closeGoStop();
-            if (go) {
-                onContinue();
-            } else {
-                onStop();
-            }
+        computerDecides([this](const ai::MasterChoice& choice) {
+            const bool go = choice.koikoi;
+            s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
+                if (hooks_.closeGoStop) hooks_.closeGoStop();
+                if (go) {
+                    onContinue();
+                } else {
+                    onStop();
+                }
+            });
         });
     }
 }

@@ -26,19 +26,21 @@ constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it tap
 }  // namespace
 
 TurnFlow::TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks)
-    : s_(scene), prefs_(prefs), hooks_(hooks) {}
+    : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()) {}
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
 
-ai::MasterChoice TurnFlow::computerChoice(rules::Match& match) const {
+void TurnFlow::computerDecides(ComputerThinking::Then then) {
     // The computer plays at the strength read for the match; the autoplay's
     // side of the human plays by the Normal rules.
-    const int level = match.actor() == 1 ? match.computerLevel() : 1;
-    return rules::ruleOfThumb(match, level);
+    rules::Match& match = s_.match();
+    const int level = match.actor() == 1 ? match.computerLevel() : ai::kNormalLevel;
+    thinking_.decide(match, level, std::move(then));
 }
 
 void TurnFlow::stop() {
     s_.engine().scheduler().cancelAll(this);
+    thinking_.cancel();
     inRound = false;
     canOut = false;
     isDrag = false;
@@ -113,14 +115,21 @@ void TurnFlow::playerAutoOutCard() {
     rules::Match& match = s_.match();
     const int player = match.activeSeat();
     if (match.phase() != rules::Phase::play) return;
-    const cards::CardCode code = computerChoice(match).card;
-    if (!match.player(player).holdsInHand(code)) {
+    const double asked = now();
+    computerDecides([this, player, asked](const ai::MasterChoice& choice) {
+        raiseAndPlay(player, choice.card, asked);
+    });
+}
+
+void TurnFlow::raiseAndPlay(int player, cards::CardCode code, double asked) {
+    if (!s_.match().player(player).holdsInHand(code)) {
         logWarning("turn flow: the computer named no card of its hand");
         return;
     }
     Card* card = &s_.cardOf(code);
+    // The card rises 0.2 s after the turn began, or at once after a longer thought.
     s_.engine().scheduler().sequence(this, "playerAutoOutCard")
-        .wait(0.2)
+        .wait(std::max(0.0, 0.2 - (now() - asked)))
         .call([this, player, card] {
             if (player == 1) {
                 table::PrepareOutCard(s_.engine(), s_.layout(), 1, s_.handCards(1), card->value);
@@ -227,10 +236,19 @@ void TurnFlow::showPlay(int playerId, Card& card) {
     if (match.phase() == rules::Phase::choosePile && !match.pendingChoice().drawn) {
         // The computer, and the autoplay on the human's side, choose by the
         // computer's rules; a human's card lands on the pile it was let go nearer to.
-        const int pile = playerId == 1 || autoplay ? computerChoice(match).pile
-                                                   : nearerPile(card, match.pendingChoice().piles);
-        match.choosePile(pile);
+        if (playerId == 1 || autoplay) {
+            computerDecides([this, playerId, &card](const ai::MasterChoice& choice) {
+                s_.match().choosePile(choice.pile);
+                layPlayed(playerId, card);
+            });
+            return;
+        }
+        match.choosePile(nearerPile(card, match.pendingChoice().piles));
     }
+    layPlayed(playerId, card);
+}
+
+void TurnFlow::layPlayed(int playerId, Card& card) {
     gainCard.clear();
     if (playerId == 0) {
         card.SetOutValue(0);
@@ -279,7 +297,11 @@ void TurnFlow::resolveDrawn() {
     if (match.phase() == rules::Phase::choosePile && match.pendingChoice().drawn) {
         const std::array<int, 2> piles = match.pendingChoice().piles;
         if (match.activeSeat() == 1) {
-            match.choosePile(computerChoice(match).pile);
+            computerDecides([this](const ai::MasterChoice& choice) {
+                s_.match().choosePile(choice.pile);
+                layDrawn();
+            });
+            return;
         } else {
             // The human chooses: the prompt, the rest of the table greyed, and the
             // two candidates listening for a tap.
@@ -301,14 +323,19 @@ void TurnFlow::resolveDrawn() {
             }
             if (onHumanWait) onHumanWait();
             if (autoplay) {
-                const int pile = computerChoice(match).pile;
-                Card* pick = s_.pileCards(pile).front();
-                s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
-                                               [this, pick] { onCardSelect(*pick); });
+                computerDecides([this](const ai::MasterChoice& choice) {
+                    Card* pick = s_.pileCards(choice.pile).front();
+                    s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
+                                                   [this, pick] { onCardSelect(*pick); });
+                });
             }
             return;
         }
     }
+    layDrawn();
+}
+
+void TurnFlow::layDrawn() {
     if (const std::optional<MatchEvent> drawn = s_.events().take(EventKind::moved)) {
         s_.present(*drawn);
         showMove(*openCard, *drawn, false);

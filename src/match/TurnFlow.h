@@ -8,7 +8,7 @@
 // It sends the match model the turn's commands (a hand card, a pile, the
 // koi-koi answer) and shows the model's events on MainScene's sprites: each
 // step takes the event it animates. The computer's decisions for either
-// seat are asked in one place, computerChoice. Each step starts its motions
+// seat are asked in one place, computerDecides. Each step starts its motions
 // and then calls the next step, schedules it after a fixed time, or waits
 // for the human; no step waits for an animation.
 #include <array>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "rules/Desk.h"
-#include "rules/MasterSearch.h"
+#include "match/ComputerThinking.h"
 #include "rules/Player.h"
 #include "match/MainScene.h"
 #include "match/MatchHooks.h"
@@ -43,8 +43,10 @@ public:
     // The decision the model waits for, by the computer's rules for the
     // seat the model names (the computer's strength for its seat, Normal for
     // the autoplay's side of the human), drawing from the match's random
-    // source. The one place the table asks the computer.
-    ai::MasterChoice computerChoice(rules::Match& match) const;
+    // source, given to `then`: at once, or from a later frame when Master
+    // searches. The one place the table asks the computer.
+    void computerDecides(ComputerThinking::Then then);
+    ComputerThinking& thinking() { return thinking_; }
 
     // --- the steps ---
     void playerActive();
@@ -94,7 +96,13 @@ public:
     std::array<std::vector<Card*>, 4> capturedCards(int player);
 
 private:
+    // The computer's hand card raised and played, 0.2 s after `asked` at the earliest.
+    void raiseAndPlay(int player, cards::CardCode code, double asked);
+    // The played card on its pile, then the draw.
+    void layPlayed(int playerId, Card& card);
     void resolveDrawn();
+    // The drawn card on its pile, then the captures.
+    void layDrawn();
     // Lays the card of a move event on its pile (a capture or a new pile).
     void showMove(Card& card, const MatchEvent& move, bool flyFromHand);
     void takePile(Card& card, int pile, bool flyFromHand);
@@ -112,11 +120,13 @@ private:
     int nearerPile(const Card& card, const std::array<int, 2>& piles) const;
     Vec3 stackPoint(int pile) const;
     int shownSeat() const { return s_.shown().activeSeat(); }
+    double now() const { return s_.engine().clock().time(); }
 
     MainScene& s_;
     Prefs& prefs_;
     MatchHooks& hooks_;
     std::vector<int> selPiles_;  // the piles behind selCardList
+    ComputerThinking thinking_;
 };
 
 }  // namespace koikoi::match

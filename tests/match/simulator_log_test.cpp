@@ -63,6 +63,8 @@ TEST(SimulatorLog, EqualsTheTablesAutoplayApartFromTheTimes) {
         {5, "2", "1", true, false, false, true},  {6, "0", "1", true, true, true, false},
         {7, "1", "2", false, false, true, false}, {8, "2", "0", true, true, false, true},
         {9, "1", "0", false, true, false, false}, {10, "0", "2", true, false, true, true},
+        // Master searches over frames at the table and at once in the simulator.
+        {11, "3", "0", true, true, true, true},   {12, "3", "1", false, true, false, true},
     };
     for (const Setting& s : settings) {
         const std::string table = withoutTimes(tableLog(s, 0.1));
