@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/TextTemplate.h"
 #include "rules/CardCode.h"
+#include "rules/ComputerLevel.h"
 #include "engine/Sprite.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Label.h"
@@ -192,8 +193,8 @@ std::string MainScene::matchLengthLabel(int rounds) const {
 }
 
 std::string MainScene::levelName(int level) const {
-    static const char* const kLevels[3] = {"Easy", "Normal", "Hard"};
-    return text(kLevels[std::clamp(level, 0, 2)]);
+    static const char* const kLevels[] = {"Easy", "Normal", "Hard", "Master"};
+    return text(kLevels[std::clamp(level, ai::kEasyLevel, ai::kMasterLevel)]);
 }
 
 int MainScene::newPileSlot() const {

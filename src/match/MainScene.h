@@ -225,7 +225,7 @@ public:
     // or as given (a resumed match keeps its own).
     std::string matchLengthLabel() const;
     std::string matchLengthLabel(int rounds) const;
-    // "Easy", "Normal" or "Hard" in the current language for a strength.
+    // "Easy", "Normal", "Hard" or "Master" in the current language for a strength.
     std::string levelName(int level) const;
     // The same for the match's strength.
     std::string levelName() const { return levelName(match_.computerLevel()); }

@@ -53,8 +53,9 @@ TEST(TableLabels, MatchLengthAndStrength) {
         {"0", "0", "3 rounds", "Easy"},
         {"1", "1", "6 rounds", "Normal"},
         {"2", "2", "12 rounds", "Hard"},
+        {"2", "3", "12 rounds", "Master"},
         // Unknown values: the match length as the number it is; a strength
-        // outside the three choices is played, and named, as Hard.
+        // outside the four choices is played, and named, as Hard.
         {"5", "7", "5 rounds", "Hard"},
         {"1", "-1", "6 rounds", "Hard"},
     };
