@@ -93,6 +93,7 @@ void RoundEnd::gameFinish() {
         matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
                                 at.houseRules().rounds)
                           .lastRound;
+        if (matchBooked) recordMasterMatch(prefs_, history, at.round(), at.computerLevel());
         prefs_.flush();
     }
     if (roundBooked) roundBooked();

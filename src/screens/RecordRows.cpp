@@ -29,6 +29,8 @@ constexpr std::array<Names, kRecordRowCount> kRowNames = {{
     {"Animals", "タネ", "种", "種"},
     {"Ribbons", "タン", "短册", "短冊"},
     {"Plains", "カス", "空", "空"},
+    {"Matches vs Master", "名人との対戦回数", "与大师比赛局数", "與大師比賽局數"},
+    {"Won vs Master", "名人に勝った回数", "战胜大师局数", "戰勝大師局數"},
 }};
 }  // namespace
 

@@ -51,6 +51,9 @@ struct GameInfo {
     static constexpr const char* kHuaJianJiuCount = yakuStatisticsKey(cards::kHuaJianJiu);
     static constexpr const char* kCurWinCount = "cur_win_count";
     static constexpr const char* kCurLoseCount = "cur_lose_count";
+    // Matches played to the end against Master, and those the human won.
+    static constexpr const char* kMasterMatchCount = "master_match_count";
+    static constexpr const char* kMasterWinCount = "master_win_count";
 };
 
 }  // namespace koikoi

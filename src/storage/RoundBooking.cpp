@@ -1,6 +1,8 @@
 #include "storage/RoundBooking.h"
 
 #include "base/Log.h"
+#include "rules/ComputerLevel.h"
+#include "rules/MatchResult.h"
 #include "rules/Scoring.h"
 #include "rules/Yaku.h"
 #include "storage/Keys.h"
@@ -74,6 +76,14 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
     return booking;
 }
 
+void recordMasterMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int gameCount,
+                       int computerLevel) {
+    if (computerLevel != ai::kMasterLevel) return;
+    recordAddOne(prefs, GameInfo::kMasterMatchCount);
+    if (match::matchTotals(scoreHistory, gameCount).won)
+        recordAddOne(prefs, GameInfo::kMasterWinCount);
+}
+
 bool countSheetForRating(Prefs& prefs, bool humanWon) {
     recordAddOne(prefs, kRateCount);
     const int sheets = prefs.getInt(kRateCount, 0);
@@ -89,7 +99,9 @@ bool bookRoundEnd(Prefs& prefs, const rules::Match& match) {
     recordRoundStatistics(prefs, streaks, r.winner, match.player(0), match.player(r.winner),
                           match.houseRules().jianJiu);
     std::array<int, 12> history = match.scoreHistory();
-    bookRound(prefs, history, r.round, humanWon, r.score.total, match.houseRules().rounds);
+    const int rounds = match.houseRules().rounds;
+    if (bookRound(prefs, history, r.round, humanWon, r.score.total, rounds).lastRound)
+        recordMasterMatch(prefs, history, r.round, match.computerLevel());
     return countSheetForRating(prefs, humanWon);
 }
 

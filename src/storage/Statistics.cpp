@@ -4,7 +4,7 @@
 
 namespace koikoi {
 
-const std::array<StatisticsRow, 23> kStatisticsRows = {{
+const std::array<StatisticsRow, 25> kStatisticsRows = {{
     {GameInfo::kRoundCount, "times"},
     {GameInfo::kGameCount, "times"},
     {GameInfo::kWinCount, "times"},
@@ -28,6 +28,8 @@ const std::array<StatisticsRow, 23> kStatisticsRows = {{
     {GameInfo::kPointCount, "times"},
     {GameInfo::kStripCount, "times"},
     {GameInfo::kSkinCount, "times"},
+    {GameInfo::kMasterMatchCount, "times"},
+    {GameInfo::kMasterWinCount, "times"},
 }};
 
 void resetStatistics(Prefs& prefs) {

@@ -10,7 +10,7 @@
 namespace koikoi {
 
 // Every statistics key, in the order a reset writes them.
-inline constexpr std::array<const char*, 23> kStatisticsKeys = {
+inline constexpr std::array<const char*, 25> kStatisticsKeys = {
     GameInfo::kRoundCount,      GameInfo::kGameCount,
     GameInfo::kWinCount,        GameInfo::kKoiKoiCount,
     GameInfo::kScore,           GameInfo::kTotalScore,
@@ -22,7 +22,8 @@ inline constexpr std::array<const char*, 23> kStatisticsKeys = {
     GameInfo::kChiDuanCount,    GameInfo::kQingDuanCount,
     GameInfo::kPointCount,      GameInfo::kStripCount,
     GameInfo::kSkinCount,       GameInfo::kHuaJianJiuCount,
-    GameInfo::kYueJianJiuCount};
+    GameInfo::kYueJianJiuCount, GameInfo::kMasterMatchCount,
+    GameInfo::kMasterWinCount};
 
 // Writes 0 to every statistics key; settings and rating keys are untouched.
 void resetStatistics(Prefs& prefs);
@@ -35,7 +36,7 @@ struct StatisticsRow {
 };
 inline constexpr int kWinRateRow = 3;
 inline constexpr int kAverageScoreRow = 8;
-extern const std::array<StatisticsRow, 23> kStatisticsRows;
+extern const std::array<StatisticsRow, 25> kStatisticsRows;
 
 // "66%" for 2 wins in 3 rounds (truncated), "0%" before the first round.
 std::string winRateText(const Prefs& prefs);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "PlayerFixtures.h"
+#include "rules/ComputerLevel.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
 #include "storage/Statistics.h"
@@ -309,6 +310,29 @@ TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
     bookRound(prefs, history, 3, false, 30, 3);
     EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
     EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 2);
+}
+
+TEST(RoundBooking, MatchesAgainstMasterAreCountedWithThoseWon) {
+    struct Case {
+        int level;
+        std::array<int, 12> history;
+        int gameCount;
+        int matches, won;
+    } cases[] = {
+        {ai::kMasterLevel, {6, -8, 10}, 3, 1, 1},
+        {ai::kMasterLevel, {6, -8, 1}, 3, 1, 0},
+        {ai::kMasterLevel, {5, -5, 0}, 2, 1, 0},  // a tie is a loss
+        {ai::kMasterLevel, {9, 9, 9, -30}, 3, 1, 1},  // only the match's own rounds count
+        {ai::kHardLevel, {6, -8, 10}, 3, 0, 0},
+        {ai::kEasyLevel, {6, -8, 10}, 3, 0, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        MemoryPrefs prefs;
+        recordMasterMatch(prefs, c.history, c.gameCount, c.level);
+        EXPECT_EQ(prefs.getInt(GameInfo::kMasterMatchCount, 0), c.matches) << "case " << i;
+        EXPECT_EQ(prefs.getInt(GameInfo::kMasterWinCount, 0), c.won) << "case " << i;
+    }
 }
 
 TEST(HouseRules, MatchLengthFromTheSetting) {

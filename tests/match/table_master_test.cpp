@@ -4,8 +4,10 @@
 // simulator's is checked with the other levels in simulator_log_test.
 #include <gtest/gtest.h>
 
+#include "app/Simulate.h"
 #include "match/match_fixture.h"
 #include "storage/Keys.h"
+#include "storage/Statistics.h"
 
 namespace koikoi::test {
 namespace {
@@ -43,6 +45,17 @@ TEST(TableMaster, ADecisionSpansFramesAndTheMatchPlaysOut) {
     EXPECT_EQ(t.f.scene().view().textOtherName().text().rfind("Master", 0), 0u);
     EXPECT_GT(thoughts, 20);
     EXPECT_EQ(overSeveralFrames, thoughts);
+
+    // The statistics count the match against Master, as the simulator does for the same seed.
+    EXPECT_EQ(t.f.prefs.getInt(GameInfo::kMasterMatchCount, 0), 1);
+    MemoryPrefs simulated;
+    simulated.setText(kComputerLevel, "3");
+    simulated.setText(kSelectMonth, "0");
+    app::AppOptions options;
+    options.simulate = 1;
+    app::simulate(options, 61, simulated, nullptr);
+    for (const char* key : kStatisticsKeys)
+        EXPECT_EQ(t.f.prefs.getInt(key, 0), simulated.getInt(key, 0)) << key;
 }
 
 TEST(TableMaster, APausedTableRestsAndThenThinksOn) {

@@ -23,10 +23,10 @@ std::string valueOf(const RecordScene& records, int row) {
 TEST(RecordScene, FreshStoreShowsZeroEverywhereWithItsUnits) {
     ScreensApp app("ja");
     RecordScene& records = openRecords(app);
-    ASSERT_EQ(records.listTextScore.size(), 23u);
+    ASSERT_EQ(records.listTextScore.size(), 25u);
     const std::string times = app.text().GetValue("times"), pts = app.text().GetValue("Pts");
     ASSERT_FALSE(times.empty());
-    for (int row : {0, 1, 2, 4, 9, 10, 11, 22})
+    for (int row : {0, 1, 2, 4, 9, 10, 11, 22, 23, 24})
         EXPECT_EQ(valueOf(records, row), "0" + times) << row;
     EXPECT_EQ(valueOf(records, 3), "0%");
     for (int row : {5, 6, 7, 8}) EXPECT_EQ(valueOf(records, row), "0" + pts) << row;
@@ -120,18 +120,18 @@ TEST(RecordScene, RowNamesFollowTheLanguage) {
         const char* language;
         const char* first;
         const char* last;
-    } cases[] = {{"en", "Matches Played", "Plains"},
-                 {"ja", "対戦回数", "カス"},
-                 {"zh-CN", "比赛局数", "空"},
-                 {"zh-TW", "比賽局數", "空"},
-                 {"fr", "Matches Played", "Plains"}};
+    } cases[] = {{"en", "Matches Played", "Won vs Master"},
+                 {"ja", "対戦回数", "名人に勝った回数"},
+                 {"zh-CN", "比赛局数", "战胜大师局数"},
+                 {"zh-TW", "比賽局數", "戰勝大師局數"},
+                 {"fr", "Matches Played", "Won vs Master"}};
     for (const auto& c : cases) {
         ScreensApp app(c.language);
         RecordScene& records = openRecords(app);
         std::vector<std::string> names;
         for (const auto& child : records.scrollContent->children())
             if (child->name() == "TextType2") names.push_back(child->label()->text());
-        ASSERT_EQ(names.size(), 23u) << c.language;
+        ASSERT_EQ(names.size(), 25u) << c.language;
         EXPECT_EQ(names.front(), c.first) << c.language;
         EXPECT_EQ(names.back(), c.last) << c.language;
     }
