@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "rules/ComputerLevel.h"
 #include "rules/GameLog.h"
 #include "rules/TurnRules.h"
 
@@ -318,7 +319,7 @@ MatchTextRead readMatchText(std::string_view text) {
         s.rules = {rules[0] != 0, rules[1] != 0, rules[2] != 0, rules[3] != 0, rules[4]};
         if (rules[4] < 1) in.fail("a match has 1 … 12 rounds");
     }
-    const std::vector<int> level = in.numbers("level", 1, 0, 2);
+    const std::vector<int> level = in.numbers("level", 1, ai::kEasyLevel, ai::kMasterLevel);
     if (!in.failed()) s.computerLevel = level[0];
     {
         const std::vector<std::string_view> words = in.next("random");

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "match/match_fixture.h"
 #include "rules/MatchText.h"
+#include "storage/Keys.h"
 #include "table/HandFan.h"
 #include "table/TableLayout.h"
 
@@ -122,6 +123,26 @@ TEST(TableResume, AMatchSavedAtAnyDecisionPointPlaysOnAsTheUninterruptedTable) {
     for (rules::Phase phase : {rules::Phase::dealerPick, rules::Phase::play, rules::Phase::choosePile,
                                rules::Phase::koikoi, rules::Phase::roundOver})
         EXPECT_TRUE(covered.count(phase)) << "no point of phase " << rules::phaseName(phase);
+}
+
+TEST(TableResume, AMasterMatchResumedPlaysOnAsTheUninterruptedTable) {
+    // Master's search draws its seed from the saved match and thinks over
+    // frames; the resumed table still makes the same moves.
+    const auto master = [](MemoryPrefs& p) { p.setText(kComputerLevel, "3"); };
+    GameFixture whole(61, master);
+    const std::vector<SavedPoint> points = playRecorded(whole);
+    const std::string log = whole.log.str();
+    ASSERT_GT(points.size(), 20u);
+    for (size_t i = 1; i < points.size(); i += 4) {
+        if (points[i].phase == rules::Phase::roundOver) continue;
+        SCOPED_TRACE("point " + std::to_string(i) + " (" + rules::phaseName(points[i].phase) + ")");
+        GameFixture resumed(1061);
+        resumed.game->setAutoplay(true);
+        resumed.game->autoRematch = false;
+        ASSERT_TRUE(resumed.game->resume(readSaved(points[i])));
+        ASSERT_TRUE(resumed.stepUntil([&] { return resumed.game->matchesFinished == 1; }, 3600, 0.05));
+        EXPECT_EQ(withoutTimes(resumed.log.str()), withoutTimes(log.substr(points[i].logAt)));
+    }
 }
 
 TEST(TableResume, LaysTheCardsWhereTheyLieAndWaitsForTheHuman) {
