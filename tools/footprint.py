@@ -6,8 +6,9 @@ machine weighs on all of them alike, and prints min / median per column:
 
   - CPU % of one core while the title sits idle and while the table waits for
     the player, in a real window under a private Xvfb: on the dealer choice
-    (nothing moves) and on the player's first turn (the playable cards'
-    highlights breathe, an endless animation, so frames keep being drawn);
+    (nothing moves), on the player's first turn (the playable cards'
+    highlights breathe, an endless animation, so frames keep being drawn) and
+    10 s into that turn (the endless loops have come to rest);
   - launch -> first frame (from the start of main, as both programs log it)
     in the window and headless (a screenshot run at game time 0);
   - peak RSS of a title session in the window and headless, of the waiting
@@ -118,11 +119,16 @@ def first_frame_ms(output):
     return float(m.group(1)) if m else float("nan")
 
 
-def window_run(program, xvfb, size, screen, settle, sample, tap=None, extra=()):
-    """Idle CPU % and peak RSS of a window left alone after `settle` s."""
+def window_run(program, xvfb, size, screen, settle, sample, tap=None, extra=(), later=()):
+    """Idle CPU % and peak RSS of a window left alone after `settle` s.
+
+    `later` lists further (settle, sample) windows, each counted from the end
+    of the one before, measured in the same run; their CPU % come after the
+    first in the returned list."""
     log = open(os.path.join(TMP, "window.log"), "w+")
     proc = subprocess.Popen(program.command(size, screen=screen, extra=extra), env=env_for(xvfb.env()),
                             stdout=log, stderr=subprocess.STDOUT)
+    cpus = []
     try:
         if tap and not program.floor:
             time.sleep(tap[0])
@@ -132,15 +138,16 @@ def window_run(program, xvfb, size, screen, settle, sample, tap=None, extra=()):
             if window:
                 subprocess.run(["xdotool", "mousemove", "--window", window[0], str(int(w * tap[1])),
                                 str(int(h * tap[2])), "click", "1"], env=xvfb.env())
-        time.sleep(settle)
-        before, t0 = cpu_seconds(proc.pid), time.monotonic()
-        time.sleep(sample)
-        cpu = 100 * (cpu_seconds(proc.pid) - before) / (time.monotonic() - t0)
+        for wait, length in [(settle, sample)] + list(later):
+            time.sleep(wait)
+            before, t0 = cpu_seconds(proc.pid), time.monotonic()
+            time.sleep(length)
+            cpus.append(100 * (cpu_seconds(proc.pid) - before) / (time.monotonic() - t0))
         rss = peak_rss_mib(proc.pid)
     finally:
         stop(proc)
     log.seek(0)
-    return cpu, rss, first_frame_ms(log.read())
+    return (cpus if later else cpus[0]), rss, first_frame_ms(log.read())
 
 
 def headless_first_frame(program, size):
@@ -175,6 +182,7 @@ FIGURES = [
     ("CPU % idle, title (window)", "%"),
     ("CPU % idle, table on the dealer choice (window)", "%"),
     ("CPU %, table on your turn, highlights breathing (window)", "%"),
+    ("CPU %, table waiting for your card 10 s on, loops at rest (window)", "%"),
     ("launch -> first frame, window (ms)", "ms"),
     ("launch -> first frame, headless (ms)", "ms"),
     ("peak RSS, title (window, MiB)", "MiB"),
@@ -188,18 +196,21 @@ FIGURES = [
 def one_run(program, xvfb, size):
     title_cpu, title_rss, window_ms = window_run(program, xvfb, size, "title", settle=4, sample=5)
     if program.floor:
-        choice_cpu, turn_cpu, table_rss, play_rss = (float("nan"),) * 4
+        choice_cpu, turn_cpu, waiting_cpu, table_rss, play_rss = (float("nan"),) * 5
     else:
         # The first round opens on the dealer choice, waiting for a tap; a tap
-        # on the left card deals, and after the deal (and the computer's turn,
-        # if it deals) the table waits for the player's card.
+        # on the left card deals, and with this seed the computer deals, plays
+        # its turn, and from about 11 s after the tap the table waits for the
+        # player's card: the highlights breathe, and some seconds later the
+        # endless loops come to rest.
         choice_cpu, _, _ = window_run(program, xvfb, size, "table", settle=6, sample=5)
-        turn_cpu, table_rss, _ = window_run(program, xvfb, size, "table", settle=14, sample=5,
-                                            tap=(4, 0.30, 0.44))
+        (turn_cpu, waiting_cpu), table_rss, _ = window_run(program, xvfb, size, "table", settle=12, sample=3,
+                                                           tap=(4, 0.30, 0.44), extra=["--seed", "7"],
+                                                           later=[(6, 5)])
         # Rounds in fast succession: every picture of a match gets drawn.
         _, play_rss, _ = window_run(program, xvfb, size, "table", settle=19, sample=1,
                                     extra=["--fast", "--autoplay", "--seed", "7"])
-    return [title_cpu, choice_cpu, turn_cpu, window_ms, headless_first_frame(program, size), title_rss,
+    return [title_cpu, choice_cpu, turn_cpu, waiting_cpu, window_ms, headless_first_frame(program, size), title_rss,
             table_rss, headless_title_rss(program, size), match_rss(program, size), play_rss]
 
 

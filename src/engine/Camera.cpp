@@ -15,13 +15,8 @@ double Camera::focalLength() const {
     return pixelHeight() * 0.5 / std::tan(halfFov);
 }
 
-bool Camera::project(Vec3d world, Vec2& screen) const {
-    const Vec3d rel = world - Vec3d::of(position);
-    if (rel.z < nearClip) return false;
-    const double f = focalLength() / rel.z;
-    screen.x = static_cast<float>(pixelWidth() * 0.5 + rel.x * f);
-    screen.y = static_cast<float>(pixelHeight() * 0.5 - rel.y * f);
-    return true;
+Projection Camera::projection() const {
+    return Projection{Vec3d::of(position), focalLength(), pixelWidth() * 0.5, pixelHeight() * 0.5, nearClip};
 }
 
 Vec2 Camera::worldToScreen(Vec3 world) const {

@@ -40,15 +40,19 @@ Node* Engine::findWithTag(const std::string& tag) {
 }
 
 void Engine::advance(double realDt) {
+    endlessRest_.beforeStep(tweens_, clock_);
     advanceTime(clock_, scheduler_, tweens_, realDt);
     handlers_.run();
 }
 
 void Engine::update(double realDt) {
     const std::vector<PlatformEvent> events = platform_.pollEvents();
-    for (const PlatformEvent& e : events)
+    for (const PlatformEvent& e : events) {
         if (e.kind == PlatformEvent::Kind::Expose || e.kind == PlatformEvent::Kind::Resize)
             redraw_ = true;
+        if (e.kind == PlatformEvent::Kind::Pointer || e.kind == PlatformEvent::Kind::Back)
+            endlessRest_.noteInput(tweens_, clock_);
+    }
     input_.feed(events);
     if (input_.quitRequested()) quit_ = true;
     ui_->update(*uiRoot_, input_, static_cast<float>(realDt));

@@ -10,7 +10,9 @@
 //   1. the platform's events since the last frame → Input;
 //   2. the UI system handles the touch (buttons, toggles, scroll views);
 //   3. advance(realDt): scheduled calls, sequence steps and tweens in due
-//      order (Timeline.h), then the per-frame handlers;
+//      order (Timeline.h), then the per-frame handlers; endless loops come
+//      to rest after a while with no input and nothing else moving, and
+//      input or motion wakes them (EndlessRest.h);
 //   4. render(): world sprites through the camera and every canvas, sorted
 //      by (layer, order, tree order), the fade overlay on top. A frame whose
 //      quads equal those of the last frame drawn shows the same picture, so
@@ -29,6 +31,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
+#include "engine/EndlessRest.h"
 #include "engine/FrameHandlers.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -59,6 +62,8 @@ class Engine {
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
+    // When endless loops come to rest on a still screen (EndlessRest.h).
+    EndlessRest& endlessRest() { return endlessRest_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Resources& resources() { return resources_; }
@@ -126,6 +131,7 @@ class Engine {
     Clock clock_;
     Scheduler scheduler_;
     Tweens tweens_;
+    EndlessRest endlessRest_;
     Input input_;
     Resources resources_;
     Camera camera_;

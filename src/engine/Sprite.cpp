@@ -11,7 +11,7 @@ namespace {
 // The sprite's quad on screen, or false when it is behind the camera, seen
 // edge-on or from behind (its corners then wind the other way round), or
 // off the screen.
-bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& camera,
+bool projectSprite(const Sprite& sprite, const Affine& world, const Projection& camera,
                    DrawQuad& quad) {
     const double hw = sprite.size.x * 0.5, hh = sprite.size.y * 0.5;
     const Vec3d corners[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
@@ -19,7 +19,7 @@ bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& came
     const float uv[4][2] = {{u0, v0}, {1 - u0, v0}, {1 - u0, 1 - v0}, {u0, 1 - v0}};
     for (int i = 0; i < 4; ++i) {
         Vec2 p;
-        if (!camera.project(world.apply(corners[i]), p)) return false;
+        if (!camera.apply(world.apply(corners[i]), p)) return false;
         quad.v[i] = Vertex{p.x, p.y, sprite.color, uv[i][0], uv[i][1]};
     }
     double area = 0;
@@ -30,8 +30,7 @@ bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& came
     }
     if (area <= 1e-6) return false;
     // Wholly beyond one edge of the screen: nothing to draw.
-    const float w = static_cast<float>(camera.pixelWidth()),
-                h = static_cast<float>(camera.pixelHeight());
+    const float w = static_cast<float>(2 * camera.centreX), h = static_cast<float>(2 * camera.centreY);
     int left = 0, right = 0, above = 0, below = 0;
     for (const Vertex& v : quad.v) {
         left += v.x < 0 ? 1 : 0;
@@ -45,7 +44,7 @@ bool projectSprite(const Sprite& sprite, const Affine& world, const Camera& came
     return true;
 }
 
-void collectBelow(const Node& node, const Affine& parentWorld, const Camera& camera,
+void collectBelow(const Node& node, const Affine& parentWorld, const Projection& camera,
                   DrawList& out) {
     if (!node.active() || node.canvas()) return;
     const Affine world = parentWorld * node.localTransform();
@@ -62,7 +61,7 @@ void collectBelow(const Node& node, const Affine& parentWorld, const Camera& cam
 void collectSprites(const Node& root, const Camera& camera, DrawList& out) {
     if (!root.activeInHierarchy()) return;
     const Affine above = root.parent() ? root.parent()->worldTransform() : Affine{};
-    collectBelow(root, above, camera, out);
+    collectBelow(root, above, camera.projection(), out);
 }
 
 }  // namespace koikoi::engine

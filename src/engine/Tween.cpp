@@ -273,6 +273,34 @@ std::size_t Tweens::activeCount() const {
                                                   [&](std::uint32_t i) { return slots_[i].live; }));
 }
 
+void Tweens::restEndless(double time) {
+    for (std::uint32_t i : active_) {
+        Slot& s = slots_[i];
+        if (!s.live || !endless(s) || s.restAt != kNever) continue;
+        // A yoyo shows its start pose after every second leg, the others
+        // after every cycle.
+        const double cycle = s.duration * (s.loopType == LoopType::Yoyo ? 2 : 1);
+        const double own = std::max(0.0, time - beginOf(s) - s.held);
+        s.restAt = cycle > 0 ? std::ceil(own / cycle) * cycle : own;
+    }
+}
+
+void Tweens::wakeEndless(double time) {
+    for (std::uint32_t i : active_) {
+        Slot& s = slots_[i];
+        if (!s.live || s.restAt == kNever) continue;
+        const double own = time - beginOf(s) - s.held;
+        if (own > s.restAt) s.held += own - s.restAt;
+        s.restAt = kNever;
+    }
+}
+
+bool Tweens::finiteLive() const {
+    return std::any_of(active_.begin(), active_.end(), [&](std::uint32_t i) {
+        return slots_[i].live && totalOf(slots_[i]) != kNever;
+    });
+}
+
 void Tweens::capture(Slot& s) {
     if (s.kind == Kind::WorldPosition) {
         const Vec3 p = s.target.get()->worldPosition();
@@ -298,7 +326,7 @@ float lerp(float a, float b, double p) {
 void Tweens::apply(Slot& s, double time) {
     if (s.kind == Kind::Group || s.count == 0) return;
     const double total = totalOf(s);
-    double elapsed = std::clamp(time - beginOf(s), 0.0, total);
+    double elapsed = std::min(std::clamp(time - beginOf(s) - s.held, 0.0, total), s.restAt);
     double loop = 0, progress = 1;
     if (s.duration > 0) {
         loop = std::floor(elapsed / s.duration);

@@ -106,6 +106,18 @@ class Tweens {
     bool isTweening(const Node& node) const;
     std::size_t activeCount() const;
 
+    // Endless loops at rest (EndlessRest.h). restEndless lets every endless
+    // loop run on to the end of its current cycle, where it shows its start
+    // pose again (a yoyo back at its start value, a turn on a whole step),
+    // and hold that pose; wakeEndless lets them go on from where they stand.
+    void restEndless(double time);
+    void wakeEndless(double time);
+    // True while a tween that ends (or a sequence of such) is live, started
+    // or waiting for its delay.
+    bool finiteLive() const;
+    // Tweens and sequences made so far: a change means something new moves.
+    std::uint64_t createdCount() const { return nextSerial_ - 1; }
+
     // Tweens created while a TagScope lives carry its tag (an Animator tags
     // the tweens of its clip so it can stop exactly those).
     class TagScope {
@@ -153,6 +165,8 @@ class Tweens {
         const void* tag = nullptr;
         double created = 0, delay = 0, duration = 0;
         std::int32_t parent = -1;
+        double held = 0;       // endless loops: game seconds spent at rest
+        double restAt = kNever;  // endless loops: own time where the loop holds
         double offset = 0;  // start within the parent sequence
         double cursor = 0;  // sequence: where append() places the next tween
         double length = 0;  // sequence: end of its last child
@@ -167,6 +181,7 @@ class Tweens {
     Slot* slot(const Tween& t);
     double beginOf(const Slot& s) const;
     double totalOf(const Slot& s) const;
+    bool endless(const Slot& s) const { return s.kind != Kind::Group && s.loops == kEndless; }
     void refreshLength(std::int32_t group);
     void killSlot(std::uint32_t index);
     void capture(Slot& s);
