@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Backends.h"
+#include "app/StopSignals.h"
 #include "base/Log.h"
 #include "rules/Autoplay.h"
 #include "rules/GameLog.h"
@@ -82,11 +83,15 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
     Booker booker(prefs);
     Both listener(matchLog.get(), booker);
     match.setListener(&listener);
-    for (int n = 0; n < options.simulate; ++n) {
+    for (int n = 0; n < options.simulate && !stopSignal(); ++n) {
         // The strength as the table reads it at a match's start.
         const int level = readComputerLevel(prefs);
         match.newMatch(readHouseRules(prefs), level);
-        rules::playToEnd(match, {options.playerLevel, level});
+        // A stop signal ends the run between two decisions; the rounds the
+        // unfinished match completed stay booked, as at the table.
+        while (!stopSignal() && rules::decide(match, {options.playerLevel, level})) {
+        }
+        if (stopSignal()) break;
         const match::MatchTotals totals = match::matchTotals(match.scoreHistory(), match.round());
         summary.matches += 1;
         summary.won[totals.won ? 0 : 1] += 1;
@@ -116,6 +121,7 @@ std::string summaryJson(const SimulationSummary& s) {
 }
 
 int runSimulation(const AppOptions& options, std::uint64_t seed) {
+    installStopSignals();
     std::unique_ptr<Prefs> prefs;
     if (options.prefsFile.empty()) {
         prefs = std::make_unique<MemoryPrefs>();
@@ -135,7 +141,12 @@ int runSimulation(const AppOptions& options, std::uint64_t seed) {
         simulate(options, seed, *prefs, options.logFile.empty() ? nullptr : &logFile);
     std::printf("%s\n", summaryJson(summary).c_str());
     std::fflush(stdout);
-    return prefs->flush() ? 0 : 1;
+    if (!prefs->flush()) return 1;
+    if (const int signal = stopSignal()) {
+        logInfo("stopped by signal ", signal, " after ", summary.matches, " whole matches");
+        return stopStatus(signal);
+    }
+    return 0;
 }
 
 }  // namespace koikoi::app

@@ -20,7 +20,9 @@ struct SimulationSummary {
 // Plays `options.simulate` matches with the house rules, the match length and
 // the computer level read from `prefs` at each match's start, the human's
 // side at `options.playerLevel`, every round booked into `prefs` as the table
-// books it. `log` (may be null) receives the game's event log.
+// books it. `log` (may be null) receives the game's event log. A stop signal
+// (StopSignals.h) ends it between two decisions; the summary then counts the
+// whole matches played.
 SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs& prefs,
                            std::ostream* log);
 
@@ -28,7 +30,8 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
 std::string summaryJson(const SimulationSummary& summary);
 
 // The whole command: preference store (in memory unless --prefs), --set,
-// the log file, the summary on standard output. Returns the exit status.
+// the log file, the summary on standard output. Returns the exit status
+// (after SIGTERM 0, after Ctrl-C 130, the summary and preferences written).
 int runSimulation(const AppOptions& options, std::uint64_t seed);
 
 }  // namespace koikoi::app

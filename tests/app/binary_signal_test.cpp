@@ -1,5 +1,7 @@
 // SIGTERM and SIGINT end every kind of run cleanly: the run stops at the next
-// frame, the preference file is flushed and the status says how it ended.
+// frame (a simulation between two decisions, with its summary line for the
+// whole matches played), the preference file is flushed and the status says
+// how it ended.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -25,15 +27,15 @@ namespace {
 
 using test::slurp;
 
-// Starts the binary with its standard error in `log`.
-pid_t start(const std::vector<std::string>& args, const std::string& log) {
+// Starts the binary with its standard error in `log`, its output in `out`.
+pid_t start(const std::vector<std::string>& args, const std::string& log, const std::string& out) {
     std::vector<char*> argv{const_cast<char*>(KOIKOI_BINARY)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     if (posix_spawn(&pid, KOIKOI_BINARY, &files, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&files);
@@ -67,16 +69,21 @@ TEST(BinarySignals, EndEveryRunCleanlyWithItsPreferencesFlushed) {
          {"--headless", "--fast", "--screen", "table"},
          SIGTERM,
          0},
+        // A million matches take minutes: the signal comes long before the end.
+        {"a simulation, SIGTERM", {"--simulate", "1000000"}, SIGTERM, 0},
+        {"a simulation, Ctrl-C", {"--simulate", "1000000"}, SIGINT, 130},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
-        const std::string prefs = dir.file("prefs.txt"), log = dir.file("stderr.txt");
+        const std::string prefs = dir.file("prefs.txt"), log = dir.file("stderr.txt"),
+                          out = dir.file("stdout.txt");
+        const bool simulating = c.args.front() == "--simulate";
         std::vector<std::string> args = c.args;
         for (const char* a : {"--prefs", prefs.c_str(), "--set", "probe=7", "--size", "270x480"})
             args.push_back(a);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const pid_t game = start(args, log);
+        const pid_t game = start(args, log, out);
         ASSERT_GT(game, 0);
         // The --set line is logged after the handlers are in place.
         for (int i = 0; i < 500 && slurp(log).find("(from --set)") == std::string::npos; ++i)
@@ -86,6 +93,13 @@ TEST(BinarySignals, EndEveryRunCleanlyWithItsPreferencesFlushed) {
         EXPECT_EQ(c.status, waitFor(game, 10)) << slurp(log);
         EXPECT_NE(slurp(prefs).find("probe=7"), std::string::npos) << slurp(log);
         EXPECT_NE(slurp(log).find("stopped by signal"), std::string::npos) << slurp(log);
+        if (!simulating) continue;
+        // The summary's last line, and the booked rounds in the preferences.
+        const std::string summary = slurp(out);
+        EXPECT_EQ(0u, summary.rfind("{\"matches\":", 0)) << summary;
+        EXPECT_EQ('\n', summary.back());
+        EXPECT_EQ(summary.find("{\"matches\":1000000,"), std::string::npos) << summary;
+        EXPECT_NE(slurp(prefs).find("game_count="), std::string::npos) << slurp(prefs);
     }
 }
 
