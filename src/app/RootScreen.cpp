@@ -5,9 +5,11 @@
 #include "app/EngineCheckScene.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "match/TableKeeping.h"
 #include "screens/KeptMatchOffer.h"
 #include "screens/MainCamera.h"
+#include "screens/StartScene.h"
 #include "screens/TableScreen.h"
 
 namespace koikoi::app {
@@ -33,6 +35,16 @@ class GameRoot : public RootScreen {
                       return table;
                   }),
           autoplay_(options.autoplay) {
+        // The table's pictures are decoded ahead from the moment the player
+        // heads for it (Play, or any other way the table comes up), not while
+        // the title waits: a title session holds only the title's pictures.
+        if (engine::Button* play = camera_.startScene().startBtn)
+            play->addListener([&engine] { engine.renderer().decodeAhead(); });
+        tableWatch_ = engine.addFrameHandler(engine.uiRoot(), [this, &engine] {
+            if (camera_.curScene() != screens::ScreenHost::kMainScene) return;
+            engine.renderer().decodeAhead();
+            engine.removeFrameHandler(tableWatch_);
+        });
         if (!table_) return;
         match::TableGame& game = table_->game();
         game.setAutoplay(autoplay_);
@@ -53,7 +65,10 @@ class GameRoot : public RootScreen {
         table_->continuedMatch = [this] { return offer_.takeContinued(); };
         camera_.setSavedMatchOffer(&offer_);
     }
-    ~GameRoot() override { engine_.scheduler().cancelAll(this); }
+    ~GameRoot() override {
+        engine_.scheduler().cancelAll(this);
+        engine_.removeFrameHandler(tableWatch_);
+    }
 
     void open(int sceneId) { camera_.openDirectly(sceneId); }
     // The table straight away on the saved match.
@@ -75,6 +90,7 @@ class GameRoot : public RootScreen {
     std::ofstream log_;  // before the camera: the table writes to it until it is gone
     screens::MainCamera camera_;
     bool autoplay_;
+    engine::FrameHandlerId tableWatch_ = 0;
 };
 
 // --screen names of the screens a run can open on.

@@ -95,6 +95,10 @@ class Renderer {
     virtual void endFrame() = 0;
     // Writes the last finished frame to a PNG; false (with a log line) on failure.
     virtual bool saveScreenshot(const std::string& file) = 0;
+    // Pictures are decoded when first drawn. From this call on, the pictures
+    // named but not drawn yet may be decoded ahead, away from the frames (the
+    // game calls it when the player heads for a screen full of them).
+    virtual void decodeAhead() {}
 };
 
 // Music and one-shot effects. Clips are loaded by file; a clip that cannot be

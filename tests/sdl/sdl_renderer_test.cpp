@@ -99,7 +99,7 @@ TEST(SdlRenderer, PicturesAreTintedByVertexColourAndLoadedOnce) {
     EXPECT_EQ(image.at(30, 30), (Rgba{0, 0, 0, 255}));
 }
 
-TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerAfterTheFirstFrame) {
+TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerOnceAskedToDecodeAhead) {
     test::TempDir dir;
     const Rgba colours[] = {
         {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
@@ -118,7 +118,8 @@ TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerAfterTheFirstFram
     renderer->beginFrame(Color{0, 0, 0, 1});
     renderer->draw(quad(0, 0, 10, 10, Color{}, early.id));
     renderer->endFrame();
-    // Named after the first frame, while the worker decodes the rest.
+    renderer->decodeAhead();
+    // Named after the worker started, while it decodes the rest.
     const TextureInfo late = renderer->loadTexture(dir.file("p2.png"));
     const TextureInfo later = renderer->loadTexture(dir.file("p3.png"));
     renderer->beginFrame(Color{0, 0, 0, 1});

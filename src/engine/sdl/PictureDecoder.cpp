@@ -42,6 +42,7 @@ void PictureDecoder::startWorker() {
     }
     try {
         worker_ = std::thread([this] { work(); });
+        logDebug("decoding pictures ahead from now on");
     } catch (const std::system_error& e) {
         noThreads_ = true;
         logWarning("no thread to decode pictures ahead (", e.what(),

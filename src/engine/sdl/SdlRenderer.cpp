@@ -307,8 +307,9 @@ void SdlRenderer::endFrame() {
     } else {
         SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
     }
-    decoder_->startWorker();  // the first frame is out: the rest may be decoded now
 }
+
+void SdlRenderer::decodeAhead() { decoder_->startWorker(); }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {
     SDL_Surface* shot = surface_;

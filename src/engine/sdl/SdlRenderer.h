@@ -7,8 +7,9 @@
 //     A screenshot reads the window's own picture back (the default target).
 //   - headless: a software renderer on a memory surface; needs no display.
 // Pictures are decoded when first drawn, or ahead of that by a worker thread
-// that starts once the first frame is out (PictureDecoder.h): a screen built
-// at start-up but shown later costs the first frame nothing.
+// that starts at decodeAhead() (PictureDecoder.h): a screen built at start-up
+// but shown later costs the first frame nothing, and its memory only once the
+// player heads for it.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,7 @@ public:
     void draw(const DrawQuad& quad) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& file) override;
+    void decodeAhead() override;
 
     bool headless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
