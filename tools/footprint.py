@@ -221,21 +221,37 @@ def summary(values):
     return f"{min(values):.1f} / {statistics.median(values):.1f}"
 
 
-def main():
-    global TMP, ASSETS
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def game_arguments(doc, runs):
+    """The options the measuring scripts share: --game (repeatable), --runs, --size."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", action="append", required=True, help="[LABEL=]path of a koikoi binary")
-    parser.add_argument("--floor", required=True, help="path of koikoi_floor")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=runs)
     parser.add_argument("--size", default="1080x1920")
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            sys.exit(f"footprint: {tool} is not installed")
-    programs = []
+    return parser
+
+
+def games(args):
+    """(label, path) of each --game, in order; unlabelled ones are game1, game2, ..."""
+    labelled = []
     for i, entry in enumerate(args.game):
         label, _, path = entry.rpartition("=")
-        programs.append(Program(label or f"game{i + 1}", path))
+        labelled.append((label or f"game{i + 1}", path))
+    return labelled
+
+
+def needs_x(script):
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{script}: {tool} is not installed")
+
+
+def main():
+    global TMP, ASSETS
+    parser = game_arguments(__doc__, runs=5)
+    parser.add_argument("--floor", required=True, help="path of koikoi_floor")
+    args = parser.parse_args()
+    needs_x("footprint")
+    programs = [Program(label, path) for label, path in games(args)]
     programs.append(Program("floor", args.floor, floor=True))
     ASSETS = programs[0].assets
     w, h = (int(v) for v in args.size.split("x"))

@@ -11,6 +11,7 @@
 #include "app/AssetFolder.h"
 #include "app/Backends.h"
 #include "app/FrameLoop.h"
+#include "app/FrameTimes.h"
 #include "app/RootScreen.h"
 #include "app/Simulate.h"
 #include "app/StopSignals.h"
@@ -33,7 +34,8 @@ double millisecondsSince(SteadyClock::time_point start) {
 // The engine as the frame loop sees it; logs (debug) when the first frame is
 // drawn and, at the end, what a frame cost on average and, after the first
 // second, the dearest frame and the longest wait between the starts of two
-// frames (what a player sees as a stall).
+// frames (what a player sees as a stall); records each frame's cost when
+// asked to (FrameTimes.h).
 class EngineHost : public FrameHost {
 public:
     EngineHost(engine::Engine& engine, SteadyClock::time_point launched) : engine_(engine), launched_(launched) {}
@@ -66,6 +68,7 @@ public:
         const double ms = millisecondsSince(start);
         frameMs_ += ms;
         workMs_ += ms;
+        times_.record(engine_.clock().time(), frameMs_, drawn);
         if (drawn && !firstDrawn_) {
             firstDrawn_ = true;
             logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
@@ -85,6 +88,7 @@ private:
     double frameMs_ = 0;       // update and drawing of the frame under way
     double dearestMs_ = 0;     // of the frames before it
     double longestGapMs_ = 0;  // between the starts of two frames
+    FrameTimes times_;
 };
 
 std::uint64_t chooseSeed(const AppOptions& options) {

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""What a frame costs the game's main thread while something moves, in a real
+window under a private Xvfb: while the rules page is dragged up and down with
+the mouse, and during the deal of the first round (from the tap on the dealer
+card until the computer's first card lands).
+
+The game writes one line per frame when KOIKOI_FRAME_TIMES names a file
+(src/app/FrameTimes.h): the time of the frame, its update and drawing in
+milliseconds, and whether it was drawn. This script cuts out the frames drawn
+while the drag or the deal ran and prints, per scene, min / median / 95th
+percentile / max of the frame cost over all runs, and the number of frames.
+
+Usage:
+  tools/frame_times.py --game build/koikoi [--game LABEL=OTHER/koikoi ...]
+      [--runs 3] [--size 1080x1920]
+Needs Xvfb and xdotool.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from footprint import Xvfb, game_arguments, needs_x, stop  # noqa: E402
+from footprint import games as labelled_games  # noqa: E402
+
+DEAL_SECONDS = 6  # the deal and the computer's opening card, after the tap
+
+
+def window_of(proc, xvfb):
+    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid), "--name", "^koikoi"],
+                         env=xvfb.env(), capture_output=True, text=True, timeout=20).stdout.split()
+    return out[-1] if out else None
+
+
+def xdo(xvfb, *args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], env=xvfb.env(), check=False)
+
+
+def drag_rules(xvfb, window, w, h):
+    """Three slow drags up and down the page's left margin; returns (start, end) in monotonic s."""
+    x = int(w * 0.06)
+    start = time.monotonic()
+    for direction in (1, -1, 1):
+        top, bottom = int(h * 0.25), int(h * 0.75)
+        y0, y1 = (bottom, top) if direction == 1 else (top, bottom)
+        xdo(xvfb, "mousemove", "--window", window, x, y0, "mousedown", "1")
+        for i in range(1, 31):
+            xdo(xvfb, "mousemove", "--window", window, x, y0 + (y1 - y0) * i // 30)
+            time.sleep(0.016)
+        xdo(xvfb, "mouseup", "1")
+    return start, time.monotonic()
+
+
+def record(game, xvfb, size, screen, extra, act):
+    """Starts the game on `screen`, lets `act` drive it, returns the drawn frames' costs inside act's span."""
+    times = os.path.join(TMP, "frames.txt")
+    cmd = [game, "--size", size, "--prefs", os.path.join(TMP, "prefs.txt"), "--language", "en",
+           "--screen", screen, *extra]
+    env = dict(xvfb.env(), SDL_AUDIODRIVER="dummy", KOIKOI_FRAME_TIMES=times)
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = window_of(proc, xvfb)
+        if not window:
+            raise RuntimeError(f"{game}: no window")
+        time.sleep(3)  # first frame, fonts, and the fade in
+        w, h = (int(v) for v in size.split("x"))
+        start, end = act(xvfb, window, w, h)
+    finally:
+        stop(proc)
+    costs = []
+    with open(times) as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 4 and fields[3] == "1" and start <= float(fields[0]) <= end:
+                costs.append(float(fields[2]))
+    return costs
+
+
+def deal(xvfb, window, w, h):
+    """Taps the left dealer card (the deal follows); the span is the next DEAL_SECONDS."""
+    xdo(xvfb, "mousemove", "--window", window, int(w * 0.30), int(h * 0.44), "click", "1")
+    start = time.monotonic()
+    time.sleep(DEAL_SECONDS)
+    return start, time.monotonic()
+
+
+SCENES = [
+    ("dragging the rules page", "rules", [], drag_rules),
+    ("the deal", "table", ["--seed", "7"], deal),
+]
+
+
+def summary(costs):
+    if not costs:
+        return "—"
+    costs = sorted(costs)
+    p95 = costs[min(len(costs) - 1, int(0.95 * len(costs)))]
+    return f"{costs[0]:.1f} / {statistics.median(costs):.1f} / {p95:.1f} / {costs[-1]:.1f} ({len(costs)})"
+
+
+def main():
+    global TMP
+    args = game_arguments(__doc__, runs=3).parse_args()
+    needs_x("frame_times")
+    games = labelled_games(args)
+    w, h = (int(v) for v in args.size.split("x"))
+    TMP = tempfile.mkdtemp(prefix="koikoi-frames-")
+    xvfb = Xvfb(w, h)
+    results = {(label, scene[0]): [] for label, _ in games for scene in SCENES}
+    try:
+        for run in range(args.runs):
+            for label, path in games:
+                print(f"run {run + 1}/{args.runs}: {label}", file=sys.stderr, flush=True)
+                for name, screen, extra, act in SCENES:
+                    results[(label, name)] += record(path, xvfb, args.size, screen, extra, act)
+    finally:
+        xvfb.close()
+        shutil.rmtree(TMP, ignore_errors=True)
+    print(f"\n{args.runs} runs at {args.size}; frame cost on the main thread (update + drawing + present), ms:"
+          f" min / median / 95th percentile / max (frames drawn); load average {os.getloadavg()[0]:.1f}\n")
+    print("| scene | " + " | ".join(label for label, _ in games) + " |")
+    print("|---" * (len(games) + 1) + "|")
+    for name, *_ in SCENES:
+        print(f"| {name} | " + " | ".join(summary(results[(label, name)]) for label, _ in games) + " |")
+
+
+if __name__ == "__main__":
+    main()
