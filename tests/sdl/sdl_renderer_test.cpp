@@ -119,6 +119,10 @@ TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerOnceAskedToDecode
     renderer->draw(quad(0, 0, 10, 10, Color{}, early.id));
     renderer->endFrame();
     renderer->decodeAhead();
+    EXPECT_FALSE(renderer->decodingAhead()) << "the worker waits for a frame to be drawn";
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->endFrame();
+    EXPECT_TRUE(renderer->decodingAhead());
     // Named after the worker started, while it decodes the rest.
     const TextureInfo late = renderer->loadTexture(dir.file("p2.png"));
     const TextureInfo later = renderer->loadTexture(dir.file("p3.png"));

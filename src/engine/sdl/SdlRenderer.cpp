@@ -251,6 +251,7 @@ void SdlRenderer::beginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchClip_.reset();
     inFrame_ = true;
+    if (aheadAsked_) decoder_->startWorker();
 }
 
 SDL_Texture* SdlRenderer::resolve(TextureId id) {
@@ -309,7 +310,11 @@ void SdlRenderer::endFrame() {
     }
 }
 
-void SdlRenderer::decodeAhead() { decoder_->startWorker(); }
+// The worker starts with the next frame drawn: a run that draws nothing (a
+// headless match in virtual time) never decodes a picture.
+void SdlRenderer::decodeAhead() { aheadAsked_ = true; }
+
+bool SdlRenderer::decodingAhead() const { return decoder_->workerStarted(); }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {
     SDL_Surface* shot = surface_;

@@ -7,9 +7,9 @@
 //     A screenshot reads the window's own picture back (the default target).
 //   - headless: a software renderer on a memory surface; needs no display.
 // Pictures are decoded when first drawn, or ahead of that by a worker thread
-// that starts at decodeAhead() (PictureDecoder.h): a screen built at start-up
-// but shown later costs the first frame nothing, and its memory only once the
-// player heads for it.
+// that starts with the first frame drawn after decodeAhead() (PictureDecoder.h):
+// a screen built at start-up but shown later costs the first frame nothing,
+// and its memory only once the player heads for it and frames are drawn.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,6 +63,7 @@ public:
     bool saveScreenshot(const std::string& file) override;
     void decodeAhead() override;
 
+    bool decodingAhead() const;
     bool headless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     const SdlText& text() const { return *text_; }
@@ -100,6 +101,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ClipRect> batchClip_;
     bool inFrame_ = false;
+    bool aheadAsked_ = false;  // decodeAhead() was called
 };
 
 }  // namespace koikoi::engine
