@@ -2,7 +2,10 @@
 """What a frame costs the game's main thread while something moves, in a real
 window under a private Xvfb: while the rules page is dragged up and down with
 the mouse, and during the deal of the first round (from the tap on the dealer
-card until the computer's first card lands).
+card until the computer's first card lands). And whether the table waiting
+for the player's card rests and wakes: the frames drawn in the 2 s before a
+tap on its empty felt 26 s after the deal began (none: the endless loops have
+come to rest), and the milliseconds from that tap to the next drawn frame.
 
 The game writes one line per frame when KOIKOI_FRAME_TIMES names a file
 (src/app/FrameTimes.h): the time of the frame, its update and drawing in
@@ -28,6 +31,7 @@ from footprint import Xvfb, game_arguments, needs_x, stop  # noqa: E402
 from footprint import games as labelled_games  # noqa: E402
 
 DEAL_SECONDS = 6  # the deal and the computer's opening card, after the tap
+REST_SECONDS = 26  # the deal, the computer's turn, and 6 s more: the loops rest
 
 
 def window_of(proc, xvfb):
@@ -55,8 +59,9 @@ def drag_rules(xvfb, window, w, h):
     return start, time.monotonic()
 
 
-def record(game, xvfb, size, screen, extra, act):
-    """Starts the game on `screen`, lets `act` drive it, returns the drawn frames' costs inside act's span."""
+def frames(game, xvfb, size, screen, extra, act):
+    """Starts the game on `screen`, lets `act` drive it; returns act's result and the
+    frames recorded, as (monotonic s, ms, drawn)."""
     times = os.path.join(TMP, "frames.txt")
     cmd = [game, "--size", size, "--prefs", os.path.join(TMP, "prefs.txt"), "--language", "en",
            "--screen", screen, *extra]
@@ -68,16 +73,41 @@ def record(game, xvfb, size, screen, extra, act):
             raise RuntimeError(f"{game}: no window")
         time.sleep(3)  # first frame, fonts, and the fade in
         w, h = (int(v) for v in size.split("x"))
-        start, end = act(xvfb, window, w, h)
+        acted = act(xvfb, window, w, h)
     finally:
         stop(proc)
-    costs = []
+    recorded = []
     with open(times) as f:
         for line in f:
             fields = line.split()
-            if len(fields) == 4 and fields[3] == "1" and start <= float(fields[0]) <= end:
-                costs.append(float(fields[2]))
-    return costs
+            if len(fields) == 4:
+                recorded.append((float(fields[0]), float(fields[2]), fields[3] == "1"))
+    return acted, recorded
+
+
+def record(game, xvfb, size, screen, extra, act):
+    """The costs of the frames drawn inside the (start, end) span act returns."""
+    (start, end), recorded = frames(game, xvfb, size, screen, extra, act)
+    return [ms for t, ms, drawn in recorded if drawn and start <= t <= end]
+
+
+def tap_resting_table(xvfb, window, w, h):
+    """Deals, waits until the loops rest, taps the felt between the field and the hand."""
+    deal(xvfb, window, w, h)
+    time.sleep(REST_SECONDS - DEAL_SECONDS)
+    tapped = time.monotonic()
+    xdo(xvfb, "mousemove", "--window", window, w // 2, int(h * 0.52), "click", "1")
+    time.sleep(1)
+    return tapped
+
+
+def wake(game, xvfb, size):
+    """(frames drawn in the 2 s before the tap, ms from the tap to the next drawn
+    frame, frames drawn in the second after the tap)."""
+    tapped, recorded = frames(game, xvfb, size, "table", ["--seed", "7"], tap_resting_table)
+    before = sum(1 for t, _, drawn in recorded if drawn and tapped - 2 <= t < tapped)
+    after = [t for t, _, drawn in recorded if drawn and tapped <= t < tapped + 1]
+    return before, (1000 * (after[0] - tapped) if after else float("nan")), len(after)
 
 
 def deal(xvfb, window, w, h):
@@ -111,12 +141,14 @@ def main():
     TMP = tempfile.mkdtemp(prefix="koikoi-frames-")
     xvfb = Xvfb(w, h)
     results = {(label, scene[0]): [] for label, _ in games for scene in SCENES}
+    wakes = {label: [] for label, _ in games}
     try:
         for run in range(args.runs):
             for label, path in games:
                 print(f"run {run + 1}/{args.runs}: {label}", file=sys.stderr, flush=True)
                 for name, screen, extra, act in SCENES:
                     results[(label, name)] += record(path, xvfb, args.size, screen, extra, act)
+                wakes[label].append(wake(path, xvfb, args.size))
     finally:
         xvfb.close()
         shutil.rmtree(TMP, ignore_errors=True)
@@ -126,6 +158,10 @@ def main():
     print("|---" * (len(games) + 1) + "|")
     for name, *_ in SCENES:
         print(f"| {name} | " + " | ".join(summary(results[(label, name)]) for label, _ in games) + " |")
+    print("\nThe table waiting for your card, 26 s after the deal began: frames drawn in the 2 s before a tap"
+          " on the felt / ms from the tap to the next frame drawn / frames drawn in the second after (per run)\n")
+    for label, _ in games:
+        print(f"- {label}: " + ", ".join(f"{n} / {ms:.0f} ms / {m}" for n, ms, m in wakes[label]))
 
 
 if __name__ == "__main__":
