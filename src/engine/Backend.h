@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,10 @@ class Renderer {
     // named but not drawn yet may be decoded ahead, away from the frames (the
     // game calls it when the player heads for a screen full of them).
     virtual void decodeAhead() {}
+    // Before a frame is drawn: the pictures it will draw (ids, repeats
+    // allowed). Those not decoded yet may be decoded side by side now, rather
+    // than one after another as the quads come.
+    virtual void preparePictures(std::span<const TextureId> /*ids*/) {}
 };
 
 // Music and one-shot effects. Clips are loaded by file; a clip that cannot be

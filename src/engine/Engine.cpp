@@ -72,6 +72,10 @@ bool Engine::render() {
     lastWidth_ = width;
     lastHeight_ = height;
     lastDrawn_.assign(drawList_);
+    frameTextures_.clear();
+    for (const DrawItem& item : drawList_.items())
+        if (item.quad.texture != 0) frameTextures_.push_back(item.quad.texture);
+    renderer_.preparePictures(frameTextures_);
     renderer_.beginFrame(config_.clearColor);
     drawList_.submit(renderer_);
     renderer_.endFrame();

@@ -139,6 +139,7 @@ class Engine {
     FrameHandlers handlers_;
     DrawList drawList_;
     DrawList lastDrawn_;  // as collected, before sorting
+    std::vector<TextureId> frameTextures_;  // what the frame being drawn uses
     int lastWidth_ = 0, lastHeight_ = 0;
     bool redraw_ = true;
     long long framesDrawn_ = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/sdl/PixelImage.h"
@@ -134,6 +135,41 @@ TEST(SdlRenderer, PicturesAreDecodedWhenFirstDrawnOrByTheWorkerOnceAskedToDecode
     renderer->endFrame();
     const PixelImage image = shoot(*renderer, dir);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(image.at(i * 10 + 5, 5), colours[i]) << "picture " << i;
+}
+
+// The pictures of a frame decoded side by side: each lands in its own
+// texture, a repeated id is decoded once, and a damaged one among them is
+// logged once and draws nothing, as when decoded alone.
+TEST(SdlRenderer, PicturesPreparedTogetherEachGetTheirOwnPixels) {
+    test::TempDir dir;
+    const Rgba colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255},
+                            {0, 255, 255, 255}};
+    std::vector<TextureId> ids;
+    auto renderer = headless(60, 10);
+    ASSERT_TRUE(renderer);
+    for (int i = 0; i < 5; ++i) {
+        const std::string file = dir.file("p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writePng(PixelImage(4 + i, 4, colours[i]), file));
+        ids.push_back(renderer->loadTexture(file).id);
+    }
+    const std::string damaged = dir.file("damaged.png");
+    ASSERT_TRUE(writePng(PixelImage(16, 16, Rgba{255, 255, 255, 255}), damaged));
+    std::filesystem::resize_file(damaged, 40);
+    ids.push_back(renderer->loadTexture(damaged).id);
+    LogCapture log;
+    std::vector<TextureId> frame = ids;
+    frame.insert(frame.end(), ids.begin(), ids.end());  // every picture drawn twice
+    frame.push_back(0);                                  // and an untextured quad
+    renderer->preparePictures(frame);
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        renderer->draw(quad(static_cast<float>(i) * 10, 0, static_cast<float>(i) * 10 + 10, 10, Color{}, ids[i]));
+    renderer->endFrame();
+    const PixelImage image = shoot(*renderer, dir);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(image.at(i * 10 + 5, 5), colours[i]) << "picture " << i;
+    EXPECT_EQ(image.at(55, 5), (Rgba{0, 0, 0, 255})) << "the damaged picture draws nothing";
+    EXPECT_TRUE(log.contains(damaged)) << log.text();
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
 }
 
 TEST(SdlRenderer, APictureWithAGoodHeaderButADamagedBodyIsLoggedOnceAndDrawsNothing) {

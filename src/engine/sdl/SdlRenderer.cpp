@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "base/Log.h"
 #include "engine/sdl/Browser.h"
@@ -206,7 +209,12 @@ TextureInfo SdlRenderer::loadTexture(const std::string& file) {
 
 void SdlRenderer::decodePicture(Picture& picture) {
     std::string error;
-    if (SDL_Surface* surface = decoder_->take(picture.decodeIndex, error)) {
+    SDL_Surface* surface = decoder_->take(picture.decodeIndex, error);
+    makeTexture(picture, surface, error);
+}
+
+void SdlRenderer::makeTexture(Picture& picture, SDL_Surface* surface, std::string& error) {
+    if (surface) {
         picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (picture.texture)
@@ -242,6 +250,39 @@ int SdlRenderer::height() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+void SdlRenderer::preparePictures(std::span<const TextureId> ids) {
+    std::vector<Picture*> pending;
+    for (TextureId id : ids) {
+        if (SdlText::isTextId(id) || id == 0 || id > pictures_.size()) continue;
+        Picture* picture = &pictures_[id - 1];
+        if (!picture->texture && !picture->broken &&
+            std::find(pending.begin(), pending.end(), picture) == pending.end())
+            pending.push_back(picture);
+    }
+    // A lone picture is decoded as its quad comes; so is everything in the
+    // browser, which has no threads.
+    if (pending.size() < 2 || browser::active()) return;
+    // Helper threads and this one take the pictures in turn; the textures are
+    // made here afterwards, since the renderer belongs to this thread.
+    std::vector<SDL_Surface*> surfaces(pending.size(), nullptr);
+    std::vector<std::string> errors(pending.size());
+    std::atomic<std::size_t> next{0};
+    const auto decode = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            surfaces[i] = decoder_->take(pending[i]->decodeIndex, errors[i]);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(pending.size() - 1, kDecodeHelpers);
+    try {
+        while (helpers.size() < wanted) helpers.emplace_back(decode);
+    } catch (const std::system_error&) {
+        // Fewer helpers, or none: this thread decodes the rest.
+    }
+    decode();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < pending.size(); ++i) makeTexture(*pending[i], surfaces[i], errors[i]);
 }
 
 void SdlRenderer::beginFrame(Color clear) {

@@ -62,6 +62,11 @@ public:
     void endFrame() override;
     bool saveScreenshot(const std::string& file) override;
     void decodeAhead() override;
+    // Pictures of the coming frame not decoded yet are decoded side by side,
+    // on up to kDecodeHelpers threads besides this one, so that the first
+    // frame of a screen waits about as long as its largest picture takes.
+    void preparePictures(std::span<const TextureId> ids) override;
+    static constexpr std::size_t kDecodeHelpers = 3;
 
     bool decodingAhead() const;
     bool headless() const { return window_ == nullptr; }
@@ -91,6 +96,9 @@ private:
         std::string file;
     };
     void decodePicture(Picture& picture);
+    // Turns a decoded surface (freed here) into the picture's texture; with
+    // none, or when that fails, the picture is marked broken and logged.
+    void makeTexture(Picture& picture, SDL_Surface* surface, std::string& error);
     std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<std::string, TextureId> picturesByPath_;
     std::vector<Picture> pictures_;  // index = id - 1
