@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "base/Log.h"
 #include "engine/sdl/PixelImage.h"
 #include "engine/sdl/PngFiles.h"
@@ -170,6 +172,37 @@ TEST(SdlRenderer, PicturesPreparedTogetherEachGetTheirOwnPixels) {
     EXPECT_EQ(image.at(55, 5), (Rgba{0, 0, 0, 255})) << "the damaged picture draws nothing";
     EXPECT_TRUE(log.contains(damaged)) << log.text();
     EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
+}
+
+// A large picture left undrawn gives its texture back and comes back whole
+// when drawn again; a small one, or one drawn since, keeps its texture.
+TEST(SdlRenderer, LargePicturesNotDrawnLatelyAreLetGoAndDecodedAgainWhenDrawn) {
+    test::TempDir dir;
+    const Rgba big{255, 0, 0, 255}, small{0, 0, 255, 255};
+    ASSERT_TRUE(writePng(PixelImage(512, 512, big), dir.file("big.png")));  // 1 MiB of pixels
+    ASSERT_TRUE(writePng(PixelImage(100, 100, small), dir.file("small.png")));
+    auto renderer = headless(20, 10);
+    ASSERT_TRUE(renderer);
+    const TextureId bigId = renderer->loadTexture(dir.file("big.png")).id;
+    const TextureId smallId = renderer->loadTexture(dir.file("small.png")).id;
+    const auto frame = [&] {
+        renderer->beginFrame(Color{0, 0, 0, 1});
+        renderer->draw(quad(0, 0, 10, 10, Color{}, bigId));
+        renderer->draw(quad(10, 0, 20, 10, Color{}, smallId));
+        renderer->endFrame();
+    };
+    const std::uint64_t before = SDL_GetTicks64();
+    frame();
+    ASSERT_TRUE(renderer->holdsTexture(bigId));
+    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(before), 0u) << "drawn since";
+    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(SDL_GetTicks64() + 1), 1u);
+    EXPECT_FALSE(renderer->holdsTexture(bigId));
+    EXPECT_TRUE(renderer->holdsTexture(smallId));
+    frame();
+    EXPECT_TRUE(renderer->holdsTexture(bigId));
+    const PixelImage image = shoot(*renderer, dir);
+    EXPECT_EQ(image.at(5, 5), big);
+    EXPECT_EQ(image.at(15, 5), small);
 }
 
 TEST(SdlRenderer, APictureWithAGoodHeaderButADamagedBodyIsLoggedOnceAndDrawsNothing) {

@@ -21,11 +21,13 @@ PictureDecoder::~PictureDecoder() {
         if (item.surface) SDL_FreeSurface(item.surface);
 }
 
-std::size_t PictureDecoder::add(std::string file) {
+std::size_t PictureDecoder::add(std::string file, bool ahead) {
     std::size_t index = 0;
     {
         std::lock_guard lock(mutex_);
-        items_.emplace_back().file = std::move(file);
+        Item& item = items_.emplace_back();
+        item.file = std::move(file);
+        item.ahead = ahead;
         index = items_.size() - 1;
     }
     changed_.notify_all();
@@ -59,7 +61,7 @@ SDL_Surface* PictureDecoder::load(const std::string& file, std::string& error) {
 void PictureDecoder::work() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        while (next_ < items_.size() && items_[next_].state != State::Queued) ++next_;
+        while (next_ < items_.size() && (items_[next_].state != State::Queued || !items_[next_].ahead)) ++next_;
         if (next_ == items_.size()) {
             changed_.wait(lock);
             continue;

@@ -23,8 +23,10 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues a file; the index names it to take().
-    std::size_t add(std::string file);
+    // Queues a file; the index names it to take(). One not `ahead` is left
+    // to take(), on the caller's thread (a picture wanted again after its
+    // texture was let go: its next showing is unknown).
+    std::size_t add(std::string file, bool ahead = true);
     // From now on the queue is decoded in the background (later calls do nothing).
     void startWorker();
     bool workerStarted() const { return worker_.joinable(); }
@@ -36,6 +38,7 @@ class PictureDecoder {
     enum class State { Queued, Decoding, Done, Taken };
     struct Item {
         std::string file;
+        bool ahead = true;
         State state = State::Queued;
         SDL_Surface* surface = nullptr;
         std::string error;

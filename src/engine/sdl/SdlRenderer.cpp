@@ -292,6 +292,7 @@ void SdlRenderer::beginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchClip_.reset();
     inFrame_ = true;
+    frameMs_ = SDL_GetTicks64();
     if (aheadAsked_) decoder_->startWorker();
 }
 
@@ -301,6 +302,7 @@ SDL_Texture* SdlRenderer::resolve(TextureId id) {
     if (id > pictures_.size()) return nullptr;
     Picture& picture = pictures_[id - 1];
     if (!picture.texture && !picture.broken) decodePicture(picture);
+    picture.lastDrawnMs = frameMs_;
     return picture.texture;
 }
 
@@ -349,6 +351,29 @@ void SdlRenderer::endFrame() {
     } else {
         SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
     }
+    if (frameMs_ - lastLetGoMs_ >= 1000 && frameMs_ > kLetGoAfterMs) {
+        lastLetGoMs_ = frameMs_;
+        letGoOfPicturesDrawnBefore(frameMs_ - kLetGoAfterMs);
+    }
+}
+
+std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
+    std::size_t count = 0, bytes = 0;
+    for (Picture& picture : pictures_) {
+        const auto size = static_cast<std::size_t>(picture.info.width) * static_cast<std::size_t>(picture.info.height) * 4;
+        if (!picture.texture || size < kLetGoBytes || picture.lastDrawnMs >= ms) continue;
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+        picture.decodeIndex = decoder_->add(picture.file, false);
+        ++count;
+        bytes += size;
+    }
+    if (count) logDebug("let go of ", count, " pictures not drawn lately (", bytes >> 20, " MiB)");
+    return count;
+}
+
+bool SdlRenderer::holdsTexture(TextureId id) const {
+    return id > 0 && id <= pictures_.size() && !SdlText::isTextId(id) && pictures_[id - 1].texture;
 }
 
 // The worker starts with the next frame drawn: a run that draws nothing (a

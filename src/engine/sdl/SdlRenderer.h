@@ -9,7 +9,9 @@
 // Pictures are decoded when first drawn, or ahead of that by a worker thread
 // that starts with the first frame drawn after decodeAhead() (PictureDecoder.h):
 // a screen built at start-up but shown later costs the first frame nothing,
-// and its memory only once the player heads for it and frames are drawn.
+// and its memory only once the player heads for it and frames are drawn. A
+// large picture no frame drew for 5 s lets its texture go until drawn again.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -69,6 +71,15 @@ public:
     static constexpr std::size_t kDecodeHelpers = 3;
 
     bool decodingAhead() const;
+    // A large picture that no frame drew for a while (a screen left, an
+    // announcement shown) gives its texture back, checked once a second;
+    // drawn again, it is decoded again. Small ones (cards, buttons) stay:
+    // they come back often and cost little.
+    static constexpr std::size_t kLetGoBytes = 1 << 20;
+    static constexpr std::uint64_t kLetGoAfterMs = 5000;
+    // Lets go of the large pictures last drawn before `ms` (SDL ticks); returns how many.
+    std::size_t letGoOfPicturesDrawnBefore(std::uint64_t ms);
+    bool holdsTexture(TextureId id) const;
     bool headless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     const SdlText& text() const { return *text_; }
@@ -94,7 +105,9 @@ private:
         std::size_t decodeIndex = 0;
         bool broken = false;  // could not be decoded (logged once); draws nothing
         std::string file;
+        std::uint64_t lastDrawnMs = 0;  // SDL ticks of the last frame that drew it
     };
+    std::uint64_t lastLetGoMs_ = 0;
     void decodePicture(Picture& picture);
     // Turns a decoded surface (freed here) into the picture's texture; with
     // none, or when that fails, the picture is marked broken and logged.
@@ -109,6 +122,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ClipRect> batchClip_;
     bool inFrame_ = false;
+    std::uint64_t frameMs_ = 0;  // SDL ticks when this frame began
     bool aheadAsked_ = false;  // decodeAhead() was called
 };
 
