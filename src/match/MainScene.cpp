@@ -240,6 +240,9 @@ bool MainScene::showGainCards(const Card& card) {
 void MainScene::hideGainCards() {
     const auto lookup = [this](int code) -> Card& { return cardOf(code); };
     isShowGainCard_ = false;
+    // The touch that closes the view is not a tap: released over an
+    // enlarged card, it would open the view again at once.
+    for (Card* card : cardList_) card->isOn = false;
     table::closePileView(engine_, *view_, layout_,
                          {capturedCards(shown_.player(0), lookup), capturedCards(shown_.player(1), lookup)});
 }

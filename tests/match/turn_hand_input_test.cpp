@@ -135,6 +135,19 @@ TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
     f.touch(engine::PointerPhase::Ended, hand);
     EXPECT_FALSE(f.scene().pileViewOpen());
     EXPECT_FALSE(f.scene().cardOf(0xA3).clickUp);
+    f.step(0.5);
+
+    // A touch on an enlarged card closes the view, and its release, still
+    // over that card, does not open the view again.
+    const engine::Vec3 pile = f.scene().cardOf(0x91).node().worldPosition();
+    f.touch(engine::PointerPhase::Began, pile);
+    f.touch(engine::PointerPhase::Ended, pile);
+    ASSERT_TRUE(f.scene().pileViewOpen());
+    f.step(0.5);
+    f.touch(engine::PointerPhase::Began, f.scene().cardOf(0x92).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, f.scene().cardOf(0x92).node().worldPosition());
+    f.step(0.5);
+    EXPECT_FALSE(f.scene().pileViewOpen());
 }
 
 }  // namespace
