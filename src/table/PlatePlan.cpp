@@ -1,8 +1,10 @@
 #include "table/PlatePlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace koikoi::table {
 namespace {
@@ -176,43 +178,108 @@ std::vector<int> plateOrder(const PlatePlan& plan) {
     return order;
 }
 
-std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
-                                  float gap) {
+namespace {
+
+// The plates already laid on one line, as left and right edges.
+using LineSpans = std::vector<std::pair<float, float>>;
+
+// The left edge nearest `want` where a plate `width` wide fits on a line
+// between `left` and `right`, `gap` clear of the plates on it; false when
+// the line has no such room.
+bool nearestRoom(const LineSpans& spans, float want, float width, float left, float right, float gap,
+                 float& at) {
+    LineSpans taken = spans;
+    std::sort(taken.begin(), taken.end());
+    bool found = false;
+    float from = left;
+    for (std::size_t i = 0; i <= taken.size(); ++i) {
+        const float to = i < taken.size() ? taken[i].first - gap : right;
+        if (to - from >= width) {
+            const float spot = std::clamp(want, from, to - width);
+            if (!found || std::fabs(spot - want) < std::fabs(at - want)) at = spot;
+            found = true;
+        }
+        if (i < taken.size()) from = std::max(from, taken[i].second + gap);
+    }
+    return found;
+}
+
+std::vector<PlateSpot> flowFromWantedEdges(const std::vector<PlateBox>& boxes, float left, float right,
+                                           float gap) {
     std::vector<PlateSpot> spots;
-    std::vector<float> lineEnds;  // right edge of the last plate on each line
+    std::vector<float> lineEnds;  // right edge of the rightmost plate on each line
+    std::vector<LineSpans> lines;
+    const auto lay = [&](PlateSpot spot, float width) {
+        const auto k = static_cast<std::size_t>(spot.line);
+        if (k == lineEnds.size()) {
+            lineEnds.push_back(spot.left + width);
+            lines.emplace_back();
+        }
+        lineEnds[k] = std::max(lineEnds[k], spot.left + width);
+        lines[k].emplace_back(spot.left, spot.left + width);
+        spots.push_back(spot);
+    };
     for (const PlateBox& box : boxes) {
-        PlateSpot spot;
         if (box.pinned && box.wantLeft >= left && box.wantLeft + box.width <= right) {
             int line = 0;
             while (line < static_cast<int>(lineEnds.size()) &&
                    lineEnds[static_cast<std::size_t>(line)] + gap > box.wantLeft)
                 ++line;
             if (line < kPlateLines) {
-                spot = {line, box.wantLeft};
-                if (line == static_cast<int>(lineEnds.size())) lineEnds.push_back(0);
-                lineEnds[static_cast<std::size_t>(line)] = box.wantLeft + box.width;
-                spots.push_back(spot);
+                lay({line, box.wantLeft}, box.width);
                 continue;
             }
         }
+        PlateSpot spot;
         for (spot.line = 0;; ++spot.line) {
             const auto k = static_cast<std::size_t>(spot.line);
             if (k == lineEnds.size()) {
                 // A fresh line: the plate fits here as well as it can anywhere.
                 spot.left = std::max(left, std::min(box.wantLeft, right - box.width));
-                lineEnds.push_back(spot.left + box.width);
                 break;
             }
             const float start = std::max(box.wantLeft, lineEnds[k] + gap);
             if (start + box.width <= right) {
                 spot.left = start;
-                lineEnds[k] = start + box.width;
                 break;
             }
         }
-        spots.push_back(spot);
+        // Beyond the first lines lies the status row: rather than cover it, a
+        // plate takes the free stretch of those lines nearest its wanted edge,
+        // even short of its group's first card.
+        if (spot.line >= kPlateLines) {
+            bool found = false;
+            for (int line = 0; line < kPlateLines && line < static_cast<int>(lines.size()); ++line) {
+                float at = 0;
+                if (nearestRoom(lines[static_cast<std::size_t>(line)], box.wantLeft, box.width, left, right, gap,
+                                at) &&
+                    (!found || std::fabs(at - box.wantLeft) < std::fabs(spot.left - box.wantLeft))) {
+                    spot = {line, at};
+                    found = true;
+                }
+            }
+        }
+        lay(spot, box.width);
     }
     return spots;
+}
+
+bool beyondTheLines(const std::vector<PlateSpot>& spots) {
+    return std::any_of(spots.begin(), spots.end(), [](const PlateSpot& s) { return s.line >= kPlateLines; });
+}
+
+}  // namespace
+
+std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
+                                  float gap) {
+    std::vector<PlateSpot> spots = flowFromWantedEdges(boxes, left, right, gap);
+    if (!beyondTheLines(spots)) return spots;
+    // Plates scattered from their piles can leave the lines with room only in
+    // pieces too short for the last plate: they are then laid close together
+    // in their order from the lines' left end.
+    std::vector<PlateBox> packed = boxes;
+    for (PlateBox& box : packed) box = {left, box.width, false};
+    return flowFromWantedEdges(packed, left, right, gap);
 }
 
 }  // namespace koikoi::table

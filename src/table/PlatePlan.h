@@ -72,7 +72,10 @@ struct PlateSpot {
 // after the plate before it on that line (`gap` apart); a pinned plate first
 // looks for a line among the first kPlateLines free at its wanted left edge.
 // A plate too wide for any line takes a line of its own, kept inside it as
-// far as it can be.
+// far as it can be. Beyond the first kPlateLines lies the status row, so a
+// plate that would go there takes instead the free stretch of those lines
+// nearest its wanted edge; if even that leaves one out, all the plates are
+// laid close together in their order from `left`.
 std::vector<PlateSpot> flowPlates(const std::vector<PlateBox>& boxes, float left, float right,
                                   float gap);
 

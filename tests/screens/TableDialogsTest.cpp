@@ -16,6 +16,8 @@
 #include "storage/Settings.h"
 #include "table/Card.h"
 #include "table/PileView.h"
+#include "table/ScoreView.h"
+#include "table/TableView.h"
 
 namespace koikoi::screens {
 namespace {
@@ -145,9 +147,18 @@ bool overlaps(engine::Vec2 centreA, engine::Vec2 halfA, engine::Vec2 centreB, en
            std::fabs(centreA.y - centreB.y) < halfA.y + halfB.y - kTouch;
 }
 
+// The screen box of a status label's letters (a tenth of the font size
+// inside its line's top and bottom), as a centre and half sizes.
+std::pair<engine::Vec2, engine::Vec2> letterBox(const engine::Label& label) {
+    const engine::PixelRect r = label.node().rect()->screenBounds();
+    const float ink = 0.1f * label.fontSize;
+    return {{r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2 - ink}};
+}
+
 // Through whole rounds in English (the widest plate names), every plate that
 // shows stays whole on the screen and lies over none of its side's captured
-// cards, on both sides, at the three screen shapes.
+// cards nor any status label beside them (name and dealer mark, koi-koi
+// mark, points), on both sides, at the three screen shapes.
 TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
     LogCapture quiet;
     for (const auto& [width, height] :
@@ -185,6 +196,20 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
                                 << "player " << p << " slot " << slot << " covers card " << i
                                 << " of pile " << kind;
                         }
+                    const engine::Vec2 low = l.worldToScreen({x - plateHalf.x, at.y - plateHalf.y, 0});
+                    const engine::Vec2 high = l.worldToScreen({x + plateHalf.x, at.y + plateHalf.y, 0});
+                    const engine::Vec2 onScreen{(low.x + high.x) / 2, (low.y + high.y) / 2};
+                    const engine::Vec2 onScreenHalf{std::fabs(high.x - low.x) / 2, std::fabs(high.y - low.y) / 2};
+                    const table::TableView& v = s.view();
+                    const table::ScoreView& score = app.table->game().score();
+                    for (const engine::Label* status :
+                         {&v.textFouth(), &v.textOtherName(), &v.textKoiKoi(0), &v.textKoiKoi(1),
+                          &score.textSelfMoney(), &score.textOtherMoney()}) {
+                        if (status->text().empty() || !status->node().activeInHierarchy()) continue;
+                        const auto [centre, labelHalf] = letterBox(*status);
+                        EXPECT_FALSE(overlaps(onScreen, onScreenHalf, centre, labelHalf))
+                            << "player " << p << " slot " << slot << " covers \"" << status->text() << '"';
+                    }
                     ++checked;
                 }
         }

@@ -151,7 +151,8 @@ namespace {
 
 // Plates along lines from 0 to 100, 2 apart: each at its wanted left or after
 // the plate before it on the first line with room; a pinned (count) plate
-// takes a further line of the first two rather than be pushed past its pile.
+// takes a further line of the first two rather than be pushed past its pile;
+// a third line is taken only when the two have no room left anywhere.
 TEST(PlateFlow, PlatesFlowAlongTheLinesAndCountPlatesKeepTheirPile) {
     struct Case {
         const char* what;
@@ -177,6 +178,12 @@ TEST(PlateFlow, PlatesFlowAlongTheLinesAndCountPlatesKeepTheirPile) {
         {"both lines taken at its edge: pushed along the first like any plate",
          {{0, 60}, {0, 60}, {30, 20, true}},
          {{0, 0}, {1, 0}, {0, 62}}},
+        {"no room at or past its edge on either line: the free stretch nearest it",
+         {{0, 40}, {50, 50}, {0, 30}, {45, 55}, {80, 8, true}},
+         {{0, 0}, {0, 50}, {1, 0}, {1, 45}, {1, 35}}},
+        {"room only in pieces too short: all laid close together from the left",
+         {{0, 30}, {40, 30}, {80, 20}, {0, 30}, {40, 30}, {80, 20}, {50, 14}},
+         {{0, 0}, {0, 32}, {0, 64}, {1, 0}, {1, 32}, {1, 64}, {0, 86}}},
         {"too wide for the room: a line of its own, kept inside",
          {{10, 20}, {90, 50}},
          {{0, 10}, {1, 50}}},
