@@ -36,10 +36,11 @@ class GameRoot : public RootScreen {
                   }),
           autoplay_(options.autoplay) {
         // The table's pictures are decoded ahead from the moment the player
-        // heads for it (Play, or any other way the table comes up), not while
-        // the title waits: a title session holds only the title's pictures.
-        if (engine::Button* play = camera_.startScene().startBtn)
-            play->addListener([&engine] { engine.renderer().decodeAhead(); });
+        // heads for it (Play or Continue, or any other way the table comes
+        // up), not while the title waits: a title session holds only the
+        // title's pictures.
+        for (engine::Button* toTable : {camera_.startScene().startBtn, camera_.startScene().resumeBtn})
+            if (toTable) toTable->addListener([&engine] { engine.renderer().decodeAhead(); });
         tableWatch_ = engine.addFrameHandler(engine.uiRoot(), [this, &engine] {
             if (camera_.curScene() != screens::ScreenHost::kMainScene) return;
             engine.renderer().decodeAhead();

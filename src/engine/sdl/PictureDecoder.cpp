@@ -21,17 +21,25 @@ PictureDecoder::~PictureDecoder() {
         if (item.surface) SDL_FreeSurface(item.surface);
 }
 
-std::size_t PictureDecoder::add(std::string file, bool ahead) {
+std::size_t PictureDecoder::add(std::string file) {
     std::size_t index = 0;
     {
         std::lock_guard lock(mutex_);
         Item& item = items_.emplace_back();
         item.file = std::move(file);
-        item.ahead = ahead;
         index = items_.size() - 1;
     }
     changed_.notify_all();
     return index;
+}
+
+void PictureDecoder::requeue(std::size_t index) {
+    std::lock_guard lock(mutex_);
+    if (index >= items_.size() || items_[index].state != State::Taken) return;
+    Item& item = items_[index];
+    item.state = State::Queued;
+    item.ahead = false;
+    item.error.clear();
 }
 
 void PictureDecoder::startWorker() {

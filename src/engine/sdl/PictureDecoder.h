@@ -23,10 +23,12 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues a file; the index names it to take(). One not `ahead` is left
-    // to take(), on the caller's thread (a picture wanted again after its
-    // texture was let go: its next showing is unknown).
-    std::size_t add(std::string file, bool ahead = true);
+    // Queues a file; the index names it to take().
+    std::size_t add(std::string file);
+    // A taken picture wanted again after its texture was let go: the same
+    // index may be taken once more, decoded then on the caller's thread (its
+    // next showing is unknown, so the worker does not decode it ahead).
+    void requeue(std::size_t index);
     // From now on the queue is decoded in the background (later calls do nothing).
     void startWorker();
     bool workerStarted() const { return worker_.joinable(); }

@@ -364,7 +364,7 @@ std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
         if (!picture.texture || size < kLetGoBytes || picture.lastDrawnMs >= ms) continue;
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
-        picture.decodeIndex = decoder_->add(picture.file, false);
+        decoder_->requeue(picture.decodeIndex);
         ++count;
         bytes += size;
     }
