@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
+constexpr float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
 
 // Perspective factor of a point at depth z: 1 in the table plane.
 float depthScale(float cameraZ, float z) {
@@ -122,6 +122,8 @@ constexpr float kPlateLineGap = 0.06f;
 // a screen 15.41 world units wide.
 constexpr float kPlatePictureHeight = 0.6f;
 constexpr float kPlateDesignedLabel = 35.0f / kReferenceWidth * 15.41f;
+// A status label's line is about 1.3 times its font size.
+constexpr float kStatusLine = 1.3f;
 }  // namespace
 
 float TableLayout::textScale() const {
@@ -130,9 +132,21 @@ float TableLayout::textScale() const {
     return std::min(byWidth, pixelsPerUnit / (kReferenceWidth / 15.41f));
 }
 
-int TableLayout::plateFontSize() const { return static_cast<int>(kPlateFont * textScale()); }
+int TableLayout::readableFontSize() const {
+    return static_cast<int>(std::ceil(kRulesBodyFont * static_cast<float>(screenWidth) / kReferenceWidth));
+}
 
-int TableLayout::statusFontSize() const { return static_cast<int>(kBodyFont * textScale()); }
+bool TableLayout::widerThanReference() const {
+    return static_cast<float>(screenWidth) * kReferenceHeight > static_cast<float>(screenHeight) * kReferenceWidth;
+}
+
+int TableLayout::plateFontSize() const {
+    return std::max(static_cast<int>(kPlateFont * textScale()), textFloor);
+}
+
+int TableLayout::statusFontSize() const {
+    return std::max(static_cast<int>(kBodyFont * textScale()), textFloor);
+}
 
 float TableLayout::plateScale() const {
     const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
@@ -153,8 +167,7 @@ float TableLayout::plateLineY(int player, int line) const {
 float TableLayout::statusRowY(int player) const {
     const float m = player == 0 ? 1.0f : -1.0f;
     const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
-    // Half the label's line, which is about 1.3 times its font size.
-    const float half = 0.65f * static_cast<float>(statusFontSize()) * unitsPerPixel;
+    const float half = kStatusLine / 2 * static_cast<float>(statusFontSize()) * unitsPerPixel;
     return plateLineY(player, 1) + m * (plateHeight() / 2 + kPlateLineGap + half);
 }
 
@@ -186,6 +199,56 @@ Vec2 TableLayout::canvasPoint(Vec3 world) const {
                 static_cast<float>(screenHeight) / 2.0f - screen.y};
 }
 
+namespace {
+
+// The world units between the player's captured cards and the lower row of
+// the table (the computer's band is as high), and what the band needs: two
+// lines of plates and the status row, and below the lower row the room a pile
+// of three of a month (the most a table pile holds between turns) reaches.
+float playersBand(const TableLayout& l) {
+    return (l.ptDesk[2].y - l.cardHeight / 2) - (l.ptLight[0][0].y + l.cardHeight / 2);
+}
+
+float bandNeeded(const TableLayout& l) {
+    constexpr float kThreeOfAMonthDrop = 0.2f;
+    const float unitsPerPixel = l.frameWidth / 100.0f / static_cast<float>(l.screenWidth);
+    return kPlateClearance + 2 * (l.plateHeight() + kPlateLineGap) +
+           kStatusLine * static_cast<float>(l.statusFontSize()) * unitsPerPixel + kThreeOfAMonthDrop;
+}
+
+// The world units below the player's full hand, down to the screen's bottom
+// edge less a margin: its outer cards, turned 17.5 degrees at twice a table
+// card's size, reach lowest.
+float roomBelowTheHand(const TableLayout& l) {
+    constexpr float kOuterCardAngle = degreesToRadians(17.5f);
+    constexpr float kMargin = 0.1f;
+    const float reach = l.cardHeight * std::cos(kOuterCardAngle) + l.cardWidth * std::sin(kOuterCardAngle);
+    return l.startYP0 - reach + l.frameHeight / 200.0f - kMargin;
+}
+
+// On a screen wider than the reference's shape: the texts at the rules
+// page's body size, and the player's side lowered by twice what the bands
+// then lack (the table's centre line, midway between the hands, comes down
+// by half of it). Where the room below the hand is too small for that, the
+// texts stay at the table's scale and the side comes down only as far as
+// the pile's room needs.
+void lowerThePlayersSide(TableLayout& l) {
+    l.textFloor = l.readableFontSize();
+    float drop = 2 * std::max(0.0f, bandNeeded(l) - playersBand(l));
+    if (drop > roomBelowTheHand(l)) {
+        l.textFloor = 0;
+        drop = std::min(roomBelowTheHand(l), 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)));
+    }
+    l.playerDrop = drop;
+    l.startYP0 -= drop;
+    l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
+    l.ptCenterCard = Vec2{0, l.centerY};
+    fillTableSlots(l);
+    fillCapturedSlots(l);
+}
+
+}  // namespace
+
 TableLayout makeTableLayout(const ScreenSetup& setup) {
     TableLayout l;
     l.screenWidth = setup.width;
@@ -205,6 +268,7 @@ TableLayout makeTableLayout(const ScreenSetup& setup) {
 
     fillTableSlots(l);
     fillCapturedSlots(l);
+    if (l.widerThanReference()) lowerThePlayersSide(l);
     return l;
 }
 

@@ -30,6 +30,9 @@ inline constexpr float kMenuButtonDrop = 80.0f;
 // status labels match, and the yaku plates' labels.
 inline constexpr float kBodyFont = 50.0f;
 inline constexpr float kPlateFont = 44.0f;
+// The rules page's body text, in reference pixels of the screen's width: no
+// text on the table is set smaller where the table has room for it.
+inline constexpr float kRulesBodyFont = 40.0f;
 // Reference pixels at the bottom of the score sheet kept for its total line.
 inline constexpr float kScoreTotalBand = 150.0f;
 // The score scroll spans the screen's width but this fraction at each side.
@@ -67,6 +70,17 @@ struct TableLayout {
     float cardWidth = 1.49f;
     float cardHeight = 2.32f;
     float startYP0 = 0;  // y of the outer cards of the player's full hand
+    // How much lower the player's hand and captured cards lie than the
+    // reference layout puts them: 0 up to the reference's shape. A wider
+    // screen sets the texts at the rules page's body size, larger than the
+    // table is drawn, and lowers the player's side into the room it leaves
+    // below the hand until the bands between the captured cards and the table
+    // hold two lines of plates and the status row at that size.
+    float playerDrop = 0;
+    // The smallest font size (pixels) of the plates and the status labels:
+    // the rules page's body text at the screen's width, or 0 on a screen so
+    // wide that even the room below the hand cannot make the bands hold it.
+    int textFloor = 0;
     float startYP1 = 0;  // y of the outer cards of the computer's full hand
     float centerY = 0;   // the table's centre line
     Vec2 ptCenterCard;   // where the stock lies
@@ -111,8 +125,14 @@ struct TableLayout {
     // y of a side's status row (its name or dealer mark and its match points):
     // beyond the first two lines of plates, in the band before the table.
     float statusRowY(int player) const;
-    // Font size (pixels) of the status labels: the rules page's body text.
+    // Font size (pixels) of the status labels: a fifth above the rules page's
+    // body text at the table's scale, and never below textFloor.
     int statusFontSize() const;
+    // The rules page's body text (pixels) at the screen's width, rounded up.
+    int readableFontSize() const;
+    // Whether the screen is wider than the reference's shape, so the table is
+    // drawn at the reference's height and smaller than the screen's width.
+    bool widerThanReference() const;
     // Pixels per reference pixel of the table's texts: the screen width's
     // share of the reference, or less on a screen wider than the reference's
     // shape, where the table itself is drawn smaller and the texts follow it.

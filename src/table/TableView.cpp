@@ -189,8 +189,19 @@ void TableView::layout(const TableLayout& l) {
     textMonth_->rect()->pivot = Vec2{1, 0.5f};
     textSelfWin_->localPosition = Vec3{-w / 2 + 30.0f * px, topY, 0};
     textMonth_->localPosition = Vec3{w / 2 - 30.0f * px, topY, 0};
-    placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, l.statusRowY(1)});
-    placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, l.statusRowY(0)});
+    if (l.widerThanReference()) {
+        // The names are set larger than the table is drawn here: they run
+        // from the captured cards' left edge, so that a long one ("Normal
+        // Dealer") stays on the screen.
+        for (engine::Node* n : {textOtherName_, textFouth_}) n->rect()->pivot = Vec2{0, 0.5f};
+        const float left = l.ptLight[0][0].x - l.cardWidth / 2;
+        placeAtWorld(*textOtherName_, l, Vec2{left, l.statusRowY(1)});
+        placeAtWorld(*textFouth_, l, Vec2{left, l.statusRowY(0)});
+    } else {
+        for (engine::Node* n : {textOtherName_, textFouth_}) n->rect()->pivot = Vec2{0.5f, 0.5f};
+        placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, l.statusRowY(1)});
+        placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, l.statusRowY(0)});
+    }
 
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
