@@ -131,11 +131,11 @@ void MainScene::PutToCards() {
 void MainScene::setDealerLabels() {
     const std::string level = levelName();
     if (match_.dealer() == 1) {
-        view_->textOtherName().setText(level + " " + text("Parent"));
-        view_->textFouth().setText("");
+        view_->setName(1, level + " " + text("Parent"));
+        view_->setName(0, "");
     } else {
-        view_->textFouth().setText(text("Parent"));
-        view_->textOtherName().setText(level);
+        view_->setName(0, text("Parent"));
+        view_->setName(1, level);
     }
 }
 

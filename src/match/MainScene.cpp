@@ -75,7 +75,7 @@ void MainScene::start() {
     announcements_->setLayout(layout_);
 
     // Before the first match: the strength the settings hold.
-    view_->textOtherName().setText(levelName(readComputerLevel(prefs_)));
+    view_->setName(1, levelName(readComputerLevel(prefs_)));
 
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.

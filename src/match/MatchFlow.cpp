@@ -47,7 +47,7 @@ int MatchFlow::matchRounds() const {
 void MatchFlow::resetMatchValues() {
     s_.clearShownRound();
     roundEnd_.matchBooked = false;
-    s_.view().textFouth().setText("");
+    s_.view().setName(0, "");
     roundEnd_.showEarn({0, 0});
     s_.gains().hideAll();
 }
@@ -56,7 +56,7 @@ void MatchFlow::readStrength(bool repairEmpty) {
     if (repairEmpty && repairComputerLevel(prefs_)) prefs_.flush();
     // The strength holds for the whole match: a change in the settings
     // takes effect at the next match.
-    s_.view().textOtherName().setText(s_.levelName(readComputerLevel(prefs_)));
+    s_.view().setName(1, s_.levelName(readComputerLevel(prefs_)));
 }
 
 void MatchFlow::fadeDealtHandBanners() {

@@ -240,7 +240,7 @@ void lowerThePlayersSide(TableLayout& l) {
         drop = std::min(roomBelowTheHand(l), 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)));
     }
     l.playerDrop = drop;
-    l.startYP0 -= drop;
+    l.startYP0 -= l.playerDrop;
     l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
     l.ptCenterCard = Vec2{0, l.centerY};
     fillTableSlots(l);

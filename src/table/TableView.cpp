@@ -1,11 +1,14 @@
 #include "table/TableView.h"
 
+#include <algorithm>
+
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace koikoi::table {
 namespace {
@@ -189,19 +192,11 @@ void TableView::layout(const TableLayout& l) {
     textMonth_->rect()->pivot = Vec2{1, 0.5f};
     textSelfWin_->localPosition = Vec3{-w / 2 + 30.0f * px, topY, 0};
     textMonth_->localPosition = Vec3{w / 2 - 30.0f * px, topY, 0};
-    if (l.widerThanReference()) {
-        // The names are set larger than the table is drawn here: they run
-        // from the captured cards' left edge, so that a long one ("Normal
-        // Dealer") stays on the screen.
-        for (engine::Node* n : {textOtherName_, textFouth_}) n->rect()->pivot = Vec2{0, 0.5f};
-        const float left = l.ptLight[0][0].x - l.cardWidth / 2;
-        placeAtWorld(*textOtherName_, l, Vec2{left, l.statusRowY(1)});
-        placeAtWorld(*textFouth_, l, Vec2{left, l.statusRowY(0)});
-    } else {
-        for (engine::Node* n : {textOtherName_, textFouth_}) n->rect()->pivot = Vec2{0.5f, 0.5f};
-        placeAtWorld(*textOtherName_, l, Vec2{l.leftEdge() + 2.2f, l.statusRowY(1)});
-        placeAtWorld(*textFouth_, l, Vec2{l.leftEdge() + 1.4f, l.statusRowY(0)});
-    }
+    nameCentre_[0] = l.canvasPoint(Vec3{l.leftEdge() + 1.4f, l.statusRowY(0), 0});
+    nameCentre_[1] = l.canvasPoint(Vec3{l.leftEdge() + 2.2f, l.statusRowY(1), 0});
+    nameLeft_ = l.canvasPoint(Vec3{l.ptLight[0][0].x - l.cardWidth / 2, 0, 0}).x;
+    placeName(0);
+    placeName(1);
 
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
@@ -211,6 +206,18 @@ void TableView::layout(const TableLayout& l) {
     imgTextSelect_->localPosition = Vec3{0, promptAt.y, 0};
     textQinSelect_->label()->fontSize = big;
     textQinSelect_->localPosition = Vec3{0, promptAt.y, 0};
+}
+
+void TableView::setName(int player, const std::string& text) {
+    nameNode(player).label()->setText(text);
+    placeName(player);
+}
+
+void TableView::placeName(int player) {
+    engine::Node& n = nameNode(player);
+    const Vec2 centre = nameCentre_[player == 0 ? 0 : 1];
+    const float half = engine_.ui().preferredSize(*n.label()).x / 2;
+    n.localPosition = Vec3{std::max(centre.x, nameLeft_ + half), centre.y, 0};
 }
 
 void TableView::setShown(bool shown) {

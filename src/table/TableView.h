@@ -60,6 +60,11 @@ class TableView {
     engine::Label& textMonth() const { return label(*textMonth_); }
     engine::Label& textFouth() const { return label(*textFouth_); }
     engine::Label& textOtherName() const { return label(*textOtherName_); }
+    // Sets a side's name or dealer mark (0 the player's, textFouth; 1 the
+    // computer's, textOtherName), centred on its place in the status row
+    // unless so long ("Normal Dealer") that it would start left of the
+    // captured cards' left edge, where it then starts: it stays on the screen.
+    void setName(int player, const std::string& text);
     // A side's koi-koi calls of the round, in the middle of its status row.
     engine::Label& textKoiKoi(int player) const { return label(*textKoiKoi_[player == 0 ? 0 : 1]); }
     engine::Label& textTotal() const { return label(*textTotal_); }
@@ -73,6 +78,8 @@ class TableView {
   private:
     static engine::Label& label(engine::Node& n) { return *n.label(); }
     void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
+    engine::Node& nameNode(int player) const { return player == 0 ? *textFouth_ : *textOtherName_; }
+    void placeName(int player);
 
     engine::Engine& engine_;
     engine::Node* root_ = nullptr;
@@ -103,6 +110,9 @@ class TableView {
     engine::Node* textKoiKoi_[2] = {nullptr, nullptr};
     engine::Node* textTotal_ = nullptr;
     engine::Node* textCaption_ = nullptr;
+    // Canvas points of the names' centres, and the canvas x no name starts left of.
+    Vec2 nameCentre_[2];
+    float nameLeft_ = 0;
 };
 
 }  // namespace koikoi::table

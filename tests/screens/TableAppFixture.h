@@ -16,9 +16,11 @@
 namespace koikoi::screens {
 
 struct TableApp {
-    explicit TableApp(int width = 1242, int height = 2208, const char* language = "en")
+    // With `textMeasure` the labels are measured by that (real) renderer.
+    explicit TableApp(int width = 1242, int height = 2208, const char* language = "en",
+                      engine::Renderer* textMeasure = nullptr)
         : engine((backend.renderer.resize(width, height), backend.platform.language = language,
-                  backend.renderer),
+                  backend.renderer.textMeasure = textMeasure, backend.renderer),
                  backend.audio, backend.platform),
           camera(engine, prefs, [this](ScreenHost& host, engine::Node&) {
               auto made = std::make_unique<TableScreen>(engine, prefs, random, host);

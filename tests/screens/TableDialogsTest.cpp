@@ -101,7 +101,8 @@ float capturedTop(TableApp& app) {
 TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles) {
     LogCapture quiet;
     for (const auto& [width, height] :
-         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
+          std::pair{1640, 2360}, std::pair{2048, 2732}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TableApp app(width, height);
         app.enterTable();
@@ -158,11 +159,13 @@ std::pair<engine::Vec2, engine::Vec2> letterBox(const engine::Label& label) {
 // Through whole rounds in English (the widest plate names), every plate that
 // shows stays whole on the screen and lies over none of its side's captured
 // cards nor any status label beside them (name and dealer mark, koi-koi
-// mark, points), on both sides, at the three screen shapes.
+// mark, points), on both sides, at the three screen shapes and at tablets
+// whose plates are set larger than the table is drawn.
 TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
     LogCapture quiet;
     for (const auto& [width, height] :
-         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
+          std::pair{1640, 2360}, std::pair{2048, 2732}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TableApp app(width, height);
         app.enterTable();

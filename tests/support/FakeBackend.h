@@ -3,7 +3,8 @@
 // the renderer keeps the quads of the last frame, the audio keeps a log of
 // calls, the platform hands out queued events and fixed device answers.
 // Text is measured as a fixed-pitch font: half the pixel size per ASCII
-// character, the full size per other character, 1.25 × size per line.
+// character, the full size per other character, 1.25 × size per line (or by
+// a real renderer handed in).
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -30,6 +31,7 @@ class FakeRenderer : public engine::Renderer {
     }
     engine::TextMetrics measureText(std::string_view text, const engine::FontRequest& font,
                                     int wrapWidth = 0) override {
+        if (textMeasure) return textMeasure->measureText(text, font, wrapWidth);
         int lines = 1, line = 0, widest = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -73,6 +75,9 @@ class FakeRenderer : public engine::Renderer {
         textures_[file] = {nextId_++, width, height};
     }
 
+    // Measures text with the real fonts instead, when set (a layout test
+    // that needs the true widths of every language's texts).
+    engine::Renderer* textMeasure = nullptr;
     std::vector<engine::DrawQuad> frame;  // quads of the last frame, in drawing order
     engine::Color clearColor;
     int frames = 0;

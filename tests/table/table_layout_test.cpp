@@ -29,11 +29,12 @@ struct ScreenCase {
 };
 
 // The reference phone, a taller phone (kept at the same visible width) and a
-// tablet (kept at the reference's visible height, so wider).
+// tablet (kept at the reference's visible height, so wider; its hand and
+// captured cards lie 1.0336 lower, the table's centre half that).
 const ScreenCase kScreens[] = {
     {1242, 2208, 1541.0f, 2739.556f, -9.4578f, 12.5578f, 1.55f},
     {1080, 2400, 1541.0f, 3424.444f, -12.8387f, 15.9822f, 1.5717f},
-    {1536, 2048, 2054.667f, 2739.556f, -9.4940f, 12.5578f, 1.5319f},
+    {1536, 2048, 2054.667f, 2739.556f, -9.4940f - 1.0336f, 12.5578f, 1.5319f - 0.5168f},
     {720, 1600, 1541.0f, 3424.444f, -13.0199f, 15.9822f, 1.4812f},
 };
 
@@ -137,6 +138,55 @@ TEST(TableLayout, PlatesAndStatusRowsLieInTheFreeBandBesideTheCapturedCards) {
             EXPECT_GE(l.statusFontSize(), static_cast<int>(50.0f * static_cast<float>(c.w) / 1242.0f));
         }
     }
+}
+
+// Where the screen is wider than the reference's shape, the plates and the
+// status labels are set at least at the rules page's body size for the
+// screen's width, and the player's side comes down until both bands before
+// the table hold two lines of plates and the status row at that size (the
+// player's also a pile of three below the lower row), with the full hand
+// still above the bottom edge. Up to the reference's shape nothing moves.
+TEST(TableLayout, WiderScreensLowerThePlayersSideUntilTheTextsAreReadable) {
+    struct Case {
+        int w, h;
+        bool wider;
+    };
+    const Case cases[] = {{720, 1600, false},  {1242, 2208, false}, {1080, 1920, false}, {720, 1280, false},
+                          {540, 960, false},   {1536, 2048, true},  {1668, 2224, true},  {1440, 2160, true},
+                          {1640, 2360, true},  {1600, 2560, true},  {2048, 2732, true},  {1200, 2000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const TableLayout l = layoutFor(c.w, c.h);
+        const int readable = static_cast<int>(std::ceil(40.0f * static_cast<float>(c.w) / 1242.0f));
+        EXPECT_GE(l.plateFontSize(), readable);
+        EXPECT_GE(l.statusFontSize(), readable);
+        if (!c.wider) {
+            EXPECT_EQ(l.playerDrop, 0.0f);
+            EXPECT_EQ(l.plateFontSize(), static_cast<int>(44.0f * static_cast<float>(c.w) / 1242.0f));
+            EXPECT_EQ(l.statusFontSize(), static_cast<int>(50.0f * static_cast<float>(c.w) / 1242.0f));
+            continue;
+        }
+        EXPECT_GT(l.playerDrop, 0.0f);
+        const float unitsPerPixel = l.frameWidth / 100.0f / static_cast<float>(c.w);
+        const float statusHalf = 0.65f * static_cast<float>(l.statusFontSize()) * unitsPerPixel;
+        const float plateHalf = l.plateHeight() / 2;
+        EXPECT_GE(l.statusRowY(0) - statusHalf, l.plateLineY(0, 1) + plateHalf);
+        EXPECT_LE(l.statusRowY(1) + statusHalf, l.plateLineY(1, 1) - plateHalf);
+        const float threeOfAMonth = 0.2f;
+        EXPECT_GE(l.ptDesk[2].y - l.cardHeight / 2 - threeOfAMonth, l.statusRowY(0) + statusHalf - 1e-4f);
+        EXPECT_GE(l.statusRowY(1) - statusHalf, l.ptDesk[0].y + l.cardHeight / 2);
+        const HandFan fan{&l, 0, 8};
+        const Vec3 outer = fan.getHandCardPosition(0);
+        const float a = std::fabs(fan.getHandCardAngle(0)) * 3.1415927f / 180.0f;
+        EXPECT_GT(outer.y - (l.cardHeight * std::cos(a) + l.cardWidth * std::sin(a)), -l.topEdge());
+    }
+    // So wide a screen that even the room below the hand cannot make the
+    // bands hold the body size: the texts keep the table's scale and the
+    // player's side comes down only as far as a pile of three needs.
+    const TableLayout square = layoutFor(2048, 2048);
+    EXPECT_EQ(square.textFloor, 0);
+    EXPECT_EQ(square.statusFontSize(), static_cast<int>(50.0f * square.textScale()));
+    EXPECT_GT(square.playerDrop, 0.0f);
 }
 
 TEST(TableLayout, StockAndPileStacking) {
