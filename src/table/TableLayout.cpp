@@ -230,15 +230,14 @@ float roomBelowTheHand(const TableLayout& l) {
 // page's body size, and the player's side lowered by twice what the bands
 // then lack (the table's centre line, midway between the hands, comes down
 // by half of it). Where the room below the hand is too small for that, the
-// texts stay at the table's scale and the side comes down only as far as
-// the pile's room needs.
+// texts are set as large as that room allows (never below the table's
+// scale) and the side comes down as far as the room goes.
 void lowerThePlayersSide(TableLayout& l) {
-    l.textFloor = l.readableFontSize();
-    float drop = 2 * std::max(0.0f, bandNeeded(l) - playersBand(l));
-    if (drop > roomBelowTheHand(l)) {
-        l.textFloor = 0;
-        drop = std::min(roomBelowTheHand(l), 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)));
+    const float room = roomBelowTheHand(l);
+    const auto dropNeeded = [&l] { return 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)); };
+    for (l.textFloor = l.readableFontSize(); l.textFloor > 0 && dropNeeded() > room; --l.textFloor) {
     }
+    const float drop = std::min(room, dropNeeded());
     l.playerDrop = drop;
     l.startYP0 -= l.playerDrop;
     l.centerY = (l.startYP0 + l.startYP1) * 0.5f;

@@ -77,9 +77,10 @@ struct TableLayout {
     // below the hand until the bands between the captured cards and the table
     // hold two lines of plates and the status row at that size.
     float playerDrop = 0;
-    // The smallest font size (pixels) of the plates and the status labels:
-    // the rules page's body text at the screen's width, or 0 on a screen so
-    // wide that even the room below the hand cannot make the bands hold it.
+    // The smallest font size (pixels) of the plates and the status labels on
+    // a screen wider than the reference's shape: the rules page's body text
+    // at the screen's width, or on a screen so wide that even the room below
+    // the hand cannot make the bands hold that, the largest size they hold.
     int textFloor = 0;
     float startYP1 = 0;  // y of the outer cards of the computer's full hand
     float centerY = 0;   // the table's centre line

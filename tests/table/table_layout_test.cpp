@@ -147,25 +147,35 @@ TEST(TableLayout, PlatesAndStatusRowsLieInTheFreeBandBesideTheCapturedCards) {
 // player's also a pile of three below the lower row), with the full hand
 // still above the bottom edge. Up to the reference's shape nothing moves.
 TEST(TableLayout, WiderScreensLowerThePlayersSideUntilTheTextsAreReadable) {
+    enum Shape { Narrow, Wider, TooWide };
     struct Case {
         int w, h;
-        bool wider;
+        Shape shape;
     };
-    const Case cases[] = {{720, 1600, false},  {1242, 2208, false}, {1080, 1920, false}, {720, 1280, false},
-                          {540, 960, false},   {1536, 2048, true},  {1668, 2224, true},  {1440, 2160, true},
-                          {1640, 2360, true},  {1600, 2560, true},  {2048, 2732, true},  {1200, 2000, true}};
+    const Case cases[] = {{720, 1600, Narrow},  {1242, 2208, Narrow}, {1080, 1920, Narrow}, {720, 1280, Narrow},
+                          {540, 960, Narrow},   {1536, 2048, Wider},  {1668, 2224, Wider},  {1440, 2160, Wider},
+                          {1640, 2360, Wider},  {1600, 2560, Wider},  {2048, 2732, Wider},  {1200, 2000, Wider},
+                          {2048, 2048, TooWide}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const TableLayout l = layoutFor(c.w, c.h);
         const int readable = static_cast<int>(std::ceil(40.0f * static_cast<float>(c.w) / 1242.0f));
-        EXPECT_GE(l.plateFontSize(), readable);
-        EXPECT_GE(l.statusFontSize(), readable);
-        if (!c.wider) {
+        const int plateAtTableScale = static_cast<int>(44.0f * l.textScale());
+        if (c.shape == Narrow) {
             EXPECT_EQ(l.playerDrop, 0.0f);
             EXPECT_EQ(l.plateFontSize(), static_cast<int>(44.0f * static_cast<float>(c.w) / 1242.0f));
             EXPECT_EQ(l.statusFontSize(), static_cast<int>(50.0f * static_cast<float>(c.w) / 1242.0f));
-            continue;
         }
+        if (c.shape == TooWide) {
+            // Even the room below the hand cannot make the bands hold the
+            // body size: the texts are as large as that room allows.
+            EXPECT_GT(l.plateFontSize(), plateAtTableScale);
+            EXPECT_LT(l.plateFontSize(), readable);
+        } else {
+            EXPECT_GE(l.plateFontSize(), readable);
+            EXPECT_GE(l.statusFontSize(), readable);
+        }
+        if (c.shape == Narrow) continue;
         EXPECT_GT(l.playerDrop, 0.0f);
         const float unitsPerPixel = l.frameWidth / 100.0f / static_cast<float>(c.w);
         const float statusHalf = 0.65f * static_cast<float>(l.statusFontSize()) * unitsPerPixel;
@@ -180,13 +190,6 @@ TEST(TableLayout, WiderScreensLowerThePlayersSideUntilTheTextsAreReadable) {
         const float a = std::fabs(fan.getHandCardAngle(0)) * 3.1415927f / 180.0f;
         EXPECT_GT(outer.y - (l.cardHeight * std::cos(a) + l.cardWidth * std::sin(a)), -l.topEdge());
     }
-    // So wide a screen that even the room below the hand cannot make the
-    // bands hold the body size: the texts keep the table's scale and the
-    // player's side comes down only as far as a pile of three needs.
-    const TableLayout square = layoutFor(2048, 2048);
-    EXPECT_EQ(square.textFloor, 0);
-    EXPECT_EQ(square.statusFontSize(), static_cast<int>(50.0f * square.textScale()));
-    EXPECT_GT(square.playerDrop, 0.0f);
 }
 
 TEST(TableLayout, StockAndPileStacking) {
