@@ -235,10 +235,9 @@ float roomBelowTheHand(const TableLayout& l) {
 void lowerThePlayersSide(TableLayout& l) {
     const float room = roomBelowTheHand(l);
     const auto dropNeeded = [&l] { return 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)); };
-    for (l.textFloor = l.readableFontSize(); l.textFloor > 0 && dropNeeded() > room; --l.textFloor) {
-    }
-    const float drop = std::min(room, dropNeeded());
-    l.playerDrop = drop;
+    l.textFloor = l.readableFontSize();
+    while (l.textFloor > 0 && dropNeeded() > room) --l.textFloor;
+    l.playerDrop = std::max(0.0f, std::min(room, dropNeeded()));
     l.startYP0 -= l.playerDrop;
     l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
     l.ptCenterCard = Vec2{0, l.centerY};

@@ -26,8 +26,8 @@ inline constexpr float kReferenceAspect = 0.5625f;
 // clear of it.
 inline constexpr float kMenuButtonSize = 110.0f;
 inline constexpr float kMenuButtonDrop = 80.0f;
-// Font sizes in reference pixels: the rules page's body text, which the table's
-// status labels match, and the yaku plates' labels.
+// Font sizes in reference pixels: the table's status labels (a fourth above
+// the rules page's body text) and the yaku plates' labels.
 inline constexpr float kBodyFont = 50.0f;
 inline constexpr float kPlateFont = 44.0f;
 // The rules page's body text, in reference pixels of the screen's width: no
@@ -126,7 +126,7 @@ struct TableLayout {
     // y of a side's status row (its name or dealer mark and its match points):
     // beyond the first two lines of plates, in the band before the table.
     float statusRowY(int player) const;
-    // Font size (pixels) of the status labels: a fifth above the rules page's
+    // Font size (pixels) of the status labels: a fourth above the rules page's
     // body text at the table's scale, and never below textFloor.
     int statusFontSize() const;
     // The rules page's body text (pixels) at the screen's width, rounded up.
