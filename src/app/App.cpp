@@ -19,6 +19,7 @@
 #include "base/Random.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Browser.h"
+#include "engine/sdl/HeapReturn.h"
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 
@@ -136,6 +137,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     logDebug("assets from ", assets.folder.string());
 
     installStopSignals();  // before SDL starts, so that SDL leaves them to us
+    engine::mapLargeBlocksApart();  // before the first picture is decoded
     Backends backends = makeBackends(options, assets.folder.string());
     if (!backends.renderer) return 1;  // the renderer said why
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/Log.h"
@@ -82,10 +83,33 @@ void PictureDecoder::work() {
         SDL_Surface* surface = load(file, error);
         lock.lock();
         item.surface = surface;
+        item.decodedMs = SDL_GetTicks64();
         item.error = std::move(error);
         item.state = State::Done;
         changed_.notify_all();
     }
+}
+
+std::size_t PictureDecoder::dropUntaken(std::size_t minBytes, std::uint64_t ms) {
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (Item& item : items_) {
+        if (item.state != State::Done || !item.surface || item.decodedMs >= ms) continue;
+        const auto bytes = static_cast<std::size_t>(item.surface->h) * static_cast<std::size_t>(item.surface->pitch);
+        if (bytes < minBytes) continue;
+        SDL_FreeSurface(item.surface);
+        item.surface = nullptr;
+        item.state = State::Queued;
+        item.ahead = false;
+        ++count;
+    }
+    return count;
+}
+
+std::size_t PictureDecoder::decodedUntaken() {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(items_.begin(), items_.end(), [](const Item& item) { return item.state == State::Done; }));
 }
 
 SDL_Surface* PictureDecoder::take(std::size_t index, std::string& error) {

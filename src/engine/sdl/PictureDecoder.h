@@ -6,6 +6,7 @@
 // thread; one the worker is decoding is waited for.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -32,6 +33,13 @@ class PictureDecoder {
     // From now on the queue is decoded in the background (later calls do nothing).
     void startWorker();
     bool workerStarted() const { return worker_.joinable(); }
+    // Frees the pictures of `minBytes` or more decoded ahead before `ms` (SDL
+    // ticks) that nobody has taken since: decoded for a screen's moment that
+    // has not come (a round's end, a loss), they would hold their pixels for
+    // minutes. Each is decoded again when taken. Returns how many.
+    std::size_t dropUntaken(std::size_t minBytes, std::uint64_t ms);
+    // Pictures decoded ahead that nobody has taken yet.
+    std::size_t decodedUntaken();
     // The decoded picture, owned by the caller from now on; nullptr (with
     // `error` set) when the file could not be decoded. Each index once.
     SDL_Surface* take(std::size_t index, std::string& error);
@@ -43,6 +51,7 @@ class PictureDecoder {
         bool ahead = true;
         State state = State::Queued;
         SDL_Surface* surface = nullptr;
+        std::uint64_t decodedMs = 0;  // SDL ticks when the worker finished it
         std::string error;
     };
     static SDL_Surface* load(const std::string& file, std::string& error);

@@ -7,12 +7,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "base/Log.h"
 #include "engine/sdl/Browser.h"
+#include "engine/sdl/HeapReturn.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/PngFiles.h"
 #include "engine/sdl/SdlInit.h"
@@ -264,25 +267,65 @@ void SdlRenderer::preparePictures(std::span<const TextureId> ids) {
     // A lone picture is decoded as its quad comes; so is everything in the
     // browser, which has no threads.
     if (pending.size() < 2 || browser::active()) return;
-    // Helper threads and this one take the pictures in turn; the textures are
-    // made here afterwards, since the renderer belongs to this thread.
-    std::vector<SDL_Surface*> surfaces(pending.size(), nullptr);
-    std::vector<std::string> errors(pending.size());
+    // Helper threads and this one take the pictures in turn. The textures are
+    // made on this thread, since the renderer belongs to it, each as soon as
+    // this thread is free after its picture came: a decoded picture's pixels
+    // are let go without waiting for the slowest of the others.
+    struct Slot {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        bool decoded = false;
+        bool made = false;
+    };
+    std::vector<Slot> slots(pending.size());
+    std::mutex mutex;
+    std::condition_variable decodedOne;
     std::atomic<std::size_t> next{0};
-    const auto decode = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++)
-            surfaces[i] = decoder_->take(pending[i]->decodeIndex, errors[i]);
+    // Decodes the next picture nobody took yet; false when none is left.
+    const auto decodeNext = [&] {
+        const std::size_t i = next++;
+        if (i >= pending.size()) return false;
+        std::string error;
+        SDL_Surface* surface = decoder_->take(pending[i]->decodeIndex, error);
+        {
+            std::lock_guard hold(mutex);
+            slots[i].surface = surface;
+            slots[i].error = std::move(error);
+            slots[i].decoded = true;
+        }
+        decodedOne.notify_one();
+        return true;
     };
     std::vector<std::thread> helpers;
     const std::size_t wanted = std::min<std::size_t>(pending.size() - 1, kDecodeHelpers);
     try {
-        while (helpers.size() < wanted) helpers.emplace_back(decode);
+        while (helpers.size() < wanted) helpers.emplace_back([&] { while (decodeNext()) {} });
     } catch (const std::system_error&) {
         // Fewer helpers, or none: this thread decodes the rest.
     }
-    decode();
+    const auto waiting = [&] {
+        return std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.decoded && !slot.made; });
+    };
+    std::unique_lock lock(mutex);
+    for (std::size_t made = 0; made < slots.size();) {
+        if (waiting()) {
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (!slots[i].decoded || slots[i].made) continue;
+                slots[i].made = true;
+                ++made;
+                lock.unlock();
+                makeTexture(*pending[i], slots[i].surface, slots[i].error);
+                lock.lock();
+            }
+            continue;
+        }
+        lock.unlock();
+        const bool decodedHere = decodeNext();
+        lock.lock();
+        if (!decodedHere) decodedOne.wait(lock, waiting);
+    }
+    lock.unlock();
     for (std::thread& helper : helpers) helper.join();
-    for (std::size_t i = 0; i < pending.size(); ++i) makeTexture(*pending[i], surfaces[i], errors[i]);
 }
 
 void SdlRenderer::beginFrame(Color clear) {
@@ -368,8 +411,13 @@ std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
         ++count;
         bytes += size;
     }
-    if (count) logDebug("let go of ", count, " pictures not drawn lately (", bytes >> 20, " MiB)");
-    return count;
+    const std::size_t dropped = decoder_->dropUntaken(kLetGoBytes, ms);
+    if (count || dropped) {
+        returnFreedHeap();
+        logDebug("let go of ", count, " pictures not drawn lately (", bytes >> 20, " MiB) and ", dropped,
+                 " decoded ahead but not drawn");
+    }
+    return count + dropped;
 }
 
 bool SdlRenderer::holdsTexture(TextureId id) const {

@@ -77,7 +77,8 @@ public:
     // they come back often and cost little.
     static constexpr std::size_t kLetGoBytes = 1 << 20;
     static constexpr std::uint64_t kLetGoAfterMs = 5000;
-    // Lets go of the large pictures last drawn before `ms` (SDL ticks); returns how many.
+    // Lets go of the large pictures last drawn before `ms` (SDL ticks), and
+    // of those decoded ahead before then and not drawn since; returns how many.
     std::size_t letGoOfPicturesDrawnBefore(std::uint64_t ms);
     bool holdsTexture(TextureId id) const;
     bool headless() const { return window_ == nullptr; }

@@ -1,0 +1,20 @@
+#include "engine/sdl/HeapReturn.h"
+
+#include <cstdlib>  // any C library header tells which library this is
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace koikoi::engine {
+
+#if defined(__GLIBC__)
+void mapLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kMappedApartBytes); }
+void returnFreedHeap() { malloc_trim(0); }
+#else
+// Other C libraries (the browser's among them) keep their own policy.
+void mapLargeBlocksApart() {}
+void returnFreedHeap() {}
+#endif
+
+}  // namespace koikoi::engine
