@@ -13,12 +13,14 @@ machine weighs on all of them alike, and prints min / median per column:
     in the window and headless (a screenshot run at game time 0);
   - peak RSS of a title session in the window and headless, of the waiting
     table in the window, of a whole 12-round computer match (headless,
-    virtual time: nothing is drawn, so no picture is decoded) and of 20 s of
-    computer play at full speed in the window (every picture drawn).
+    virtual time: nothing is drawn, so no picture is decoded), of 20 s of
+    computer play at full speed in the window (every picture drawn) and of a
+    whole 3-round computer match at real speed in the window (what a player's
+    match holds; 160 s, so only in the first --real-match-runs runs).
 
 Usage:
   tools/footprint.py --game build/koikoi --floor build/bench/koikoi_floor \\
-      [--game OTHER_BUILD/koikoi ...] [--runs 5] [--size 1080x1920]
+      [--game OTHER_BUILD/koikoi ...] [--runs 5] [--size 1080x1920] [--real-match-runs 1]
 
 Each --game is a column (name it with LABEL=PATH, e.g. main=/tmp/main/koikoi);
 the floor is the last. Needs Xvfb (xvfb package) and xdotool.
@@ -190,10 +192,13 @@ FIGURES = [
     ("peak RSS, title (headless, MiB)", "MiB"),
     ("peak RSS, whole match (headless, MiB)", "MiB"),
     ("peak RSS, 20 s of computer play at full speed (window, MiB)", "MiB"),
+    ("peak RSS, a whole 3-round match at real speed (window, MiB)", "MiB"),
 ]
+# Seed 7's 3-round match shows its result about 135 s after the table opens.
+REAL_MATCH_SECONDS = 160
 
 
-def one_run(program, xvfb, size):
+def one_run(program, xvfb, size, real_match):
     title_cpu, title_rss, window_ms = window_run(program, xvfb, size, "title", settle=4, sample=5)
     if program.floor:
         choice_cpu, turn_cpu, waiting_cpu, table_rss, play_rss = (float("nan"),) * 5
@@ -210,8 +215,14 @@ def one_run(program, xvfb, size):
         # Rounds in fast succession: every picture of a match gets drawn.
         _, play_rss, _ = window_run(program, xvfb, size, "table", settle=19, sample=1,
                                     extra=["--fast", "--autoplay", "--seed", "7"])
+    real_match_rss = float("nan")
+    if real_match and not program.floor:
+        # Pictures are let go by the clock, so only real time shows what a
+        # player's match holds at once.
+        _, real_match_rss, _ = window_run(program, xvfb, size, "table", settle=REAL_MATCH_SECONDS - 1, sample=1,
+                                          extra=["--autoplay", "--seed", "7", "--set", "select_month=0"])
     return [title_cpu, choice_cpu, turn_cpu, waiting_cpu, window_ms, headless_first_frame(program, size), title_rss,
-            table_rss, headless_title_rss(program, size), match_rss(program, size), play_rss]
+            table_rss, headless_title_rss(program, size), match_rss(program, size), play_rss, real_match_rss]
 
 
 def summary(values):
@@ -249,6 +260,8 @@ def main():
     global TMP, ASSETS
     parser = game_arguments(__doc__, runs=5)
     parser.add_argument("--floor", required=True, help="path of koikoi_floor")
+    parser.add_argument("--real-match-runs", type=int, default=1,
+                        help="runs that also time a whole match at real speed (%d s each)" % REAL_MATCH_SECONDS)
     args = parser.parse_args()
     needs_x("footprint")
     programs = [Program(label, path) for label, path in games(args)]
@@ -262,7 +275,7 @@ def main():
         for run in range(args.runs):
             for p in programs:
                 print(f"run {run + 1}/{args.runs}: {p.label}", file=sys.stderr, flush=True)
-                for column, value in zip(results[p.label], one_run(p, xvfb, args.size)):
+                for column, value in zip(results[p.label], one_run(p, xvfb, args.size, run < args.real_match_runs)):
                     column.append(value)
     finally:
         xvfb.close()
