@@ -411,7 +411,7 @@ std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
         ++count;
         bytes += size;
     }
-    const std::size_t dropped = decoder_->dropUntaken(kLetGoBytes, ms);
+    const std::size_t dropped = decoder_->dropUntaken(kDropAheadBytes, ms);
     if (count || dropped) {
         returnFreedHeap();
         logDebug("let go of ", count, " pictures not drawn lately (", bytes >> 20, " MiB) and ", dropped,

@@ -71,14 +71,18 @@ public:
     static constexpr std::size_t kDecodeHelpers = 3;
 
     bool decodingAhead() const;
-    // A large picture that no frame drew for a while (a screen left, an
-    // announcement shown) gives its texture back, checked once a second;
-    // drawn again, it is decoded again. Small ones (cards, buttons) stay:
-    // they come back often and cost little.
-    static constexpr std::size_t kLetGoBytes = 1 << 20;
-    static constexpr std::uint64_t kLetGoAfterMs = 5000;
-    // Lets go of the large pictures last drawn before `ms` (SDL ticks), and
-    // of those decoded ahead before then and not drawn since; returns how many.
+    // A picture of kLetGoBytes or more that no frame drew for a while (a card
+    // in the stock, a screen left, an announcement shown) gives its texture
+    // back, checked once a second; drawn again, it is decoded again (a card
+    // face in about a millisecond). Small ones (buttons, plates) stay.
+    static constexpr std::size_t kLetGoBytes = 256 << 10;
+    static constexpr std::uint64_t kLetGoAfterMs = 3000;
+    // Pictures decoded ahead of this size or more and not drawn within
+    // kLetGoAfterMs give their pixels back too (a round's result waits
+    // minutes); the smaller ones, card faces among them, wait to be drawn.
+    static constexpr std::size_t kDropAheadBytes = 1 << 20;
+    // Lets go of the pictures last drawn before `ms` (SDL ticks), and of the
+    // large ones decoded ahead before then and not drawn since; returns how many.
     std::size_t letGoOfPicturesDrawnBefore(std::uint64_t ms);
     bool holdsTexture(TextureId id) const;
     bool headless() const { return window_ == nullptr; }
