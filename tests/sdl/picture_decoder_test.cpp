@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -18,9 +19,10 @@ namespace {
 
 bool waitForDecoded(PictureDecoder& decoder, std::size_t count) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (decoder.decodedUntaken() < count)
+    while (decoder.decodedUntaken() < count) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 
