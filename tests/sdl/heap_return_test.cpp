@@ -28,7 +28,17 @@ char* touched(std::size_t bytes) {
     return block;
 }
 
-#if defined(__GLIBC__)
+// glibc's own heap: not another C library's, nor a sanitizer's allocator,
+// which holds freed blocks back on purpose.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOIKOI_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KOIKOI_SANITIZED_HEAP 1
+#endif
+#if defined(__GLIBC__) && !defined(KOIKOI_SANITIZED_HEAP)
 constexpr bool kGlibc = true;
 #else
 constexpr bool kGlibc = false;
