@@ -148,9 +148,10 @@ int TableLayout::statusFontSize() const {
     return std::max(static_cast<int>(kBodyFont * textScale()), textFloor);
 }
 
+float TableLayout::unitsPerPixel() const { return frameWidth / 100.0f / static_cast<float>(screenWidth); }
+
 float TableLayout::plateScale() const {
-    const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
-    return static_cast<float>(plateFontSize()) * unitsPerPixel / kPlateDesignedLabel;
+    return static_cast<float>(plateFontSize()) * unitsPerPixel() / kPlateDesignedLabel;
 }
 
 float TableLayout::plateHeight() const { return kPlatePictureHeight * plateScale(); }
@@ -166,8 +167,7 @@ float TableLayout::plateLineY(int player, int line) const {
 
 float TableLayout::statusRowY(int player) const {
     const float m = player == 0 ? 1.0f : -1.0f;
-    const float unitsPerPixel = frameWidth / 100.0f / static_cast<float>(screenWidth);
-    const float half = kStatusLine / 2 * static_cast<float>(statusFontSize()) * unitsPerPixel;
+    const float half = kStatusLine / 2 * static_cast<float>(statusFontSize()) * unitsPerPixel();
     return plateLineY(player, 1) + m * (plateHeight() / 2 + kPlateLineGap + half);
 }
 
@@ -211,9 +211,8 @@ float playersBand(const TableLayout& l) {
 
 float bandNeeded(const TableLayout& l) {
     constexpr float kThreeOfAMonthDrop = 0.2f;
-    const float unitsPerPixel = l.frameWidth / 100.0f / static_cast<float>(l.screenWidth);
     return kPlateClearance + 2 * (l.plateHeight() + kPlateLineGap) +
-           kStatusLine * static_cast<float>(l.statusFontSize()) * unitsPerPixel + kThreeOfAMonthDrop;
+           kStatusLine * static_cast<float>(l.statusFontSize()) * l.unitsPerPixel() + kThreeOfAMonthDrop;
 }
 
 // The world units below the player's full hand, down to the screen's bottom

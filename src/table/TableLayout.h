@@ -121,6 +121,8 @@ struct TableLayout {
     // (the plate picture is drawn for a label of 35 reference pixels).
     float plateLineY(int player, int line) const;
     float plateHeight() const;
+    // World units per screen pixel.
+    float unitsPerPixel() const;
     float plateScale() const;
     int plateFontSize() const;
     // y of a side's status row (its name or dealer mark and its match points):
