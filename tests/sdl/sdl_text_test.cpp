@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "base/Log.h"
 #include "engine/TextBounds.h"
 #include "engine/sdl/FontLocator.h"
@@ -235,6 +237,37 @@ TEST(SdlText, TheCacheIsBoundedButHeldTexturesStillDraw) {
     EXPECT_LE(renderer->text().cachedEntries(), 2u);
     // The held text may have lost its pixels to the bound, but its id draws it again.
     EXPECT_GT(litPixels(drawText(*renderer, held, dir)), 100);
+}
+
+TEST(SdlText, TheTextureOfATextNobodyHoldsIsLetGoButItStillMeasuresAndDraws) {
+    test::TempDir dir;
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    const FontRequest f = font(Script::Latin, 40);
+    const TextureInfo kept = renderer->renderText("kept", f);
+    const TextureInfo gone = renderer->renderText("gone", f);
+    renderer->releaseTexture(gone.id);
+    drawText(*renderer, kept, dir);
+    SdlText& text = renderer->text();
+    const std::size_t before = text.cachedBytes();
+    EXPECT_EQ(text.letGoOfUnheldUsedBefore(0), 0u) << "nothing was used before the clock began";
+    EXPECT_EQ(text.letGoOfUnheldUsedBefore(SDL_GetTicks64() + 1), 1u) << "the held text keeps its texture";
+    EXPECT_EQ(text.cachedBytes(), before - static_cast<std::size_t>(gone.width * gone.height * 4));
+    EXPECT_EQ(renderer->measureText("gone", f).width, gone.width);
+    EXPECT_GT(litPixels(drawText(*renderer, renderer->renderText("gone", f), dir)), 100);
+    EXPECT_GT(litPixels(drawText(*renderer, kept, dir)), 100);
+}
+
+// Latin text is set in the Japanese face: one font serves both. A font of
+// the CJK files costs megabytes.
+TEST(SdlText, RequestsThatNameTheSameFaceShareOneFont) {
+    auto renderer = headless();
+    ASSERT_TRUE(renderer);
+    EXPECT_NE(renderer->renderText("Koi", font(Script::Latin, 30)).id, 0u);
+    EXPECT_NE(renderer->renderText("勝利", font(Script::Japanese, 24)).id, 0u);
+    EXPECT_EQ(renderer->text().openedFonts(), 1u);
+    EXPECT_NE(renderer->renderText("胜利", font(Script::SimplifiedChinese, 24)).id, 0u);
+    EXPECT_EQ(renderer->text().openedFonts(), 2u) << "another face of the file";
 }
 
 TEST(SdlText, AMissingFontIsLoggedAndDrawsNoText) {

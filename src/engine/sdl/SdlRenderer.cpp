@@ -336,6 +336,7 @@ void SdlRenderer::beginFrame(Color clear) {
     batchClip_.reset();
     inFrame_ = true;
     frameMs_ = SDL_GetTicks64();
+    text_->beginFrame(frameMs_);
     if (aheadAsked_) decoder_->startWorker();
 }
 
@@ -396,12 +397,23 @@ void SdlRenderer::endFrame() {
     }
     if (frameMs_ - lastLetGoMs_ >= 1000 && frameMs_ > kLetGoAfterMs) {
         lastLetGoMs_ = frameMs_;
-        letGoOfPicturesDrawnBefore(frameMs_ - kLetGoAfterMs);
+        letGoOfUnused();
     }
 }
 
+void SdlRenderer::letGoOfUnused() {
+    const std::uint64_t before = frameMs_ - kLetGoAfterMs;
+    const std::size_t pictures = letGoOfPicturesDrawnBefore(before);
+    const std::size_t ahead = frameMs_ > kDropAnyAheadAfterMs ? decoder_->dropUntaken(0, frameMs_ - kDropAnyAheadAfterMs) : 0;
+    const std::size_t texts = text_->letGoOfUnheldUsedBefore(before);
+    if (pictures + ahead + texts == 0) return;
+    returnFreedHeap();
+    logDebug("let go of ", pictures, " pictures not drawn lately or decoded ahead for nothing, ", ahead,
+             " small ones decoded ahead long ago and ", texts, " texts nobody holds");
+}
+
 std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
-    std::size_t count = 0, bytes = 0;
+    std::size_t count = 0;
     for (Picture& picture : pictures_) {
         const auto size = static_cast<std::size_t>(picture.info.width) * static_cast<std::size_t>(picture.info.height) * 4;
         if (!picture.texture || size < kLetGoBytes || picture.lastDrawnMs >= ms) continue;
@@ -409,15 +421,8 @@ std::size_t SdlRenderer::letGoOfPicturesDrawnBefore(std::uint64_t ms) {
         picture.texture = nullptr;
         decoder_->requeue(picture.decodeIndex);
         ++count;
-        bytes += size;
     }
-    const std::size_t dropped = decoder_->dropUntaken(kDropAheadBytes, ms);
-    if (count || dropped) {
-        returnFreedHeap();
-        logDebug("let go of ", count, " pictures not drawn lately (", bytes >> 20, " MiB) and ", dropped,
-                 " decoded ahead but not drawn");
-    }
-    return count + dropped;
+    return count + decoder_->dropUntaken(kDropAheadBytes, ms);
 }
 
 bool SdlRenderer::holdsTexture(TextureId id) const {

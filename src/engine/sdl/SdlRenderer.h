@@ -81,6 +81,10 @@ public:
     // kLetGoAfterMs give their pixels back too (a round's result waits
     // minutes); the smaller ones, card faces among them, wait to be drawn.
     static constexpr std::size_t kDropAheadBytes = 1 << 20;
+    // Any picture decoded ahead and not drawn for this long gives its pixels
+    // back: by then the first deal is long over, and a card still in the
+    // stock is decoded again (in about a millisecond) when it is drawn.
+    static constexpr std::uint64_t kDropAnyAheadAfterMs = 60000;
     // Lets go of the pictures last drawn before `ms` (SDL ticks), and of the
     // large ones decoded ahead before then and not drawn since; returns how many.
     std::size_t letGoOfPicturesDrawnBefore(std::uint64_t ms);
@@ -88,6 +92,7 @@ public:
     bool headless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     const SdlText& text() const { return *text_; }
+    SdlText& text() { return *text_; }
 
 private:
     SdlRenderer();
@@ -95,6 +100,10 @@ private:
     bool openSurface(const RendererOptions& options);
     void flush();
     SDL_Texture* resolve(TextureId id);
+    // The sweep run once a second: pictures, pictures decoded ahead, and the
+    // textures of texts nobody holds, each unused for a while; then the freed
+    // heap goes back to the system.
+    void letGoOfUnused();
 
     std::unique_ptr<SdlSubsystems> video_;
     std::unique_ptr<SdlTextAndImages> libs_;

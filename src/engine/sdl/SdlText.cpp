@@ -40,27 +40,30 @@ SdlText::SdlText(SDL_Renderer* renderer, FontSources sources, TextCacheLimits li
 
 SdlText::~SdlText() {
     for (auto& entry : entries_) dropTexture(entry);
-    for (auto& [key, slot] : faces_)
+    for (auto& [face, slot] : opened_)
         if (slot.font) TTF_CloseFont(slot.font);
+}
+
+SdlText::FaceSlot* SdlText::faceFor(const FontRequest& request) {
+    const std::optional<FontFace> face = locateFont(request.family, request.weight, request.script, sources_);
+    if (!face) return nullptr;
+    auto [found, fresh] = opened_.try_emplace(std::pair{face->file, face->index});
+    FaceSlot& slot = found->second;
+    if (fresh) {
+        logDebug("font ", face->family, " from ", face->file, " face ", face->index);
+        slot.font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
+        slot.size = request.pixelSize;
+        if (!slot.font) logError("cannot open font ", face->file, " face ", face->index, ": ", TTF_GetError());
+    }
+    return &slot;
 }
 
 TTF_Font* SdlText::openFont(const FontRequest& request) {
     if (request.pixelSize <= 0) return nullptr;
-    auto [found, fresh] = faces_.try_emplace(faceKey(request));
-    FaceSlot& slot = found->second;
-    if (fresh) {
-        const std::optional<FontFace> face =
-            locateFont(request.family, request.weight, request.script, sources_);
-        if (face) {
-            logDebug("font ", face->family, " from ", face->file, " face ", face->index);
-            slot.font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
-            slot.size = request.pixelSize;
-            if (!slot.font)
-                logError("cannot open font ", face->file, " face ", face->index, ": ",
-                         TTF_GetError());
-        }
-    }
-    if (!slot.font) return nullptr;
+    auto [found, fresh] = faces_.try_emplace(faceKey(request), nullptr);
+    if (fresh) found->second = faceFor(request);
+    if (!found->second || !found->second->font) return nullptr;
+    FaceSlot& slot = *found->second;
     // Each change empties the face's glyph cache, so only real changes are made.
     if (slot.size != request.pixelSize) {
         if (TTF_SetFontSize(slot.font, request.pixelSize) != 0) {
@@ -143,6 +146,7 @@ SdlText::Lru::iterator SdlText::lookup(std::string_view fullText, const FontRequ
         entry.metrics = TextMetrics{0, TTF_FontHeight(f)};  // empty text is one empty line
     }
     entry.lastUse = frame_;
+    entry.lastUseMs = nowMs_;
     entries_.push_front(std::move(entry));
     auto it = entries_.begin();
     byKey_.emplace(it->key, it);
@@ -152,6 +156,7 @@ SdlText::Lru::iterator SdlText::lookup(std::string_view fullText, const FontRequ
 
 void SdlText::touch(Lru::iterator it) {
     it->lastUse = frame_;
+    it->lastUseMs = nowMs_;
     entries_.splice(entries_.begin(), entries_, it);
 }
 
@@ -228,6 +233,16 @@ void SdlText::endFrame() {
         }
     }
     ++frame_;
+}
+
+std::size_t SdlText::letGoOfUnheldUsedBefore(std::uint64_t ms) {
+    std::size_t count = 0;
+    for (Entry& entry : entries_) {
+        if (!entry.texture || entry.holders > 0 || entry.lastUseMs >= ms) continue;
+        dropTexture(entry);
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace koikoi::engine

@@ -9,14 +9,19 @@
 // first, but never drops a texture drawn in the current frame. A texture a
 // caller still holds (rendered and not released) may lose its pixels to the
 // bound; drawing it re-renders it from its key, so ids stay valid until released.
+// The texture of a text nobody holds any more (a clock's last minute, a
+// round's label) is let go once unused for a while; its entry stays, so it
+// is still measured without rendering.
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Backend.h"
 #include "engine/sdl/FontLocator.h"
@@ -48,12 +53,18 @@ public:
     // The texture to draw for an id (re-rendered when the bound dropped it),
     // marked as used this frame; nullptr for ids that are not text textures.
     SDL_Texture* texture(TextureId id);
+    // Starts a frame at `ms` (SDL ticks): uses from now on are marked with it.
+    void beginFrame(std::uint64_t ms) { nowMs_ = ms; }
     // Ends a frame: applies the bound.
     void endFrame();
+    // Lets go of the textures of texts nobody holds that were last used
+    // before `ms`; returns how many.
+    std::size_t letGoOfUnheldUsedBefore(std::uint64_t ms);
 
     static bool isTextId(TextureId id) { return (id & kTextIdBit) != 0; }
     std::size_t cachedBytes() const { return bytes_; }
     std::size_t cachedEntries() const { return entries_.size(); }
+    std::size_t openedFonts() const { return opened_.size(); }
 
 private:
     static constexpr TextureId kTextIdBit = 0x80000000u;
@@ -89,7 +100,8 @@ private:
         TextMetrics metrics;
         SDL_Texture* texture = nullptr;
         int holders = 0;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastUse = 0;    // frame
+        std::uint64_t lastUseMs = 0;  // SDL ticks
     };
     using Lru = std::list<Entry>;  // most recently used first
 
@@ -110,12 +122,17 @@ private:
     std::unordered_map<Key, Lru::iterator, KeyHash, KeyEqual> byKey_;
     std::unordered_map<TextureId, Lru::iterator> byId_;
     struct FaceSlot {
-        TTF_Font* font = nullptr;  // none when the face is missing (logged once)
+        TTF_Font* font = nullptr;  // none when the file would not open (logged once)
         int size = 0, outline = 0;  // what the font is set to now
     };
-    std::unordered_map<int, FaceSlot> faces_;  // by family/weight/script
+    FaceSlot* faceFor(const FontRequest& request);
+    // One font per face of a file: several scripts and families can name the
+    // same face (Latin text is set in the Japanese face).
+    std::map<std::pair<std::string, int>, FaceSlot> opened_;
+    std::unordered_map<int, FaceSlot*> faces_;  // by family/weight/script; nullptr when none is found
     TextureId nextId_ = 1;
     std::uint64_t frame_ = 1;
+    std::uint64_t nowMs_ = 0;
     std::size_t bytes_ = 0;
 };
 
