@@ -137,7 +137,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     logDebug("assets from ", assets.folder.string());
 
     installStopSignals();  // before SDL starts, so that SDL leaves them to us
-    engine::mapLargeBlocksApart();  // before the first picture is decoded
+    engine::setUpHeap();  // before SDL starts a thread
     Backends backends = makeBackends(options, assets.folder.string());
     if (!backends.renderer) return 1;  // the renderer said why
 

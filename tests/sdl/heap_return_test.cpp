@@ -1,10 +1,12 @@
 // Memory freed by the game leaves the process: large blocks at once, the
-// heap's free pages when asked.
+// heap's free pages when asked; and every thread allocates from one heap.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -48,7 +50,7 @@ constexpr bool kGlibc = false;
 // as large, was freed: its threshold rises to the largest block freed.
 TEST(HeapReturn, LargeBlocksLeaveTheProcessTheMomentTheyAreFreed) {
     if (!kGlibc) GTEST_SKIP() << "the heap's policy is glibc's";
-    mapLargeBlocksApart();
+    setUpHeap();
     for (int round = 0; round < 2; ++round) {
         char* block = touched(16 << 20);
         ASSERT_NE(block, nullptr);
@@ -62,7 +64,7 @@ TEST(HeapReturn, LargeBlocksLeaveTheProcessTheMomentTheyAreFreed) {
 
 TEST(HeapReturn, TheHeapsFreePagesAreReturnedWhenAsked) {
     if (!kGlibc) GTEST_SKIP() << "the heap's policy is glibc's";
-    mapLargeBlocksApart();
+    setUpHeap();
     std::vector<char*> blocks;
     for (int i = 0; i < 96; ++i) blocks.push_back(touched(256 << 10));  // 24 MiB under the threshold
     char* after = touched(64);
@@ -71,6 +73,25 @@ TEST(HeapReturn, TheHeapsFreePagesAreReturnedWhenAsked) {
     returnFreedHeap();
     EXPECT_LE(residentMiB(), before - 16);
     std::free(after);
+}
+
+// The main heap lies below the program break; glibc maps each further heap
+// far above it. Run in a process of its own: glibc settles how many heaps
+// there may be when a second thread first allocates, which another test in
+// this process may have done already.
+TEST(HeapReturn, AThreadAllocatesFromTheMainHeap) {
+    if (!kGlibc) GTEST_SKIP() << "the heap's policy is glibc's";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setUpHeap();
+            void* block = nullptr;
+            std::thread([&block] { block = std::malloc(64 << 10); }).join();
+            const bool inMainHeap =
+                block && reinterpret_cast<std::uintptr_t>(block) < reinterpret_cast<std::uintptr_t>(sbrk(0));
+            std::_Exit(inMainHeap ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

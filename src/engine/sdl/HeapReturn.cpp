@@ -9,11 +9,14 @@
 namespace koikoi::engine {
 
 #if defined(__GLIBC__)
-void mapLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kMappedApartBytes); }
+void setUpHeap() {
+    mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
+    mallopt(M_ARENA_MAX, 1);
+}
 void returnFreedHeap() { malloc_trim(0); }
 #else
 // Other C libraries (the browser's among them) keep their own policy.
-void mapLargeBlocksApart() {}
+void setUpHeap() {}
 void returnFreedHeap() {}
 #endif
 
