@@ -81,9 +81,9 @@ public:
     // kLetGoAfterMs give their pixels back too (a round's result waits
     // minutes); the smaller ones, card faces among them, wait to be drawn.
     static constexpr std::size_t kDropAheadBytes = 1 << 20;
-    // Any picture decoded ahead and not drawn for this long gives its pixels
-    // back: by then the first deal is long over, and a card still in the
-    // stock is decoded again (in about a millisecond) when it is drawn.
+    // Any picture decoded ahead this long ago and not drawn since gives its
+    // pixels back: by then the first deal is long over, and a card still in
+    // the stock is decoded again (in about a millisecond) when it is drawn.
     static constexpr std::uint64_t kDropAnyAheadAfterMs = 60000;
     // Lets go of the pictures last drawn before `ms` (SDL ticks), and of the
     // large ones decoded ahead before then and not drawn since; returns how many.
