@@ -16,7 +16,7 @@ machine weighs on all of them alike, and prints min / median per column:
     virtual time: nothing is drawn, so no picture is decoded), of 20 s of
     computer play at full speed in the window (every picture drawn) and of a
     whole 3-round computer match at real speed in the window (what a player's
-    match holds; 160 s, so only in the first --real-match-runs runs).
+    match holds; 205 s, so only in the first --real-match-runs runs).
 
 Usage:
   tools/footprint.py --game build/koikoi --floor build/bench/koikoi_floor \\
@@ -194,8 +194,9 @@ FIGURES = [
     ("peak RSS, 20 s of computer play at full speed (window, MiB)", "MiB"),
     ("peak RSS, a whole 3-round match at real speed (window, MiB)", "MiB"),
 ]
-# Seed 7's 3-round match shows its result about 135 s after the table opens.
-REAL_MATCH_SECONDS = 160
+# Seed 7's 3-round match shows its result about 196 s
+# after the table opens; the computer takes the rematch 3 s later.
+REAL_MATCH_SECONDS = 205
 
 
 def one_run(program, xvfb, size, real_match):
