@@ -194,8 +194,8 @@ FIGURES = [
     ("peak RSS, 20 s of computer play at full speed (window, MiB)", "MiB"),
     ("peak RSS, a whole 3-round match at real speed (window, MiB)", "MiB"),
 ]
-# Seed 7's 3-round match shows its result about 196 s
-# after the table opens; the computer takes the rematch 3 s later.
+# Seed 7's 3-round match shows its result about 196 s after the table opens;
+# the computer takes the rematch 3 s later.
 REAL_MATCH_SECONDS = 205
 
 
