@@ -23,6 +23,19 @@ bool roundFinished(rules::Phase phase) {
 
 }  // namespace
 
+bool stoppingWinsTheMatch(const rules::Observation& view) {
+    if (view.phase != rules::Phase::koikoi || view.active != view.seat) return false;
+    if (view.round < view.rules.rounds) return false;
+    // What stopping scores reads only the captured piles and the calls, so
+    // any arrangement of the unseen cards tells it.
+    const std::vector<CardCode> unseen = view.unseen();
+    rules::Match stopped = rules::determinize(view, unseen, 0);
+    if (!stopped.answerKoiKoi(false) || !roundFinished(stopped.phase())) return false;
+    const float lead = stopped.player(view.seat).earn - stopped.player(1 - view.seat).earn;
+    // A tied match goes to seat 1.
+    return lead > 0 || (lead == 0 && view.seat == 1);
+}
+
 std::vector<MasterChoice> candidateChoices(const rules::Observation& view) {
     std::vector<MasterChoice> out;
     if (view.active != view.seat) return out;
@@ -35,9 +48,10 @@ std::vector<MasterChoice> candidateChoices(const rules::Observation& view) {
                 out.push_back({view.phase, cards::kNoCard, pile, false});
             break;
         case rules::Phase::koikoi:
-            // Stop first: with equal outcomes the sure points are taken.
+            // Stop first: with equal outcomes the sure points are taken, and
+            // where they win the match there is nothing to weigh.
             out.push_back({view.phase, cards::kNoCard, -1, false});
-            out.push_back({view.phase, cards::kNoCard, -1, true});
+            if (!stoppingWinsTheMatch(view)) out.push_back({view.phase, cards::kNoCard, -1, true});
             break;
         default:
             break;

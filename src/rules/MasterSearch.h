@@ -92,6 +92,10 @@ class MasterSearch {
 // observing seat has nothing to decide.
 std::vector<MasterChoice> candidateChoices(const rules::Observation& view);
 
+// True at the koi-koi question of the match's last round when stopping
+// wins the match: Master then stops without weighing playing on.
+bool stoppingWinsTheMatch(const rules::Observation& view);
+
 // Runs a whole search and returns its move.
 MasterChoice masterDecide(const rules::Observation& view, std::uint64_t seed,
                           const MasterOptions& options = {});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "match/arranged_match.h"
 #include "rules/Autoplay.h"
 #include "rules/MasterSearch.h"
 #include "rules/MatchText.h"
@@ -160,6 +161,67 @@ TEST(MasterSearch, ASearchRunInSlicesPlaysTheMatchDecidePlays) {
         if (slices > 1) ++sliced;
     }
     EXPECT_GT(sliced, 10);
+}
+
+// Seat `asked` has three lights (6 points when it stops, with no calls) and
+// is asked koi-koi in round `round` of `rounds`, `lead` points up on the
+// other seat.
+Match askedWithThreeLights(int asked, int round, int rounds, float lead) {
+    Match base(5);
+    cards::HouseRules rules;
+    rules.rounds = rounds;
+    base.newMatch(rules, kMasterLevel);
+    base.pickDealerCard(0);
+    std::vector<int> three = {0x11, 0x31, 0x81, 0x12, 0x22}, plain = {0x13, 0x23};
+    Match m = test::arrangedMatch(base, {.hand0 = {0x42, 0x43, 0x52, 0x53},
+                                         .hand1 = {0x62, 0x63, 0x72, 0x73},
+                                         .piles = {{0, {0x94}}, {1, {0xA4}}, {2, {0xB4}}},
+                                         .captured0 = asked == 0 ? three : plain,
+                                         .captured1 = asked == 1 ? three : plain,
+                                         .draws = {},
+                                         .first = asked,
+                                         .dealer = 0,
+                                         .phase = Phase::koikoi});
+    std::string text = rules::writeMatchText(m);
+    text = test::withLine(text, "round", "round " + std::to_string(round));
+    text = test::withLine(text, "earn " + std::to_string(asked),
+                          "earn " + std::to_string(asked) + " " + std::to_string(20 + lead));
+    text = test::withLine(text, "earn " + std::to_string(1 - asked),
+                          "earn " + std::to_string(1 - asked) + " 20");
+    rules::MatchTextRead read = rules::readMatchText(text);
+    EXPECT_TRUE(read.match) << read.error << text;
+    return read.match ? *read.match : m;
+}
+
+TEST(MasterSearch, StopsWhereStoppingWinsTheMatch) {
+    struct Row {
+        int asked, round, rounds;
+        float lead;
+        bool stopWins;
+    } rows[] = {
+        {0, 3, 3, 0, true},    // the last round, level: the points win it
+        {1, 1, 1, -5, true},   // five behind, six to take
+        {1, 3, 3, -6, true},   // a tie goes to seat 1
+        {0, 3, 3, -6, false},  // and so not to seat 0
+        {0, 12, 12, -9, false},  // six points are not enough
+        {0, 2, 3, 30, false},  // far ahead, but a round is still to play
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "seat " << r.asked << " round " << r.round << "/"
+                                        << r.rounds << " lead " << r.lead);
+        Match m = askedWithThreeLights(r.asked, r.round, r.rounds, r.lead);
+        ASSERT_EQ(m.phase(), Phase::koikoi);
+        ASSERT_EQ(m.actor(), r.asked);
+        const rules::Observation view = rules::observe(m, r.asked);
+        EXPECT_EQ(stoppingWinsTheMatch(view), r.stopWins);
+        // Master weighs playing on only where stopping does not settle it.
+        MasterSearch search(view, 9, kQuick);
+        EXPECT_EQ(search.candidates().size(), r.stopWins ? 1u : 2u);
+        if (!r.stopWins) continue;
+        ASSERT_TRUE(rules::decide(m, {kMasterLevel, kMasterLevel}, kQuick));
+        EXPECT_EQ(m.roundEndCause(), rules::RoundEndCause::stop);
+        EXPECT_EQ(m.lastResult().winner, r.asked);
+    }
 }
 
 TEST(MasterSearch, MatchWinChanceWeighsTheLeadAgainstTheRoundsLeft) {
