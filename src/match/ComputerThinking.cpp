@@ -13,6 +13,7 @@ ComputerThinking::~ComputerThinking() { engine_.removeFrameHandler(handler_); }
 void ComputerThinking::decide(rules::Match& match, int level, Then then) {
     cancel();
     rules::ComputerTurn turn(match, level);
+    turn.setSearchLimit(limit_);
     if (turn.decided()) {
         then(turn.choice());
         return;

@@ -33,6 +33,9 @@ public:
     bool thinking() const { return turn_.has_value(); }
     // The search's time in each frame (zero: one slice of a few playouts a frame).
     void setFrameShare(std::chrono::microseconds share) { share_ = share; }
+    // The search time after which a decision is taken with the playouts
+    // reached (zero: the playout budget alone, the simulator's move).
+    void setSearchLimit(std::chrono::microseconds limit) { limit_ = limit; }
 
 private:
     void onFrame();
@@ -41,6 +44,8 @@ private:
     engine::FrameHandlerId handler_{};
     // A 60 Hz frame keeps two thirds of its time for the update and the drawing.
     std::chrono::microseconds share_{5000};
+    // A wait a player does not notice, on however slow a device.
+    std::chrono::microseconds limit_{150000};
     std::optional<rules::ComputerTurn> turn_;
     Then then_;
 };

@@ -24,11 +24,21 @@ bool ComputerTurn::step(int playouts) {
 }
 
 bool ComputerTurn::work(std::chrono::steady_clock::duration budget) {
-    const auto until = std::chrono::steady_clock::now() + budget;
-    while (!step(kSlicePlayouts)) {
-        if (std::chrono::steady_clock::now() >= until) return false;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto until = start + budget;
+    bool known = decided();
+    while (!known) {
+        known = step(kSlicePlayouts);
+        const auto now = Clock::now();
+        if (limit_ > Clock::duration::zero() && searched_ + (now - start) >= limit_) {
+            outOfTime_ = true;
+            known = true;
+        }
+        if (now >= until) break;
     }
-    return true;
+    searched_ += Clock::now() - start;
+    return known;
 }
 
 }  // namespace koikoi::rules

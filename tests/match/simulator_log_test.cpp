@@ -36,6 +36,8 @@ std::string tableLog(const Setting& s, double dt) {
     GameFixture f(s.seed, [&s](MemoryPrefs& p) { apply(s, p); });
     f.game->setAutoplay(true);
     f.game->autoRematch = false;
+    // Master's whole playout budget, however slow the machine: the simulator's moves.
+    f.turns().thinking().setSearchLimit(std::chrono::microseconds::zero());
     f.game->match().onLoaded();
     EXPECT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 7200, dt)) << s.seed;
     return f.log.str();

@@ -53,6 +53,31 @@ TEST(ComputerTurn, SlicedTurnsPlayTheMatchDecidePlays) {
     }
 }
 
+TEST(ComputerTurn, ASearchLimitTakesTheMoveThePlayoutsReachedGive) {
+    Match match(12);
+    match.newMatch({}, ai::kMasterLevel);
+    ASSERT_TRUE(match.pickDealerCard(0));
+    ASSERT_EQ(match.phase(), Phase::play);
+    // A budget of playouts no device spends in the limit.
+    const ai::MasterOptions endless{.playouts = 100000000, .minSamples = 6};
+    Match copy = match;
+    ComputerTurn turn(match, ai::kMasterLevel, endless);
+    turn.setSearchLimit(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    while (!turn.work(std::chrono::milliseconds(3))) {
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(turn.decided());
+    EXPECT_GE(turn.searched(), std::chrono::milliseconds(20));
+    EXPECT_LE(turn.searched(), took);
+    ASSERT_GT(turn.deals(), 1);
+    // The move is the one a search of exactly that many deals makes.
+    ai::MasterSearch same = beginMasterSearch(copy, endless);
+    same.step(turn.deals());
+    EXPECT_EQ(turn.choice(), same.best());
+    EXPECT_EQ(writeMatchText(match), writeMatchText(copy));
+}
+
 TEST(ComputerTurn, RulesOfThumbAreDecidedAtOnce) {
     for (int level : {ai::kEasyLevel, ai::kNormalLevel, ai::kHardLevel}) {
         Match match(5), copy(5);

@@ -1,23 +1,29 @@
-// koikoi_tournament: plays seeded matches between two computer levels on the
+// koikoi_tournament: plays seeded matches between two computer players on the
 // rules alone and prints how often the first wins, with a 95 % interval, and
 // the points each side makes per round. Every seed is played twice, once
-// with each level in each seat, so neither profits from the seat.
+// with each side in each seat, so neither profits from the seat.
 //
 //   koikoi_tournament --a 3 --b 2 --matches 1000 [--rounds 12] [--seed 1]
 //                     [--threads N] [--playouts P] [--playout-level L] [--confidence Z]
-//                     [--timing]
+//                     [--limit-ms T] [--timing]
 //
-// --playouts sets Master's budget per decision and --playout-level the level
-// both seats play in its playouts (2 Hard), --confidence how many standard
-// errors a move must beat the Hard move by (0: the best mean); --timing adds the time of
-// each Master decision by kind (median and worst), measured one decision at
-// a time on the thread that plays it.
+// --a and --b name the levels (0 Easy … 3 Master). The Master options apply
+// to both sides, or to one with the prefix --a- or --b- (--a-playouts 4800
+// --b-playouts 1200 plays two budgets against each other): --playouts sets
+// Master's budget per decision, --limit-ms the search time after which it
+// takes the move the playouts reached give (as the table does; 0 none),
+// --playout-level the level both seats play in its playouts (2 Hard),
+// --confidence how many standard errors a move must beat the Hard move by
+// (0: the best mean). --timing adds the time of each Master decision by kind
+// (median and worst), measured one decision at a time on the thread that
+// plays it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,20 +31,27 @@
 #include <vector>
 
 #include "rules/Autoplay.h"
+#include "rules/ComputerTurn.h"
 #include "rules/MasterSearch.h"
 
 namespace {
 
 using namespace koikoi;
 
+// One side of the tournament: a level and, for Master, its search.
+struct Side {
+    int level = ai::kMasterLevel;
+    ai::MasterOptions master;
+    double limitMs = 0;
+};
+
 struct Config {
-    int a = ai::kMasterLevel;
-    int b = ai::kHardLevel;
+    Side a{ai::kMasterLevel, {}, 0};
+    Side b{ai::kHardLevel, {}, 0};
     int matches = 200;  // seeds; each is played in both seatings
     int rounds = 12;
     std::uint64_t seed = 1;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    ai::MasterOptions master;
     bool timing = false;
 };
 
@@ -79,24 +92,43 @@ std::string decisionKind(const rules::Match& match) {
     }
 }
 
-// One match; `aSeat` is the seat of level a.
+bool decisionPhase(rules::Phase phase) {
+    return phase == rules::Phase::play || phase == rules::Phase::choosePile ||
+           phase == rules::Phase::koikoi;
+}
+
+// The decision of `side`'s seat, as the table makes it: the search runs to
+// its playout budget or, with a limit, until it has searched that long.
+bool decideFor(rules::Match& match, const Side& side) {
+    rules::ComputerTurn turn(match, side.level, side.master);
+    if (side.limitMs > 0) {
+        const auto limit = std::chrono::microseconds(static_cast<long long>(side.limitMs * 1000));
+        turn.setSearchLimit(limit);
+        while (!turn.work(limit)) {
+        }
+    } else {
+        turn.step(std::numeric_limits<int>::max());
+    }
+    return ai::applyChoice(match, turn.choice());
+}
+
+// One match; `aSeat` is the seat of side a.
 void playMatch(const Config& cfg, std::uint64_t seed, int aSeat, Tally& tally) {
     rules::Match match(seed);
     cards::HouseRules rules;
     rules.rounds = cfg.rounds;
     rules::SeatLevels levels{};
-    levels[static_cast<size_t>(aSeat)] = cfg.a;
-    levels[static_cast<size_t>(1 - aSeat)] = cfg.b;
+    levels[static_cast<size_t>(aSeat)] = cfg.a.level;
+    levels[static_cast<size_t>(1 - aSeat)] = cfg.b.level;
     match.newMatch(rules, levels[1]);
     for (;;) {
         const int seat = match.actor();
-        const bool timed =
-            cfg.timing && seat >= 0 && levels[static_cast<size_t>(seat)] == ai::kMasterLevel &&
-            (match.phase() == rules::Phase::play || match.phase() == rules::Phase::choosePile ||
-             match.phase() == rules::Phase::koikoi);
+        const bool decision = seat >= 0 && decisionPhase(match.phase());
+        const Side& side = seat == aSeat ? cfg.a : cfg.b;
+        const bool timed = cfg.timing && decision && side.level == ai::kMasterLevel;
         const std::string kind = timed ? decisionKind(match) : std::string();
         const auto start = std::chrono::steady_clock::now();
-        if (!rules::decide(match, levels, cfg.master)) break;
+        if (decision ? !decideFor(match, side) : !rules::decide(match, levels)) break;
         if (timed) {
             const std::chrono::duration<double, std::milli> ms =
                 std::chrono::steady_clock::now() - start;
@@ -113,48 +145,82 @@ void playMatch(const Config& cfg, std::uint64_t seed, int aSeat, Tally& tally) {
     tally.bPoints += bEarn;
 }
 
+// `text` as a number of no sign; false when it is none.
+bool number(const char* text, double& v) {
+    char* end = nullptr;
+    v = std::strtod(text, &end);
+    return end && end != text && *end == '\0' && v >= 0;
+}
+
+// A Master option for `side`; false when `name` is none.
+bool setOption(Side& side, const std::string& name, const char* text) {
+    double v = 0;
+    if (!number(text, v)) return false;
+    if (name == "playouts")
+        side.master.playouts = static_cast<int>(v);
+    else if (name == "playout-level")
+        side.master.playoutLevel = static_cast<int>(v);
+    else if (name == "confidence")
+        side.master.confidence = v;
+    else if (name == "limit-ms")
+        side.limitMs = v;
+    else
+        return false;
+    return true;
+}
+
+std::string describe(const Side& side) {
+    std::string out = "level " + std::to_string(side.level);
+    if (side.level != ai::kMasterLevel) return out;
+    char text[160];
+    std::snprintf(text, sizeof text, ", %d playouts, limit %.0f ms, confidence %.2f",
+                  side.master.playouts, side.limitMs, side.master.confidence);
+    return out + text;
+}
+
 bool parse(int argc, char** argv, Config& cfg) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const auto value = [&]() -> long long {
-            if (i + 1 >= argc) return -1;
-            char* end = nullptr;
-            const long long v = std::strtoll(argv[++i], &end, 10);
-            return end && *end == '\0' ? v : -1;
-        };
-        long long v = 0;
         if (arg == "--timing") {
             cfg.timing = true;
             continue;
         }
-        if (arg == "--confidence" && i + 1 < argc) {
-            cfg.master.confidence = std::strtod(argv[++i], nullptr);
+        if (arg.rfind("--", 0) != 0 || i + 1 >= argc) return false;
+        const char* text = argv[++i];
+        const std::string name = arg.substr(2);
+        Side* only = name.rfind("a-", 0) == 0 ? &cfg.a : name.rfind("b-", 0) == 0 ? &cfg.b : nullptr;
+        if (only) {
+            if (!setOption(*only, name.substr(2), text)) return false;
             continue;
         }
-        if ((v = value()) < 0) return false;
-        if (arg == "--a")
-            cfg.a = static_cast<int>(v);
-        else if (arg == "--b")
-            cfg.b = static_cast<int>(v);
-        else if (arg == "--matches")
+        Side probe;
+        if (setOption(probe, name, text)) {
+            setOption(cfg.a, name, text);
+            setOption(cfg.b, name, text);
+            continue;
+        }
+        double v = 0;
+        if (!number(text, v) || v != std::floor(v)) return false;
+        if (name == "a")
+            cfg.a.level = static_cast<int>(v);
+        else if (name == "b")
+            cfg.b.level = static_cast<int>(v);
+        else if (name == "matches")
             cfg.matches = static_cast<int>(v);
-        else if (arg == "--rounds")
+        else if (name == "rounds")
             cfg.rounds = static_cast<int>(v);
-        else if (arg == "--seed")
+        else if (name == "seed")
             cfg.seed = static_cast<std::uint64_t>(v);
-        else if (arg == "--threads")
+        else if (name == "threads")
             cfg.threads = std::max(1, static_cast<int>(v));
-        else if (arg == "--playouts")
-            cfg.master.playouts = static_cast<int>(v);
-        else if (arg == "--playout-level")
-            cfg.master.playoutLevel = static_cast<int>(v);
         else
             return false;
     }
-    const auto level = [](int l) { return l >= 0 && l <= ai::kMasterLevel; };
-    return level(cfg.a) && level(cfg.b) && cfg.master.playoutLevel >= 0 &&
-           cfg.master.playoutLevel < ai::kMasterLevel && cfg.matches > 0 && cfg.rounds >= 1 &&
-           cfg.rounds <= 12;
+    const auto side = [](const Side& s) {
+        return s.level >= 0 && s.level <= ai::kMasterLevel && s.master.playoutLevel >= 0 &&
+               s.master.playoutLevel < ai::kMasterLevel;
+    };
+    return side(cfg.a) && side(cfg.b) && cfg.matches > 0 && cfg.rounds >= 1 && cfg.rounds <= 12;
 }
 
 }  // namespace
@@ -165,8 +231,9 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: koikoi_tournament --a L --b L [--matches N] [--rounds R] [--seed S]\n"
-            "       [--threads T] [--playouts P] [--playout-level L] [--confidence Z] [--timing]\n"
-            "       (levels 0 Easy, 1 Normal, 2 Hard, 3 Master)\n");
+            "       [--threads T] [--timing] and Master's options, for both sides or with\n"
+            "       --a- or --b- for one: [--playouts P] [--limit-ms T] [--playout-level L]\n"
+            "       [--confidence Z]   (levels 0 Easy, 1 Normal, 2 Hard, 3 Master)\n");
         return 2;
     }
     const int games = cfg.matches * 2;
@@ -192,15 +259,15 @@ int main(int argc, char** argv) {
     // Wilson's interval: sound near 0 % and 100 % too.
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    std::printf("level %d against level %d: %d matches of %d rounds (both seats), %.1f s\n", cfg.a,
-                cfg.b, total.played, cfg.rounds, seconds.count());
-    std::printf("  level %d wins %.1f %% (95 %% interval %.1f-%.1f %%)\n", cfg.a, 100 * p,
+    std::printf("a: %s\nb: %s\n%d matches of %d rounds (both seats), %.1f s\n",
+                describe(cfg.a).c_str(), describe(cfg.b).c_str(), total.played, cfg.rounds,
+                seconds.count());
+    std::printf("  a wins %.1f %% (95 %% interval %.1f-%.1f %%)\n", 100 * p,
                 100 * (centre - half), 100 * (centre + half));
-    std::printf("  points per round: level %d %.3f, level %d %.3f\n", cfg.a,
-                total.aPoints / total.rounds, cfg.b, total.bPoints / total.rounds);
+    std::printf("  points per round: a %.3f, b %.3f\n", total.aPoints / total.rounds,
+                total.bPoints / total.rounds);
     if (cfg.timing) {
-        std::printf("  Master's decisions (%d playouts), ms: kind, count, median, worst\n",
-                    cfg.master.playouts);
+        std::printf("  Master's decisions, ms: kind, count, median, worst\n");
         std::vector<double> all;
         for (auto& [kind, list] : total.decisionMs) {
             std::sort(list.begin(), list.end());
