@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <variant>
 
 #include "app/Backends.h"
 #include "app/StopSignals.h"
@@ -21,52 +22,19 @@
 namespace koikoi::app {
 namespace {
 
-// Books every round into the preference store as the table does.
-class Booker : public rules::MatchEvents {
+// Writes each event's log line (when there is a log), then books every
+// round into the preference store as the table does.
+class Simulated : public rules::MatchListener {
   public:
-    explicit Booker(Prefs& prefs) : prefs_(prefs) {}
-    void roundEnded(const rules::Match& m, const rules::RoundResult&) override {
-        bookRoundEnd(prefs_, m);
+    Simulated(rules::MatchListener* log, Prefs& prefs) : log_(log), prefs_(prefs) {}
+    void told(const rules::Match& after, const rules::MatchEvent& event) override {
+        if (log_) log_->told(after, event);
+        if (std::holds_alternative<rules::RoundEnded>(event)) bookRoundEnd(prefs_, after);
     }
 
   private:
+    rules::MatchListener* log_;
     Prefs& prefs_;
-};
-
-// Both listeners, in this order: the log line, then the booking.
-class Both : public rules::MatchEvents {
-  public:
-    Both(rules::MatchEvents* first, rules::MatchEvents& second) : first_(first), second_(second) {}
-    void matchStarted(const rules::Match& m) override {
-        if (first_) first_->matchStarted(m);
-    }
-    void dealt(const rules::Match& m) override {
-        if (first_) first_->dealt(m);
-    }
-    void moved(const rules::Match& m, bool drawn, int seat, cards::CardCode card, int pile,
-               std::span<const cards::CardCode> captured) override {
-        if (first_) first_->moved(m, drawn, seat, card, pile, captured);
-    }
-    void yakuCompleted(const rules::Match& m, int seat, std::span<const int> yaku) override {
-        if (first_) first_->yakuCompleted(m, seat, yaku);
-    }
-    void koikoiAsked(const rules::Match& m, int seat) override {
-        if (first_) first_->koikoiAsked(m, seat);
-    }
-    void koikoiAnswered(const rules::Match& m, int seat, bool koikoi) override {
-        if (first_) first_->koikoiAnswered(m, seat, koikoi);
-    }
-    void roundEnded(const rules::Match& m, const rules::RoundResult& r) override {
-        if (first_) first_->roundEnded(m, r);
-        second_.roundEnded(m, r);
-    }
-    void matchEnded(const rules::Match& m, const match::MatchTotals& t) override {
-        if (first_) first_->matchEnded(m, t);
-    }
-
-  private:
-    rules::MatchEvents* first_;
-    rules::MatchEvents& second_;
 };
 
 }  // namespace
@@ -80,8 +48,7 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
         log ? std::make_unique<match::GameLog>(*log) : nullptr;
     std::unique_ptr<rules::MatchLog> matchLog =
         gameLog ? std::make_unique<rules::MatchLog>(*gameLog) : nullptr;
-    Booker booker(prefs);
-    Both listener(matchLog.get(), booker);
+    Simulated listener(matchLog.get(), prefs);
     match.setListener(&listener);
     for (int n = 0; n < options.simulate && !stopSignal(); ++n) {
         // The strength as the table reads it at a match's start.

@@ -14,13 +14,13 @@ namespace koikoi::match {
 
 void MainScene::BeginSelectQin() {
     // The two cards the model drew (a resumed match shows the model's own).
-    const std::optional<MatchEvent> shownCards = events_.take(EventKind::dealerCardsShown);
+    const std::optional<QueuedEvent> shownCards = events_.take<rules::DealerCardsShown>();
     if (!shownCards && match_.phase() != rules::Phase::dealerPick) {
         logWarning("table: the dealer pick has no two cards to show");
         return;
     }
     const rules::Match& at = shownCards ? shownCards->after : match_;
-    const rules::DealerCards places = shownCards ? shownCards->dealerCards : match_.dealerCards();
+    const rules::DealerCards places = shownCards ? shownCards->as<rules::DealerCardsShown>().cards : match_.dealerCards();
     // The two cards are places in the deck as it lies in the stock.
     selCardOne_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.first)]);
     selCardTwo_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.second)]);
@@ -105,7 +105,7 @@ void MainScene::AfterCardTurn() {
         const int monthOne = cards::getMonth(selCardOne_->value);
         const int monthTwo = cards::getMonth(selCardTwo_->value);
         (monthOne < monthTwo ? selCardOne_ : selCardTwo_)->SetOutValue(2);
-        if (const std::optional<MatchEvent> chosen = events_.take(EventKind::dealerChosen)) present(*chosen);
+        if (const std::optional<QueuedEvent> chosen = events_.take<rules::DealerChosen>()) present(*chosen);
         const int qin = match_.dealer();
         HideSelect();
         ShowImageSelect(text(qin == 0 ? "YouAreParent" : "OpponentIsParent"), 0.4f);

@@ -128,13 +128,13 @@ std::vector<Card*> MainScene::handCards(int player) {
     return out;
 }
 
-void MainScene::present(const MatchEvent& event) {
+void MainScene::present(const QueuedEvent& event) {
     shown_ = event.after;
     logEvent(event);
 }
 
-void MainScene::logEvent(const MatchEvent& event) {
-    if (log_) event.tell(*log_);
+void MainScene::logEvent(const QueuedEvent& event) {
+    if (log_) log_->told(event.after, event.what);
 }
 
 void MainScene::setLog(GameLog* log) {

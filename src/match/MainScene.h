@@ -147,11 +147,11 @@ public:
     const rules::Match& shown() const { return shown_; }
     // Shows an event: the table's picture of the match moves to it and the
     // event log gets its line, at the table clock's time.
-    void present(const MatchEvent& event);
+    void present(const QueuedEvent& event);
     // Shows an event without its log line (it is written later).
-    void show(const MatchEvent& event) { shown_ = event.after; }
+    void show(const QueuedEvent& event) { shown_ = event.after; }
     // Writes the event's line to the event log only.
-    void logEvent(const MatchEvent& event);
+    void logEvent(const QueuedEvent& event);
     // The event log from now on (nullptr: none).
     void setLog(GameLog* log);
     // Drops every event not shown and shows the model as it stands (the

@@ -210,8 +210,8 @@ void MatchFlow::showResult() {
                 v_.addSheetText(rows[i].you, youX, y, centred);
                 v_.addSheetText(rows[i].opponent, oppX, y, centred);
             }
-            const std::optional<MatchEvent> ended = s_.events().take(EventKind::matchEnded);
-            const MatchTotals totals = ended ? ended->totals : matchTotals(match.scoreHistory(), rounds);
+            const std::optional<QueuedEvent> ended = s_.events().take<rules::MatchEnded>();
+            const MatchTotals totals = ended ? ended->as<rules::MatchEnded>().totals : matchTotals(match.scoreHistory(), rounds);
             matchWon_ = totals.won;
             const float bannerY = v_.bannerWorldY();
             if (totals.won) {

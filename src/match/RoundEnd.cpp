@@ -69,13 +69,13 @@ void RoundEnd::gameFinish() {
     sheetShown = false;
     rateShown = false;
     for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
-    ended_ = s_.events().take(EventKind::roundEnded);
+    ended_ = s_.events().take<rules::RoundEnded>();
     if (!ended_) {
         logWarning("round end: the match did not end the round; the table waits");
         return;
     }
     s_.show(*ended_);
-    result_ = ended_->result;
+    result_ = ended_->as<rules::RoundEnded>().result;
     const rules::Match& at = ended_->after;
     const int winner = result_.winner;
     bookedOutside_ = static_cast<bool>(roundBooker);

@@ -63,7 +63,7 @@ private:
     void showLines();
 
     rules::RoundResult result_;
-    std::optional<MatchEvent> ended_;  // the round's end, logged when the sheet shows its total
+    std::optional<QueuedEvent> ended_;  // the round's end, logged when the sheet shows its total
     bool bookedOutside_ = false;       // roundBooker booked this round, rating counter included
     bool rateDue_ = false;             // … and asked for the rating prompt at its sheet
 

@@ -56,13 +56,13 @@ std::string MainScene::roundLabel(int round) const {
 void MainScene::newMatch() {
     events_.clear();
     match_.newMatch(readHouseRules(prefs_), readComputerLevel(prefs_));
-    if (const auto started = events_.take(EventKind::matchStarted)) present(*started);
+    if (const auto started = events_.take<rules::MatchStarted>()) present(*started);
 }
 
 void MainScene::startRoundDealtBy(int dealer) {
     events_.clear();
     match_.newMatchDealtBy(readHouseRules(prefs_), readComputerLevel(prefs_), dealer);
-    if (const auto started = events_.take(EventKind::matchStarted)) present(*started);
+    if (const auto started = events_.take<rules::MatchStarted>()) present(*started);
     gameStart();
 }
 
@@ -78,7 +78,7 @@ void MainScene::gameStart() {
 
 void MainScene::RandCard() {
     // The deck as the model shuffled it for the deal the next event shows.
-    const MatchEvent* next = events_.peek();
+    const QueuedEvent* next = events_.peek();
     if (!next) {
         logWarning("table: a deal with no deal of the match to show");
         return;
@@ -183,19 +183,19 @@ void MainScene::showDealtHandBanner(int holder, bool four) {
 
 bool MainScene::endOnDealtHand() {
     // The model ended the round on the deal: its dealt layout, then the end.
-    const MatchEvent* ending = events_.peek(1);
-    if (!events_.nextIs(EventKind::dealt) || !ending || ending->kind != EventKind::roundEnded) return false;
-    const rules::RoundEndCause cause = ending->result.cause;
+    const QueuedEvent* ending = events_.peek(1);
+    if (!events_.nextIs<rules::Dealt>() || !ending || !ending->is<rules::RoundEnded>()) return false;
+    const rules::RoundEndCause cause = ending->as<rules::RoundEnded>().result.cause;
     showDealtHandBanner(events_.peek()->after.activeSeat(), cause == rules::RoundEndCause::handFour);
     engine_.scheduler().invoke(this, "gameOver", 1.5, [this] { gameOver(); });
     return true;
 }
 
 bool MainScene::stackThreeOfMonth() {
-    const std::optional<MatchEvent> stacked = events_.take(EventKind::stacked);
+    const std::optional<QueuedEvent> stacked = events_.take<rules::Stacked>();
     if (!stacked) return false;
     shown_ = stacked->after;
-    const std::vector<StackMove>& moves = stacked->moves;
+    const std::vector<StackMove>& moves = stacked->as<rules::Stacked>().moves;
     for (const StackMove& m : moves) {
         auto& from = deskCardList_[static_cast<size_t>(m.from)];
         auto& to = deskCardList_[static_cast<size_t>(m.to)];
@@ -212,7 +212,7 @@ bool MainScene::stackThreeOfMonth() {
 }
 
 void MainScene::moveDeskCard() {
-    if (const std::optional<MatchEvent> redealt = events_.take(EventKind::redealt)) {
+    if (const std::optional<QueuedEvent> redealt = events_.take<rules::Redealt>()) {
         // Four of a month lie on the table: the model deals again.
         PileMonths months{};
         for (size_t k = 0; k < months.size(); ++k) {

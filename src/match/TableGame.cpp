@@ -107,7 +107,7 @@ void TableGame::decisionPoint() {
 }
 
 void TableGame::logDeal() {
-    if (const std::optional<MatchEvent> dealt = scene_->events().take(EventKind::dealt)) scene_->present(*dealt);
+    if (const std::optional<QueuedEvent> dealt = scene_->events().take<rules::Dealt>()) scene_->present(*dealt);
 }
 
 void TableGame::beginTurns() {

@@ -79,7 +79,7 @@ void TurnFlow::SortGainCard() {
 
 void TurnFlow::PlayerGainCard() {
     // The captured cards go to the seat's piles and the progress checks ran.
-    if (const std::optional<MatchEvent> captured = s_.events().take(EventKind::captured)) s_.present(*captured);
+    if (const std::optional<QueuedEvent> captured = s_.events().take<rules::Captured>()) s_.present(*captured);
     for (size_t i = 0; i < gainCard.size(); ++i) {
         gainCard[i]->setSortOrder(table::kOrderFlyingCapture + static_cast<int>(i));
     }
@@ -98,8 +98,8 @@ void TurnFlow::PlayerGainCard() {
 
 void TurnFlow::announce() {
     const int active = shownSeat();
-    const std::optional<MatchEvent> completed = s_.events().take(EventKind::yakuCompleted);
-    const std::vector<int> anims = completed ? completed->yaku : std::vector<int>{};
+    const std::optional<QueuedEvent> completed = s_.events().take<rules::YakuCompleted>();
+    const std::vector<int> anims = completed ? completed->as<rules::YakuCompleted>().yaku : std::vector<int>{};
     haveCompletingCount = static_cast<int>(anims.size());
     s_.announcements().haveCompletingCount = haveCompletingCount;
     auto& tweens = s_.engine().tweens();
@@ -131,18 +131,18 @@ void TurnFlow::announce() {
 }
 
 void TurnFlow::askKoiKoi() {
-    if (s_.events().nextIs(EventKind::roundEnded)) {
+    if (s_.events().nextIs<rules::RoundEnded>()) {
         // With an empty hand there is nothing to play on for: the round stops.
         finishRound();
         return;
     }
-    const std::optional<MatchEvent> asked = s_.events().take(EventKind::koikoiAsked);
+    const std::optional<QueuedEvent> asked = s_.events().take<rules::KoiKoiAsked>();
     if (!asked) {
         logWarning("turn flow: a koi-koi question the match did not ask");
         return;
     }
     s_.present(*asked);
-    waitForKoiKoi(asked->seat);
+    waitForKoiKoi(asked->as<rules::KoiKoiAsked>().seat);
 }
 
 void TurnFlow::waitForKoiKoi(int seat) {
@@ -178,7 +178,7 @@ void TurnFlow::onContinue() {
         logWarning("turn flow: a koi-koi call with no question open; ignored");
         return;
     }
-    if (const std::optional<MatchEvent> answered = s_.events().take(EventKind::koikoiAnswered))
+    if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())
         s_.present(*answered);
     const int seat = shownSeat();
     s_.announcements().playKoiKoi(seat);
@@ -192,7 +192,7 @@ void TurnFlow::onStop() {
         logWarning("turn flow: a stop with no question open; ignored");
         return;
     }
-    if (const std::optional<MatchEvent> answered = s_.events().take(EventKind::koikoiAnswered))
+    if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())
         s_.present(*answered);
     finishRound();
 }

@@ -80,12 +80,12 @@ void TurnFlow::playerActive() {
     if (onTurnSwitch) onTurnSwitch();
     // The turn the model began (none when the table was laid out straight to
     // a turn under way).
-    if (const std::optional<MatchEvent> began = s_.events().take(EventKind::turnBegan)) {
+    if (const std::optional<QueuedEvent> began = s_.events().take<rules::TurnBegan>()) {
         s_.present(*began);
     } else {
         s_.showModel();
     }
-    if (s_.events().nextIs(EventKind::roundEnded)) {
+    if (s_.events().nextIs<rules::RoundEnded>()) {
         // The hands ran out: the round is over.
         finishRound();
         return;
@@ -177,8 +177,8 @@ int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) cons
     return piles[static_cast<size_t>(nearerCandidate(distance(piles[0]), distance(piles[1])))];
 }
 
-void TurnFlow::showMove(Card& card, const MatchEvent& move, bool flyFromHand) {
-    if (move.cards.empty()) {
+void TurnFlow::showMove(Card& card, const rules::CardMoved& move, bool flyFromHand) {
+    if (move.captured.empty()) {
         openPile(card, move.pile, flyFromHand);
     } else {
         takePile(card, move.pile, flyFromHand);
@@ -257,9 +257,9 @@ void TurnFlow::layPlayed(int playerId, Card& card) {
         canOut = false;
         isDrag = false;
     }
-    if (const std::optional<MatchEvent> played = s_.events().take(EventKind::moved)) {
+    if (const std::optional<QueuedEvent> played = s_.events().take<rules::CardMoved>()) {
         s_.present(*played);
-        showMove(card, *played, true);
+        showMove(card, played->as<rules::CardMoved>(), true);
     }
     refreshDeskCardColor();
     OpenOneCard();
@@ -336,9 +336,9 @@ void TurnFlow::resolveDrawn() {
 }
 
 void TurnFlow::layDrawn() {
-    if (const std::optional<MatchEvent> drawn = s_.events().take(EventKind::moved)) {
+    if (const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>()) {
         s_.present(*drawn);
-        showMove(*openCard, *drawn, false);
+        showMove(*openCard, drawn->as<rules::CardMoved>(), false);
     }
     afterDraw();
 }
@@ -375,7 +375,7 @@ void TurnFlow::onCardSelect(Card& obj) {
     if (it == selCardList.end()) return;
     const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
     if (!s_.match().choosePile(pile)) return;
-    const std::optional<MatchEvent> drawn = s_.events().take(EventKind::moved);
+    const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>();
     if (drawn) s_.present(*drawn);
     takePile(*openCard, pile, false);
     refreshDeskCardColor();

@@ -104,7 +104,7 @@ private:
     // The drawn card on its pile, then the captures.
     void layDrawn();
     // Lays the card of a move event on its pile (a capture or a new pile).
-    void showMove(Card& card, const MatchEvent& move, bool flyFromHand);
+    void showMove(Card& card, const rules::CardMoved& move, bool flyFromHand);
     void takePile(Card& card, int pile, bool flyFromHand);
     void openPile(Card& card, int pile, bool flyFromHand);
     void finishRound();

@@ -109,7 +109,7 @@ void Match::newMatch(const cards::HouseRules& rules, int computerLevel) {
     const match::DealerDraw draw = match::drawDealerChoice(st_.deck, st_.random);
     st_.dealerCards = {draw.first, draw.second};
     st_.phase = Phase::dealerPick;
-    if (events_) events_->dealerCardsShown(*this, st_.dealerCards);
+    if (events_) tell(DealerCardsShown{st_.dealerCards});
 }
 
 void Match::newMatchDealtBy(const cards::HouseRules& rules, int computerLevel, int dealer) {
@@ -127,7 +127,7 @@ void Match::startMatch(const cards::HouseRules& rules, int computerLevel) {
     st_.result = {};
     st_.round = 0;
     clearRound();
-    if (events_) events_->matchStarted(*this);
+    if (events_) tell(MatchStarted{});
     st_.round = 1;
 }
 
@@ -136,7 +136,7 @@ bool Match::pickDealerCard(int which) {
     const int first = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.first)]);
     const int second = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.second)]);
     st_.qin = match::dealerFromChoice(first, second, which);
-    if (events_) events_->dealerChosen(*this, which, st_.qin);
+    if (events_) tell(DealerChosen{which, st_.qin});
     deal();
     return true;
 }
@@ -163,7 +163,7 @@ void Match::deal() {
             }
         }
         if (match::fourOfMonthOnTable(pileMonths()) == 0) break;
-        if (events_) events_->redealt(*this);
+        if (events_) tell(Redealt{});
         clearRound();
     }
     if (st_.rules.handFour) {
@@ -172,7 +172,7 @@ void Match::deal() {
                 match::dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
             if (yaku == match::DealtHandYaku::None) continue;
             st_.active = holder;
-            if (events_) events_->dealt(*this);
+            if (events_) tell(Dealt{});
             endRound(yaku == match::DealtHandYaku::HandFour ? RoundEndCause::handFour
                                                             : RoundEndCause::bang);
             return;
@@ -186,16 +186,16 @@ void Match::deal() {
         to.push_back(from.front());
         from.clear();
     }
-    if (!moves.empty() && events_) events_->stacked(*this, moves);
+    if (!moves.empty() && events_) tell(Stacked{moves});
     // The first turn switches to the dealer, who plays first.
     st_.active = 1 - st_.qin;
-    if (events_) events_->dealt(*this);
+    if (events_) tell(Dealt{});
     beginTurn();
 }
 
 void Match::beginTurn() {
     st_.active = 1 - st_.active;
-    if (events_) events_->turnBegan(*this, st_.active);
+    if (events_) tell(TurnBegan{st_.active});
     if (st_.players[static_cast<size_t>(st_.active)].hand.empty()) {
         endRound(RoundEndCause::exhausted);
         return;
@@ -219,9 +219,10 @@ void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
     cards::Pile& there = st_.table[static_cast<size_t>(pile)];
     there.push_back(card);
     if (take) st_.taking.insert(st_.taking.end(), there.begin(), there.end());
-    if (events_)
-        events_->moved(*this, drawn, st_.active, card, pile,
-                       std::span<const CardCode>(st_.taking).subspan(before));
+    if (events_) {
+        const auto captured = std::span<const CardCode>(st_.taking).subspan(before);
+        tell(CardMoved{drawn, st_.active, card, pile, {captured.begin(), captured.end()}});
+    }
 }
 
 bool Match::lay(CardCode card, bool drawn) {
@@ -295,26 +296,26 @@ void Match::collect() {
         }
     }
     cards::checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
-    if (events_) events_->captured(*this, st_.active, taken);
+    if (events_) tell(Captured{st_.active, taken});
     const std::vector<int> yaku = match::completingAnnouncements(
         st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
     if (yaku.empty()) {
         beginTurn();
         return;
     }
-    if (events_) events_->yakuCompleted(*this, st_.active, yaku);
+    if (events_) tell(YakuCompleted{st_.active, yaku});
     // With an empty hand there is nothing to play on for: the round stops.
     if (player.hand.empty()) {
         endRound(RoundEndCause::stop);
         return;
     }
     st_.phase = Phase::koikoi;
-    if (events_) events_->koikoiAsked(*this, st_.active);
+    if (events_) tell(KoiKoiAsked{st_.active});
 }
 
 bool Match::answerKoiKoi(bool koikoi) {
     if (st_.phase != Phase::koikoi) return false;
-    if (events_) events_->koikoiAnswered(*this, st_.active, koikoi);
+    if (events_) tell(KoiKoiAnswered{st_.active, koikoi});
     if (!koikoi) {
         endRound(RoundEndCause::stop);
         return true;
@@ -352,14 +353,14 @@ void Match::endRound(RoundEndCause cause) {
     st_.players[static_cast<size_t>(winner)].earn += static_cast<float>(total);
     st_.result.earn = {st_.players[0].earn, st_.players[1].earn};
     st_.phase = Phase::roundOver;
-    if (events_) events_->roundEnded(*this, st_.result);
+    if (events_) tell(RoundEnded{st_.result});
 }
 
 bool Match::nextRound() {
     if (st_.phase != Phase::roundOver) return false;
     if (st_.round >= st_.rules.rounds) {
         st_.phase = Phase::matchOver;
-        if (events_) events_->matchEnded(*this, match::matchTotals(st_.history, st_.round));
+        if (events_) tell(MatchEnded{match::matchTotals(st_.history, st_.round)});
         return true;
     }
     st_.qin = st_.result.winner;

@@ -11,8 +11,9 @@
 // card). After every command it rests in a phase that waits for a seat's
 // decision; `actor()` names the seat. Who decides (a tap, the computer, a
 // search) is the caller's business: the model knows no computer player.
-// What happened is told to an optional MatchEvents listener, in the order it
-// happened, which is the order of the game's event log.
+// What happened is told, one MatchEvent at a time (rules/MatchEvent.h), to
+// an optional MatchListener, in the order it happened, which is the order
+// of the game's event log.
 //
 // A Match is a plain value: copying it copies the whole state, the random
 // source included, so a copy can be played forward (a search, a what-if)
@@ -45,6 +46,7 @@
 #include "rules/DealRules.h"
 #include "rules/Desk.h"
 #include "rules/HouseRules.h"
+#include "rules/MatchEvent.h"
 #include "rules/MatchResult.h"
 #include "rules/Player.h"
 #include "rules/Progress.h"
@@ -70,63 +72,12 @@ enum class Phase {
 };
 const char* phaseName(Phase phase);
 
-enum class RoundEndCause { none, stop, exhausted, handFour, bang };
-// "stop", "exhausted", "handFour", "bang" (the event log's words); "" for none.
-const char* causeName(RoundEndCause cause);
-
 // The choice between two table piles.
 struct PileChoice {
     CardCode card = cards::kNoCard;  // the played or drawn card
     bool drawn = false;              // drawn from the stock (else played from the hand)
     std::array<int, 2> piles{};      // candidate piles, in slot order
     bool operator==(const PileChoice&) const = default;
-};
-
-// The two face-down cards of the dealer pick, as places in the deck order.
-struct DealerCards {
-    int first = 0;   // the left card
-    int second = 0;  // the right card
-    bool operator==(const DealerCards&) const = default;
-};
-
-struct RoundResult {
-    int round = 0;
-    int winner = 0;
-    RoundEndCause cause = RoundEndCause::none;
-    cards::RoundScore score;
-    std::array<float, 2> earn{};  // both seats' match points after this round
-};
-
-class Match;
-
-// What happened, in order. Every method has an empty default, so a listener
-// takes only what it needs. The match is passed as it stands after the event.
-class MatchEvents {
-  public:
-    virtual ~MatchEvents() = default;
-    virtual void matchStarted(const Match&) {}
-    virtual void dealerCardsShown(const Match&, const DealerCards&) {}
-    virtual void dealerChosen(const Match&, int /*picked*/, int /*dealer*/) {}
-    // Four of a month lay on the table: the cards go back and are dealt anew.
-    virtual void redealt(const Match&) {}
-    // The round's cards as dealt (after three of a month were stacked), or,
-    // for a dealt-hand yaku, as they lay when the round ended on it.
-    virtual void dealt(const Match&) {}
-    // Three cards of a month joined the lowest pile of their month.
-    virtual void stacked(const Match&, const std::vector<match::StackMove>& /*moves*/) {}
-    virtual void turnBegan(const Match&, int /*seat*/) {}
-    // A card played ("play") or drawn ("draw") onto `pile`; `captured` lists
-    // the pile's cards it takes (empty when it opened the pile).
-    virtual void moved(const Match&, bool /*drawn*/, int /*seat*/, CardCode /*card*/, int /*pile*/,
-                       std::span<const CardCode> /*captured*/) {}
-    // The captured cards went to the seat's piles and the progress checks ran.
-    virtual void captured(const Match&, int /*seat*/, std::span<const CardCode> /*cards*/) {}
-    // Yaku completed or improved by that capture step, in announcement order.
-    virtual void yakuCompleted(const Match&, int /*seat*/, std::span<const int> /*yaku*/) {}
-    virtual void koikoiAsked(const Match&, int /*seat*/) {}
-    virtual void koikoiAnswered(const Match&, int /*seat*/, bool /*koikoi*/) {}
-    virtual void roundEnded(const Match&, const RoundResult&) {}
-    virtual void matchEnded(const Match&, const match::MatchTotals&) {}
 };
 
 class Match {
@@ -192,8 +143,8 @@ class Match {
     Random& random() { return st_.random; }
     const Random& random() const { return st_.random; }
 
-    void setListener(MatchEvents* listener) { events_ = listener; }
-    MatchEvents* listener() const { return events_; }
+    void setListener(MatchListener* listener) { events_ = listener; }
+    MatchListener* listener() const { return events_; }
 
   private:
     friend class MatchTextAccess;
@@ -217,6 +168,9 @@ class Match {
     RoundResult resultOf(RoundEndCause cause) const;
     match::PileMonths pileMonths() const;
     void clearRound();
+    // Tells the listener (call only when there is one: building an event
+    // allocates, and a match with no listener should not).
+    void tell(const MatchEvent& event) { events_->told(*this, event); }
 
     // Everything but the listener: what a copy copies.
     struct State {
@@ -241,7 +195,7 @@ class Match {
         std::vector<CardCode> taking;
     };
     State st_;
-    MatchEvents* events_ = nullptr;
+    MatchListener* events_ = nullptr;
 };
 
 }  // namespace koikoi::rules

@@ -8,43 +8,48 @@
 
 namespace koikoi::rules {
 
-void MatchLog::matchStarted(const Match& m) {
-    log_.matchStart(now(), m.houseRules().rounds, m.computerLevel());
-}
+namespace {
 
-void MatchLog::dealt(const Match& m) {
-    log_.deal(now(), m.round(), m.dealer(), m.stock(), m.player(0).hand, m.player(1).hand,
-              m.slots());
-}
+// One line per logged kind; the dealer pick, redeals, stacking, turns and
+// captures have none (the deal and the moves already say what they did).
+struct LineWriter {
+    match::GameLog& log;
+    const Match& m;
+    double t;
 
-void MatchLog::moved(const Match&, bool drawn, int seat, CardCode card, int pile,
-                     std::span<const CardCode> captured) {
-    log_.move(now(), drawn ? "draw" : "play", seat, card, pile, captured);
-}
+    void operator()(const MatchStarted&) const {
+        log.matchStart(t, m.houseRules().rounds, m.computerLevel());
+    }
+    void operator()(const Dealt&) const {
+        log.deal(t, m.round(), m.dealer(), m.stock(), m.player(0).hand, m.player(1).hand,
+                 m.slots());
+    }
+    void operator()(const CardMoved& e) const {
+        log.move(t, e.drawn ? "draw" : "play", e.seat, e.card, e.pile, e.captured);
+    }
+    void operator()(const YakuCompleted& e) const {
+        std::vector<std::string> names;
+        for (int y : e.yaku) names.emplace_back(cards::yakuFact(y).captionKey);
+        log.yaku(t, e.seat, names);
+    }
+    void operator()(const KoiKoiAsked& e) const { log.koikoiQuestion(t, e.seat); }
+    void operator()(const KoiKoiAnswered& e) const { log.koikoiAnswer(t, e.seat, e.koikoi); }
+    void operator()(const RoundEnded& e) const {
+        const RoundResult& r = e.result;
+        log.roundEnd(t, r.round, r.winner, causeName(r.cause), r.score, r.earn);
+    }
+    void operator()(const MatchEnded& e) const {
+        const auto played = static_cast<size_t>(std::clamp(m.round(), 0, 12));
+        log.matchEnd(t, std::span<const int>(m.scoreHistory()).first(played), e.totals.self,
+                     e.totals.opponent, e.totals.won);
+    }
+    void operator()(const auto&) const {}
+};
 
-void MatchLog::yakuCompleted(const Match&, int seat, std::span<const int> yaku) {
-    std::vector<std::string> names;
-    for (int y : yaku) names.emplace_back(cards::yakuFact(y).captionKey);
-    log_.yaku(now(), seat, names);
-}
+}  // namespace
 
-void MatchLog::koikoiAsked(const Match&, int seat) {
-    log_.koikoiQuestion(now(), seat);
-}
-
-void MatchLog::koikoiAnswered(const Match&, int seat, bool koikoi) {
-    log_.koikoiAnswer(now(), seat, koikoi);
-}
-
-void MatchLog::roundEnded(const Match&, const RoundResult& result) {
-    log_.roundEnd(now(), result.round, result.winner, causeName(result.cause), result.score,
-                  result.earn);
-}
-
-void MatchLog::matchEnded(const Match& m, const match::MatchTotals& totals) {
-    const auto played = static_cast<size_t>(std::clamp(m.round(), 0, 12));
-    log_.matchEnd(now(), std::span<const int>(m.scoreHistory()).first(played), totals.self,
-                  totals.opponent, totals.won);
+void MatchLog::told(const Match& after, const MatchEvent& event) {
+    std::visit(LineWriter{log_, after, now()}, event);
 }
 
 }  // namespace koikoi::rules

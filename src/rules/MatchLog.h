@@ -9,22 +9,16 @@
 
 namespace koikoi::rules {
 
-class MatchLog : public MatchEvents {
+class MatchLog : public MatchListener {
   public:
     // `now` gives the "t" of each line (game seconds); without it every line
     // says 0.
     explicit MatchLog(match::GameLog& log, std::function<double()> now = {})
         : log_(log), now_(std::move(now)) {}
 
-    void matchStarted(const Match& m) override;
-    void dealt(const Match& m) override;
-    void moved(const Match& m, bool drawn, int seat, CardCode card, int pile,
-               std::span<const CardCode> captured) override;
-    void yakuCompleted(const Match& m, int seat, std::span<const int> yaku) override;
-    void koikoiAsked(const Match& m, int seat) override;
-    void koikoiAnswered(const Match& m, int seat, bool koikoi) override;
-    void roundEnded(const Match& m, const RoundResult& result) override;
-    void matchEnded(const Match& m, const match::MatchTotals& totals) override;
+    // The event's line, if its kind has one (the deal, a move, yaku, the
+    // koi-koi question and answer, a round's and the match's end, its start).
+    void told(const Match& after, const MatchEvent& event) override;
 
   private:
     double now() const { return now_ ? now_() : 0.0; }
