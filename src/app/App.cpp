@@ -12,6 +12,7 @@
 #include "app/Backends.h"
 #include "app/FrameLoop.h"
 #include "app/FrameTimes.h"
+#include "app/PreferenceFolder.h"
 #include "app/RootScreen.h"
 #include "app/Simulate.h"
 #include "app/StopSignals.h"
@@ -21,6 +22,7 @@
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/HeapReturn.h"
 #include "storage/MatchKeeper.h"
+#include "storage/MemoryPrefs.h"
 #include "storage/PrefsFile.h"
 
 namespace koikoi::app {
@@ -141,14 +143,29 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     Backends backends = makeBackends(options, assets.folder.string());
     if (!backends.renderer) return 1;  // the renderer said why
 
-    PrefsFile prefs(preferenceFile(options, *backends.platform));
-    prefs.setOnSaved(engine::browser::persistStorage);
+    // A player's store, or one in memory for a run that is not a player
+    // playing (Options.h): that one holds no saved match and writes no file.
+    std::unique_ptr<Prefs> store;
+    std::string savePath;
+    if (options.memoryStore()) {
+        store = std::make_unique<MemoryPrefs>();
+    } else {
+        if (options.prefsFile.empty()) movePreferencesOfTheOldFolder(backends.platform->preferencePath());
+        auto file = std::make_unique<PrefsFile>(preferenceFile(options, *backends.platform));
+        file->setOnSaved(engine::browser::persistStorage);
+        savePath = matchSavePath(file->path());
+        store = std::move(file);
+    }
+    Prefs& prefs = *store;
     applySets(options, prefs);
     // The match left unfinished last time (a damaged save is set aside here).
-    MatchKeeper keeper(prefs, matchSavePath(prefs.path()));
+    MatchKeeper keeper(prefs, savePath);
     keeper.setOnSaved(engine::browser::persistStorage);
     if (options.resume && !keeper.saved()) {
-        std::fputs("no saved match\n", stderr);
+        std::fputs(options.memoryStore() ? "no saved match (this run keeps its preferences in memory: "
+                                           "name the file with --prefs)\n"
+                                         : "no saved match\n",
+                   stderr);
         return 2;
     }
     Random random(chooseSeed(options));

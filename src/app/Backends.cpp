@@ -17,6 +17,9 @@ Backends makeBackends(const AppOptions& options, const std::string& assetFolder)
     // desktop build ships none and finds the system's Noto CJK.
     render.fonts.bundled = assetFolder + "/fonts";
     b.renderer = engine::SdlRenderer::create(render);
+    // Without a window the run ends here: its error stays the last line, and
+    // no sound device is opened for nothing.
+    if (!b.renderer) return b;
 
     // Runs on virtual time are tests and screenshots: no sound device for them.
     b.audio = std::make_unique<engine::SdlAudio>(!options.virtualTime());

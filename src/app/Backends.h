@@ -22,7 +22,7 @@ struct Backends {
     std::unique_ptr<engine::SdlPlatform> platform;
 };
 
-// Nothing renderer-wise (logged) when no window or surface could be made.
+// Nothing at all (logged) when no window or surface could be made.
 // The window's icon comes from assetFolder.
 Backends makeBackends(const AppOptions& options, const std::string& assetFolder);
 

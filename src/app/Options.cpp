@@ -8,6 +8,10 @@
 #include <map>
 #include <string_view>
 
+#include "rules/ComputerLevel.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+
 namespace koikoi::app {
 namespace {
 
@@ -87,11 +91,69 @@ bool parseLanguage(const std::string& text, AppOptions& o) {
     return false;
 }
 
+// The preferences a command line may set, and the values each takes: the
+// settings screen's own choices. Anything else (a statistics counter, a
+// misspelt key) is refused before anything is written.
+struct SettableKey {
+    const char* key;
+    int low, high;  // an integer setting's range; low > high: True or False
+};
+constexpr int kTrueOrFalse = 1;
+constexpr SettableKey kSettableKeys[] = {
+    {kComputerLevel, 0, ai::kMasterLevel},
+    {kSelectMonth, 0, 2},
+    {kBGMEnable, kTrueOrFalse, 0},
+    {kSEEnable, kTrueOrFalse, 0},
+    {kCardTipEnable, kTrueOrFalse, 0},
+    {kJianJiuEnabel, kTrueOrFalse, 0},
+    {k7PtDoubleEnable, kTrueOrFalse, 0},
+    {kKoiDoubleEnable, kTrueOrFalse, 0},
+    {kHandFour, kTrueOrFalse, 0},
+};
+
 bool parseSet(const std::string& text, AppOptions& o) {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) return false;
-    o.sets.emplace_back(text.substr(0, eq), text.substr(eq + 1));
-    return true;
+    const std::string key = text.substr(0, eq), value = text.substr(eq + 1);
+    for (const SettableKey& k : kSettableKeys) {
+        if (key != k.key) continue;
+        if (k.low > k.high) {
+            const std::optional<bool> flag = parseBoolText(value);
+            if (!flag) return false;
+            o.sets.emplace_back(key, *flag ? "True" : "False");
+            return true;
+        }
+        int number = 0;
+        if (!parseInt(value, number) || number < k.low || number > k.high) return false;
+        o.sets.emplace_back(key, std::to_string(number));
+        return true;
+    }
+    return false;
+}
+
+std::string settableKeys() {
+    std::string text = "KEY=VALUE, KEY one of ";
+    for (const SettableKey& k : kSettableKeys) {
+        if (&k != kSettableKeys) text += ", ";
+        text += k.key;
+        text += k.low > k.high ? "=True|False"
+                               : "=" + std::to_string(k.low) + ".." + std::to_string(k.high);
+    }
+    return text;
+}
+
+// The screens --screen opens; "records" is the statistics screen's older name.
+constexpr std::array<std::string_view, 6> kScreenNames{"title", "table", "statistics",
+                                                       "rules", "settings", "engine"};
+
+bool parseScreen(const std::string& text, AppOptions& o) {
+    const std::string name = text == "records" ? "statistics" : text;
+    for (std::string_view known : kScreenNames) {
+        if (name != known) continue;
+        o.screen = name;
+        return true;
+    }
+    return false;
 }
 
 bool nonEmpty(const std::string& text, std::string& field) {
@@ -101,7 +163,7 @@ bool nonEmpty(const std::string& text, std::string& field) {
 }
 
 struct ValueOption {
-    const char* expects;  // for the error message
+    std::string expects;  // for the error message
     std::function<bool(const std::string&, AppOptions&)> apply;
 };
 
@@ -117,8 +179,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--screenshot",
          {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screenshotFile); }}},
         {"--at", {"a number of seconds from 0 to 86400", parseSeconds}},
-        {"--set", {"KEY=VALUE", parseSet}},
-        {"--screen", {"a screen name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.screen); }}},
+        {"--set", {settableKeys(), parseSet}},
+        {"--screen", {"a screen name (title, table, statistics, rules, settings or engine)", parseScreen}},
         {"--simulate", {"a number of matches from 1 to 1000000", [](const std::string& v, AppOptions& o) {
              return parseInt(v, o.simulate) && o.simulate >= 1 && o.simulate <= 1000000;
          }}},
@@ -191,29 +253,41 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
     return "usage: koikoi [options]\n"
-           "  --language NAME      use this language instead of the system's (ja, en, zh-CN, "
-           "zh-TW,\n"
-           "                       or Japanese, English, ChineseSimplified, ChineseTraditional)\n"
-           "  --size WxH           window (or off-screen) size in pixels; default: fit the "
-           "display\n"
-           "  --prefs FILE         preference file; default: the per-user preference folder\n"
+           "  --language NAME      use this language instead of the system's (ja, en,\n"
+           "                       zh-CN, zh-TW, or Japanese, English, ChineseSimplified,\n"
+           "                       ChineseTraditional)\n"
+           "  --size WxH           window (or off-screen) size in pixels; default: fit the\n"
+           "                       display\n"
+           "  --prefs FILE         preference file; default: prefs.txt in the per-user\n"
+           "                       folder. Runs with --autoplay, --headless, --screenshot\n"
+           "                       or --simulate keep theirs in memory unless --prefs is\n"
+           "                       given, so they leave the player's own untouched\n"
            "  --seed N             seed the game's random draws (deals are then repeatable)\n"
-           "  --headless           run without a window; it ends after --screenshot, after one\n"
-           "                       match with --autoplay, and otherwise only on SIGTERM / Ctrl-C\n"
+           "  --headless           run without a window; it ends after --screenshot, after\n"
+           "                       one match with --autoplay, and otherwise only on\n"
+           "                       SIGTERM / Ctrl-C\n"
            "  --autoplay           the computer plays your side too\n"
            "  --fast               advance game time as fast as the machine allows\n"
-           "  --resume             open the table on the match saved when the game was last\n"
-           "                       closed or killed (exit status 2 when there is none)\n"
+           "  --resume             open the table on the match saved when the game was\n"
+           "                       last closed or killed (exit status 2 when there is none)\n"
            "  --screenshot FILE    render off screen and save the frame as a PNG, then quit\n"
            "  --at SECONDS         game time of the screenshot (default 0)\n"
-           "  --set KEY=VALUE      write a preference before starting (repeatable)\n"
-           "  --screen NAME        open this screen directly\n"
+           "  --set KEY=VALUE      write a setting before starting (repeatable):\n"
+           "                       computer_level=0..3 (Easy, Normal, Hard, Master),\n"
+           "                       select_month=0..2 (3, 6 or 12 rounds), or True|False\n"
+           "                       for is_backgroud_music_on, is_sound_effect_on,\n"
+           "                       is_card_tip_on, is_jian_jiu_enable,\n"
+           "                       is_seven_point_double_on, is_koi_double_on, is_hand_four\n"
+           "  --screen NAME        open this screen directly: title, table, statistics,\n"
+           "                       rules or settings (engine: the engine check scene)\n"
            "  --log FILE           write the game's event log to FILE\n"
-           "  --simulate N         play N whole matches on the rules alone, no window; the last\n"
-           "                       line of output is a JSON summary\n"
-           "  --player-level L     with --simulate: your side's strength (0 Easy, 1 Normal, 2 Hard, 3 Master)\n"
+           "  --simulate N         play N whole matches on the rules alone, no window; the\n"
+           "                       last line of output is a JSON summary\n"
+           "  --player-level L     with --simulate: your side's strength (0 Easy, 1 Normal,\n"
+           "                       2 Hard, 3 Master)\n"
            "  --help               show this text\n"
-           "  --version            show the version and the commit it was built from\n";
+           "  --version            show the version and the commit it was built from\n"
+           "KOIKOI_LOG=quiet|warn|info|debug sets how much the game logs (default warn).\n";
 }
 
 }  // namespace koikoi::app

@@ -22,7 +22,7 @@ struct AppOptions {
     std::string screenshotFile;  // --screenshot FILE
     double screenshotAt = 0;     // --at SECONDS (game time)
     std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
-    std::string screen;        // --screen NAME
+    std::string screen;        // --screen NAME (records is read as statistics)
     std::string logFile;       // --log FILE
     bool help = false;         // --help
     bool version = false;      // --version
@@ -32,6 +32,11 @@ struct AppOptions {
     // A screenshot run renders off screen on virtual time and stops after the shot.
     bool offscreen() const { return headless || !screenshotFile.empty(); }
     bool virtualTime() const { return fast || !screenshotFile.empty(); }
+    // Runs that are not a player playing keep their preferences and match in
+    // memory unless --prefs names a file, so they never touch the player's.
+    bool memoryStore() const {
+        return prefsFile.empty() && (autoplay || offscreen() || simulate > 0);
+    }
 };
 
 struct ParsedOptions {

@@ -101,7 +101,7 @@ struct NamedScreen {
 };
 constexpr NamedScreen kScreens[] = {
     {"title", screens::ScreenHost::kStartScene},      {"table", screens::ScreenHost::kMainScene},
-    {"records", screens::ScreenHost::kRecordScene},   {"rules", screens::ScreenHost::kRuleScene},
+    {"statistics", screens::ScreenHost::kRecordScene},   {"rules", screens::ScreenHost::kRuleScene},
     {"settings", screens::ScreenHost::kSettingScene},
 };
 }  // namespace
@@ -125,7 +125,7 @@ std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs,
         return root;
     }
     error = "unknown screen \"" + options.screen +
-            "\" (known: title, table, records, rules, settings, engine)";
+            "\" (known: title, table, statistics, rules, settings, engine)";
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 namespace koikoi {
 namespace {
@@ -27,7 +27,11 @@ void stderrSink(LogLevel level, std::string_view text) {
 
 LogLevel initialLevel() {
     const char* env = std::getenv("KOIKOI_LOG");
-    return env && std::strcmp(env, "debug") == 0 ? LogLevel::Debug : LogLevel::Info;
+    const std::optional<LogLevel> level = env ? logLevelNamed(env) : std::nullopt;
+    if (env && !level)
+        std::fprintf(stderr, "koikoi warning: KOIKOI_LOG=%s is not quiet, warn, info or debug; using warn\n",
+                     env);
+    return level.value_or(LogLevel::Warning);
 }
 
 LogSink& sink() {
@@ -41,6 +45,14 @@ LogLevel& threshold() {
 }
 
 }  // namespace
+
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+    if (name == "quiet") return LogLevel::Error;
+    if (name == "warn" || name == "warning") return LogLevel::Warning;
+    if (name == "info") return LogLevel::Info;
+    if (name == "debug") return LogLevel::Debug;
+    return std::nullopt;
+}
 
 LogSink setLogSink(LogSink newSink) {
     LogSink old = std::move(sink());

@@ -2,6 +2,7 @@
 // The game's debug log. Lines go to stderr by default; tests and the app can
 // install a sink to capture them. One thread only, like the rest of the game.
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,9 +15,12 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 // Replaces the sink; returns the previous one so a test can restore it.
 LogSink setLogSink(LogSink sink);
-// The stderr sink drops lines below this level (default: Info; KOIKOI_LOG=debug
-// lowers it). A captured or installed sink sees every line.
+// The stderr sink drops lines below this level. KOIKOI_LOG names it: quiet
+// (errors only), warn (the default), info or debug. A captured or installed
+// sink sees every line.
 void setLogLevel(LogLevel level);
+// The level of a KOIKOI_LOG value; nothing for a name it does not take.
+std::optional<LogLevel> logLevelNamed(std::string_view name);
 void logLine(LogLevel level, std::string_view text);
 
 namespace detail {

@@ -4,6 +4,10 @@
 
 #include "base/Log.h"
 
+#ifndef KOIKOI_STORE_URL
+#define KOIKOI_STORE_URL ""
+#endif
+
 namespace koikoi::screens {
 
 bool isWebAddress(std::string_view url) {
@@ -17,8 +21,20 @@ bool isWebAddress(std::string_view url) {
     return host != '/' && host != '?' && host != '#' && host != '@';
 }
 
+std::string_view builtInStoreUrl() {
+    return KOIKOI_STORE_URL;
+}
+
+std::string storeAddress(const Prefs& prefs) {
+    return prefs.getText(kStoreUrlKey, std::string(builtInStoreUrl()));
+}
+
+bool hasStorePage(const Prefs& prefs) {
+    return isWebAddress(storeAddress(prefs));
+}
+
 bool openStorePage(engine::Platform& platform, const Prefs& prefs) {
-    const std::string url = prefs.getText(kStoreUrlKey, kDefaultStoreUrl);
+    const std::string url = storeAddress(prefs);
     if (!isWebAddress(url)) {
         logWarning("the store address '", url, "' (", kStoreUrlKey,
                    ") is not an https: web address; not opening it");

@@ -1,8 +1,11 @@
 #pragma once
-// The store page the rating dialog's five-star answer opens. The address is a
-// setting (another store can be named without a new build), so it is read
-// from a file anyone could edit and is handed to the desktop's opener only
-// when it is an https: web address.
+// The store page the rating dialog's five-star answer opens. A build names it
+// (the CMake cache variable KOIKOI_STORE_URL, empty by default) and the
+// setting store_url can name another without a new build; as that is read
+// from a file anyone could edit, it is handed to the desktop's opener only
+// when it is an https: web address. With no address there is nothing to rate
+// at, and the rating dialog is never shown.
+#include <string>
 #include <string_view>
 
 #include "engine/Backend.h"
@@ -11,7 +14,13 @@
 namespace koikoi::screens {
 
 inline constexpr const char* kStoreUrlKey = "store_url";
-inline constexpr const char* kDefaultStoreUrl = "https://apps.example.com/koikoi";
+
+// The address this build was configured with; empty when none.
+std::string_view builtInStoreUrl();
+// store_url when set, else the build's address.
+std::string storeAddress(const Prefs& prefs);
+// Whether the rating dialog may be shown: there is an https: address to open.
+bool hasStorePage(const Prefs& prefs);
 
 // "https://" (any letter case), a host, and no spaces or control bytes.
 bool isWebAddress(std::string_view url);

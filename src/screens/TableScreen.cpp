@@ -127,6 +127,7 @@ match::MatchHooks TableScreen::makeHooks() {
     };
     hooks.dialogShown = [this] { return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput(); };
     hooks.showRate = [this] {
+        if (!hasStorePage(prefs_)) return;  // no store to rate the game at
         dialogMask_->node().setActive(true);
         dlgRate_->Show();
     };

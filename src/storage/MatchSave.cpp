@@ -77,7 +77,7 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
 }
 
 MatchSave::MatchSave(std::string path) : path_(std::move(path)) {
-    load();
+    if (!path_.empty()) load();
 }
 
 void MatchSave::load() {
@@ -128,6 +128,8 @@ bool MatchSave::write(const SavedMatch& saved) {
     std::string failure;
     if (blocked_) {
         failure = "saved match: not writing " + path_ + ": what lies there is not ours to replace";
+    } else if (path_.empty()) {
+        // kept in memory only
     } else if (const auto error = files::writeFileAtomically(path_, text)) {
         failure = "saved match: saving " + path_ + " failed (" + *error + ")";
     }
@@ -140,14 +142,14 @@ bool MatchSave::write(const SavedMatch& saved) {
     lastFailure_.clear();
     saved_ = saved;
     written_ = std::move(text);
-    if (onSaved_) onSaved_();
+    if (onSaved_ && !path_.empty()) onSaved_();
     return true;
 }
 
 void MatchSave::remove() {
     saved_.reset();
     written_.clear();
-    if (blocked_) return;
+    if (blocked_ || path_.empty()) return;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");
     else if (onSaved_)

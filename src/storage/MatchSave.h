@@ -40,7 +40,8 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
 
 class MatchSave {
   public:
-    // Reads the file at once; a damaged one is set aside then.
+    // Reads the file at once; a damaged one is set aside then. An empty path
+    // keeps the match in memory only: nothing is read or written.
     explicit MatchSave(std::string path);
 
     // The match found at the start or written since; empty when there is none.

@@ -41,15 +41,21 @@ Finished resume(const test::TempDir& dir, const std::string& extra = "") {
 
 TEST(BinaryResume, WithNothingToContinueItExitsTwoSayingSo) {
     test::TempDir dir;
+    // The reason is the last line the run prints.
+    const auto endsSaying = [](const std::string& err) {
+        const std::string last = "no saved match\n";
+        return err.size() >= last.size() && err.compare(err.size() - last.size(), last.size(), last) == 0 &&
+               (err.size() == last.size() || err[err.size() - last.size() - 1] == '\n');
+    };
     Finished r = resume(dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("\nno saved match\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(endsSaying(r.err)) << r.err;
 
     // A damaged save is kept aside, and there is still nothing to continue.
     std::ofstream(dir.file("p.txt.match")) << "koikoi-save 1\nmatch_id 2\n";
     r = resume(dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("\nno saved match\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(endsSaying(r.err)) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("p.txt.match.damaged")));
 }
 

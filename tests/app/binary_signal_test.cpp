@@ -80,9 +80,10 @@ TEST(BinarySignals, EndEveryRunCleanlyWithItsPreferencesFlushed) {
                           out = dir.file("stdout.txt");
         const bool simulating = c.args.front() == "--simulate";
         std::vector<std::string> args = c.args;
-        for (const char* a : {"--prefs", prefs.c_str(), "--set", "probe=7", "--size", "270x480"})
+        for (const char* a : {"--prefs", prefs.c_str(), "--set", "is_card_tip_on=False", "--size", "270x480"})
             args.push_back(a);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("KOIKOI_LOG", "info", 1);  // the --set line and the stop are said at info
         const pid_t game = start(args, log, out);
         ASSERT_GT(game, 0);
         // The --set line is logged after the handlers are in place.
@@ -91,7 +92,7 @@ TEST(BinarySignals, EndEveryRunCleanlyWithItsPreferencesFlushed) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // well into the frame loop
         kill(game, c.signal);
         EXPECT_EQ(c.status, waitFor(game, 10)) << slurp(log);
-        EXPECT_NE(slurp(prefs).find("probe=7"), std::string::npos) << slurp(log);
+        EXPECT_NE(slurp(prefs).find("is_card_tip_on=False"), std::string::npos) << slurp(log);
         EXPECT_NE(slurp(log).find("stopped by signal"), std::string::npos) << slurp(log);
         if (!simulating) continue;
         // The summary's last line, and the booked rounds in the preferences.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -51,7 +52,9 @@ TEST(Binary, HelpAndBadCommandLines) {
     } cases[] = {
         {"--bogus", "unknown option --bogus"},
         {"--size 12", "--size needs WIDTHxHEIGHT"},
-        {"--headless --screen nowhere --prefs PREFS", "unknown screen \"nowhere\""},
+        {"--headless --screen nowhere --prefs PREFS", "--screen needs a screen name (title, table, statistics"},
+        {"--headless --prefs PREFS --set select_month=1 --set nokey=1", "KEY one of computer_level=0..3"},
+        {"--headless --prefs PREFS --set computer_level=9", "KEY one of computer_level=0..3"},
     };
     for (const Case& c : cases) {
         std::string args = c.args;
@@ -59,6 +62,44 @@ TEST(Binary, HelpAndBadCommandLines) {
         const Outcome bad = run(dir, args);
         EXPECT_EQ(bad.status, 2) << c.args;
         EXPECT_NE(bad.err.find(c.message), std::string::npos) << c.args << ": " << bad.err;
+        // A refused command line writes nothing, not even the good --set before it.
+        EXPECT_FALSE(std::filesystem::exists(dir.file("p.txt"))) << c.args;
+    }
+}
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        files[std::filesystem::relative(entry.path(), root).string()] =
+            entry.is_regular_file() ? slurp(entry.path().string()) : std::string("<folder>");
+    return files;
+}
+
+// The README's example commands are what a newcomer runs first: run as they
+// are written there (from the repository's README), they leave a player's
+// preferences and saved match exactly as they were.
+TEST(Binary, TheReadmeExamplesLeaveAPlayersStoreAsItWas) {
+    std::ifstream readme(std::string(KOIKOI_TEST_DIR) + "/../README.md");
+    std::vector<std::string> examples;
+    for (std::string line; std::getline(readme, line);)
+        if (line.rfind("build/koikoi ", 0) == 0) examples.push_back(line.substr(std::string("build/koikoi ").size()));
+    ASSERT_GE(examples.size(), 2u) << "the README's examples start with build/koikoi";
+
+    test::TempDir dir;
+    const std::filesystem::path store = dir.path() / "data" / "koikoi";
+    std::filesystem::create_directories(store);
+    // Not a valid match: a run that read it would set it aside as damaged.
+    std::ofstream(store / "prefs.txt") << "koikoi-prefs 1\nselect_month=0\ngame_count=5\nRateCount=30\n";
+    std::ofstream(store / "prefs.txt.match") << "koikoi-save 1\nmatch_id 4\n";
+    const auto before = folderContents(dir.path() / "data");
+    for (const std::string& example : examples) {
+        const std::string command = "cd " + dir.path().string() + " && env -u DISPLAY XDG_DATA_HOME=" +
+                                    dir.file("data") + " SDL_AUDIODRIVER=dummy " + KOIKOI_BINARY + " " + example +
+                                    " >/dev/null 2>" + dir.file("stderr.txt") + " </dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << example << ": " << slurp(dir.file("stderr.txt"));
+        EXPECT_EQ(folderContents(dir.path() / "data"), before) << example;
     }
 }
 
@@ -81,12 +122,12 @@ TEST(Binary, HeadlessScreenshotWritesAPngOfTheAskedSize) {
 TEST(Binary, SetWritesPreferencesBeforeTheStartAndTheyAreFlushed) {
     test::TempDir dir;
     const std::string prefs = dir.file("prefs.txt");
-    const Outcome r = run(dir, "--headless --screen engine --prefs " + prefs + " --set select_month=2 --set level=1" +
+    const Outcome r = run(dir, "--headless --screen engine --prefs " + prefs + " --set select_month=2 --set computer_level=1" +
                                " --screenshot " + dir.file("s.png"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string stored = slurp(prefs);
     EXPECT_NE(stored.find("select_month=2"), std::string::npos) << stored;
-    EXPECT_NE(stored.find("level=1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("computer_level=1"), std::string::npos) << stored;
 }
 
 TEST(Binary, SimulateEndsWithItsSummaryAndLogsEveryMatch) {

@@ -60,14 +60,26 @@ TEST(Options, GoodCommandLines) {
         {{"--at=0", "--screenshot=b.png"},
          [](const AppOptions& o) { return o.screenshotAt == 0 && o.virtualTime(); },
          "at before screenshot"},
-        {{"--set", "select_month=2", "--set=level=1", "--set", "name=a=b", "--set", "empty="},
+        {{"--set", "select_month=2", "--set=computer_level=3", "--set", "is_hand_four=false",
+          "--set", "is_card_tip_on= TRUE "},
          [](const AppOptions& o) {
              using P = std::pair<std::string, std::string>;
-             return o.sets ==
-                    std::vector<P>{
-                        {"select_month", "2"}, {"level", "1"}, {"name", "a=b"}, {"empty", ""}};
+             return o.sets == std::vector<P>{{"select_month", "2"},
+                                             {"computer_level", "3"},
+                                             {"is_hand_four", "False"},
+                                             {"is_card_tip_on", "True"}};
          },
-         "sets in order, value may hold = or be empty"},
+         "sets in order, booleans written as the game writes them"},
+        {{"--screen", "statistics"}, [](const AppOptions& o) { return o.screen == "statistics"; }, "statistics"},
+        {{"--screen=records"},
+         [](const AppOptions& o) { return o.screen == "statistics"; },
+         "records, the statistics screen's older name"},
+        {{"--autoplay"}, [](const AppOptions& o) { return o.memoryStore(); }, "autoplay keeps its store in memory"},
+        {{"--screenshot", "a.png"}, [](const AppOptions& o) { return o.memoryStore(); }, "so does a screenshot"},
+        {{"--headless", "--prefs", "p.txt"},
+         [](const AppOptions& o) { return !o.memoryStore(); },
+         "--prefs names the store"},
+        {{"--screen", "table"}, [](const AppOptions& o) { return !o.memoryStore(); }, "a player's game keeps its own"},
         {{"--screen", "table", "--log", "events.txt"},
          [](const AppOptions& o) { return o.screen == "table" && o.logFile == "events.txt"; },
          "screen and log"},
@@ -134,14 +146,26 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--at", "3"}, "--at needs --screenshot FILE"},
         {{"--set", "novalue"}, "--set needs KEY=VALUE"},
         {{"--set", "=3"}, "--set needs KEY=VALUE"},
+        // Only the settings, with the values the settings screen offers.
+        {{"--set", "nokey=1"}, "--set needs KEY=VALUE, KEY one of computer_level=0..3, select_month=0..2, "
+                               "is_backgroud_music_on=True|False"},
+        {{"--set", "computer_level=9"}, "--set needs KEY=VALUE, KEY one of computer_level=0..3"},
+        {{"--set", "computer_level=-1"}, "--set needs KEY=VALUE"},
+        {{"--set", "select_month=3"}, "--set needs KEY=VALUE"},
+        {{"--set", "select_month="}, "--set needs KEY=VALUE"},
+        {{"--set", "is_hand_four=maybe"}, "--set needs KEY=VALUE"},
+        {{"--set", "win_count=99"}, "--set needs KEY=VALUE"},
         {{"--screen"}, "--screen needs a screen name"},
+        {{"--screen", "nowhere"},
+         "--screen needs a screen name (title, table, statistics, rules, settings or engine), got \"nowhere\""},
+        {{"--screen", "Title"}, "--screen needs a screen name"},
         {{"--simulate", "0"}, "--simulate needs a number of matches"},
         {{"--simulate", "many"}, "--simulate needs a number of matches"},
         {{"--simulate", "2", "--player-level", "4"}, "--player-level needs 0 (Easy)"},
         {{"--player-level", "1"}, "--player-level needs --simulate N"},
         {{"--resume=yes"}, "--resume takes no value"},
         {{"--resume", "--simulate", "3"}, "--resume opens the table; --simulate has no table"},
-        {{"--screen", "records", "--resume"}, "--resume opens the table, not --screen records"},
+        {{"--screen", "records", "--resume"}, "--resume opens the table, not --screen statistics"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
@@ -151,12 +175,16 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     }
 }
 
-TEST(Options, UsageNamesEveryOption) {
+TEST(Options, UsageNamesEveryOptionScreenAndSettingWithinEightyColumns) {
     const std::string text = usage();
     for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless",
                              "--autoplay", "--fast", "--resume", "--screenshot", "--at", "--set", "--screen",
-                             "--log", "--help", "--version", "--simulate", "--player-level"})
+                             "--log", "--help", "--version", "--simulate", "--player-level",
+                             "title, table, statistics,", "rules or settings", "computer_level=0..3",
+                             "select_month=0..2", "is_backgroud_music_on", "is_hand_four", "in memory"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 // The installed manual page (packaging/koikoi.6) describes every option that

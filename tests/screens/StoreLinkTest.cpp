@@ -17,7 +17,7 @@ TEST(StoreLink, OnlyHttpsAddressesAreOpened) {
         const char* stored;  // nullptr: never written
         bool opened;
     } cases[] = {
-        {nullptr, true},
+        {nullptr, isWebAddress(builtInStoreUrl())},
         {"https://store.example.org/app?id=7", true},
         {"HTTPS://Store.Example.org/", true},
         {"file:///etc/passwd", false},
@@ -38,7 +38,17 @@ TEST(StoreLink, OnlyHttpsAddressesAreOpened) {
         EXPECT_EQ(openStorePage(platform, prefs), c.opened) << (c.stored ? c.stored : "default");
         EXPECT_EQ(platform.opened.size(), c.opened ? 1u : 0u) << (c.stored ? c.stored : "default");
         EXPECT_EQ(log.contains("not opening it"), !c.opened) << log.text();
+        EXPECT_EQ(hasStorePage(prefs), c.opened) << (c.stored ? c.stored : "default");
     }
+}
+
+// A build names no store unless it is configured to (KOIKOI_STORE_URL): the
+// game ships no placeholder address to send a player to.
+TEST(StoreLink, TheDefaultBuildHasNoStoreAndSoNoRatingDialog) {
+    if (!builtInStoreUrl().empty()) GTEST_SKIP() << "built with the store " << builtInStoreUrl();
+    MemoryPrefs prefs;
+    EXPECT_FALSE(hasStorePage(prefs));
+    EXPECT_EQ(storeAddress(prefs), "");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ if (!url || !outDir) {
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
-const prefsFile = '/libsdl/koikoi/koikoi/prefs.txt';
+const prefsFile = '/libsdl/koikoi/prefs.txt';
 const kLeftDealerCard = [118, 380];  // the left of the two cards offered to choose the dealer
 const W = 390, H = 844, e = W / 1242;
 // The koi-koi question's right button ("Stop"): its column, and the heights

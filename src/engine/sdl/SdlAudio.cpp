@@ -3,7 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include "base/Log.h"
 #include "engine/sdl/MixerVolumes.h"
@@ -14,10 +23,41 @@ namespace {
 
 constexpr int kChannels = 16;
 
+#if defined(__linux__)
+// ALSA's library prints every failed probe of a device straight to stderr
+// (eight lines on a machine without sound hardware) before SDL reports the
+// one failure that matters. Its own error handler is set, in the copy of the
+// library SDL loads, to one that passes the lines to the debug log.
+extern "C" void alsaLinesToDebugLog(const char* file, int line, const char* function, int error,
+                                    const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    logDebug("ALSA: ", text, " (", function ? function : "?", ", ", file ? file : "?", ":", line,
+             error ? ", " + std::string(std::strerror(error < 0 ? -error : error)) : std::string(), ")");
+}
+
+void quietAlsa() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    // The library stays loaded for the process: SDL shares this copy.
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) set(alsaLinesToDebugLog);
+}
+#else
+void quietAlsa() {}
+#endif
+
 }  // namespace
 
 SdlAudio::SdlAudio(bool open) {
     if (!open) return;
+    quietAlsa();
     audio_ = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
     if (audio_->ok() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         Mix_AllocateChannels(kChannels);

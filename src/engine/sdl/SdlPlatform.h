@@ -32,7 +32,7 @@ struct PlatformOptions {
     bool windowed = false;          // poll SDL's window and input events
     std::string language;           // overrides the system language when not empty
     bool virtualClock = false;
-    std::string organisation = "koikoi";  // the preference folder is <data>/<organisation>/koikoi/
+    std::string organisation = {};  // the preference folder is <data>/<organisation>/koikoi/, or <data>/koikoi/ when empty
 };
 
 class SdlPlatform final : public Platform {

@@ -37,7 +37,7 @@ struct RendererOptions {
     bool headless = true;
     int width = 540;   // output (headless) or window size in pixels;
     int height = 960;  // 0 × 0 in window mode: fit a 9:16 window to the display
-    std::string title = "koikoi";
+    std::string title = "Koi-Koi";
     std::string iconFile;  // PNG shown as the window's icon; empty: the system's default
     bool vsync = true;
     FontSources fonts;
