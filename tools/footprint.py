@@ -135,7 +135,7 @@ def window_run(program, xvfb, size, screen, settle, sample, tap=None, extra=(), 
         if tap and not program.floor:
             time.sleep(tap[0])
             w, h = (int(v) for v in size.split("x"))
-            window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(proc.pid), "--name", "^koikoi"],
+            window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(proc.pid), "--name", "^(Koi-Koi|koikoi)$"],
                                     env=xvfb.env(), capture_output=True, text=True).stdout.split()
             if window:
                 subprocess.run(["xdotool", "mousemove", "--window", window[0], str(int(w * tap[1])),

@@ -35,7 +35,7 @@ REST_SECONDS = 26  # the deal, the computer's turn, and 6 s more: the loops rest
 
 
 def window_of(proc, xvfb):
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid), "--name", "^koikoi"],
+    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid), "--name", "^(Koi-Koi|koikoi)$"],
                          env=xvfb.env(), capture_output=True, text=True, timeout=20).stdout.split()
     return out[-1] if out else None
 
