@@ -104,8 +104,9 @@ void RoundEnd::resumeSheet(const rules::Match& match) {
     turns_.stop();
     sheetShown = false;
     rateShown = false;
-    // Booked and logged before the match was saved: only shown again.
-    ended_.reset();
+    // Booked before the match was saved, and saved before its sheet showed
+    // the total: the round's end line is written when this sheet shows it.
+    ended_ = QueuedEvent{rules::RoundEnded{match.lastResult()}, match};
     bookedOutside_ = static_cast<bool>(roundBooker);
     rateDue_ = false;
     result_ = match.lastResult();

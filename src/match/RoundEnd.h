@@ -30,9 +30,9 @@ public:
     // banners, the scroll and the sheet line by line.
     void gameFinish();
     // The sheet of a round that ended before `match` was saved, shown again
-    // (not booked, not logged again). A keeper of the match saves a round's
-    // end before booking it, and books it as it resumes if a kill came in
-    // between.
+    // (not booked again) and its round's end logged as its total shows. A
+    // keeper of the match saves a round's end before booking it, and books
+    // it as it resumes if a kill came in between.
     void resumeSheet(const rules::Match& match);
     // Called once the round's statistics and points are booked.
     std::function<void()> roundBooked;

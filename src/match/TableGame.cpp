@@ -39,9 +39,11 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
     turns_->onHumanWait = [this] { decisionPoint(); };
     scene_->setDealerPickWait([this] { decisionPoint(); });
     roundEnd_->roundBooked = [this] { decisionPoint(); };
+    // The sheet's button waits on the match handed out when the round was
+    // booked: a save here would be the same, and a table resumed from it
+    // writes the round's end line as its sheet shows the total.
     roundEnd_->sheetDone = [this] {
         roundsFinished += 1;
-        decisionPoint();
         if (!autoplay_) return;
         engine_.scheduler().invoke(this, "autoplayNext", kAutoplaySheetPause, [this] {
             if (score_->btnAgain().interactable) score_->btnAgain().click();

@@ -35,9 +35,11 @@ public:
     // Called each time a match's result table is shown.
     std::function<void()> onMatchOver;
     // Called whenever the table starts waiting for the human (the dealer
-    // pick, a hand card, a table card to choose, the koi-koi answer, the
-    // score sheet's button) and at each round's end once it is booked, with
-    // the match as it stands: a match saved here resumes exactly.
+    // pick, a hand card, a table card to choose, the koi-koi answer) and at
+    // each round's end once it is booked, before its sheet (the sheet's
+    // button waits on that same match), with the match as it stands: a
+    // match saved here resumes exactly, and its log joined to the log cut
+    // here is the uninterrupted table's.
     std::function<void(const rules::Match&)> onDecisionPoint;
     // Lays the table straight out to `saved` (hands, piles, captured piles
     // and their plates, scores, labels, koi-koi marks) with no deal, and

@@ -64,7 +64,8 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
     struct Case {
         std::uint64_t seed;
         int level, rounds, decisions;  // decisions taken before the save
-    } cases[] = {{4, 1, 3, 9}, {12, 2, 6, 40}, {31, 0, 3, 1}};
+        bool atRoundEnd = false;       // then played on to the round's end (its sheet)
+    } cases[] = {{4, 1, 3, 9}, {12, 2, 6, 40}, {31, 0, 3, 1}, {4, 1, 3, 9, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         test::TempDir dir;
@@ -73,6 +74,7 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
         house.rounds = c.rounds;
         m.newMatch(house, c.level);
         for (int i = 0; i < c.decisions || m.actor() != 0; ++i) rules::decide(m, {1, c.level});
+        while (c.atRoundEnd && m.phase() != rules::Phase::roundOver) rules::decide(m, {1, c.level});
         const int bookedBefore = m.round() - 1;
         ASSERT_TRUE(MatchSave(dir.file("p.txt.match")).write({1, m}));
 
@@ -81,6 +83,9 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
         match::GameLog gameLog(expected);
         rules::MatchLog log(gameLog);
         m.setListener(&log);
+        // A round's end is saved before its sheet shows the total: the
+        // resumed sheet writes the round's end line.
+        if (c.atRoundEnd) log.told(m, rules::RoundEnded{m.lastResult()});
         rules::playToEnd(m, {1, c.level});
 
         const Finished r = resume(dir, "--log " + dir.file("log.jsonl"));

@@ -90,8 +90,8 @@ TEST(DecisionPoint, EachWaitForTheHumanAndEachBookedRoundHandsOutTheMatch) {
         // A choice of two piles is either a played card's (a point before the
         // play's line) or a drawn card's; there are never more than the plays and draws.
         EXPECT_LE(choices, 2 * plays);
-        // Each round: once booked, once more when its sheet waits for the button.
-        EXPECT_EQ(sheets, 2 * count(log, "\"event\":\"round_end\""));
+        // Each round once, when it is booked (its sheet's button waits on that match).
+        EXPECT_EQ(sheets, count(log, "\"event\":\"round_end\""));
     }
 }
 
@@ -112,12 +112,10 @@ TEST(TableResume, AMatchSavedAtAnyDecisionPointPlaysOnAsTheUninterruptedTable) {
             resumed.game->autoRematch = false;
             ASSERT_TRUE(resumed.game->resume(readSaved(*point)));
             ASSERT_TRUE(resumed.stepUntil([&] { return resumed.game->matchesFinished == 1; }, 3600, 0.05));
-            // The booked round's line is written as its sheet opens, after the
-            // point: the resumed table shows that sheet without writing it again.
-            size_t from = point->logAt;
-            const size_t lineEnd = log.find('\n', from);
-            if (point->phase == rules::Phase::roundOver && log.find("\"round_end\"", from) < lineEnd) from = lineEnd + 1;
-            EXPECT_EQ(withoutTimes(resumed.log.str()), withoutTimes(log.substr(from)));
+            // The log cut at the point, joined to the resumed one, is the
+            // whole log: every round's lines once (a booked round's end line
+            // comes after its point, when the resumed sheet shows the total).
+            EXPECT_EQ(withoutTimes(log.substr(0, point->logAt) + resumed.log.str()), withoutTimes(log));
         }
     }
     for (rules::Phase phase : {rules::Phase::dealerPick, rules::Phase::play, rules::Phase::choosePile,
