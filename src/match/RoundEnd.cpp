@@ -233,6 +233,8 @@ void RoundEnd::showLines() {
     });
     seq.wait(kLineGap).call([this, s] {
         engine::Node& again = v_.btnAgainNode();
+        // After the last round the button leads to the match result, and says so.
+        again.children().front()->label()->setText(s_.text(matchBooked ? "MatchResult" : "Next"));
         again.localPosition = Vec3{0, v_.centreY() - 725 * s, 0};
         again.group()->alpha = 1;
         again.image()->color = kWhite;

@@ -18,10 +18,12 @@ std::vector<RuleYaku> yakuList() {
         {"Three Lights (Sankō, 三光)", pts(3),
          "Three lights without the Rain Man. Three lights with him make no yaku.", faces[3]},
         {"Flower Viewing (Hanami-zake, 花見酒)", pts(4),
-         "The Curtain of March and the Sake Cup of September. Only while the sake cup rule is ON.",
+         "The Curtain of March and the Sake Cup of September. Only while Moon Viewing・Flower "
+         "Viewing is ON in the settings.",
          faces[4]},
         {"Moon Viewing (Tsukimi-zake, 月見酒)", pts(5),
-         "The Moon of August and the Sake Cup. Only while the sake cup rule is ON.", faces[5]},
+         "The Moon of August and the Sake Cup. Only while Moon Viewing・Flower Viewing is ON in "
+         "the settings.", faces[5]},
         {"Boar-Deer-Butterfly (Inoshikachō, 猪鹿蝶)", pts(6),
          "The Boar of July, the Deer of October and the Butterfly of June.", faces[6]},
         {"Red Poems (Akatan, 赤短)", pts(7),
@@ -45,24 +47,24 @@ std::vector<RuleMonth> monthList() {
         {"January", "(Pine)", {"Crane", "Red Ribbon", "Plain", "Plain"}, monthPoints(1, pt)},
         {"February", "(Plum)", {"Nightingale", "Red Ribbon", "Plain", "Plain"}, monthPoints(2, pt)},
         {"March",
-         "(Cherry \nBlossom)",
+         "(Cherry)",
          {"Curtain", "Red Ribbon", "Plain", "Plain"},
          monthPoints(3, pt)},
         {"April", "(Wisteria)", {"Cuckoo", "Red Ribbon", "Plain", "Plain"}, monthPoints(4, pt)},
-        {"May", "(Iris)", {"Yatsuhashi", "Ribbon", "Plain", "Plain"}, monthPoints(5, pt)},
+        {"May", "(Iris)", {"Bridge", "Ribbon", "Plain", "Plain"}, monthPoints(5, pt)},
         {"June", "(Peony)", {"Butterfly", "Blue Ribbon", "Plain", "Plain"}, monthPoints(6, pt)},
         {"July", "(Clover)", {"Boar", "Ribbon", "Plain", "Plain"}, monthPoints(7, pt)},
-        {"August", "(Susuki)", {"Moon", "Goose", "Plain", "Plain"}, monthPoints(8, pt)},
+        {"August", "(Pampas)", {"Moon", "Goose", "Plain", "Plain"}, monthPoints(8, pt)},
         {"September",
-         "(Chrysan\n-themum)",
+         "(Chrysan-\nthemum)",
          {"Sake Cup", "Blue Ribbon", "Plain", "Plain"},
          monthPoints(9, pt)},
         {"October", "(Maple)", {"Deer", "Blue Ribbon", "Plain", "Plain"}, monthPoints(10, pt)},
         {"November",
          "(Willow)",
-         {"Ono No Michikaze", "Swallow", "Ribbon", "Plain"},
+         {"Rain Man", "Swallow", "Ribbon", "Plain"},
          monthPoints(11, pt)},
-        {"December", "(Empress)", {"Phoenix", "Plain", "Plain", "Plain"}, monthPoints(12, pt)},
+        {"December", "(Paulownia)", {"Phoenix", "Plain", "Plain", "Plain"}, monthPoints(12, pt)},
     };
 }
 }  // namespace
@@ -71,8 +73,8 @@ RulePage english() {
     RulePage page;
     page.language = "English";
     page.english = true;
-    page.sectionTitles = {"How To Play", "Yaku", "Special Yaku",
-                          "Other ON / OFF configurable rules", "Card"};
+    page.sectionTitles = {"The Game", "Yaku", "Special Rounds", "House Rules",
+                          "The Cards"};
     page.howToPlay = {
         {K::Numbered, "①",
          " A match is 3, 6 or 12 rounds against the computer, as chosen in the settings. Points "
@@ -105,13 +107,18 @@ RulePage english() {
          "Koi-Koi: play on for more points. If the opponent then stops first, their score is "
          "doubled."},
         {K::Bullet, "・", "Stop: the round ends and you score all your yaku."},
+        {K::Bullet, "・",
+         "Beside each side's captured cards a plate names every yaku it is building: a dark "
+         "plate while cards are gathering, a blue plate with a gold rim when one card is "
+         "missing, a red plate when the yaku is made, and grey letters once the opponent holds "
+         "a card it needs, so it can no longer be made."},
         {K::Numbered, "⑤",
-         " A round score of 7 points or more is doubled. If both hands run out and nobody "
-         "stopped, the dealer takes the round."},
+         " With Double at 7+ points ON, a round score of 7 points or more is doubled. If both "
+         "hands run out and nobody stopped, the dealer takes the round (Dealer's Privilege)."},
     };
     page.yaku = yakuList();
     page.specialYaku = {
-        {K::Numbered, "①", " Oya's Authority (親權) (6 pt)"},
+        {K::Numbered, "①", " Dealer's Privilege (Oya-ken, 親権) (6 pt)"},
         {K::Bullet, "・",
          "When both hands run out and nobody stopped, the dealer wins 6 points, whatever yaku "
          "anyone holds."},
@@ -125,13 +132,14 @@ RulePage english() {
          "and Four Pairs are switched on and off together in the settings."},
     };
     page.optionalRules = {
-        {K::Numbered, "①", " Double the score"},
+        {K::Numbered, "①", " Double after the opponent's Koi-Koi"},
         {K::Bullet, "・",
          "When you stop after your opponent called Koi-Koi, your score is doubled."},
-        {K::Numbered, "②", " Seven or more points are doubled"},
+        {K::Numbered, "②", " Double at 7+ points"},
         {K::Bullet, "・",
          "A round worth 7 points or more before doubling scores twice. Both doublings together "
-         "make four times."},
+         "make four times. Each house rule is switched ON or OFF in the settings; a change "
+         "holds from the next match, so a match under way keeps the rules it started with."},
     };
     page.months = monthList();
     return page;

@@ -1,5 +1,6 @@
 #include "screens/SettingRows.h"
 
+#include "screens/Terms.h"
 #include "storage/Keys.h"
 
 namespace koikoi::screens {
@@ -21,8 +22,8 @@ const std::array<SettingRow, kSettingRowCount>& settingRows() {
 }
 
 std::array<std::string, 3> matchLengthChoices(const std::string& language) {
-    if (language == "English") return {"3", "6", "12"};
-    return {"3月", "6月", "12月"};
+    const auto& lengths = termsFor(pageLanguageFor(language)).matchLengths;
+    return {lengths[0], lengths[1], lengths[2]};
 }
 
 int choicePosition(int stored) {

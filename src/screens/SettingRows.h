@@ -22,8 +22,8 @@ inline constexpr int kSettingRowCount = 9;
 
 const std::array<SettingRow, kSettingRowCount>& settingRows();
 
-// Choice texts of the match-length row: "3", "6", "12" in English, else
-// with the month sign ("3月" …).
+// Choice texts of the match-length row: the term list's round counts
+// ("3", "6", "12" in English, "3回戦" … in Japanese, "3局" … in Chinese).
 std::array<std::string, 3> matchLengthChoices(const std::string& language);
 
 // The three-way widget's position for a stored value: 0 and 1 as they are,

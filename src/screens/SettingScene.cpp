@@ -123,6 +123,17 @@ void SettingScene::loadSetting() {
         }
         c -= h + 100;
     }
+    // The table reads the strength, the length and the house rules when a
+    // match starts, so a match under way (or kept for Continue) plays on with
+    // the ones it began with; the list ends by saying so.
+    engine::Node& note = engine.resources().instantiate("Prefabs/TextSetting", *scrollContent);
+    engine::Label& noteLabel = *note.label();
+    noteLabel.setText(text.GetValue("SettingsNextMatch"));
+    noteLabel.fontSize *= 0.8f;
+    noteLabel.color = engine::Color{0.85f, 0.8f, 0.7f, 1};
+    note.rect()->sizeDelta.x = -2 * kSettingLabelLeft;
+    note.rect()->setAnchoredPosition({kSettingLabelLeft, c + 30});
+    c -= engine.ui().sizeToText(noteLabel).y + 60;
     setPageHeight(-c);
 }
 

@@ -42,12 +42,12 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
         {"three lights and red ribbons: 11 doubled at seven",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          false,
-         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ pt", "×2"},
+         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ points", "×2"},
          22},
         {"and doubled again after the loser's koi-koi",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          true,
-         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ pt", "×2", "Double after the opponent's Koi-Koi", "×2"},
+         {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ points", "×2", "Double after the opponent's Koi-Koi", "×2"},
          44},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(TableLabels, RoundLabelInEachLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Japanese", "2戦目／全3戦"},
+        {"Japanese", "第2回戦／全3回戦"},
         {"ChineseSimplified", "第2局／共3局"},
         {"ChineseTraditional", "第2局／共3局"},
         {"English", "Round 2 of 3"},

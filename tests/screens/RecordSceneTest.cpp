@@ -120,11 +120,11 @@ TEST(RecordScene, RowNamesFollowTheLanguage) {
         const char* language;
         const char* first;
         const char* last;
-    } cases[] = {{"en", "Matches Played", "Won vs Master"},
-                 {"ja", "対戦回数", "名人に勝った回数"},
-                 {"zh-CN", "比赛局数", "战胜大师局数"},
-                 {"zh-TW", "比賽局數", "戰勝大師局數"},
-                 {"fr", "Matches Played", "Won vs Master"}};
+    } cases[] = {{"en", "Matches Played", "Matches Won vs Master"},
+                 {"ja", "対戦数", "名人に勝った対戦数"},
+                 {"zh-CN", "比赛场数", "战胜大师场数"},
+                 {"zh-TW", "比賽場數", "戰勝大師場數"},
+                 {"fr", "Matches Played", "Matches Won vs Master"}};
     for (const auto& c : cases) {
         ScreensApp app(c.language);
         RecordScene& records = openRecords(app);

@@ -97,7 +97,7 @@ TEST(RulePage, EveryPageHasItsSectionsAndTwelveMonths) {
     EXPECT_EQ(rulePageFor("English").months[10].cardNames[2],
               "Ribbon");  // Willow's ribbon is third
     EXPECT_EQ(rulePageFor("Japanese").months[0].cardPoints[0], "20点");
-    EXPECT_EQ(rulePageFor("English").months[2].plant, "(Cherry \nBlossom)");
+    EXPECT_EQ(rulePageFor("English").months[8].plant, "(Chrysan-\nthemum)");
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ TEST(RuleScene, BuildsThePageOfEachLanguageOnce) {
         const char* locale;
         const char* firstTitle;
         bool logsWidth;
-    } cases[] = {{"ja", "競技の流れ", true},
+    } cases[] = {{"ja", "対戦の流れ", true},
                  {"zh-CN", "游戏流程", true},
                  {"zh-TW", "遊戲流程", true},
-                 {"en", "How To Play", false},
-                 {"de", "How To Play", false}};
+                 {"en", "The Game", false},
+                 {"de", "The Game", false}};
     for (const auto& c : cases) {
         LogCapture log;
         ScreensApp app(c.locale);

@@ -22,8 +22,8 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
         const char* cpuRow;
     } cases[] = {
         {"en", {"3", "6", "12"}, "Opponent Level"},
-        {"ja", {"3月", "6月", "12月"}, nullptr},
-        {"zh-TW", {"3月", "6月", "12月"}, nullptr},
+        {"ja", {"3回戦", "6回戦", "12回戦"}, nullptr},
+        {"zh-TW", {"3局", "6局", "12局"}, nullptr},
     };
     for (const auto& c : cases) {
         ScreensApp app(c.language);

@@ -163,8 +163,8 @@ TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
         const char* opponentCalls;
     } cases[] = {
         {"English", "Three Lights", "Plains", "Opponent calls Koi-Koi!"},
-        {"ChineseSimplified", "三光", "空", "对手叫了Koikoi！"},
-        {"ChineseTraditional", "三光", "空", "對手叫了Koikoi！"},
+        {"ChineseSimplified", "三光", "素札", "对手叫了来来！"},
+        {"ChineseTraditional", "三光", "素札", "對手叫了來來！"},
         {"Japanese", "", "", "相手がこいこい！"},
     };
     for (const auto& c : cases) {

@@ -199,9 +199,9 @@ TEST(GainPlates, NamesFollowTheLanguage) {
         const char* seed;
         const char* boarDeerButterfly;
     } cases[] = {{"Japanese", "タネ", "猪鹿蝶"},
-                 {"ChineseSimplified", "种", "猪鹿蝶"},
-                 {"ChineseTraditional", "種", "豬鹿蝶"},
-                 {"English", "Animal", "Boar·Deer"}};
+                 {"ChineseSimplified", "种札", "猪鹿蝶"},
+                 {"ChineseTraditional", "種札", "豬鹿蝶"},
+                 {"English", "Animal", "Boar-Deer"}};
     for (const auto& c : cases) {
         TableFixture f(1, 1242, 2208, c.language);
         table::GainDisplay& gains = f.scene->gains();
