@@ -7,7 +7,10 @@ target_compile_definitions(koikoi_art PUBLIC KOIKOI_ASSET_DIR="${KOIKOI_ASSET_DI
 # Each generator links only what it draws with, so an edit to the rules or
 # the game does not make every picture and sound again.
 set(koikoi_artgen_links koikoi_art koikoi::sdl)
-set(koikoi_soundgen_links)
+# The music loops are coded to Ogg Vorbis with libvorbisenc (Debian's
+# libvorbis-dev, which libsdl2-mixer-dev brings along).
+pkg_check_modules(KOIKOI_VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+set(koikoi_soundgen_links PkgConfig::KOIKOI_VORBIS)
 
 set(_asset_stamps)
 foreach(gen art sound)

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   emscripten node-acorn
   dpkg-dev xz-utils
-  python3-fonttools vorbis-tools pngquant
+  python3-fonttools pngquant
   chromium
 )
 command -v npm >/dev/null || packages+=(npm)

@@ -24,7 +24,7 @@ deb=${debs[0]}
 
 dpkg-deb -c "$deb" >"$out/contents.txt"
 dpkg-deb -I "$deb" >"$out/info.txt"
-for f in ./usr/bin/koikoi ./usr/share/koikoi/English ./usr/share/koikoi/sound/btn.wav \
+for f in ./usr/bin/koikoi ./usr/share/koikoi/English ./usr/share/koikoi/sound/btn.ogg ./usr/share/koikoi/sound/bgm_game.ogg \
   ./usr/share/koikoi/pictures/ui/appIcon.png ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$id.png \
   ./usr/share/man/man6/koikoi.6.gz; do

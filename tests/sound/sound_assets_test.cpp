@@ -1,4 +1,4 @@
-// The synthesised sounds as the game loads them: valid WAV files of sane
+// The synthesised sounds as the game loads them: valid Ogg Vorbis files of sane
 // length and level, effects free of clicks, music loops that join seamlessly,
 // and the generator giving the same bytes on every run.
 #include <gtest/gtest.h>
@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "support/WavFile.h"
+#include "support/SoundFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using koikoi::test::readBytes;
-using koikoi::test::readWav;
+using koikoi::test::readSound;
 using koikoi::test::soundFile;
-using koikoi::test::Wav;
+using koikoi::test::Sound;
 
 double peakOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
     double p = 0;
@@ -50,9 +50,9 @@ const Expected kSounds[] = {
     {"bgm_game", 120, 240, true},
 };
 
-TEST(SoundAssets, EveryFileIsAValidWavOfSaneLengthAndLevel) {
+TEST(SoundAssets, EveryFileIsAValidOggOfSaneLengthAndLevel) {
     for (const Expected& e : kSounds) {
-        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        const Sound wav = readSound(soundFile(KOIKOI_ASSET_DIR, e.name));
         ASSERT_EQ(wav.error, "") << e.name;
         ASSERT_GT(wav.rate, 8000) << e.name;
         const std::vector<double>& s = wav.samples;
@@ -76,7 +76,7 @@ TEST(SoundAssets, EveryFileIsAValidWavOfSaneLengthAndLevel) {
 TEST(SoundAssets, EffectsStartAndEndWithoutAClick) {
     for (const Expected& e : kSounds) {
         if (e.loop) continue;
-        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        const Sound wav = readSound(soundFile(KOIKOI_ASSET_DIR, e.name));
         ASSERT_EQ(wav.error, "") << e.name;
         const auto& s = wav.samples;
         EXPECT_LT(std::abs(s.front()), 0.01) << e.name;
@@ -89,7 +89,7 @@ TEST(SoundAssets, EffectsStartAndEndWithoutAClick) {
 TEST(SoundAssets, MusicLoopsJoinSeamlesslyAndNeverFallSilent) {
     for (const Expected& e : kSounds) {
         if (!e.loop) continue;
-        const Wav wav = readWav(soundFile(KOIKOI_ASSET_DIR, e.name));
+        const Sound wav = readSound(soundFile(KOIKOI_ASSET_DIR, e.name));
         ASSERT_EQ(wav.error, "") << e.name;
         const auto& s = wav.samples;
         const auto window = static_cast<std::size_t>(wav.rate);  // one second

@@ -14,7 +14,7 @@
 #include "sound/Levelling.h"
 #include "sound/Loudness.h"
 #include "sound/Sounds.h"
-#include "support/WavFile.h"
+#include "support/SoundFile.h"
 
 namespace koikoi::sound {
 namespace {
@@ -29,7 +29,7 @@ const Effect kEffects[] = {{"btn", kCueLufs},      {"send", kCueLufs},    {"matc
 const char* const kLoops[] = {"bgm_first", "bgm_game"};
 
 Buffer load(const std::string& name) {
-    const test::Wav wav = test::readWav(test::soundFile(KOIKOI_ASSET_DIR, name));
+    const test::Sound wav = test::readSound(test::soundFile(KOIKOI_ASSET_DIR, name));
     EXPECT_EQ(wav.error, "") << name;
     EXPECT_EQ(wav.rate, kRate) << name;
     return Buffer(wav.samples.begin(), wav.samples.end());

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "Loudness.h"
+#include "Ogg.h"
 
 namespace koikoi::sound {
 
@@ -60,11 +61,11 @@ double effectLoudness(const Buffer& effect) {
 }
 
 void levelEffect(Buffer& effect, double targetLufs) {
-    level(effect, targetLufs, kTruePeakCeiling, false, effectLoudness);
+    level(effect, targetLufs, kTruePeakCeiling - kCodingPeakMargin, false, effectLoudness);
 }
 
 void levelLoop(Buffer& loop, double targetLufs) {
-    level(loop, targetLufs, kMusicPeakCeiling, true,
+    level(loop, targetLufs, kMusicPeakCeiling - kCodingPeakMargin, true,
           [](const Buffer& b) { return integratedLoudness(b, true); });
 }
 

@@ -5,7 +5,8 @@
 // carries on a phone reads about the same both ways); a loop by its
 // integrated loudness. A peak limiter keeps every true peak at or under a
 // ceiling: kTruePeakCeiling for effects, lower for the loops, so an effect
-// at its peak over the music at its peak leaves the mixer headroom.
+// at its peak over the music at its peak leaves the mixer headroom. Both are
+// levelled a margin under it, so that the coded sounds keep it (Ogg.h).
 #include "Dsp.h"
 
 namespace koikoi::sound {

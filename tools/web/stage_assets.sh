@@ -3,8 +3,7 @@
 # browser build packs, made smaller for the page:
 #   - pictures: 256-colour palettes (pngquant), which look the same at the
 #     size they are drawn and take about a third of the bytes;
-#   - the two music loops: Ogg Vorbis (quality 1, about 80 kbit/s) instead of WAV (the game looks for
-#     .wav, then .ogg); the short effects stay WAV;
+#   - the sounds as the desktop ships them (Ogg Vorbis, made by the generator);
 #   - fonts: one subset a face (sans regular and bold, serif bold; Japanese,
 #     Simplified and Traditional Chinese) holding only the glyphs the game's
 #     texts and sources use, instead of the 20 MB collections.
@@ -33,17 +32,11 @@ done
     cp "$built/$rel" "$dst"
 done
 
-# Sounds.
+# Sounds, as they are: the generator codes them to Ogg Vorbis already.
 mkdir -p "$staged/sound"
-for f in "$built"/sound/*.wav; do
-  name=$(basename "$f" .wav)
-  case $name in
-    bgm_*)
-      newer "$f" "$staged/sound/$name.ogg" || continue
-      rm -f "$staged/sound/$name.wav"
-      oggenc --quiet -q 1 -o "$staged/sound/$name.ogg" "$f" ;;
-    *) cp -u "$f" "$staged/sound/" ;;
-  esac
+rm -f "$staged"/sound/*.wav  # left by a staging of an older build
+for f in "$built"/sound/*.ogg; do
+  cp -u "$f" "$staged/sound/"
 done
 
 # Fonts.
