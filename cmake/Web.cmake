@@ -25,5 +25,15 @@ target_link_options(koikoi PRIVATE
   --pre-js ${_web_dir}/pre.js
   --preload-file ${KOIKOI_WEB_ASSETS}@/assets)
 set_property(TARGET koikoi APPEND PROPERTY LINK_DEPENDS ${_web_dir}/pre.js)
-add_custom_command(TARGET koikoi POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html)
+# The page around the game (index.html, its scripts, the offline worker, the
+# manifest and icons), named with the build's version. It runs at every build
+# (it takes a few milliseconds), so an edit of the page alone is never missed.
+set(KOIKOI_WEB_ICONS "" CACHE PATH "Folder of the app icon's sizes (koikoi_iconsizes' output)")
+if(NOT KOIKOI_WEB_ICONS)
+  message(FATAL_ERROR "set KOIKOI_WEB_ICONS to the scaled app icons (tools/web.sh does)")
+endif()
+add_custom_target(koikoi_page ALL
+  COMMAND python3 ${_web_dir}/finish_page.py ${_web_dir} ${CMAKE_BINARY_DIR} ${KOIKOI_WEB_ICONS}
+  COMMENT "Laying out the page"
+  VERBATIM)
+add_dependencies(koikoi_page koikoi)

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/HeapReturn.h"
+#include "screens/LocalizationManager.h"
 #include "storage/MatchKeeper.h"
 #include "storage/MemoryPrefs.h"
 #include "storage/PrefsFile.h"
@@ -181,6 +182,11 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
             std::fprintf(stderr, "koikoi: %s\n", error.c_str());
             return 2;
         }
+        // The page speaks the game's language in what it draws itself.
+        auto& text = engine.service<screens::LocalizationManager>();
+        engine::browser::setPageLanguage(text.language());
+        const screens::LanguageSubscription pageLanguage =
+            text.onLanguageChanged([&text] { engine::browser::setPageLanguage(text.language()); });
         EngineHost host(engine, launched);
         status = runFrameLoop(host, *backends.renderer, *backends.platform, options);
         screen.reset();  // screens go before the engine they use

@@ -119,6 +119,10 @@ class Audio {
     virtual void resumeMusic() = 0;
     virtual bool musicPlaying() const = 0;
     virtual void playEffect(ClipId clip) = 0;  // overlaps effects still sounding
+    // While held (the window is minimised) nothing sounds: music and effects
+    // stop where they are and go on from there when let go; effects asked
+    // for meanwhile are skipped. The game's view of the music is unchanged.
+    virtual void hold(bool /*held*/) {}
 };
 
 // Raw input from the platform, in window pixels.
@@ -126,7 +130,8 @@ enum class PointerPhase { Began, Moved, Ended, Cancelled };
 struct PlatformEvent {
     // Expose: the window's picture was lost (uncovered, or the renderer's
     // textures reset) and must be drawn again even if nothing changed.
-    enum class Kind { Pointer, Back, Quit, Resize, Expose } kind = Kind::Pointer;
+    // Hidden / Shown: the window was minimised / brought back.
+    enum class Kind { Pointer, Back, Quit, Resize, Expose, Hidden, Shown } kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Began;
     float x = 0, y = 0;
     float wheel = 0;  // mouse wheel steps (positive: up), with Kind::Pointer + Moved

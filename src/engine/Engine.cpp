@@ -52,6 +52,8 @@ void Engine::update(double realDt) {
             redraw_ = true;
         if (e.kind == PlatformEvent::Kind::Pointer || e.kind == PlatformEvent::Kind::Back)
             endlessRest_.noteInput(tweens_, clock_);
+        if (e.kind == PlatformEvent::Kind::Hidden || e.kind == PlatformEvent::Kind::Shown)
+            audio_.hold(e.kind == PlatformEvent::Kind::Hidden);
     }
     input_.feed(events);
     if (input_.quitRequested()) quit_ = true;

@@ -111,5 +111,15 @@ TEST_F(EngineTest, AQuitEventOrRequestIsKept) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
+TEST_F(EngineTest, TheSoundIsHeldWhileTheWindowIsMinimised) {
+    for (const auto kind : {PlatformEvent::Kind::Hidden, PlatformEvent::Kind::Expose, PlatformEvent::Kind::Shown}) {
+        PlatformEvent e;
+        e.kind = kind;
+        backend.platform.queued.push_back(e);
+    }
+    engine.update(0.01);
+    EXPECT_EQ(backend.audio.log, (std::vector<std::string>{"hold", "let go"}));
+}
+
 }  // namespace
 }  // namespace koikoi::engine

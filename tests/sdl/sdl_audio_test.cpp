@@ -71,6 +71,40 @@ TEST_P(SdlAudioTest, MusicStatePlayPauseResume) {
     EXPECT_TRUE(audio.musicPlaying());
 }
 
+TEST_P(SdlAudioTest, HeldSoundStopsWhereItIsAndGoesOnWhenLetGo) {
+    test::TempDir dir;
+    writeWav(dir.file("music.wav"), 3.0);
+    writeWav(dir.file("btn.wav"), 3.0);
+    SdlAudio audio(GetParam());
+    const int sounding = GetParam() ? 1 : 0;
+    const ClipId music = audio.loadClip(dir.file("music.wav"));
+    const ClipId btn = audio.loadClip(dir.file("btn.wav"));
+    audio.playMusic(music);
+    audio.playEffect(btn);
+    EXPECT_EQ(audio.channelsSounding(), 2 * sounding);
+
+    audio.hold(true);
+    EXPECT_EQ(audio.channelsSounding(), 0);
+    EXPECT_TRUE(audio.musicPlaying()) << "the game's view of the music does not change";
+    audio.playEffect(btn);  // asked for while minimised: skipped, not played late
+    audio.resumeMusic();    // the game's own resume does not override the hold
+    EXPECT_EQ(audio.channelsSounding(), 0);
+    audio.hold(false);
+    EXPECT_EQ(audio.channelsSounding(), 2 * sounding) << "the music and the first effect go on";
+
+    // Music the game paused stays paused when the hold ends; music started
+    // while held waits for the end of the hold.
+    audio.pauseMusic();
+    audio.hold(true);
+    audio.hold(false);
+    EXPECT_EQ(audio.channelsSounding(), sounding);
+    audio.hold(true);
+    audio.playMusic(music);
+    EXPECT_EQ(audio.channelsSounding(), 0);
+    audio.hold(false);
+    EXPECT_EQ(audio.channelsSounding(), 2 * sounding);
+}
+
 TEST_P(SdlAudioTest, EffectsOverlapAndMissingClipsAreSilent) {
     test::TempDir dir;
     writeWav(dir.file("btn.wav"), 1.5);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/sdl/SdlPlatform.h"
 #include "support/TempDir.h"
@@ -113,6 +114,21 @@ TEST_F(SdlPlatformEvents, BackKeysQuitAndResize) {
     EXPECT_EQ(events[2].x, 600);
     EXPECT_EQ(events[2].y, 1000);
     EXPECT_EQ(events[3].kind, Kind::Quit);
+}
+
+TEST_F(SdlPlatformEvents, MinimisingHidesAndBringingBackShowsAndRedraws) {
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
+                               SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_EXPOSED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = change;
+        SDL_PushEvent(&e);
+    }
+    const auto events = platform.pollEvents();
+    std::vector<Kind> kinds;
+    for (const auto& e : events) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Hidden, Kind::Shown, Kind::Expose, Kind::Hidden, Kind::Shown,
+                                        Kind::Expose, Kind::Expose}));
 }
 
 TEST(SdlPlatform, PushedEventsComeFirstAndInOrder) {

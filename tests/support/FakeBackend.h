@@ -117,6 +117,7 @@ class FakeAudio : public engine::Audio {
     void playEffect(engine::ClipId clip) override {
         log.push_back("effect " + std::to_string(clip));
     }
+    void hold(bool held) override { log.push_back(held ? "hold" : "let go"); }
 
     std::vector<std::string> log;
 

@@ -13,7 +13,7 @@
 // Screenshots of every step go to OUTDIR. Exits 1 with the reason on a failure.
 'use strict';
 const fs = require('fs');
-const { Phone, points, sleep } = require('./phone.cjs');
+const { Phone, nextMove, sleep } = require('./phone.cjs');
 
 const [url, outDir] = process.argv.slice(2);
 if (!url || !outDir) {
@@ -40,23 +40,6 @@ function check(condition, message) { if (!condition) throw new Error(message); }
 function gameUrl(extra) {
   // A fixed seed makes the deal repeat; the event log goes to the console.
   return url + '?log=debug&arg=--seed&arg=7&arg=--log&arg=/dev/stdout' + (extra || '');
-}
-
-// Whose move the table waits for, from the event log: 0 the player, 1 the
-// computer, 'answer' when the player is asked koi-koi, 'draw' when the
-// player's turn waits for its draw (which asks the player to choose between
-// two table cards when it matches both), null when the round is over.
-function nextMove(events) {
-  for (let i = events.length - 1; i >= 0; i--) {
-    const ev = events[i];
-    if (ev.event === 'round_end') return null;
-    if (ev.event === 'play') return ev.player === 0 ? 'draw' : 1;
-    if (ev.event === 'koikoi_question') return ev.player === 0 ? 'answer' : 1;
-    if (ev.event === 'koikoi_answer') return 1 - ev.player;
-    if (ev.event === 'draw') return 1 - ev.player;
-    if (ev.event === 'deal') return ev.dealer;
-  }
-  return undefined;
 }
 
 async function toDealtTable(phone) {

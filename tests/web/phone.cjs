@@ -9,7 +9,7 @@ const puppeteer = require('puppeteer-core');
 
 const kViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kChromiumArgs = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                       '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+                       '--mute-audio'];
 
 function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
 
@@ -31,6 +31,23 @@ const points = {
   setting: [W - 110.5 * e, 112 * e],
   back: [102 * e, 122 * e],
 };
+
+// Whose move the table waits for, from the event log: 0 the player, 1 the
+// computer, 'answer' when the player is asked koi-koi, 'draw' when the
+// player's turn waits for its draw (which asks the player to choose between
+// two table cards when it matches both), null when the round is over.
+function nextMove(events) {
+  for (let i = events.length - 1; i >= 0; i--) {
+    const ev = events[i];
+    if (ev.event === 'round_end') return null;
+    if (ev.event === 'play') return ev.player === 0 ? 'draw' : 1;
+    if (ev.event === 'koikoi_question') return ev.player === 0 ? 'answer' : 1;
+    if (ev.event === 'koikoi_answer') return 1 - ev.player;
+    if (ev.event === 'draw') return 1 - ev.player;
+    if (ev.event === 'deal') return ev.dealer;
+  }
+  return undefined;
+}
 
 class Phone {
   constructor(browser, page, outDir, name) {
@@ -59,10 +76,11 @@ class Phone {
     return new Phone(browser, page, outDir, name);
   }
 
-  async load(url) {
+  // Opens url; waits for the game's first frame unless firstFrame is false.
+  async load(url, { firstFrame = true } = {}) {
     this.lines.length = 0;
     await this.page.goto(url, { waitUntil: 'load' });
-    await this.waitForLine(/first frame drawn/, 30);
+    if (firstFrame) await this.waitForLine(/first frame drawn/, 30);
   }
 
   events(kind) {
@@ -141,4 +159,4 @@ class Phone {
   async close() { await this.browser.close(); }
 }
 
-module.exports = { Phone, points, sleep, launch, kViewport };
+module.exports = { Phone, points, nextMove, sleep, launch, kViewport };

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The browser test: builds the page (tools/web.sh), serves it on a free local
-# port and plays it in headless Chromium as a phone (tests/web/browser_flow.cjs).
+# port as tools/web.sh serve does and plays it in headless Chromium as a phone,
+# by touch only: a round and the four languages (tests/web/browser_flow.cjs),
+# then the page as an app (tests/web/app_flow.cjs).
 #   bash tests/web/run.sh [OUTDIR]    (screenshots in OUTDIR, default build-web/browser-test)
 # Installs puppeteer-core from npm into build-web/node/ the first time. Where
 # Chromium cannot start (no usable sandbox-less headless mode, say) it says so
@@ -27,7 +29,7 @@ if ! probe=$(timeout 60 "$chromium" --headless=new --no-sandbox --disable-gpu --
 fi
 
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web" >/dev/null 2>&1 &
+/usr/bin/python3 tools/web/serve.py "$root/build-web" "$port" --quiet 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -39,4 +41,5 @@ done
 rm -rf "$out"
 start=$(date +%s)
 NODE_PATH=$node_dir/node_modules node tests/web/browser_flow.cjs "http://127.0.0.1:$port/" "$out"
+NODE_PATH=$node_dir/node_modules node tests/web/app_flow.cjs "http://127.0.0.1:$port/" "$out"
 echo "browser test: passed in $(( $(date +%s) - start )) s; screenshots in $out"

@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Figures of the browser build (size, first frame, frame cost, idle CPU):
-# serves build-web/ on a free port and runs tools/web/measure.cjs. Build the
-# page first (bash tools/web.sh); puppeteer-core comes from tests/web/run.sh's
-# install in build-web/node/. The machine is shared: compare runs side by side.
+# Figures of the browser build (size, first frame cold / cached / offline /
+# through 4G, frame cost, idle CPU), side by side with another build:
+#   bash tools/web/measure.sh [BASELINE_DIR]
+# Serves build-web/ as tools/web.sh serve does (tools/web/serve.py) and, when
+# given, BASELINE_DIR (a build-web folder of main, say) plainly, as a server
+# without compression would, or compressed with KOIKOI_BASELINE_SERVE=compressed;
+# then runs tools/web/measure.cjs over both, taking turns. Build the pages
+# first (bash tools/web.sh; KOIKOI_WEB_DIR=... for the baseline's);
+# puppeteer-core comes from tests/web/run.sh's install in build-web/node/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
+free_port() { /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null || true' EXIT
+port=$(free_port)
+/usr/bin/python3 tools/web/serve.py "$root/build-web" "$port" --quiet 2>/dev/null &
+servers+=($!)
+builds=("this=http://127.0.0.1:$port/=$root/build-web")
+if [ -n "${1:-}" ]; then
+  base=$(cd "$1" && pwd)
+  base_port=$(free_port)
+  if [ "${KOIKOI_BASELINE_SERVE:-plain}" = compressed ]; then
+    /usr/bin/python3 tools/web/serve.py "$base" "$base_port" --quiet 2>/dev/null &
+  else
+    /usr/bin/python3 -m http.server "$base_port" --bind 127.0.0.1 --directory "$base" >/dev/null 2>&1 &
+  fi
+  servers+=($!)
+  builds=("baseline=http://127.0.0.1:$base_port/=$base" "${builds[@]}")
+fi
 sleep 0.5
-NODE_PATH=$root/build-web/node/node_modules node tools/web/measure.cjs "http://127.0.0.1:$port/" "$root/build-web" \
-  "${KOIKOI_BUILD_DIR:-$root/build}/assets"
+NODE_PATH=$root/build-web/node/node_modules node tools/web/measure.cjs "${builds[@]}"

@@ -78,9 +78,10 @@ function koikoiTakeBackPresses() {
 }
 if (typeof window === 'object') koikoiWatchBackButton();
 
-// Quitting the game leaves the page, as it leaves an app on a phone.
+// Quitting the game: the page (tools/web/shell.js) shows its closing screen
+// and leaves for the previous page if there is one, as quitting leaves an
+// app on a phone.
 function koikoiLeavePage() {
   window.removeEventListener('popstate', koikoiOnBack);
-  if (Module['koikoiEnded']) Module['koikoiEnded']();
-  history.go(-2);
+  Module['koikoiEnded']();
 }

@@ -48,6 +48,10 @@ int takeBackPresses() {
     return EM_ASM_INT({ return koikoiTakeBackPresses(); });
 }
 
+void setPageLanguage(const std::string& language) {
+    EM_ASM({ koikoiSetLanguage(UTF8ToString($0)); }, language.c_str());
+}
+
 #else
 
 bool active() {
@@ -63,6 +67,7 @@ void persistStorage() {}
 int takeBackPresses() {
     return 0;
 }
+void setPageLanguage(const std::string&) {}
 
 #endif
 

@@ -7,6 +7,7 @@
 // before main() starts, counts presses of the browser's back button and
 // keeps the canvas at the viewport's size.
 #include <functional>
+#include <string>
 
 namespace koikoi::engine::browser {
 
@@ -28,5 +29,10 @@ void persistStorage();
 
 // Presses of the browser's back button since the last call.
 int takeBackPresses();
+
+// Tells the page the game's language (a name such as "Japanese"), so that
+// what the page draws itself (the upright hint, the closing screen, the
+// messages of the next start) speaks it too.
+void setPageLanguage(const std::string& language);
 
 }  // namespace koikoi::engine::browser

@@ -118,6 +118,7 @@ void SdlAudio::playMusic(ClipId id) {
         return;
     }
     Mix_PlayMusic(music_, -1);
+    if (held_) Mix_PauseMusic();  // it starts from its beginning when let go
 }
 
 void SdlAudio::pauseMusic() {
@@ -128,16 +129,30 @@ void SdlAudio::pauseMusic() {
 void SdlAudio::resumeMusic() {
     if (currentMusic_ == 0) return;
     musicPlaying_ = true;
-    if (open_) Mix_ResumeMusic();
+    if (open_ && !held_) Mix_ResumeMusic();
+}
+
+void SdlAudio::hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (!open_) return;
+    if (held) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+        return;
+    }
+    Mix_Resume(-1);
+    if (musicPlaying_) Mix_ResumeMusic();
 }
 
 int SdlAudio::channelsSounding() const {
     if (!open_) return 0;
-    return Mix_Playing(-1) + (Mix_PlayingMusic() && !Mix_PausedMusic() ? 1 : 0);
+    // A paused channel still counts as playing to the mixer.
+    return Mix_Playing(-1) - Mix_Paused(-1) + (Mix_PlayingMusic() && !Mix_PausedMusic() ? 1 : 0);
 }
 
 void SdlAudio::playEffect(ClipId id) {
-    if (!open_) return;
+    if (!open_ || held_) return;
     Clip* c = clip(id);
     if (!c || c->broken) return;
     if (!c->chunk) {

@@ -37,6 +37,7 @@ public:
     void resumeMusic() override;
     bool musicPlaying() const override { return musicPlaying_; }
     void playEffect(ClipId clip) override;
+    void hold(bool held) override;
 
     ClipId currentMusic() const { return currentMusic_; }
     // Channels sounding now, the music's included (0 while silent).
@@ -58,6 +59,7 @@ private:
     Mix_Music* music_ = nullptr;  // the stream of currentMusic_, while the device is open
     ClipId currentMusic_ = 0;
     bool musicPlaying_ = false;
+    bool held_ = false;
 };
 
 }  // namespace koikoi::engine

@@ -106,9 +106,16 @@ void SdlPlatform::translate(const SDL_Event& event, std::vector<PlatformEvent>& 
                 e.x = static_cast<float>(event.window.data1);
                 e.y = static_cast<float>(event.window.data2);
                 out.push_back(e);
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                out.push_back(simple(PlatformEvent::Kind::Hidden));
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                       event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                // Brought back from the task bar: RESTORED, or MAXIMIZED when
+                // it was maximised before.
+                if (event.window.event != SDL_WINDOWEVENT_EXPOSED)
+                    out.push_back(simple(PlatformEvent::Kind::Shown));
                 out.push_back(simple(PlatformEvent::Kind::Expose));
             }
             break;

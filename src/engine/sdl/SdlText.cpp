@@ -199,6 +199,11 @@ TextMetrics SdlText::measure(std::string_view text, const FontRequest& font, int
 TextureInfo SdlText::render(std::string_view text, const FontRequest& font, int wrapWidth) {
     auto it = lookup(text, font, wrapWidth);
     if (!makeTexture(*it)) return TextureInfo{0, it->metrics.width, it->metrics.height};
+    // How small the texts get, for checking that a small screen stays readable.
+    if (font.pixelSize < smallestDrawn_) {
+        smallestDrawn_ = font.pixelSize;
+        logDebug("smallest text yet: ", font.pixelSize, " px (\"", it->key.text.substr(0, 32), "\")");
+    }
     ++it->holders;
     return TextureInfo{it->id, it->metrics.width, it->metrics.height};
 }

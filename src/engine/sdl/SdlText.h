@@ -131,6 +131,7 @@ private:
     std::map<std::pair<std::string, int>, FaceSlot> opened_;
     std::unordered_map<int, FaceSlot*> faces_;  // by family/weight/script; nullptr when none is found
     TextureId nextId_ = 1;
+    int smallestDrawn_ = 1 << 30;  // the font size of the smallest text rendered, in pixels
     std::uint64_t frame_ = 1;
     std::uint64_t nowMs_ = 0;
     std::size_t bytes_ = 0;
