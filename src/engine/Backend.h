@@ -104,6 +104,12 @@ class Renderer {
     // allowed). Those not decoded yet may be decoded side by side now, rather
     // than one after another as the quads come.
     virtual void preparePictures(std::span<const TextureId> /*ids*/) {}
+    // The engine's real-time clock after each step, in seconds. What the
+    // backend times (letting go of pictures and texts left unused) follows
+    // this clock rather than the wall's, and runs from here whether frames
+    // are drawn or not: a headless run stays bounded, and a run in virtual
+    // time lets go at the same moments however busy the machine is.
+    virtual void setClock(double /*realSeconds*/) {}
 };
 
 // Music and one-shot effects. Clips are loaded by file; a clip that cannot be
@@ -137,6 +143,12 @@ struct PlatformEvent {
     float wheel = 0;  // mouse wheel steps (positive: up), with Kind::Pointer + Moved
 };
 
+// A local time of day, as a clock on the screen shows it.
+struct TimeOfDay {
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+};
+
 // Window, events and device services.
 class Platform {
   public:
@@ -147,6 +159,7 @@ class Platform {
     virtual std::string preferencePath() const = 0;         // per-user folder, ends with '/'
     virtual bool openUrl(const std::string& url) = 0;
     virtual double realSeconds() const = 0;  // monotonic wall clock
+    virtual TimeOfDay timeOfDay() const = 0;  // the local time, for the clock shown
 };
 
 }  // namespace koikoi::engine

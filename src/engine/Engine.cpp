@@ -43,6 +43,7 @@ void Engine::advance(double realDt) {
     endlessRest_.beforeStep(tweens_, clock_);
     advanceTime(clock_, scheduler_, tweens_, realDt);
     handlers_.run();
+    renderer_.setClock(clock_.realTime());
 }
 
 void Engine::update(double realDt) {

@@ -12,7 +12,8 @@
 //   3. advance(realDt): scheduled calls, sequence steps and tweens in due
 //      order (Timeline.h), then the per-frame handlers; endless loops come
 //      to rest after a while with no input and nothing else moving, and
-//      input or motion wakes them (EndlessRest.h);
+//      input or motion wakes them (EndlessRest.h); last, the renderer is
+//      told the real-time clock (Renderer::setClock), which times its caches;
 //   4. render(): world sprites through the camera and every canvas, sorted
 //      by (layer, order, tree order), the fade overlay on top. A frame whose
 //      quads equal those of the last frame drawn shows the same picture, so

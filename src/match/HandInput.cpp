@@ -1,7 +1,5 @@
 #include "match/HandInput.h"
 
-#include <chrono>
-#include <ctime>
 #include <string>
 
 #include "art/Pictures.h"
@@ -69,10 +67,8 @@ void HandInput::refreshBattery() {
 }
 
 void HandInput::refreshClock() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    textTime().setText(table::clockText(local.tm_hour, local.tm_min));
+    const engine::TimeOfDay now = s_.engine().platform().timeOfDay();
+    textTime().setText(table::clockText(now.hour, now.minute));
 }
 
 void HandInput::update() {

@@ -8,16 +8,17 @@
 # strip left out) → the in-game menu's way to the title → nothing is left
 # to continue → Escape and yes quit with status 0.
 # Usage: tests/e2e/resume_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+# Without OUTPUT_FOLDER the screenshots go to $KOIKOI_TEST_PICTURES/resume_flow,
+# else to a temporary folder removed after a pass (tools/game_window.sh).
+# Exits 77 (skipped) when Xvfb, xdotool, xwininfo or ImageMagick is not installed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/game_window.sh"
 
 binary=${1:?usage: resume_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
-out=${2:-$(mktemp -d)}
-mkdir -p "$out"
+test_output resume_flow "${2:-}"
 rm -f "$out"/*.png "$out"/*.log "$out"/*.jsonl "$out"/prefs.txt*
 
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "resume_flow: $tool is not installed; skipping"; exit 77; }
 done
 
@@ -27,9 +28,11 @@ fail() { echo "resume_flow: FAIL: $*" >&2; [ -f "$log" ] && tail -n 30 "$log" | 
 xvfb=""
 game=""
 cleanup() {
+  local status=$?
   [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  finish_output "$status"
 }
 trap cleanup EXIT
 start_xvfb "$out" || fail "Xvfb did not start"
@@ -40,8 +43,8 @@ launch() {  # launch LOG ARGS…: the game in a window of the reference shape
   SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --size 540x960 \
     --prefs "$out/prefs.txt" "$@" >"$log" 2>&1 &
   game=$!
-  window=$(game_window "$game") || fail "the game's window did not open"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window=$(game_window "$game" "$log") || fail "the game's window did not open"
+  eval "$(xq xdotool getwindowgeometry --shell "$window")"
 }
 
 # Points of the layout, from the 1242 × 2208 reference: e scales widths, f heights.
@@ -58,9 +61,9 @@ point() {  # point NAME → "x y" in window pixels
     if (n == "yes")      { x = w / 2 - 230 * e; y = h / 2 - 40 * e + 320 * e - 120 * e }
     printf "%d %d", x, y }'
 }
-click() { read -r cx cy <<<"$(point "$1")"; xdotool mousemove --window "$window" "$cx" "$cy" click 1; }
+click() { read -r cx cy <<<"$(point "$1")"; xq xdotool mousemove --window "$window" "$cx" "$cy"; xdotool click 1; }
 key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
-shot() { /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
+shot() { xq /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
 
 wait_for() {  # wait_for TEXT BEFORE [SECONDS]: the game logged it more than BEFORE times
   local text=$1 before=$2 tenths=$((${3:-20} * 10))
@@ -140,4 +143,4 @@ status=0
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
-echo "resume_flow: ok (screenshots in $out)"
+echo "resume_flow: ok$([ -n "$out_made" ] || echo " (screenshots in $out)")"

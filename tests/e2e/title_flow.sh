@@ -11,16 +11,17 @@
 # Each step waits for the screen change in the game's debug log and takes a
 # screenshot of the window; consecutive screenshots must differ.
 # Usage: tests/e2e/title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+# Without OUTPUT_FOLDER the screenshots go to $KOIKOI_TEST_PICTURES/title_flow,
+# else to a temporary folder removed after a pass (tools/game_window.sh).
+# Exits 77 (skipped) when Xvfb, xdotool, xwininfo or ImageMagick is not installed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/game_window.sh"
 
 binary=${1:?usage: title_flow.sh KOIKOI_BINARY [OUTPUT_FOLDER]}
-out=${2:-$(mktemp -d)}
-mkdir -p "$out"
+test_output title_flow "${2:-}"
 rm -f "$out"/*.png "$out/game.log" "$out"/prefs.txt*
 
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "title_flow: $tool is not installed; skipping"; exit 77; }
 done
 
@@ -29,37 +30,20 @@ fail() { echo "title_flow: FAIL: $*" >&2; [ -f "$out/game.log" ] && tail -n 30 "
 xvfb=""
 game=""
 cleanup() {
+  local status=$?
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  finish_output "$status"
 }
 trap cleanup EXIT
-# A display number of our own: free now, and our server must still be up
-# once it listens (another one may have taken the number at the same moment).
-started=""
-for _ in $(seq 10); do
-  num=$((RANDOM % 800 + 150))
-  [ -e "/tmp/.X11-unix/X$num" ] || [ -e "/tmp/.X$num-lock" ] && continue
-  Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$num" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-  sleep 0.3
-  if kill -0 "$xvfb" 2>/dev/null && DISPLAY=":$num" xdotool getdisplaygeometry >/dev/null 2>&1; then
-    export DISPLAY=":$num"
-    started=1
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[ -n "$started" ] || fail "Xvfb did not start"
+start_xvfb "$out" || fail "Xvfb did not start"
 
 SDL_AUDIODRIVER=dummy KOIKOI_LOG=debug "$binary" --language en --autoplay --prefs "$out/prefs.txt" >"$out/game.log" 2>&1 &
 game=$!
-window=$(game_window "$game") || fail "the game's window did not open"
+window=$(game_window "$game" "$out/game.log") || fail "the game's window did not open"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+eval "$(xq xdotool getwindowgeometry --shell "$window")"
 echo "title_flow: window $WIDTH x $HEIGHT"
 
 # Points of the layout, from the 1242 × 2208 reference: e scales widths, f heights.
@@ -81,7 +65,7 @@ shot() {  # shot NAME: screenshot of the window, different from the last one
   step=$((step + 1))
   local file
   file=$(printf '%s/%02d-%s.png' "$out" "$step" "$1")
-  /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  xq /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
   if [ -n "${last:-}" ]; then
     local diff
     diff=$(/usr/bin/compare -metric AE "$last" "$file" null: 2>&1 || true)
@@ -100,20 +84,22 @@ wait_for() {  # wait_for TEXT BEFORE [SECONDS]: the game logged it more than BEF
 }
 shown() { grep -c -- "screen shown: $1" "$out/game.log" || true; }
 
-click() { read -r cx cy <<<"$(point "$1")"; xdotool mousemove --window "$window" "$cx" "$cy" click 1; }
+click() { read -r cx cy <<<"$(point "$1")"; xq xdotool mousemove --window "$window" "$cx" "$cy"; xdotool click 1; }
 # A finger drag up by a quarter of the window, then wheel turns towards the
 # bottom, both over the left margin of a list page, where nothing takes a tap.
 margin_x() { echo $((WIDTH / 20)); }
 drag_up() {
   local x y i
   x=$(margin_x); y=$((HEIGHT * 2 / 3))
-  xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-  for i in $(seq 1 10); do xdotool mousemove --window "$window" "$x" $((y - i * HEIGHT / 40)); sleep 0.03; done
+  xq xdotool mousemove --window "$window" "$x" "$y"
+  xdotool mousedown 1
+  for i in $(seq 1 10); do xq xdotool mousemove --window "$window" "$x" $((y - i * HEIGHT / 40)); sleep 0.03; done
   xdotool mouseup 1
   sleep 2  # the page glides to rest
 }
 wheel_down() {
-  xdotool mousemove --window "$window" "$(margin_x)" $((HEIGHT / 2)) click --repeat 4 --delay 50 5
+  xq xdotool mousemove --window "$window" "$(margin_x)" $((HEIGHT / 2))
+  xdotool click --repeat 4 --delay 50 5
   sleep 1
 }
 key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
@@ -150,4 +136,4 @@ game=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 rounds=$(sed -n 's/^game_count=//p' "$out/prefs.txt" | head -n 1)
 [ "${rounds:-0}" -ge 1 ] 2>/dev/null || fail "the preference file does not hold the round played (game_count=${rounds:-none})"
-echo "title_flow: ok ($step screenshots in $out)"
+echo "title_flow: ok ($step screenshots$([ -n "$out_made" ] || echo " in $out"))"

@@ -101,6 +101,18 @@ TEST_F(EngineTest, AFrameFeedsInputBeforeTheHandlersAndDrawsAfterThem) {
     EXPECT_NEAR(1.0 / 60, engine.clock().time(), 1e-12);
 }
 
+// The renderer times its caches by the engine's real-time clock, which runs
+// on while game time stands still, and hears of it on every step, drawn or not.
+TEST_F(EngineTest, TheRendererFollowsTheRealTimeClockOnEveryStep) {
+    engine.update(0.25);
+    EXPECT_DOUBLE_EQ(backend.renderer.clock, 0.25);
+    engine.clock().setTimeScale(0);
+    engine.update(0.5);
+    EXPECT_DOUBLE_EQ(backend.renderer.clock, 0.75);
+    EXPECT_DOUBLE_EQ(engine.clock().time(), 0.25);
+    EXPECT_EQ(backend.renderer.frames, 0) << "no frame was drawn";
+}
+
 TEST_F(EngineTest, AQuitEventOrRequestIsKept) {
     EXPECT_FALSE(engine.quitRequested());
     PlatformEvent quit;

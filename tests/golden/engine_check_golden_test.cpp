@@ -10,6 +10,7 @@
 #include "app/EngineCheckScene.h"
 #include "support/FixturePictures.h"
 #include "support/Harness.h"
+#include "support/PictureFolder.h"
 #include "support/TempDir.h"
 
 namespace koikoi::app {
@@ -46,7 +47,7 @@ TEST(EngineCheckGolden, MatchesTheCommittedPicture) {
     ASSERT_TRUE(golden) << kGolden << " is missing; see the top of this file to make it";
     const double share = engine::differingShare(*actual, *golden, kChannelTolerance, 1);
     if (share > kShare) {
-        const auto kept = std::filesystem::temp_directory_path() / "engine_check.actual.png";
+        const auto kept = test::pictureFolder() / "engine_check.actual.png";
         engine::writePng(*actual, kept.string());
         ADD_FAILURE() << share * 100 << "% of the pixels differ from " << kGolden << "; this run's picture is "
                       << kept.string();

@@ -3,9 +3,11 @@
 # its HEAD, a changed one adds "-dirty", a tree that is not a checkout of its
 # own (an unpacked tarball, even one inside another repository) says
 # "unknown", and -DKOIKOI_COMMIT names the commit for such a tree.
-# usage: build_info_check.sh CMAKE WRITE_BUILD_INFO_SCRIPT OUT_DIR
+# usage: build_info_check.sh CMAKE WRITE_BUILD_INFO_SCRIPT [OUT_DIR]
 set -euo pipefail
-cmake=$1 script=$2 out=$3
+cmake=$1 script=$2
+source "$(dirname "${BASH_SOURCE[0]}")/work_folder.sh"
+work_folder build_info_check "${3:-}"
 fail() { echo "build_info_check: $*" >&2; exit 1; }
 command -v git >/dev/null || { echo "build_info_check: git not installed; skipped"; exit 77; }
 rm -rf "$out"

@@ -5,9 +5,11 @@
 # dependency must name an installed Debian package of a fitting version, and
 # no file may clash with one), runs the game installed there headless, and
 # removes the package again, which must leave no file behind.
-# usage: deb_check.sh CPACK BUILD_DIR OUT_DIR
+# usage: deb_check.sh CPACK BUILD_DIR [OUT_DIR]
 set -euo pipefail
-cpack=$1 build=$2 out=$3
+cpack=$1 build=$2
+source "$(dirname "${BASH_SOURCE[0]}")/work_folder.sh"
+work_folder deb_check "${3:-}"
 id=org.koikoi.koikoi
 fail() { echo "deb_check: $*" >&2; exit 1; }
 if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; then

@@ -5,9 +5,11 @@
 # line), report the build's version, name the folders it tried once its assets
 # are gone, and come with its menu entry, icons and software-centre metadata
 # (checked with desktop-file-validate and appstreamcli where installed).
-# usage: installed_game.sh CMAKE BUILD_DIR OUT_DIR
+# usage: installed_game.sh CMAKE BUILD_DIR [OUT_DIR]
 set -euo pipefail
-cmake=$1 build=$2 out=$3
+cmake=$1 build=$2
+source "$(dirname "${BASH_SOURCE[0]}")/work_folder.sh"
+work_folder installed_game "${3:-}"
 id=org.koikoi.koikoi
 fail() { echo "installed_game: $*" >&2; exit 1; }
 rm -rf "$out"
@@ -64,4 +66,4 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "installed_game: appstreamcli not installed; the metainfo is not validated"
 fi
-echo "installed_game: the moved install runs; screenshots in $out"
+echo "installed_game: the moved install runs$([ -n "$made" ] || echo "; screenshots in $out")"

@@ -117,6 +117,7 @@ void countStep(files::WriteStep, const std::string&) {
 
 class MatchResume : public PrefsFileTest {
   protected:
+    MatchResume() : PrefsFileTest(test::ramBackedTempRoot()) {}
     void TearDown() override {
         files::setWriteStepProbe(nullptr);
         PrefsFileTest::TearDown();

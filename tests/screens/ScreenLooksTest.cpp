@@ -1,6 +1,6 @@
 // Every screen drawn with the real fonts in each language: each caption,
 // title and row name fits the box it is drawn in, nothing runs off the
-// screen, and the frames are saved (build/screen_looks/) to be looked at.
+// screen, and the frames are saved ($KOIKOI_TEST_PICTURES) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 #include "support/Harness.h"
+#include "support/PictureFolder.h"
 
 namespace koikoi::screens {
 namespace {
@@ -67,9 +68,7 @@ void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth,
 
 TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
     LogCapture quiet;
-    const std::filesystem::path dir =
-        std::filesystem::path(KOIKOI_ASSET_DIR).parent_path() / "screen_looks";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = test::pictureFolder();
     const struct {
         const char* locale;
         const char* tag;

@@ -43,15 +43,15 @@ TEST(PictureDecoder, LargePicturesDecodedAheadButNotTakenAreDroppedAndDecodedAga
     PictureDecoder decoder;
     const std::size_t big = decoder.add(dir.file("big.png"));
     const std::size_t small = decoder.add(dir.file("small.png"));
-    const Uint64 beforeDecoding = SDL_GetTicks64();
+    decoder.setClock(5000);
     decoder.startWorker();
     if (!decoder.workerStarted()) GTEST_SKIP() << "no thread for the worker here";
     ASSERT_TRUE(waitForDecoded(decoder, 2));
 
-    EXPECT_EQ(decoder.dropUntaken(1 << 20, beforeDecoding), 0u) << "decoded after that moment";
-    EXPECT_EQ(decoder.dropUntaken(1 << 20, SDL_GetTicks64() + 1), 1u);
+    EXPECT_EQ(decoder.dropUntaken(1 << 20, 5000), 0u) << "decoded at that moment";
+    EXPECT_EQ(decoder.dropUntaken(1 << 20, 5001), 1u);
     EXPECT_EQ(decoder.decodedUntaken(), 1u) << "the small one stays decoded";
-    EXPECT_EQ(decoder.dropUntaken(1 << 20, SDL_GetTicks64() + 1), 0u) << "nothing left to drop";
+    EXPECT_EQ(decoder.dropUntaken(1 << 20, 5001), 0u) << "nothing left to drop";
 
     std::string error;
     for (const auto& [index, side, colour] : {std::tuple{big, 512, red}, std::tuple{small, 64, blue}}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -173,6 +174,35 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// The clock on the table: with a virtual clock a run shows the same time of
+// day whenever it runs, moving with the virtual seconds; otherwise the
+// system's local time.
+TEST(SdlPlatform, TimeOfDayIsTheVirtualClocksOrTheSystems) {
+    SdlPlatform platform(PlatformOptions{false, {}, true});
+    struct Step {
+        double advance;
+        TimeOfDay shown;
+    };
+    for (const Step& step : {Step{0, {12, 0}}, Step{59.9, {12, 0}}, Step{0.1, {12, 1}},
+                             Step{3600, {13, 1}}, Step{11 * 3600.0, {0, 1}}}) {
+        platform.advanceRealTime(step.advance);
+        const TimeOfDay now = platform.timeOfDay();
+        EXPECT_EQ(now.hour * 60 + now.minute, step.shown.hour * 60 + step.shown.minute)
+            << "after " << platform.realSeconds() << " s";
+    }
+    ScopedEnv utc("TZ", "UTC");
+    tzset();
+    const auto minuteOfDay = [] {
+        const std::time_t now = std::time(nullptr);
+        return static_cast<int>(now / 60 % (24 * 60));
+    };
+    const int before = minuteOfDay();
+    const TimeOfDay wall = SdlPlatform(PlatformOptions{}).timeOfDay();
+    const int after = minuteOfDay();
+    const int shown = wall.hour * 60 + wall.minute;
+    EXPECT_TRUE(shown == before || shown == after) << wall.hour << ":" << wall.minute;
+}
 
 TEST(SdlPlatform, SystemLanguageFollowsTheLocaleUnlessOverridden) {
     struct Case {

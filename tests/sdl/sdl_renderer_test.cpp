@@ -191,11 +191,11 @@ TEST(SdlRenderer, LargePicturesNotDrawnLatelyAreLetGoAndDecodedAgainWhenDrawn) {
         renderer->draw(quad(10, 0, 20, 10, Color{}, smallId));
         renderer->endFrame();
     };
-    const std::uint64_t before = SDL_GetTicks64();
+    renderer->setClock(1.5);
     frame();
     ASSERT_TRUE(renderer->holdsTexture(bigId));
-    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(before), 0u) << "drawn since";
-    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(SDL_GetTicks64() + 1), 1u);
+    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(1500), 0u) << "drawn at that moment";
+    EXPECT_EQ(renderer->letGoOfPicturesDrawnBefore(1501), 1u);
     EXPECT_FALSE(renderer->holdsTexture(bigId));
     EXPECT_TRUE(renderer->holdsTexture(smallId));
     frame();
@@ -203,6 +203,30 @@ TEST(SdlRenderer, LargePicturesNotDrawnLatelyAreLetGoAndDecodedAgainWhenDrawn) {
     const PixelImage image = shoot(*renderer, dir);
     EXPECT_EQ(image.at(5, 5), big);
     EXPECT_EQ(image.at(15, 5), small);
+}
+
+// The let-go runs on the clock it is given, not on drawn frames nor on the
+// wall's time: a large picture keeps its texture for 3 s of the clock after
+// its last drawing, and gives it back at the sweep after that (once a second
+// of the clock) with no frame drawn in between.
+TEST(SdlRenderer, TheClockAloneLetsGoOfPicturesNotDrawnFor3s) {
+    test::TempDir dir;
+    ASSERT_TRUE(writePng(PixelImage(512, 512, Rgba{255, 0, 0, 255}), dir.file("big.png")));
+    auto renderer = headless(20, 10);
+    ASSERT_TRUE(renderer);
+    const TextureId id = renderer->loadTexture(dir.file("big.png")).id;
+    renderer->setClock(10.0);
+    renderer->beginFrame(Color{0, 0, 0, 1});
+    renderer->draw(quad(0, 0, 10, 10, Color{}, id));
+    renderer->endFrame();
+    struct Step {
+        double clock;
+        bool held;
+    };
+    for (const Step& step : {Step{11.0, true}, Step{12.9, true}, Step{14.0, false}}) {
+        renderer->setClock(step.clock);
+        EXPECT_EQ(renderer->holdsTexture(id), step.held) << "at " << step.clock << " s";
+    }
 }
 
 TEST(SdlRenderer, APictureWithAGoodHeaderButADamagedBodyIsLoggedOnceAndDrawsNothing) {

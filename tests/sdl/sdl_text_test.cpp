@@ -237,6 +237,17 @@ TEST(SdlText, TheCacheIsBoundedButHeldTexturesStillDraw) {
     EXPECT_LE(renderer->text().cachedEntries(), 2u);
     // The held text may have lost its pixels to the bound, but its id draws it again.
     EXPECT_GT(litPixels(drawText(*renderer, held, dir)), 100);
+
+    // A run that draws no frames (headless) renders texts all the same: the
+    // clock's sweep keeps the cache within its bound then.
+    for (const char* text : {"five", "six", "seven", "eight"})
+        renderer->releaseTexture(renderer->renderText(text, f).id);
+    EXPECT_GT(renderer->text().cachedEntries(), 2u);
+    renderer->setClock(2.9);
+    EXPECT_GT(renderer->text().cachedEntries(), 2u) << "nothing is old enough before 3 s of the clock";
+    renderer->setClock(3.1);
+    EXPECT_LE(renderer->text().cachedEntries(), 2u);
+    EXPECT_GT(litPixels(drawText(*renderer, held, dir)), 100);
 }
 
 TEST(SdlText, TheTextureOfATextNobodyHoldsIsLetGoButItStillMeasuresAndDraws) {
@@ -244,14 +255,15 @@ TEST(SdlText, TheTextureOfATextNobodyHoldsIsLetGoButItStillMeasuresAndDraws) {
     auto renderer = headless();
     ASSERT_TRUE(renderer);
     const FontRequest f = font(Script::Latin, 40);
+    renderer->setClock(2.0);
     const TextureInfo kept = renderer->renderText("kept", f);
     const TextureInfo gone = renderer->renderText("gone", f);
     renderer->releaseTexture(gone.id);
     drawText(*renderer, kept, dir);
     SdlText& text = renderer->text();
     const std::size_t before = text.cachedBytes();
-    EXPECT_EQ(text.letGoOfUnheldUsedBefore(0), 0u) << "nothing was used before the clock began";
-    EXPECT_EQ(text.letGoOfUnheldUsedBefore(SDL_GetTicks64() + 1), 1u) << "the held text keeps its texture";
+    EXPECT_EQ(text.letGoOfUnheldUsedBefore(2000), 0u) << "nothing was used before 2 s of the clock";
+    EXPECT_EQ(text.letGoOfUnheldUsedBefore(2001), 1u) << "the held text keeps its texture";
     EXPECT_EQ(text.cachedBytes(), before - static_cast<std::size_t>(gone.width * gone.height * 4));
     EXPECT_EQ(renderer->measureText("gone", f).width, gone.width);
     EXPECT_GT(litPixels(drawText(*renderer, renderer->renderText("gone", f), dir)), 100);

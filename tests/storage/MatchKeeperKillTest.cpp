@@ -120,6 +120,7 @@ void countStep(files::WriteStep, const std::string& path) {
 
 class MatchKeeperKill : public PrefsFileTest {
   protected:
+    MatchKeeperKill() : PrefsFileTest(test::ramBackedTempRoot()) {}
     void TearDown() override {
         files::setWriteStepProbe(nullptr);
         PrefsFileTest::TearDown();

@@ -12,19 +12,21 @@
 #include <vector>
 
 #include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 
 namespace koikoi {
 
 namespace fs = std::filesystem;
 using test::FileSizeLimit;
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test under `root` (the temporary folder unless a
+// fixture names another), removed afterwards.
 class PrefsFileTest : public ::testing::Test {
   protected:
+    explicit PrefsFileTest(fs::path root = fs::temp_directory_path()) : root_(std::move(root)) {}
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("koikoi-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = root_ / ("koikoi-prefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = (dir_ / "prefs.txt").string();
@@ -50,6 +52,7 @@ class PrefsFileTest : public ::testing::Test {
         return names;
     }
 
+    fs::path root_;
     fs::path dir_;
     std::string path_;
 };

@@ -69,6 +69,7 @@ class FakeRenderer : public engine::Renderer {
         screenshots.push_back(file);
         return true;
     }
+    void setClock(double realSeconds) override { clock = realSeconds; }
 
     // Gives a file a fixed texture size (before it is first loaded).
     void setTextureSize(const std::string& file, int width, int height) {
@@ -81,6 +82,7 @@ class FakeRenderer : public engine::Renderer {
     std::vector<engine::DrawQuad> frame;  // quads of the last frame, in drawing order
     engine::Color clearColor;
     int frames = 0;
+    double clock = -1;  // the last setClock
     std::vector<std::string> loads;
     std::vector<engine::TextureId> released;
     std::vector<std::string> screenshots;
@@ -155,6 +157,7 @@ class FakePlatform : public engine::Platform {
         return true;
     }
     double realSeconds() const override { return seconds; }
+    engine::TimeOfDay timeOfDay() const override { return time; }
 
     // Queues a pointer event at a screen point for the next frame.
     void pointer(engine::PointerPhase phase, float x, float y) {
@@ -175,6 +178,7 @@ class FakePlatform : public engine::Platform {
     std::string prefsDir = "/tmp/";
     std::vector<std::string> opened;
     double seconds = 0;
+    engine::TimeOfDay time{9, 41};
 };
 
 // The three fakes together, for building an Engine in one line.

@@ -1,7 +1,7 @@
 // A match resumed on the table, drawn headless with the real renderer: the
 // table at the human's first card of a round, once as the match reached it
 // and once resumed from the match saved there on a fresh table. The two
-// pictures go to screenshots/ for a person to compare; the check is that
+// pictures go to $KOIKOI_TEST_PICTURES for a person to compare; the check is that
 // they match nearly pixel for pixel (the cards, plates, labels and scores
 // all where the uninterrupted table has them).
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "support/Harness.h"
+#include "support/PictureFolder.h"
 #include "table/drawn_table_setup.h"
 
 namespace koikoi::test {
@@ -31,9 +32,7 @@ struct DrawnGame {
     }
 
     engine::PixelImage shoot(const std::string& name) {
-        const std::filesystem::path dir = "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.screenshot((dir / (name + ".png")).string()));
+        EXPECT_TRUE(harness.screenshot((test::pictureFolder() / (name + ".png")).string()));
         std::optional<engine::PixelImage> image = harness.capture();
         return image ? *image : engine::PixelImage();
     }

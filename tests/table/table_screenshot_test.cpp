@@ -1,8 +1,8 @@
 // The table drawn headless with the real renderer at the reference phone
 // size and at a narrow 720 × 1600 phone: the dealer choice, the dealt table,
 // a dealt-hand banner, the enlarged pile view and announcements mid-way.
-// The pictures go to screenshots/ beside the test binary for a person to
-// look at; the checks compare pixels where a known element must show
+// The pictures go to $KOIKOI_TEST_PICTURES for a person to look at
+// (support/PictureFolder.h); the checks compare pixels where a known element must show
 // against the same place before it came: a missing or undrawn element fails.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "support/Harness.h"
+#include "support/PictureFolder.h"
 #include "table/drawn_table_setup.h"
 #include "table/PileView.h"
 
@@ -42,9 +43,7 @@ struct DrawnTable {
 
     // Writes the frame and returns its pixels.
     engine::PixelImage shoot(const std::string& name) {
-        const std::filesystem::path dir = "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::string file = (dir / (name + "_" + tag + ".png")).string();
+        const std::string file = (test::pictureFolder() / (name + "_" + tag + ".png")).string();
         EXPECT_TRUE(harness.screenshot(file)) << file;
         std::optional<engine::PixelImage> image = harness.capture();
         return image ? *image : engine::PixelImage();

@@ -83,7 +83,7 @@ void PictureDecoder::work() {
         SDL_Surface* surface = load(file, error);
         lock.lock();
         item.surface = surface;
-        item.decodedMs = SDL_GetTicks64();
+        item.decodedMs = nowMs_.load(std::memory_order_relaxed);
         item.error = std::move(error);
         item.state = State::Done;
         changed_.notify_all();

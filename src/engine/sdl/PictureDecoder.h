@@ -4,6 +4,7 @@
 // once the worker is started, ahead of time on a thread of their own. A
 // picture wanted before the worker reached it is decoded on the caller's
 // thread; one the worker is decoding is waited for.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,12 @@ class PictureDecoder {
     // From now on the queue is decoded in the background (later calls do nothing).
     void startWorker();
     bool workerStarted() const { return worker_.joinable(); }
-    // Frees the pictures of `minBytes` or more decoded ahead before `ms` (SDL
-    // ticks) that nobody has taken since: decoded for a screen's moment that
+    // The clock a picture decoded ahead is stamped with when done (the
+    // renderer's, in milliseconds); the worker reads it, so it may be set
+    // while the worker runs.
+    void setClock(std::uint64_t ms) { nowMs_.store(ms, std::memory_order_relaxed); }
+    // Frees the pictures of `minBytes` or more decoded ahead before `ms` (of
+    // the clock) that nobody has taken since: decoded for a screen's moment that
     // has not come (a round's end, a loss), they would hold their pixels for
     // minutes. Each is decoded again when taken. Returns how many.
     std::size_t dropUntaken(std::size_t minBytes, std::uint64_t ms);
@@ -51,7 +56,7 @@ class PictureDecoder {
         bool ahead = true;
         State state = State::Queued;
         SDL_Surface* surface = nullptr;
-        std::uint64_t decodedMs = 0;  // SDL ticks when the worker finished it
+        std::uint64_t decodedMs = 0;  // the clock when the worker finished it
         std::string error;
     };
     static SDL_Surface* load(const std::string& file, std::string& error);
@@ -63,6 +68,7 @@ class PictureDecoder {
     std::size_t next_ = 0;    // the worker's place in the queue
     bool stop_ = false;
     bool noThreads_ = false;  // the worker could not be started: all on demand
+    std::atomic<std::uint64_t> nowMs_{0};
     std::thread worker_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <ctime>
+
 #include "base/Log.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlInit.h"
@@ -205,6 +208,18 @@ bool SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     logWarning("cannot open ", url, ": ", SDL_GetError());
     return false;
+}
+
+TimeOfDay SdlPlatform::timeOfDay() const {
+    if (options_.virtualClock) {
+        const auto minutes = static_cast<long long>(virtualSeconds_ / 60.0) + kVirtualDayStart.hour * 60 +
+                             kVirtualDayStart.minute;
+        return TimeOfDay{static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60)};
+    }
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeOfDay{local.tm_hour, local.tm_min};
 }
 
 double SdlPlatform::realSeconds() const {

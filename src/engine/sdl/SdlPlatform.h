@@ -13,7 +13,9 @@
 // Headless runs poll no SDL events; tests and the app push events with
 // push(), which are delivered first by the next pollEvents(). With a virtual
 // clock realSeconds() only moves by advanceRealTime(), so --fast runs and
-// tests see real-time waits elapse in step with game time.
+// tests see real-time waits elapse in step with game time; the time of day
+// then starts at kVirtualDayStart and moves with it, so the same run shows
+// the same clock whenever it runs.
 #include <deque>
 #include <memory>
 #include <optional>
@@ -48,6 +50,8 @@ public:
     std::string preferencePath() const override;
     bool openUrl(const std::string& url) override;
     double realSeconds() const override;
+    TimeOfDay timeOfDay() const override;
+    static constexpr TimeOfDay kVirtualDayStart{12, 0};
 
     void push(const PlatformEvent& event) { pending_.push_back(event); }
     void advanceRealTime(double seconds) { virtualSeconds_ += seconds; }

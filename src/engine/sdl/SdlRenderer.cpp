@@ -335,8 +335,6 @@ void SdlRenderer::beginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchClip_.reset();
     inFrame_ = true;
-    frameMs_ = SDL_GetTicks64();
-    text_->beginFrame(frameMs_);
     if (aheadAsked_) decoder_->startWorker();
 }
 
@@ -346,7 +344,7 @@ SDL_Texture* SdlRenderer::resolve(TextureId id) {
     if (id > pictures_.size()) return nullptr;
     Picture& picture = pictures_[id - 1];
     if (!picture.texture && !picture.broken) decodePicture(picture);
-    picture.lastDrawnMs = frameMs_;
+    picture.lastDrawnMs = nowMs_;
     return picture.texture;
 }
 
@@ -395,16 +393,24 @@ void SdlRenderer::endFrame() {
     } else {
         SDL_RenderFlush(renderer_);  // SDL batches commands; the surface must hold the frame now
     }
-    if (frameMs_ - lastLetGoMs_ >= 1000 && frameMs_ > kLetGoAfterMs) {
-        lastLetGoMs_ = frameMs_;
+}
+
+void SdlRenderer::setClock(double realSeconds) {
+    const auto ms = static_cast<std::uint64_t>(std::max(0.0, realSeconds) * 1000.0);
+    if (ms <= nowMs_) return;
+    nowMs_ = ms;
+    text_->setClock(ms);
+    decoder_->setClock(ms);
+    if (!inFrame_ && nowMs_ - lastLetGoMs_ >= 1000 && nowMs_ > kLetGoAfterMs) {
+        lastLetGoMs_ = nowMs_;
         letGoOfUnused();
     }
 }
 
 void SdlRenderer::letGoOfUnused() {
-    const std::uint64_t before = frameMs_ - kLetGoAfterMs;
+    const std::uint64_t before = nowMs_ - kLetGoAfterMs;
     const std::size_t pictures = letGoOfPicturesDrawnBefore(before);
-    const std::size_t ahead = frameMs_ > kDropAnyAheadAfterMs ? decoder_->dropUntaken(0, frameMs_ - kDropAnyAheadAfterMs) : 0;
+    const std::size_t ahead = nowMs_ > kDropAnyAheadAfterMs ? decoder_->dropUntaken(0, nowMs_ - kDropAnyAheadAfterMs) : 0;
     const std::size_t texts = text_->letGoOfUnheldUsedBefore(before);
     if (pictures + ahead + texts == 0) return;
     returnFreedHeap();

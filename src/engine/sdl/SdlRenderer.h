@@ -10,7 +10,8 @@
 // that starts with the first frame drawn after decodeAhead() (PictureDecoder.h):
 // a screen built at start-up but shown later costs the first frame nothing,
 // and its memory only once the player heads for it and frames are drawn. A
-// large picture no frame drew for 5 s lets its texture go until drawn again.
+// large picture no frame drew for 3 s lets its texture go until drawn again.
+// That time is the engine's real-time clock (setClock), never the wall's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,11 +71,15 @@ public:
     void preparePictures(std::span<const TextureId> ids) override;
     static constexpr std::size_t kDecodeHelpers = 3;
 
+    // The clock every use is stamped with, in seconds; once a second of it
+    // the sweep below lets go of what went unused (letGoOfUnused).
+    void setClock(double realSeconds) override;
+
     bool decodingAhead() const;
     // A picture of kLetGoBytes or more that no frame drew for a while (a card
     // in the stock, a screen left, an announcement shown) gives its texture
-    // back, checked once a second; drawn again, it is decoded again (a card
-    // face in about a millisecond). Small ones (buttons, plates) stay.
+    // back; drawn again, it is decoded again (a card face in about a
+    // millisecond). Small ones (buttons, plates) stay.
     static constexpr std::size_t kLetGoBytes = 256 << 10;
     static constexpr std::uint64_t kLetGoAfterMs = 3000;
     // Pictures decoded ahead of this size or more and not drawn within
@@ -85,7 +90,7 @@ public:
     // pixels back: by then the first deal is long over, and a card still in
     // the stock is decoded again (in about a millisecond) when it is drawn.
     static constexpr std::uint64_t kDropAnyAheadAfterMs = 60000;
-    // Lets go of the pictures last drawn before `ms` (SDL ticks), and of the
+    // Lets go of the pictures last drawn before `ms` (of the clock), and of the
     // large ones decoded ahead before then and not drawn since; returns how many.
     std::size_t letGoOfPicturesDrawnBefore(std::uint64_t ms);
     bool holdsTexture(TextureId id) const;
@@ -100,9 +105,9 @@ private:
     bool openSurface(const RendererOptions& options);
     void flush();
     SDL_Texture* resolve(TextureId id);
-    // The sweep run once a second: pictures, pictures decoded ahead, and the
-    // textures of texts nobody holds, each unused for a while; then the freed
-    // heap goes back to the system.
+    // The sweep run once a second of the clock: pictures, pictures decoded
+    // ahead, and the textures of texts nobody holds, each unused for a while;
+    // then the freed heap goes back to the system.
     void letGoOfUnused();
 
     std::unique_ptr<SdlSubsystems> video_;
@@ -119,7 +124,7 @@ private:
         std::size_t decodeIndex = 0;
         bool broken = false;  // could not be decoded (logged once); draws nothing
         std::string file;
-        std::uint64_t lastDrawnMs = 0;  // SDL ticks of the last frame that drew it
+        std::uint64_t lastDrawnMs = 0;  // the clock at the last frame that drew it
     };
     std::uint64_t lastLetGoMs_ = 0;
     void decodePicture(Picture& picture);
@@ -136,7 +141,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ClipRect> batchClip_;
     bool inFrame_ = false;
-    std::uint64_t frameMs_ = 0;  // SDL ticks when this frame began
+    std::uint64_t nowMs_ = 0;  // the clock (setClock), in milliseconds
     bool aheadAsked_ = false;  // decodeAhead() was called
 };
 

@@ -223,13 +223,14 @@ SDL_Texture* SdlText::texture(TextureId id) {
     return makeTexture(*found->second) ? found->second->texture : nullptr;
 }
 
-void SdlText::endFrame() {
-    // Walk from the least recently used end; stop at the first entry this
-    // frame used, since everything before it in the list was used too.
+template <typename Keep>
+void SdlText::applyBound(Keep keep) {
+    // Walk from the least recently used end; stop at the first entry to keep,
+    // since everything before it in the list was used later.
     auto it = entries_.end();
     while (it != entries_.begin() && (bytes_ > limits_.bytes || entries_.size() > limits_.entries)) {
         --it;
-        if (it->lastUse == frame_) break;
+        if (keep(*it)) break;
         if (it->holders > 0) {
             dropTexture(*it);  // keeps the key so the holder's id still draws
         } else {
@@ -237,6 +238,10 @@ void SdlText::endFrame() {
             erase(victim);
         }
     }
+}
+
+void SdlText::endFrame() {
+    applyBound([this](const Entry& entry) { return entry.lastUse == frame_; });
     ++frame_;
 }
 
@@ -247,6 +252,7 @@ std::size_t SdlText::letGoOfUnheldUsedBefore(std::uint64_t ms) {
         dropTexture(entry);
         ++count;
     }
+    applyBound([ms](const Entry& entry) { return entry.lastUseMs >= ms; });
     return count;
 }
 

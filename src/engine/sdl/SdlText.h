@@ -53,12 +53,14 @@ public:
     // The texture to draw for an id (re-rendered when the bound dropped it),
     // marked as used this frame; nullptr for ids that are not text textures.
     SDL_Texture* texture(TextureId id);
-    // Starts a frame at `ms` (SDL ticks): uses from now on are marked with it.
-    void beginFrame(std::uint64_t ms) { nowMs_ = ms; }
-    // Ends a frame: applies the bound.
+    // Uses from now on are stamped with `ms` (the renderer's clock).
+    void setClock(std::uint64_t ms) { nowMs_ = ms; }
+    // Ends a frame: applies the bound, keeping what the frame used.
     void endFrame();
     // Lets go of the textures of texts nobody holds that were last used
-    // before `ms`; returns how many.
+    // before `ms`, and applies the bound to what was used before then (so a
+    // run that draws no frames stays bounded too); returns how many textures
+    // were let go.
     std::size_t letGoOfUnheldUsedBefore(std::uint64_t ms);
 
     static bool isTextId(TextureId id) { return (id & kTextIdBit) != 0; }
@@ -101,7 +103,7 @@ private:
         SDL_Texture* texture = nullptr;
         int holders = 0;
         std::uint64_t lastUse = 0;    // frame
-        std::uint64_t lastUseMs = 0;  // SDL ticks
+        std::uint64_t lastUseMs = 0;  // the clock
     };
     using Lru = std::list<Entry>;  // most recently used first
 
@@ -111,6 +113,11 @@ private:
     bool textureFrom(Entry& entry, SDL_Surface* surface);  // frees the surface
     void dropTexture(Entry& entry);
     void erase(Lru::iterator it);
+    // Drops the least recently used entries until the cache is within its
+    // bound, up to the first one `keep` says to keep (the list is in order of
+    // use, so everything after that one is kept as well).
+    template <typename Keep>
+    void applyBound(Keep keep);
     TTF_Font* openFont(const FontRequest& font);
     // White text (with a black stroke when the request has an outline).
     SDL_Surface* renderSurface(const Key& key);
