@@ -20,6 +20,8 @@ void Input::feed(const std::vector<PlatformEvent>& events) {
                 break;
             case PlatformEvent::Kind::Resize:
             case PlatformEvent::Kind::Expose:
+            case PlatformEvent::Kind::Hidden:
+            case PlatformEvent::Kind::Shown:
                 break;
             case PlatformEvent::Kind::Pointer:
                 if (e.wheel != 0) {
