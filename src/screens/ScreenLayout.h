@@ -15,6 +15,12 @@ float cameraFieldOfView(float aspect, float cameraDistance);
 // Uniform scale that makes the 9:16 title background cover the screen.
 float backgroundCoverScale(float aspect);
 
+// The title background's top edge and its wave band's top, in pixels from
+// the screen's top: the picture covers the screen and, on screens squarer
+// than it, rises until the wave band shows along the bottom.
+float titleBackgroundTop(float width, float height);
+float titleWaveTop(float width, float height);
+
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;  // top-left corner, from the screen's top-left
 };
@@ -26,8 +32,9 @@ struct TitleLayout {
 
 // The title menu for a screen of width × height pixels; topInset is the
 // safe-area inset in reference units (0 on most screens). With `withResume`
-// a Continue button heads the stack, which starts higher and packs closer so
-// that four buttons fit where three stood.
+// a Continue button heads the stack. Sizes follow the smaller of the width's
+// and the height's scale; the stack fills the room between the logo and the
+// wave band, shrinking its gaps and then its buttons where the room is short.
 TitleLayout titleLayout(float width, float height, float topInset, bool withResume = false);
 
 }  // namespace koikoi::screens

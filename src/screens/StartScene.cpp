@@ -22,6 +22,9 @@ namespace koikoi::screens {
 
 namespace {
 constexpr int kTitleCanvasOrder = 50;
+// The caption's size on a button of the reference's height, in canvas units.
+constexpr float kTitleCaptionSize = 64;
+constexpr float kTitleButtonHeight = 171;
 }  // namespace
 
 StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamera_(mainCamera) {
@@ -39,12 +42,12 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
     imageTitle->raycastTarget = false;
 
     resumeBtn =
-        &addButton(*canvas, "resumeBtn", {}, looks::kButtonRed, text.GetValue("Continue"), 64);
+        &addButton(*canvas, "resumeBtn", {}, looks::kButtonRed, text.GetValue("Continue"), kTitleCaptionSize);
     resumeBtn->node().setActive(false);
-    startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), 64);
+    startBtn = &addButton(*canvas, "startBtn", {}, looks::kButtonRed, text.GetValue("Start"), kTitleCaptionSize);
     recordBtn =
-        &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), 64);
-    ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonBlue, text.GetValue("Rule"), 64);
+        &addButton(*canvas, "recordBtn", {}, looks::kButtonBlue, text.GetValue("Record"), kTitleCaptionSize);
+    ruleBtn = &addButton(*canvas, "ruleBtn", {}, looks::kButtonBlue, text.GetValue("Rule"), kTitleCaptionSize);
     settingBtn = &addButton(*canvas, "settingBtn", {}, looks::kIconSetting, "", 0);
     resumeBtn->addListener([this] { onResume(); });
     startBtn->addListener([this] { onStartBtnClick(); });
@@ -90,6 +93,10 @@ void StartScene::layout() {
     const float height = static_cast<float>(engine.screenHeight());
     const float d = backgroundCoverScale(width / height);
     imageBk->node().localScale = {d, d, 1};
+    // The picture's centre, raised where the wave band would fall below the screen.
+    const float artHeight = kReferenceHeight * d * width / kReferenceWidth;
+    const float centreY = titleBackgroundTop(width, height) + artHeight / 2;
+    imageBk->node().rect()->setAnchoredPosition({0, (height / 2 - centreY) / (width / kReferenceWidth)});
 
     // Pixel rectangles from the top-left corner, placed in canvas units.
     const float unit = width / kReferenceWidth;
@@ -108,6 +115,10 @@ void StartScene::layout() {
     place(recordBtn->node(), rects.record);
     place(ruleBtn->node(), rects.rule);
     place(settingBtn->node(), rects.setting);
+    // The captions keep their share of the button's height whatever its size.
+    for (engine::Button* button : {resumeBtn, startBtn, recordBtn, ruleBtn})
+        if (engine::Label* caption = buttonCaption(*button))
+            caption->fontSize = kTitleCaptionSize * rects.start.h / (kTitleButtonHeight * unit);
 }
 
 bool StartScene::savedMatchShown() const {
