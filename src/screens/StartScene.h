@@ -6,6 +6,7 @@
 // to drop that match.
 #include <memory>
 
+#include "engine/FrameHandlers.h"
 #include "engine/Node.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
@@ -62,6 +63,10 @@ class StartScene : public Screen {
     void fadeMask(float alpha);
     void layout();
     MainCamera& mainCamera_;
+    // The screen size the title was last laid out for: a window resized
+    // while the title shows is laid out again on the next frame.
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;
+    engine::FrameHandlerId resizeWatch_ = 0;
 };
 
 }  // namespace koikoi::screens
