@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Koi-Koi, the hanafuda matching game, agai
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Capture the table cards of the month you play, build yaku and decide at"
   "each one whether to stop and score or to call koi-koi and play on. The"
-  "computer plays at three strengths over matches of 3, 6 or 12 rounds;"
+  "computer plays at four strengths, Easy to Master, over matches of 3, 6"
+  "or 12 rounds, and an unfinished match waits to be continued;"
   "house rules, statistics and a rules page are built in, in Japanese,"
   "English and Simplified and Traditional Chinese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -27,9 +27,8 @@ int readIntSetting(const Prefs& prefs, const char* key);
 // Writes the decimal text and flushes.
 void writeIntSetting(Prefs& prefs, const char* key, int value);
 
-// The computer's strength: 0 Easy, 1 Normal, 2 Hard. Any other stored number
-// is taken as Hard (the settings screen shows it as its third choice), with
-// a log line; unreadable text reads as Easy.
+// The computer's strength: 0 Easy, 1 Normal, 2 Hard, 3 Master. Any other
+// stored number is taken as Hard, with a log line; unreadable text reads as Easy.
 int readComputerLevel(const Prefs& prefs);
 // Rounds in a match as "select_month" reads now (see roundsForSelectMonth).
 int readMatchRounds(const Prefs& prefs);
