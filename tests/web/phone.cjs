@@ -22,12 +22,20 @@ async function launch(profileDir) {
 // scaled to the viewport the way the game scales its canvas (by the width,
 // or by the height for what is anchored to the centre's height).
 const W = kViewport.width, H = kViewport.height, e = W / 1242, f = H / 2208;
+// The title's buttons fill the room between the logo and the wave band (an
+// upright viewport no wider than 9:16): the centre of button i of n.
+function titleButton(i, n) {
+  const room = 1638 * f - 816 * e, bh = 171 * e;
+  const gap = Math.min(Math.max((room - n * bh) / (n + 1), 24 * e), (n === 4 ? 80 : 120) * e);
+  const top = 200 * f + 786 * e + (room - n * bh - (n - 1) * gap) / 2;
+  return [W / 2, top + i * (bh + gap) + bh / 2];
+}
 const points = {
-  start: [W / 2, H / 2 + 100 * f + 85.5 * e],
-  records: [W / 2, H / 2 + 220 * f + 256.5 * e],
-  rules: [W / 2, H / 2 + 340 * f + 427.5 * e],
-  // With a match to continue, Continue heads the buttons and they pack closer:
-  recordsBelowContinue: [W / 2, H / 2 + 140 * f + 427.5 * e],
+  start: titleButton(0, 3),
+  records: titleButton(1, 3),
+  rules: titleButton(2, 3),
+  // With a match to continue, Continue heads the buttons:
+  recordsBelowContinue: titleButton(2, 4),
   setting: [W - 110.5 * e, 112 * e],
   back: [102 * e, 122 * e],
 };
