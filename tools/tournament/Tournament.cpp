@@ -241,17 +241,19 @@ int main(int argc, char** argv) {
     Tally total;
     std::mutex merge;
     const auto started = std::chrono::steady_clock::now();
+    const auto work = [&] {
+        Tally mine;
+        for (int g; (g = next.fetch_add(1)) < games;) {
+            playMatch(cfg, cfg.seed + static_cast<std::uint64_t>(g / 2), g % 2, mine);
+        }
+        std::lock_guard<std::mutex> lock(merge);
+        total.add(mine);
+    };
+    // One thread plays on the main one, so a build without threads (as the
+    // page's) can time the search too.
     std::vector<std::thread> workers;
-    for (int t = 0; t < cfg.threads; ++t) {
-        workers.emplace_back([&] {
-            Tally mine;
-            for (int g; (g = next.fetch_add(1)) < games;) {
-                playMatch(cfg, cfg.seed + static_cast<std::uint64_t>(g / 2), g % 2, mine);
-            }
-            std::lock_guard<std::mutex> lock(merge);
-            total.add(mine);
-        });
-    }
+    for (int t = 1; t < cfg.threads; ++t) workers.emplace_back(work);
+    work();
     for (std::thread& w : workers) w.join();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
