@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 build=${KOIKOI_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOIKOI_WERROR=ON >/dev/null
+# A folder run.sh configured without the test packages gets its tests now.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOIKOI_WERROR=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 # No sound device on a build machine: tests play into the dummy driver.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -3,9 +3,15 @@
 #include <cstdlib>
 #include <system_error>
 
+#ifndef KOIKOI_INSTALLED_ASSETS
+#define KOIKOI_INSTALLED_ASSETS "../share/koikoi"
+#endif
+
 namespace koikoi::app {
 
 namespace fs = std::filesystem;
+
+const char* const kInstalledAssetsFromBinary = KOIKOI_INSTALLED_ASSETS;
 
 std::vector<fs::path> assetFolderCandidates(const std::string& override,
                                             const fs::path& binaryDir) {

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's pictures, sounds and texts are. An installed game keeps them
-// in share/koikoi beside its bin folder (bin/../share/koikoi); a game run from
+// in share/koikoi beside its games folder (games/../share/koikoi); a game run from
 // its build tree finds them in the assets folder next to the binary. When
 // $KOIKOI_ASSET_DIR is set (for development) it is the only folder looked at,
 // so a wrong setting is reported rather than quietly passed over.
@@ -14,7 +14,8 @@
 namespace koikoi::app {
 
 // The installed asset folder relative to the folder of the installed binary.
-inline constexpr const char* kInstalledAssetsFromBinary = "../share/koikoi";
+// The build names it (KOIKOI_INSTALLED_ASSETS, from the install folders).
+extern const char* const kInstalledAssetsFromBinary;
 
 // The folders to look in, best first: the override alone when it is not
 // empty, else the installed folder and then the build tree's, both found from

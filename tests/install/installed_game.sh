@@ -19,7 +19,7 @@ mkdir -p "$out"
 mv "$out/installed" "$out/moved"
 root=$out/moved
 
-for f in bin/koikoi share/koikoi/English share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in games/koikoi share/koikoi/English share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/man/man6/koikoi.6.gz; do
   [ -f "$root/$f" ] || fail "$f was not installed"
 done
@@ -33,7 +33,7 @@ done
 
 # The moved game, with nothing pointing it at the build tree.
 game() {
-  env -u KOIKOI_ASSET_DIR SDL_AUDIODRIVER=dummy "$root/bin/koikoi" --headless --prefs "$out/prefs.txt" "$@"
+  env -u KOIKOI_ASSET_DIR SDL_AUDIODRIVER=dummy "$root/games/koikoi" --headless --prefs "$out/prefs.txt" "$@"
 }
 game --screen title --seed 3 --screenshot "$out/title.png" --at 3 2>"$out/title.log" ||
   fail "the title run failed: $(cat "$out/title.log")"
@@ -53,7 +53,7 @@ game --screen title 2>"$out/noassets.log" >/dev/null || status=$?
 mv "$root/share/koikoi.away" "$root/share/koikoi"
 [ "$status" = 1 ] || fail "without assets the game exited with $status, not 1"
 [ "$(wc -l <"$out/noassets.log")" = 1 ] || fail "without assets the game wrote more than one line: $(cat "$out/noassets.log")"
-grep -qF "$root/share/koikoi" "$out/noassets.log" && grep -qF "$root/bin/assets" "$out/noassets.log" ||
+grep -qF "$root/share/koikoi" "$out/noassets.log" && grep -qF "$root/games/assets" "$out/noassets.log" ||
   fail "the error does not name the folders tried: $(cat "$out/noassets.log")"
 
 if command -v desktop-file-validate >/dev/null; then
