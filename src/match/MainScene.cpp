@@ -80,7 +80,6 @@ void MainScene::start() {
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.
     placeStock(1);
-    for (auto& pile : deskCardList_) pile.clear();
 
     view_->textMonth().setText(matchLengthLabel());
     reset();
@@ -149,10 +148,6 @@ void MainScene::adoptMatch(const rules::Match& match) {
     // Which sprite lies where follows the model: the stock in deck order, the piles as they lie.
     for (size_t i = 0; i < cardList_.size(); ++i) cardList_[i] = &cardOf(match_.deckOrder()[i]);
     onDeskCount_ = match_.stockCount();
-    for (size_t k = 0; k < deskCardList_.size(); ++k) {
-        deskCardList_[k].clear();
-        for (cards::CardCode code : match_.table()[k]) deskCardList_[k].push_back(&cardOf(code));
-    }
     shownRound_ = match_.round();
 }
 
@@ -162,10 +157,10 @@ Card* MainScene::takeFromStock() {
     return cardList_[static_cast<size_t>(onDeskCount_)];
 }
 
-void MainScene::removeFromPile(int k, const Card& card) {
-    auto& pile = deskCardList_[static_cast<size_t>(k)];
-    const auto at = std::find(pile.begin(), pile.end(), &card);
-    if (at != pile.end()) pile.erase(at);
+std::vector<Card*> MainScene::pileCards(int k) {
+    std::vector<Card*> out;
+    for (cards::CardCode code : shown_.table()[static_cast<size_t>(k)]) out.push_back(&cardOf(code));
+    return out;
 }
 
 std::optional<const engine::BoxCollider*> MainScene::touchHitThisFrame() const {
@@ -195,18 +190,6 @@ std::string MainScene::matchLengthLabel(int rounds) const {
 std::string MainScene::levelName(int level) const {
     static const char* const kLevels[] = {"Easy", "Normal", "Hard", "Master"};
     return text(kLevels[std::clamp(level, ai::kEasyLevel, ai::kMasterLevel)]);
-}
-
-int MainScene::newPileSlot() const {
-    std::array<bool, kTableSlots> used{};
-    for (size_t k = 0; k < used.size(); ++k) used[k] = !deskCardList_[k].empty();
-    return slotForNewPile(used);
-}
-
-Vec3 MainScene::nextPlaceOnPile(int k) const {
-    const auto& pile = deskCardList_[static_cast<size_t>(k)];
-    const Vec2 place = layout_.deskPlace(k);
-    return table::TableLayout::pileStackPosition(Vec3{place.x, place.y, 0}, static_cast<int>(pile.size()));
 }
 
 namespace {

@@ -96,14 +96,6 @@ public:
     // Each side's koi-koi calls of the round beside its name ("Koi-Koi ×2").
     void showKoiKoiMarks();
 
-    // --- table piles for the turn flow ---
-    // The pile a card that matches nothing opens: the lowest free slot, or
-    // the overflow place (kOverflowPile) when all sixteen hold piles.
-    int newPileSlot() const;
-    // Where the next card of pile k lies: the slot (or overflow place) for an
-    // empty pile, else the top card's place shifted 0.1 right and 0.1 down.
-    Vec3 nextPlaceOnPile(int k) const;
-
     // --- the enlarged view of a captured pile ---
     // Opens the pile that holds `card` (of whichever player holds it);
     // false when the card is in no captured pile.
@@ -179,14 +171,9 @@ public:
     int stockCount() const { return onDeskCount_; }
     // The stock's top sprite, taken off it (nullptr when it is empty).
     Card* takeFromStock();
-    // The sprites of the table piles: pile k lies on slot k; the last entry is the overflow place.
-    using PileSprites = std::array<std::vector<Card*>, kTableSlots + 1>;
-    const PileSprites& piles() const { return deskCardList_; }
-    const std::vector<Card*>& pileCards(int k) const { return deskCardList_[static_cast<size_t>(k)]; }
-    void addToPile(int k, Card& card) { deskCardList_[static_cast<size_t>(k)].push_back(&card); }
-    // Takes `card` off pile k (nothing when it is not there).
-    void removeFromPile(int k, const Card& card);
-    void clearPile(int k) { deskCardList_[static_cast<size_t>(k)].clear(); }
+    // The sprites of table pile k as the shown match holds it (16: the
+    // overflow place).
+    std::vector<Card*> pileCards(int k);
 
     // The player left the table: pending steps do nothing.
     bool isQuit() const { return isQuit_; }
@@ -254,7 +241,6 @@ private:
     long long touchHitFrame_ = -1;
     std::vector<Card*> cardList_;
     int onDeskCount_ = 48;
-    PileSprites deskCardList_;
     bool isQuit_ = false;
     bool isShowGainCard_ = false;
     bool isDialogShow_ = false;

@@ -39,7 +39,6 @@ void MainScene::reset() {
     shown_ = rules::Match();
     showKoiKoiMarks();
     if (scoreSheetReset_) scoreSheetReset_();
-    for (auto& pile : deskCardList_) pile.clear();
 }
 
 std::string MainScene::roundLabel(int round) const {
@@ -114,7 +113,6 @@ void MainScene::sendToTable(Card& card, int pile) {
     } else {
         card.MoveToAndTurnLeft(Vec3{slot.x, slot.y, 0});
     }
-    deskCardList_[static_cast<size_t>(pile)] = {&card};
 }
 
 void MainScene::SendCard() {
@@ -150,8 +148,8 @@ void MainScene::SendCard() {
 
 void MainScene::blinkFourOfMonth(int month) {
     auto& t = engine_.tweens();
-    for (size_t k = 0; k < kTableSlots; ++k) {
-        const auto& pile = deskCardList_[k];
+    for (int k = 0; k < kTableSlots; ++k) {
+        const std::vector<Card*> pile = pileCards(k);
         if (pile.empty() || cards::getMonth(pile.front()->value) != month) continue;
         engine::Node& face = pile.front()->front();
         engine::Tween seq = t.sequence(&face);
@@ -196,17 +194,16 @@ bool MainScene::stackThreeOfMonth() {
     if (!stacked) return false;
     shown_ = stacked->after;
     const std::vector<StackMove>& moves = stacked->as<rules::Stacked>().moves;
+    // The moved cards follow the lowest pile's first card, in the order moved.
+    std::array<int, kTableSlots> joined{};
     for (const StackMove& m : moves) {
-        auto& from = deskCardList_[static_cast<size_t>(m.from)];
-        auto& to = deskCardList_[static_cast<size_t>(m.to)];
-        if (from.empty() || to.empty()) continue;
-        Card& card = *from.front();
-        const int n = static_cast<int>(to.size());
+        const cards::Pile& to = shown_.table()[static_cast<size_t>(m.to)];
+        const int n = ++joined[static_cast<size_t>(m.to)];
+        if (n >= static_cast<int>(to.size())) continue;
+        Card& card = cardOf(to[static_cast<size_t>(n)]);
         const Vec2 slot = layout_.ptDesk[static_cast<size_t>(m.to)];
         card.PutTo(table::TableLayout::pileStackPosition(Vec3{slot.x, slot.y, 0}, n));
         card.setSortOrder(n + 101);
-        to.push_back(&card);
-        from.clear();
     }
     return !moves.empty();
 }
@@ -226,8 +223,9 @@ void MainScene::moveDeskCard() {
         return;
     }
     if (endOnDealtHand()) return;
-    for (size_t k = 0; k < kTableSlots; ++k) {
-        if (!deskCardList_[k].empty()) deskCardList_[k].front()->setSortOrder(table::kOrderDealtTableCard);
+    for (int k = 0; k < kTableSlots; ++k) {
+        const cards::Pile& pile = shown_.table()[static_cast<size_t>(k)];
+        if (!pile.empty()) cardOf(pile.front()).setSortOrder(table::kOrderDealtTableCard);
     }
     const bool stacked = stackThreeOfMonth();
     if (stacked) {
@@ -245,9 +243,9 @@ void MainScene::gatherCard(Card& card, bool scaleBack, float duration) {
 
 int MainScene::gatherPiles() {
     int gathered = 0;
-    for (auto& pile : deskCardList_) {
-        for (Card* card : pile) {
-            gatherCard(*card, false, kGatherTime);
+    for (const cards::Pile& pile : shown_.table()) {
+        for (cards::CardCode code : pile) {
+            gatherCard(cardOf(code), false, kGatherTime);
             ++gathered;
         }
     }
@@ -328,8 +326,8 @@ void MainScene::HideSelect() {
 }
 
 void MainScene::OrderDeskCard() {
-    for (auto& pile : deskCardList_) {
-        for (size_t j = 0; j < pile.size(); ++j) pile[j]->setSortOrder(static_cast<int>(j) + 1);
+    for (const cards::Pile& pile : shown_.table()) {
+        for (size_t j = 0; j < pile.size(); ++j) cardOf(pile[j]).setSortOrder(static_cast<int>(j) + 1);
     }
 }
 

@@ -4,38 +4,16 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "match/TableGame.h"
-#include "table/HandFan.h"
+#include "table/TableCards.h"
 
 namespace koikoi::match {
 
 void TableGame::layOutMatch() {
     MainScene& s = *scene_;
     const rules::Match& m = s.match();
-    const table::TableLayout& l = s.layout();
     for (Card* card : s.deck()) card->OnClick = nullptr;
-    for (int i = 0; i < s.stockCount(); ++i) {
-        Card& card = *s.deck()[static_cast<size_t>(i)];
-        card.placeAt(l.stockPosition(i));
-        card.setSortOrder(i);
-    }
-    for (int k = 0; k <= rules::kOverflow; ++k) {
-        const Vec2 at = l.deskPlace(k);
-        const auto& pile = s.pileCards(k);
-        for (size_t i = 0; i < pile.size(); ++i)
-            pile[i]->placeFaceUp(table::TableLayout::pileStackPosition(Vec3{at.x, at.y, 0}, static_cast<int>(i)), at.x > 0);
-    }
-    s.OrderDeskCard();
-    // The hands lie in their fans: the player's face up, the computer's face down.
-    for (int p = 0; p < 2; ++p) {
-        const std::vector<Card*> hand = s.handCards(p);
-        const table::HandFan fan{&l, p, static_cast<int>(hand.size())};
-        for (size_t i = 0; i < hand.size(); ++i) {
-            const int place = static_cast<int>(i);
-            hand[i]->placeInHand(fan.getHandCardPosition(place), fan.getHandCardAngle(place), p == 0);
-            hand[i]->setSortOrder(table::kOrderHand + place);
-        }
-        turns_->layCaptured(p);
-    }
+    table::layOut(m, s.layout(), [&s](cards::CardCode code) -> Card& { return s.cardOf(code); });
+    for (int p = 0; p < 2; ++p) turns_->listenToCaptured(p);
     s.gains().layOutGains(m.players(), m.gainStates(), m.houseRules().jianJiu);
     s.view().textSelfWin().setText(s.roundLabel(m.round()));
     s.view().textMonth().setText(s.matchLengthLabel(m.houseRules().rounds));

@@ -2,6 +2,7 @@
 // the yaku announcements, the koi-koi question and its answer, and a tap on
 // a captured pile.
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "match/TurnFlow.h"
@@ -10,6 +11,7 @@
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/PileView.h"
+#include "table/TableCards.h"
 #include "table/TableHand.h"
 
 namespace koikoi::match {
@@ -18,53 +20,32 @@ namespace {
 
 constexpr float kHumanAnswerDelay = 1.0f;  // the autoplay's pause before it answers a dialog
 
-// Index of a captured pile kind in the table's order light, point, strip, skin.
-int capturedKindIndex(cards::CardType kind) {
-    switch (kind) {
-        case cards::CardType::light: return 0;
-        case cards::CardType::point: return 1;
-        case cards::CardType::strip: return 2;
-        default: return 3;
-    }
-}
-
 }  // namespace
 
 void TurnFlow::gainOne(Card& card) {
-    const int seat = shownSeat();
-    const cards::CardType kind = cards::getType(card.value);
-    // Its place among the seat's captured cards of its kind, as the model holds them.
-    const cards::Player::Pile& captured = s_.shown().player(seat).pileOf(kind);
-    const auto at = std::find(captured.begin(), captured.end(), card.value);
-    const int slot = at == captured.end() ? static_cast<int>(captured.size()) : static_cast<int>(at - captured.begin());
-    card.MoveTo(table::capturedSlot(s_.layout(), seat, capturedKindIndex(kind), slot));
+    // Its place among the seat's captured cards, as the shown match holds them.
+    card.MoveTo(table::placeOf(card.value, s_.shown(), s_.layout()).position);
     card.OnClick = [this](Card& obj) { OnCardClick(obj); };
     card.hoopTrigger().enabled = true;
-    const int pile = pileOf(card);
-    if (pile >= 0) s_.removeFromPile(pile, card);
 }
 
-void TurnFlow::settleOverflow() {
-    // A pile in the overflow place moves into the first slot the captures freed.
-    const std::vector<Card*> overflow = s_.pileCards(kOverflowPile);
-    const int slot = s_.newPileSlot();
-    if (overflow.empty() || slot == kOverflowPile) return;
-    for (Card* card : overflow) {
-        card->MoveTo(s_.nextPlaceOnPile(slot));
-        s_.addToPile(slot, *card);
+void TurnFlow::settleTable() {
+    // A pile in the overflow place has moved into the first slot the
+    // captures freed: every table card goes to where the match has it.
+    for (int k = 0; k <= rules::kOverflow; ++k) {
+        for (Card* card : s_.pileCards(k)) {
+            const Vec3 at = table::placeOf(card->value, s_.shown(), s_.layout()).position;
+            const Vec3 is = card->node().worldPosition();
+            if (std::abs(is.x - at.x) + std::abs(is.y - at.y) > 1e-3f) card->MoveTo(at);
+        }
     }
-    s_.clearPile(kOverflowPile);
 }
 
-void TurnFlow::layCaptured(int seat) {
+void TurnFlow::listenToCaptured(int seat) {
     const cards::Player& p = s_.shown().player(seat);
     for (const cards::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) {
-        for (size_t i = 0; i < pile->size(); ++i) {
-            Card& card = s_.cardOf((*pile)[i]);
-            const cards::CardType kind = cards::getType(card.value);
-            card.setIsBack(false);
-            card.placeAt(table::capturedSlot(s_.layout(), seat, capturedKindIndex(kind), static_cast<int>(i)));
-            card.setSortOrder(static_cast<int>(i) + 1);
+        for (cards::CardCode code : *pile) {
+            Card& card = s_.cardOf(code);
             card.OnClick = [this](Card& obj) { OnCardClick(obj); };
             card.hoopTrigger().enabled = true;
         }
@@ -88,7 +69,7 @@ void TurnFlow::PlayerGainCard() {
         seq.wait(MainScene::TIME_DELAY_GET_CARD).call([this, card] { gainOne(*card); });
     }
     seq.wait(MainScene::TIME_SEND_CARD + 0.1).call([this] {
-        settleOverflow();
+        settleTable();
         SortGainCard();
         const bool changed =
             s_.gains().showGains(s_.shown().players(), s_.shown().gainStates(), s_.shown().houseRules().jianJiu);

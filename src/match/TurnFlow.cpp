@@ -149,8 +149,8 @@ void TurnFlow::raiseAndPlay(int player, cards::CardCode code, double asked) {
 
 void TurnFlow::OnSelectCard(Card& obj) {
     auto& tweens = s_.engine().tweens();
-    for (const auto& pile : s_.piles()) {
-        for (Card* card : pile) {
+    for (int k = 0; k <= kOverflowPile; ++k) {
+        for (Card* card : s_.pileCards(k)) {
             tweens.color(card->front(), cards::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
                          MainScene::TIME_DELAY);
         }
@@ -159,14 +159,16 @@ void TurnFlow::OnSelectCard(Card& obj) {
 
 void TurnFlow::refreshDeskCardColor() {
     auto& tweens = s_.engine().tweens();
-    for (const auto& pile : s_.piles()) {
-        for (Card* card : pile) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
+    for (int k = 0; k <= kOverflowPile; ++k) {
+        for (Card* card : s_.pileCards(k)) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
     }
 }
 
 Vec3 TurnFlow::stackPoint(int pile) const {
-    const Card& last = *s_.pileCards(pile).back();
-    return last.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
+    // The shown pile ends with the card being laid: it goes on the one below.
+    const cards::Pile& cards = s_.shown().table()[static_cast<size_t>(pile)];
+    const Card& below = s_.cardOf(cards[cards.size() >= 2 ? cards.size() - 2 : 0]);
+    return below.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
 }
 
 int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) const {
@@ -193,7 +195,6 @@ void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
         card.PutTo(target);
     }
     s_.playSound("match");
-    s_.addToPile(pile, card);
     for (Card* c : s_.pileCards(pile)) gainCard.push_back(c);
 }
 
@@ -208,15 +209,6 @@ void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
         card.PutTo(target);
     }
     s_.playSound("mismatch");
-    s_.addToPile(slot, card);
-}
-
-int TurnFlow::pileOf(const Card& card) const {
-    for (size_t k = 0; k < s_.piles().size(); ++k) {
-        const auto& pile = s_.pileCards(k);
-        if (std::find(pile.begin(), pile.end(), &card) != pile.end()) return static_cast<int>(k);
-    }
-    return -1;
 }
 
 void TurnFlow::OutCard(int playerId, Card& card) {
@@ -310,8 +302,8 @@ void TurnFlow::resolveDrawn() {
             for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
             s_.ShowImageSelect(s_.text("ChooseCard"), 0);
             auto& tweens = s_.engine().tweens();
-            for (const auto& pile : s_.piles()) {
-                for (Card* card : pile) {
+            for (int k = 0; k <= kOverflowPile; ++k) {
+                for (Card* card : s_.pileCards(k)) {
                     if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
                         tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
                     }

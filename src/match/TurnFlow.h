@@ -63,8 +63,8 @@ public:
     // A resumed match waiting for the choice between two piles: the card in
     // question laid where it waits, then the choice.
     void resumeChoice();
-    // The seat's captured cards at their places, at once (a resumed match).
-    void layCaptured(int seat);
+    // The seat's captured cards listen for a tap (they open the enlarged pile).
+    void listenToCaptured(int seat);
     // The koi-koi question the model asks `seat`: the computer answers, the
     // human gets the dialog.
     void waitForKoiKoi(int seat);
@@ -109,13 +109,13 @@ private:
     void openPile(Card& card, int pile, bool flyFromHand);
     void finishRound();
     void afterDraw();
-    void settleOverflow();
+    // Table cards not resting where the shown match has them go there.
+    void settleTable();
     void gainOne(Card& card);
     void SortGainCard();
     void announce();
     void askKoiKoi();
     void moveTurnLight(bool human);
-    int pileOf(const Card& card) const;
     // The human's played card that matches two piles lands on the one it was let go nearer to.
     int nearerPile(const Card& card, const std::array<int, 2>& piles) const;
     Vec3 stackPoint(int pile) const;

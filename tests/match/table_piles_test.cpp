@@ -6,6 +6,7 @@
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "match/TableFixture.h"
+#include "match/turn_table_setup.h"
 #include "rules/Autoplay.h"
 #include "table/PileView.h"
 
@@ -15,48 +16,29 @@ namespace {
 using match::Card;
 using match::MainScene;
 
-// Lays the top `n` stock cards onto piles 0 … n-1, one card each.
-void fillPiles(MainScene& s, int n) {
-    for (int k = 0; k < n; ++k) {
-        Card& card = *s.takeFromStock();
-        const engine::Vec3 at = s.nextPlaceOnPile(k);
-        card.setIsBack(false);
-        card.placeAt(at);
-        s.addToPile(k, card);
-    }
-}
-
-TEST(TablePiles, ACardFindingEverySlotTakenGoesToTheOverflowPlaceAndIsGatheredBack) {
-    TableFixture f;
-    MainScene& s = *f.scene;
-    fillPiles(s, 8);
-    EXPECT_EQ(s.newPileSlot(), 8);  // a ninth month opens slot 8, upper row, far left
-    EXPECT_NEAR(s.nextPlaceOnPile(8).x, -5.194f, 1e-3f);
-    s.clearPile(3);
-    EXPECT_EQ(s.newPileSlot(), 3);  // an emptied slot is reused first
-
-    TableFixture g;
-    MainScene& t = *g.scene;
-    t.newMatch();  // the gathering starts the match's first round
-    fillPiles(t, 16);
-    ASSERT_EQ(t.newPileSlot(), match::kOverflowPile);
-    const engine::Vec3 place = t.nextPlaceOnPile(match::kOverflowPile);
-    EXPECT_NEAR(place.x, t.layout().ptDeskOverflow.x, 1e-6f);
-    EXPECT_NEAR(place.y, t.layout().ptDeskOverflow.y, 1e-6f);
-    Card& extra = *t.takeFromStock();
-    extra.setIsBack(false);
-    extra.placeAt(place);
-    t.addToPile(match::kOverflowPile, extra);
+TEST(TablePiles, ACardInTheOverflowPlaceLiesBelowTheStockAndIsGatheredBack) {
+    // Sixteen piles of one card each and one more card in the overflow place.
+    GameFixture f(16);
+    std::vector<std::pair<int, std::vector<int>>> piles;
+    const int ones[] = {0x11, 0x21, 0x31, 0x41, 0x51, 0x61, 0x71, 0x81, 0x91, 0xA1, 0xB1, 0xC1, 0x22, 0x32, 0x42, 0x52};
+    for (int k = 0; k < 16; ++k) piles.push_back({k, {ones[k]}});
+    piles.push_back({match::kOverflowPile, {0x62}});
+    arrangeTable(f, {.hand0 = {0x13, 0x14}, .hand1 = {0x63, 0xC3}, .piles = piles, .captured0 = {}, .captured1 = {}, .draws = {0x12}});
+    MainScene& s = f.scene();
+    const table::TableLayout& l = s.layout();
+    Card& extra = s.cardOf(0x62);
+    EXPECT_NEAR(extra.node().worldPosition().x, l.ptDeskOverflow.x, 1e-4f);
+    EXPECT_NEAR(extra.node().worldPosition().y, l.ptDeskOverflow.y, 1e-4f);
+    EXPECT_TRUE(extra.showsFace());
+    EXPECT_NEAR(s.cardOf(0x91).node().worldPosition().x, -5.194f, 1e-3f) << "slot 8: upper row, far left";
 
     // The end of the round gathers the overflow pile with the others.
-    t.recycleCardAndStart();
-    g.step(0.55);
-    EXPECT_EQ(t.stockCount(), 48);
-    EXPECT_NEAR(extra.node().localPosition.x, t.layout().stockPosition(extra.order).x, 1e-4f);
+    f.turns().stop();
+    s.recycleCardAndStart();
+    f.step(0.55);
+    EXPECT_EQ(s.stockCount(), 48);
+    EXPECT_NEAR(extra.node().localPosition.x, l.stockPosition(extra.order).x, 1e-4f);
     EXPECT_FALSE(extra.showsFace());
-    g.step(0.1);
-    EXPECT_TRUE(t.pileCards(match::kOverflowPile).empty());
-    EXPECT_EQ(t.shownRound(), 1);  // the round has begun
 }
 
 TEST(PileView, TheComputersPileOpensLargeAndEveryCardReturns) {
@@ -120,7 +102,6 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
             // Two table cards move into the player's captured piles.
             for (int k : {0, 1}) {
                 const int code = s.pileCards(k).front()->value;
-                s.clearPile(k);
                 captureInSlots(s, 0, {code});
             }
         }

@@ -170,6 +170,8 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x13}));
     EXPECT_TRUE(s.pileCards(match::kOverflowPile).empty()) << "it moved into the slot the capture freed";
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
+    EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().x, slotPoint(f, 0).x, 1e-4f) << "and lies there";
+    EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().y, slotPoint(f, 0).y, 1e-4f);
 
     // The computer's turn, then the fourth card of the month takes it.
     ASSERT_TRUE(f.stepUntil([&] { return s.shown().activeSeat() == 0 && f.turns().canOut; }, 10));

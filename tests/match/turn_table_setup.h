@@ -10,7 +10,7 @@
 
 #include "match/arranged_match.h"
 #include "match/match_fixture.h"
-#include "table/TableHand.h"
+#include "table/TableCards.h"
 
 namespace koikoi::test {
 
@@ -26,16 +26,9 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup, std::array<boo
     s.setTurnFlow([game = f.game.get()] { game->beginTurns(); });
     s.adoptMatch(arrangedMatch(s.match(), setup, called));
 
-    const table::TableLayout& l = s.layout();
-    for (int k = 0; k <= rules::kOverflow; ++k) {
-        const engine::Vec2 at = l.deskPlace(k);
-        const auto& pile = s.pileCards(k);
-        for (size_t i = 0; i < pile.size(); ++i)
-            pile[i]->placeAt(table::TableLayout::pileStackPosition(engine::Vec3{at.x, at.y, 0}, static_cast<int>(i)));
-    }
-    for (int i = 0; i < s.stockCount(); ++i) s.deck()[static_cast<size_t>(i)]->placeAt(l.stockPosition(i));
-    for (int p = 0; p < 2; ++p) table::adjustHand(l, p, s.handCards(p));
-    f.step(0.5);  // the hands settle into their fans
+    // Every card straight to where the arranged match has it.
+    table::layOut(s.shown(), s.layout(), [&s](cards::CardCode code) -> match::Card& { return s.cardOf(code); });
+    f.step(0.5);
 
     // The plates show the captured piles as they are.
     s.gains().showGains(s.shown().players(), s.shown().gainStates(), s.shown().houseRules().jianJiu);

@@ -82,7 +82,10 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
             for (const cards::Player& p : s.shown().players())
                 for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
                     for (cards::CardCode code : *pile) resting.push_back(&s.cardOf(code));
-            for (const auto& pile : s.piles()) resting.insert(resting.end(), pile.begin(), pile.end());
+            for (int k = 0; k <= match::kOverflowPile; ++k) {
+                const std::vector<table::Card*> pile = s.pileCards(k);
+                resting.insert(resting.end(), pile.begin(), pile.end());
+            }
             for (table::Card* card : resting) {
                 const engine::Vec3 at = card->node().worldPosition();
                 const engine::Vec2 c = l.worldToScreen(at);

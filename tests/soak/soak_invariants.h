@@ -45,10 +45,10 @@ inline std::string cardPlaceFault(match::TableGame& game) {
 // in the overflow place, and a stock of 24 less one card per play.
 inline std::string betweenTurnsFault(match::TableGame& game) {
     match::MainScene& s = game.scene();
-    for (size_t k = 0; k < s.piles().size(); ++k) {
-        const auto& pile = s.pileCards(k);
+    for (int k = 0; k <= match::kOverflowPile; ++k) {
+        const std::vector<match::Card*> pile = s.pileCards(k);
         if (pile.empty()) continue;
-        if (k >= static_cast<size_t>(match::kTableSlots)) return "a card lies in the overflow place";
+        if (k >= match::kTableSlots) return "a card lies in the overflow place";
         if (pile.size() != 1 && pile.size() != 3) return "pile " + std::to_string(k) + " holds " + std::to_string(pile.size());
         const bool oneMonth = std::all_of(pile.begin(), pile.end(), [&](const match::Card* c) {
             return cards::isSameMonth(c->value, pile.front()->value);

@@ -117,7 +117,8 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         ASSERT_TRUE(t.scene->turnReady() || t.scene->dealEndedRound());
         const engine::PixelImage dealt = t.shoot("dealt_table");
         int piles = 0;
-        for (const auto& pile : t.scene->piles()) {
+        for (int k = 0; k <= match::kOverflowPile; ++k) {
+            const std::vector<match::Card*> pile = t.scene->pileCards(k);
             if (pile.empty()) continue;
             EXPECT_GT(change(dealt, before, onScreen(t, pile.front()->node())), kShown) << "a table card shows";
             ++piles;
