@@ -188,6 +188,7 @@ constexpr Picture kPictures[] = {
     canvas("ui/scrollThumb", 20, 160, 10),
     canvas("ui/toggleOff", 220, 96, 48),
     canvas("ui/toggleOn", 220, 96, 48),
+    canvas("ui/choiceOn", 220, 96, 48),
     canvas("ui/checkBox", 64, 64),
     canvas("ui/checkMark", 64, 64),
     canvas("ui/star", 120, 120),

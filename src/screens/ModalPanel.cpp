@@ -1,5 +1,9 @@
 #include "screens/ModalPanel.h"
 
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +21,8 @@ namespace koikoi::screens {
 namespace {
 constexpr float kAnimSeconds = 0.2f;
 constexpr float kClosedScale = 0.9f;
+// The share of a button's width inside its rim that a caption may fill.
+constexpr float kCaptionRoom = 0.82f;
 }  // namespace
 
 DialogParts buildDialog(engine::Node& parent, const char* name, const DialogTexts& texts) {
@@ -65,6 +71,23 @@ void ModalPanel::fadeAll(float alpha) {
 }
 
 void ModalPanel::init() {
+    engine::UiSystem& ui = engine_.ui();
+    // The captions stay inside their buttons' rims.
+    for (engine::Button* button : {parts_.yesButton, parts_.noButton})
+        if (engine::Label* caption = buttonCaption(*button))
+            shrinkToFit(ui, *caption, button->node().rect()->sizeDelta.x * kCaptionRoom);
+    // A question of two sentences too long for one line breaks between them
+    // rather than wherever the width runs out.
+    engine::Label& question = *parts_.question;
+    std::string text = question.text();
+    const std::size_t sentence = text.find("? ");
+    if (sentence != std::string::npos && text.find('\n') == std::string::npos) {
+        const engine::TextFit fit = question.fit;
+        question.fit = engine::TextFit::Both;
+        const bool wraps = ui.preferredSize(question).x > question.node().rect()->sizeDelta.x;
+        question.fit = fit;
+        if (wraps) question.setText(text.replace(sentence, 2, "?\n"));
+    }
     setPartsActive(true);
     parts_.question->node().setActive(true);
     ClosePanel();

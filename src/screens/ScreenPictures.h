@@ -30,8 +30,7 @@ inline constexpr Look kScrollBar{"ui/scrollTrack"};
 inline constexpr Look kScrollHandle{"ui/scrollThumb"};
 inline constexpr Look kToggleBack{"ui/toggleOff"};  // an unselected choice
 inline constexpr Look kToggleOn{"ui/toggleOn"};     // the selected on/off half
-inline constexpr Look kChoiceOn{"ui/scrollThumb",
-                                {0.95f, 0.78f, 0.38f, 1}};  // the chosen three-way choice
+inline constexpr Look kChoiceOn{"ui/choiceOn"};  // the chosen one of several choices
 inline constexpr Look kSafeTop{"table/safeTop"};
 inline constexpr Look kMask{kWhitePicture, {0, 0, 0, 0}};
 }  // namespace looks

@@ -127,7 +127,9 @@ std::unique_ptr<engine::Node> CheckBox::build(int choices) {
     rect.sizeDelta = {choices * 184.0f - 8, kHeight};
     auto group = std::make_shared<engine::ToggleGroup>();
     for (int i = 0; i < choices; ++i)
-        addChoice(*root, kChoiceNames[i], i * 184.0f, 176, looks::kChoiceOn, "", 40, group);
+        // Four choices share the row with longer names ("Normal", "Master").
+        addChoice(*root, kChoiceNames[i], i * 184.0f, 176, looks::kChoiceOn, "", choices > 3 ? 34 : 40,
+                  group);
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/UiBuild.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include "art/Pictures.h"
 
 namespace koikoi::screens {
@@ -68,6 +70,13 @@ engine::Button& addButton(engine::Node& parent, std::string name, const Place& p
 engine::Label* buttonCaption(engine::Button& button) {
     engine::Node* caption = button.node().find("caption");
     return caption ? caption->label() : nullptr;
+}
+
+void shrinkToFit(engine::UiSystem& ui, engine::Label& label, float room) {
+    const engine::TextFit fit = label.fit;
+    label.fit = engine::TextFit::Both;  // measured on one line
+    for (int step = 0; step < 12 && ui.preferredSize(label).x > room; ++step) label.fontSize *= 0.93f;
+    label.fit = fit;
 }
 
 }  // namespace koikoi::screens

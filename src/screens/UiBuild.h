@@ -13,6 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/ScreenPictures.h"
 
+namespace koikoi::engine {
+class UiSystem;
+}
+
 namespace koikoi::screens {
 
 struct Place {
@@ -43,6 +47,10 @@ engine::Button& addButton(engine::Node& parent, std::string name, const Place& p
 
 // The caption label of a button made by addButton (nullptr for another node).
 engine::Label* buttonCaption(engine::Button& button);
+
+// Sets a one-line text smaller, step by step, until it is at most `room`
+// canvas units wide (a long English caption on a button sized for Japanese).
+void shrinkToFit(engine::UiSystem& ui, engine::Label& label, float room);
 
 // Common colours of the screens.
 inline constexpr engine::Color kWhite{1, 1, 1, 1};

@@ -36,7 +36,7 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
     app.enterTable();
     ModalPanel& leave = app.table->dlgLeave();
     EXPECT_EQ(buttonCaption(*leave.parts().yesButton)->text(), "Leave");
-    EXPECT_EQ(leave.parts().question->text(), "Leave the match? It will not count.");
+    EXPECT_EQ(leave.parts().question->text(), "Leave the match?\nIt will not count.");
 
     // "Keep playing": the match goes on where it was, and the game runs.
     openMenuAndQuit(app);

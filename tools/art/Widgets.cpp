@@ -175,12 +175,14 @@ Image scrollPart(const art::Picture& p, bool thumb) {
     return s.render(p.width, p.height);
 }
 
-// Toggles: a pill that lights up vermilion with a gold rim when chosen.
-Image toggle(const art::Picture& p, bool on) {
+// Toggles: a pill that lights up vermilion with a gold rim when chosen; the
+// chosen one of several choices lights up gold (its caption turns dark).
+Image toggle(const art::Picture& p, bool on, bool gold = false) {
     double w = p.width, h = p.height;
     Svg s(w, h);
     if (on) {
-        slab(s, 3, 3, w - 6, h - 6, (h - 12) / 2, "#e65a3a", "#9c1f1f");
+        slab(s, 3, 3, w - 6, h - 6, (h - 12) / 2, gold ? "#f7d57a" : "#e65a3a",
+             gold ? "#c08a2c" : "#9c1f1f");
     } else {
         s.rect(4, 4, w - 8, h - 14, (h - 14) / 2,
                fill("#1a120e", 0.55) + " stroke='#8a7c66' stroke-width='3'");
@@ -280,6 +282,7 @@ void addWidgetPictures(Registry& r) {
     r.add("ui/scrollThumb", [](const art::Picture& p, Fonts&) { return scrollPart(p, true); });
     r.add("ui/toggleOff", [](const art::Picture& p, Fonts&) { return toggle(p, false); });
     r.add("ui/toggleOn", [](const art::Picture& p, Fonts&) { return toggle(p, true); });
+    r.add("ui/choiceOn", [](const art::Picture& p, Fonts&) { return toggle(p, true, true); });
     r.add("ui/checkBox", [](const art::Picture& p, Fonts&) { return checkBox(p); });
     r.add("ui/checkMark", [](const art::Picture& p, Fonts&) { return checkMark(p); });
     r.add("ui/star", [](const art::Picture& p, Fonts&) { return stars(p, 1); });

@@ -1,0 +1,102 @@
+// Every caption stays inside what carries it, measured with the real fonts,
+// in the four languages and on a phone, a tall phone, a tablet and a
+// landscape window: the title's buttons and dialogs, the table's leave and
+// koi-koi dialogs, and the settings' choice pills. A question breaks between
+// its sentences when it needs two lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/KoiKoiPanel.h"
+#include "screens/SettingScene.h"
+#include "screens/TableAppFixture.h"
+#include "screens/TogglePanel.h"
+#include "screens/UiBuild.h"
+
+namespace koikoi::screens::test {
+namespace {
+
+std::unique_ptr<engine::SdlRenderer> realFonts() {
+    engine::RendererOptions options;
+    options.headless = true;
+    options.width = 540;
+    options.height = 960;
+    return engine::SdlRenderer::create(options);
+}
+
+// The width the text takes on one line, in canvas units.
+float oneLineWidth(engine::UiSystem& ui, engine::Label& label) {
+    const engine::TextFit fit = label.fit;
+    label.fit = engine::TextFit::Both;
+    const float width = ui.preferredSize(label).x;
+    label.fit = fit;
+    return width;
+}
+
+void expectFits(engine::UiSystem& ui, engine::Label& caption, const engine::Node& carrier,
+                const std::string& what) {
+    EXPECT_LE(oneLineWidth(ui, caption), carrier.rect()->sizeDelta.x * 0.9f)
+        << what << " \"" << caption.text() << "\" is wider than its button";
+}
+
+void expectDialogFits(engine::UiSystem& ui, ModalPanel& dialog, const std::string& what) {
+    for (engine::Button* button : {dialog.parts().yesButton, dialog.parts().noButton})
+        expectFits(ui, *buttonCaption(*button), button->node(), what);
+    engine::Label& question = *dialog.parts().question;
+    const engine::Vec2 text = ui.preferredSize(question);
+    EXPECT_LE(text.y, question.node().rect()->sizeDelta.y) << what << ": " << question.text();
+    // Two sentences on two lines break between them.
+    const std::string& q = question.text();
+    if (q.find("? ") == std::string::npos && q.find('\n') == std::string::npos) return;
+    if (oneLineWidth(ui, question) > question.node().rect()->sizeDelta.x) {
+        EXPECT_NE(q.find("?\n"), std::string::npos) << what << ": " << q;
+    }
+}
+
+TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
+    LogCapture quiet;
+    const std::unique_ptr<engine::SdlRenderer> fonts = realFonts();
+    ASSERT_TRUE(fonts);
+    for (const char* language : {"en", "ja", "zh-CN", "zh-TW"}) {
+        for (const auto& [width, height] :
+             {std::pair{720, 1600}, std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{1600, 1000}}) {
+            const std::string shape =
+                std::string(language) + " " + std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(shape);
+            TableApp app(width, height, language, fonts.get());
+            engine::UiSystem& ui = app.engine.ui();
+            StartScene& title = app.camera.startScene();
+            for (engine::Button* b : {title.startBtn, title.recordBtn, title.ruleBtn})
+                expectFits(ui, *buttonCaption(*b), b->node(), "title");
+            expectDialogFits(ui, *title.quitPanel, "quit");
+            expectDialogFits(ui, *title.dropPanel, "drop");
+
+            app.tap(title.settingBtn->node());
+            app.seconds(1.2);
+            SettingScene* settings = app.camera.settingScene();
+            ASSERT_NE(settings, nullptr);
+            for (int row : {3, 4}) {
+                CheckBox* box = settings->checkBoxAt(row);
+                ASSERT_NE(box, nullptr);
+                for (int i = 0; i < box->choices(); ++i) {
+                    engine::Label& label = box->label(i);
+                    expectFits(ui, label, *label.node().parent(), "choice");
+                }
+            }
+            app.camera.openDirectly(ScreenHost::kStartScene);
+            app.seconds(1.2);
+
+            app.enterTable();
+            expectDialogFits(ui, app.table->dlgLeave(), "leave");
+            expectDialogFits(ui, app.table->dlgGoStop(), "koi-koi");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace koikoi::screens::test
