@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/Log.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/KoiKoiPanel.h"
@@ -17,17 +16,12 @@
 #include "screens/TableAppFixture.h"
 #include "screens/TogglePanel.h"
 #include "screens/UiBuild.h"
+#include "support/RealFonts.h"
 
 namespace koikoi::screens::test {
 namespace {
 
-std::unique_ptr<engine::SdlRenderer> realFonts() {
-    engine::RendererOptions options;
-    options.headless = true;
-    options.width = 540;
-    options.height = 960;
-    return engine::SdlRenderer::create(options);
-}
+using koikoi::test::realFonts;
 
 // The width the text takes on one line, in canvas units.
 float oneLineWidth(engine::UiSystem& ui, engine::Label& label) {

@@ -20,10 +20,10 @@
 #include "base/Log.h"
 #include "base/TextTemplate.h"
 #include "engine/Sprite.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Label.h"
 #include "screens/TableAppFixture.h"
 #include "storage/Keys.h"
+#include "support/RealFonts.h"
 #include "table/HandFan.h"
 #include "table/PileView.h"
 #include "table/ScoreView.h"
@@ -96,13 +96,7 @@ Box letterBox(const engine::Label& label, std::string what) {
     return {r.x, r.y + 0.25f * label.fontSize, r.x + r.w, r.y + r.h - 0.05f * label.fontSize, std::move(what)};
 }
 
-std::unique_ptr<engine::SdlRenderer> realFonts() {
-    engine::RendererOptions options;
-    options.headless = true;
-    options.width = 540;
-    options.height = 960;
-    return engine::SdlRenderer::create(options);
-}
+using koikoi::test::realFonts;
 
 // The status labels at their widest: the computer deals at Normal, both
 // sides have called koi-koi seven times, both hold three-figure points and
