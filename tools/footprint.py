@@ -7,11 +7,14 @@ machine weighs on all of them alike, and prints min / median per column:
   - CPU % of one core while the title sits idle and while the table waits for
     the player, in a real window under a private Xvfb: on the dealer choice
     (nothing moves), on the player's first turn (the playable cards'
-    highlights breathe, an endless animation, so frames keep being drawn) and
-    10 s into that turn (the endless loops have come to rest);
+    highlights breathe, an endless animation, so frames keep being drawn;
+    the floor's column there is the floor redrawing every frame, the least a
+    moving screen costs) and 10 s into that turn (the endless loops have come
+    to rest);
   - launch -> first frame (from the start of main, as both programs log it)
     in the window and headless (a screenshot run at game time 0);
-  - peak RSS of a title session in the window and headless, of the waiting
+  - peak RSS of a title session in the window and headless (through its
+    first drawn frame, a screenshot run, as the floor's), of the waiting
     table in the window, of a whole 12-round computer match (headless,
     virtual time: nothing is drawn, so no picture is decoded), of 20 s of
     computer play at full speed in the window (every picture drawn) and of a
@@ -160,13 +163,16 @@ def headless_first_frame(program, size):
     return first_frame_ms(out.stdout + out.stderr)
 
 
-def headless_title_rss(program, size, seconds=3):
-    proc = subprocess.Popen(program.command(size, headless=True), env=env_for(os.environ),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(seconds)
-    rss = peak_rss_mib(proc.pid)
-    stop(proc)
-    return rss
+def headless_title_rss(program, size):
+    """Peak RSS of a headless run through its first drawn frame: a headless
+    game left running draws nothing, while the floor always draws one."""
+    shot = os.path.join(TMP, "rss-shot.png")
+    extra = ["--screenshot", shot] + ([] if program.floor else ["--at", "0"])
+    proc = subprocess.Popen(program.command(size, headless=True, screen=None if program.floor else "title", extra=extra),
+                            env=env_for(os.environ), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.returncode = 0
+    return usage.ru_maxrss / 1024
 
 
 def match_rss(program, size):
@@ -183,13 +189,13 @@ def match_rss(program, size):
 FIGURES = [
     ("CPU % idle, title (window)", "%"),
     ("CPU % idle, table on the dealer choice (window)", "%"),
-    ("CPU %, table on your turn, highlights breathing (window)", "%"),
+    ("CPU %, table on your turn, highlights breathing (window; floor: redrawing every frame)", "%"),
     ("CPU %, table waiting for your card 10 s on, loops at rest (window)", "%"),
     ("launch -> first frame, window (ms)", "ms"),
     ("launch -> first frame, headless (ms)", "ms"),
     ("peak RSS, title (window, MiB)", "MiB"),
     ("peak RSS, table (window, MiB)", "MiB"),
-    ("peak RSS, title (headless, MiB)", "MiB"),
+    ("peak RSS, title through the first frame drawn (headless, MiB)", "MiB"),
     ("peak RSS, whole match (headless, MiB)", "MiB"),
     ("peak RSS, 20 s of computer play at full speed (window, MiB)", "MiB"),
     ("peak RSS, a whole 3-round match at real speed (window, MiB)", "MiB"),
@@ -202,7 +208,8 @@ REAL_MATCH_SECONDS = 205
 def one_run(program, xvfb, size, real_match):
     title_cpu, title_rss, window_ms = window_run(program, xvfb, size, "title", settle=4, sample=5)
     if program.floor:
-        choice_cpu, turn_cpu, waiting_cpu, table_rss, play_rss = (float("nan"),) * 5
+        choice_cpu, waiting_cpu, table_rss, play_rss = (float("nan"),) * 4
+        turn_cpu, _, _ = window_run(program, xvfb, size, None, settle=3, sample=3, extra=["--redraw"])
     else:
         # The first round opens on the dealer choice, waiting for a tap; a tap
         # on the left card deals, and with this seed the computer deals, plays

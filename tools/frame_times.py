@@ -13,9 +13,13 @@ milliseconds, and whether it was drawn. This script cuts out the frames drawn
 while the drag or the deal ran and prints, per scene, min / median / 95th
 percentile / max of the frame cost over all runs, and the number of frames.
 
+With --floor, the floor program redrawing every frame in the same window
+(koikoi_floor --redraw, 6 s a run) is the last column: the least a frame
+that moves costs on this machine and display, in the same run.
+
 Usage:
   tools/frame_times.py --game build/koikoi [--game LABEL=OTHER/koikoi ...]
-      [--runs 3] [--size 1080x1920]
+      [--floor build/bench/koikoi_floor] [--runs 3] [--size 1080x1920]
 Needs Xvfb and xdotool.
 """
 import os
@@ -27,7 +31,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from footprint import Xvfb, game_arguments, needs_x, stop  # noqa: E402
+from footprint import FONT, Xvfb, game_arguments, needs_x, stop  # noqa: E402
 from footprint import games as labelled_games  # noqa: E402
 
 DEAL_SECONDS = 6  # the deal and the computer's opening card, after the tap
@@ -124,6 +128,26 @@ SCENES = [
 ]
 
 
+def floor_frames(floor, game, xvfb, size):
+    """The costs of the floor's frames over 6 s of redrawing, after 2 s to settle; it shows the
+    title background of the game's assets."""
+    times = os.path.join(TMP, "floor-frames.txt")
+    picture = os.path.join(os.path.dirname(os.path.abspath(game)), "assets", "pictures", "title", "background.png")
+    env = dict(xvfb.env(), KOIKOI_FRAME_TIMES=times)
+    proc = subprocess.Popen([floor, picture, FONT, "--size", size, "--redraw"], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(2)
+        start = time.monotonic()
+        time.sleep(6)
+        end = time.monotonic()
+    finally:
+        stop(proc)
+    with open(times) as f:
+        rows = [line.split() for line in f]
+    return [float(r[2]) for r in rows if len(r) == 4 and start <= float(r[0]) <= end]
+
+
 def summary(costs):
     if not costs:
         return "—"
@@ -134,7 +158,9 @@ def summary(costs):
 
 def main():
     global TMP
-    args = game_arguments(__doc__, runs=3).parse_args()
+    parser = game_arguments(__doc__, runs=3)
+    parser.add_argument("--floor", help="path of koikoi_floor: a column of frames that redraw the floor's screen")
+    args = parser.parse_args()
     needs_x("frame_times")
     games = labelled_games(args)
     w, h = (int(v) for v in args.size.split("x"))
@@ -142,6 +168,7 @@ def main():
     xvfb = Xvfb(w, h)
     results = {(label, scene[0]): [] for label, _ in games for scene in SCENES}
     wakes = {label: [] for label, _ in games}
+    floor = []
     try:
         for run in range(args.runs):
             for label, path in games:
@@ -149,15 +176,21 @@ def main():
                 for name, screen, extra, act in SCENES:
                     results[(label, name)] += record(path, xvfb, args.size, screen, extra, act)
                 wakes[label].append(wake(path, xvfb, args.size))
+            if args.floor:
+                print(f"run {run + 1}/{args.runs}: floor", file=sys.stderr, flush=True)
+                floor += floor_frames(args.floor, games[0][1], xvfb, args.size)
     finally:
         xvfb.close()
         shutil.rmtree(TMP, ignore_errors=True)
     print(f"\n{args.runs} runs at {args.size}; frame cost on the main thread (update + drawing + present), ms:"
           f" min / median / 95th percentile / max (frames drawn); load average {os.getloadavg()[0]:.1f}\n")
-    print("| scene | " + " | ".join(label for label, _ in games) + " |")
-    print("|---" * (len(games) + 1) + "|")
+    floor_column = [summary(floor)] if args.floor else []
+    print("| scene | " + " | ".join([label for label, _ in games] + (["floor redrawing"] if args.floor else []))
+          + " |")
+    print("|---" * (len(games) + 1 + len(floor_column)) + "|")
     for name, *_ in SCENES:
-        print(f"| {name} | " + " | ".join(summary(results[(label, name)]) for label, _ in games) + " |")
+        print(f"| {name} | " + " | ".join([summary(results[(label, name)]) for label, _ in games] + floor_column)
+              + " |")
     print("\nThe table waiting for your card, 26 s after the deal began: frames drawn in the 2 s before a tap"
           " on the felt / ms from the tap to the next frame drawn / frames drawn in the second after (per run)\n")
     for label, _ in games:

@@ -4,7 +4,12 @@
 // of text, presents, and then waits for events, drawing again only when the
 // window is uncovered. Nothing of the game is linked in.
 //
-//   koikoi_floor PICTURE FONT [--size WxH] [--headless] [--screenshot FILE]
+//   koikoi_floor PICTURE FONT [--size WxH] [--headless] [--screenshot FILE] [--redraw]
+//
+// With --redraw it draws and presents a frame at the display's rate for as
+// long as it runs (the least a moving screen costs), and with
+// KOIKOI_FRAME_TIMES=FILE it writes one line a frame as the game does:
+// <monotonic seconds> <frame number> <milliseconds of drawing> 1.
 //
 // Prints "first frame N ms after launch" (from the start of main, as the
 // game's debug log does) and runs until closed, Escape, SIGTERM or SIGINT;
@@ -33,6 +38,7 @@ struct Args {
     int width = 1080, height = 1920;
     bool headless = false;
     const char* screenshot = nullptr;
+    bool redraw = false;
 };
 
 bool parse(int argc, char** argv, Args& args) {
@@ -43,6 +49,8 @@ bool parse(int argc, char** argv, Args& args) {
             args.headless = true;
         } else if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &args.width, &args.height) != 2) return false;
+        } else if (a == "--redraw") {
+            args.redraw = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             args.screenshot = argv[++i];
         } else if (positional == 0) {
@@ -73,7 +81,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, args)) {
         std::fprintf(
             stderr,
-            "usage: koikoi_floor PICTURE FONT [--size WxH] [--headless] [--screenshot FILE]\n");
+            "usage: koikoi_floor PICTURE FONT [--size WxH] [--headless] [--screenshot FILE] [--redraw]\n");
         return 2;
     }
     std::signal(SIGTERM, onSignal);
@@ -118,6 +126,29 @@ int main(int argc, char** argv) {
     int status = 0;
     if (args.screenshot) {
         status = target && IMG_SavePNG(target, args.screenshot) == 0 ? 0 : 1;
+    } else if (args.redraw) {
+        std::FILE* times = nullptr;
+        if (const char* file = std::getenv("KOIKOI_FRAME_TIMES")) times = std::fopen(file, "w");
+        for (long frame = 0; !stopRequested; ++frame) {
+            SDL_Event event;
+            bool quit = false;
+            while (SDL_PollEvent(&event))
+                quit = quit || event.type == SDL_QUIT ||
+                       (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+            if (quit) break;
+            const auto start = std::chrono::steady_clock::now();
+            draw(renderer, picture, text, line->w, line->h, args.width);
+            SDL_RenderPresent(renderer);
+            const auto end = std::chrono::steady_clock::now();
+            if (times)
+                std::fprintf(times, "%.6f %ld %.3f 1\n",
+                             std::chrono::duration<double>(start.time_since_epoch()).count(), frame,
+                             std::chrono::duration<double, std::milli>(end - start).count());
+            // Without vsync (a virtual display), the frame waits out 1/60 s itself.
+            const double left = 1000.0 / 60 - std::chrono::duration<double, std::milli>(end - start).count();
+            if (left > 0.5) SDL_Delay(static_cast<Uint32>(left));
+        }
+        if (times) std::fclose(times);
     } else {
         while (!stopRequested) {
             SDL_Event event;

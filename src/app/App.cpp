@@ -78,6 +78,7 @@ public:
             logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
         }
     }
+    void redrawNext() override { engine_.redrawNextFrame(); }
     bool quitRequested() const override { return engine_.quitRequested(); }
     int targetFrameRate() const override { return engine_.clock().targetFrameRate(); }
 

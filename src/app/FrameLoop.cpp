@@ -14,6 +14,7 @@ namespace koikoi::app {
 namespace {
 
 int saveShot(FrameHost& host, engine::Renderer& renderer, const AppOptions& options, double at) {
+    host.redrawNext();
     host.render();
     if (!renderer.saveScreenshot(options.screenshotFile)) return 1;
     logInfo("screenshot at ", at, " s written to ", options.screenshotFile);

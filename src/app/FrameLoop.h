@@ -25,6 +25,8 @@ public:
     virtual ~FrameHost() = default;
     virtual void update(double dt) = 0;  // events, input and game time
     virtual void render() = 0;           // draws one frame through the renderer
+    // The next render() draws even a frame it would skip (a screenshot's).
+    virtual void redrawNext() {}
     virtual bool quitRequested() const = 0;
     virtual int targetFrameRate() const = 0;  // frames per second; <= 0: 60
 };

@@ -19,6 +19,10 @@ void EndlessRest::noteInput(Tweens& tweens, const Clock& clock) {
     wake(tweens, clock);
 }
 
+bool EndlessRest::onlyLoopsMove(const Clock& clock) const {
+    return clock.realTime() - stillSince_ >= kSettle;
+}
+
 void EndlessRest::beforeStep(Tweens& tweens, const Clock& clock) {
     const bool madeNew = tweens.createdCount() != created_;
     created_ = tweens.createdCount();

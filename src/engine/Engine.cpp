@@ -59,6 +59,7 @@ void Engine::update(double realDt) {
     input_.feed(events);
     if (input_.quitRequested()) quit_ = true;
     ui_->update(*uiRoot_, input_, static_cast<float>(realDt));
+    if (ui_->scrolling()) endlessRest_.noteMotion(tweens_, clock_);
     advance(realDt);
 }
 
@@ -67,10 +68,20 @@ bool Engine::render() {
     collectSprites(*world_, camera_, drawList_);
     ui_->collect(*uiRoot_, drawList_);
     const int width = renderer_.width(), height = renderer_.height();
-    if (!redraw_ && width == lastWidth_ && height == lastHeight_ && drawList_.sameAs(lastDrawn_)) {
+    const bool sameSize = width == lastWidth_ && height == lastHeight_;
+    if (!redraw_ && sameSize && drawList_.sameAs(lastDrawn_)) {
         ++framesSkipped_;
         return false;
     }
+    // Only endless loops move: draw at their lower rate (a frame early by
+    // less than a third of a 60 Hz frame still counts as due).
+    constexpr double kLoopPeriod = 1.0 / EndlessRest::kLoopFrameRate - 1.0 / 180;
+    if (!redraw_ && sameSize && endlessRest_.onlyLoopsMove(clock_) &&
+        clock_.realTime() - lastDrawnReal_ < kLoopPeriod) {
+        ++framesSkipped_;
+        return false;
+    }
+    lastDrawnReal_ = clock_.realTime();
     redraw_ = false;
     lastWidth_ = width;
     lastHeight_ = height;

@@ -19,6 +19,9 @@
 //      quads equal those of the last frame drawn shows the same picture, so
 //      it is neither drawn nor presented (a still screen costs only the
 //      update); an expose or resize event, or redrawNextFrame(), draws anyway.
+//      While only endless loops move, frames are drawn at their lower rate
+//      (EndlessRest.h); noteMotion() keeps the full rate for motion that no
+//      tween shows.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +68,8 @@ class Engine {
     Tweens& tweens() { return tweens_; }
     // When endless loops come to rest on a still screen (EndlessRest.h).
     EndlessRest& endlessRest() { return endlessRest_; }
+    // Something moves frame by frame outside the tweens (a fade, a glide).
+    void noteMotion() { endlessRest_.noteMotion(tweens_, clock_); }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Resources& resources() { return resources_; }
@@ -142,6 +147,7 @@ class Engine {
     DrawList lastDrawn_;  // as collected, before sorting
     std::vector<TextureId> frameTextures_;  // what the frame being drawn uses
     int lastWidth_ = 0, lastHeight_ = 0;
+    double lastDrawnReal_ = -1e9;  // real time of the last frame drawn
     bool redraw_ = true;
     long long framesDrawn_ = 0;
     long long framesSkipped_ = 0;

@@ -178,8 +178,10 @@ void MainCamera::openDirectly(int sceneId) {
 }
 
 void MainCamera::onFrame() {
+    const float before = alpha_;
     alpha_ += engine_.clock().deltaTime() * static_cast<float>(fadeDirection_) * fadeSpeed;
     alpha_ = std::clamp(alpha_, 0.0f, 1.0f);
+    if (alpha_ != before) engine_.noteMotion();  // a fade is drawn at the full rate
     // While the overlay shows, it also takes every touch.
     fadeTexture_->color.a = alpha_;
     fadeTexture_->node().setActive(alpha_ > 0);

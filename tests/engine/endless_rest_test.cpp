@@ -1,7 +1,8 @@
 // Endless loops come to rest on a screen where nothing else moves and no
 // input comes, in their start pose, and the frames stop being presented;
 // input or any other motion wakes them where they stood. Tweens that end
-// never rest.
+// never rest. While only the loops move, their frames are drawn at the
+// loops' lower rate; input or other motion brings back the full rate at once.
 #include <gtest/gtest.h>
 
 #include "../support/FakeBackend.h"
@@ -42,8 +43,10 @@ TEST_F(EndlessRestTest, LoopsRestInTheirStartPoseAfterTheStillTimeAndStopPresent
     const double after = engine.endlessRest().after();
     ASSERT_GE(after, 5.0);
     ASSERT_LE(after, 10.0);
-    // Before the still time the loops move and every frame is presented.
-    EXPECT_GE(run(after - 0.5), static_cast<int>((after - 0.5) * 60) - 2);
+    // Before the still time the loops move: every frame for a moment, then at the loops' rate.
+    const double settle = EndlessRest::kSettle;
+    EXPECT_NEAR(run(after - 0.5),
+                settle * 60 + (after - 0.5 - settle) * EndlessRest::kLoopFrameRate, 3);
     EXPECT_FALSE(engine.endlessRest().resting());
     // They finish their cycle (a yoyo of two 0.5 s legs, a 1 s step) and hold.
     run(2.0);
@@ -87,7 +90,39 @@ TEST_F(EndlessRestTest, InputOrNewMotionWakesTheLoopsWhereTheyStood) {
         EXPECT_NEAR(heldTurn + 2 * 90 * kFrame, turn(), 0.05f);
         EXPECT_LT(alpha(), 1.0f);
         EXPECT_GT(alpha(), 0.98f);
-        EXPECT_GE(run(1.0), 58);
+        // Every frame until the settle time passes, then the loops' rate.
+        const double settle = EndlessRest::kSettle - 3 * kFrame;
+        EXPECT_EQ(run(settle), static_cast<int>(settle * 60 + 0.5));
+        run(0.5);  // a woken tween's own motion ends, and the settle time after it
+        EXPECT_NEAR(run(1.0), EndlessRest::kLoopFrameRate, 2);
+    }
+}
+
+TEST_F(EndlessRestTest, OtherMotionBesideTheLoopsIsDrawnEveryFrame) {
+    struct Case {
+        const char* what;
+        void (*each)(EndlessRestTest&);  // before each frame
+    };
+    const Case cases[] = {
+        {"a tween that ends", [](EndlessRestTest&) {}},
+        {"motion noted frame by frame", [](EndlessRestTest& t) { t.engine.noteMotion(); }},
+        {"the mouse moving", [](EndlessRestTest& t) { t.backend.platform.pointer(PointerPhase::Moved, 20, 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(2.0);  // settled: loops alone
+        Node& other = engine.world().createChild("other");
+        other.addSprite().texture = 5;
+        other.localPosition.x = 0;
+        if (c.each == cases[0].each) engine.tweens().moveLocal(other, {100, 0, 0}, 3.0).ease(Ease::Linear);
+        const int before = backend.renderer.frames;
+        for (int i = 0; i < 120; ++i) {
+            c.each(*this);
+            if (c.each != cases[0].each) other.localPosition.x += 1;  // moved by hand each frame
+            engine.frame(kFrame);
+        }
+        EXPECT_GE(backend.renderer.frames - before, 119);
+        engine.world().removeChild(other);
     }
 }
 
@@ -111,7 +146,7 @@ TEST_F(EndlessRestTest, TweensThatEndNeverRestAndKeepTheLoopsAwake) {
 TEST_F(EndlessRestTest, NoStillTimeKeepsTheLoopsGoing) {
     engine.endlessRest().setAfter(0);
     const double seconds = EndlessRest::kDefaultAfter + 5.0;
-    EXPECT_GE(run(seconds), static_cast<int>(seconds * 60) - 2);
+    EXPECT_NEAR(run(seconds), EndlessRest::kSettle * 60 + (seconds - EndlessRest::kSettle) * EndlessRest::kLoopFrameRate, 3);
     EXPECT_FALSE(engine.endlessRest().resting());
 }
 

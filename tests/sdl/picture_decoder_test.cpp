@@ -68,5 +68,41 @@ TEST(PictureDecoder, LargePicturesDecodedAheadButNotTakenAreDroppedAndDecodedAga
     EXPECT_EQ(decoder.take(big, error), nullptr) << "each index is taken once";
 }
 
+// Pictures opaque throughout are told apart from those with any see-through
+// pixel, wherever it lies, and from formats that can hide pixels otherwise.
+TEST(PictureDecoder, OpaquePicturesAreThoseNoPixelOfWhichLetsTheBackgroundThrough) {
+    struct Case {
+        const char* what;
+        Uint32 format;
+        int clearX, clearY;  // the one pixel made see-through; -1: none
+        bool colourKey;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"all alpha full", SDL_PIXELFORMAT_ABGR8888, -1, -1, false, true},
+        {"one pixel at the last corner", SDL_PIXELFORMAT_ABGR8888, 6, 4, false, false},
+        {"one pixel at the first", SDL_PIXELFORMAT_ARGB8888, 0, 0, false, false},
+        {"no alpha channel", SDL_PIXELFORMAT_RGB24, -1, -1, false, true},
+        {"a colour key", SDL_PIXELFORMAT_RGB888, -1, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, c.format);
+        ASSERT_TRUE(surface);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+        if (c.clearX >= 0) {
+            const SDL_Rect one{c.clearX, c.clearY, 1, 1};
+            SDL_FillRect(surface, &one, SDL_MapRGBA(surface->format, 10, 20, 30, 254));
+        }
+        if (c.colourKey) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 0, 0, 0));
+        EXPECT_EQ(everyPixelOpaque(surface), c.opaque);
+        markOpaque(surface);
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_GetSurfaceBlendMode(surface, &mode);
+        EXPECT_EQ(mode == SDL_BLENDMODE_NONE, c.opaque || !SDL_ISPIXELFORMAT_ALPHA(c.format));
+        SDL_FreeSurface(surface);
+    }
+}
+
 }  // namespace
 }  // namespace koikoi::engine

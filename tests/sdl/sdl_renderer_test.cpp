@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -318,6 +319,48 @@ TEST(SdlRenderer, PicturesTooLargeToBeOursAreRefused) {
         EXPECT_TRUE(log.contains("larger than a picture may be")) << name << ": " << log.text();
     }
     EXPECT_EQ(renderer->loadTexture(dir.file("widest.png")).width, kMaxPictureSide);
+}
+
+// An opaque picture is drawn as a plain copy, yet still fades through its
+// vertices' alpha; a first quad that hides the whole target stands in for the
+// clear, and one that does not (smaller, clipped, see-through) leaves it.
+TEST(SdlRenderer, OpaquePicturesFadeThroughTheirVerticesAndOnlyAFullCoverReplacesTheClear) {
+    test::TempDir dir;
+    ASSERT_TRUE(writePng(PixelImage(4, 4, Rgba{255, 255, 255, 255}), dir.file("opaque.png")));
+    auto renderer = headless(40, 40);
+    ASSERT_TRUE(renderer);
+    const TextureId white = renderer->loadTexture(dir.file("opaque.png")).id;
+    const Rgba clear{0, 0, 255, 255};
+    struct Case {
+        const char* what;
+        DrawQuad first;
+        Rgba at5, at35;  // pixels (5, 5) and (35, 35) of the frame
+    };
+    DrawQuad clipped = quad(0, 0, 40, 40, Color{1, 0, 0, 1}, white);
+    clipped.clip = ClipRect{0, 0, 20, 20};
+    const Case cases[] = {
+        {"a full cover", quad(-2, -2, 42, 42, Color{1, 0, 0, 1}, white), {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"a smaller quad", quad(0, 0, 20, 20, Color{1, 0, 0, 1}, white), {255, 0, 0, 255}, clear},
+        {"a clipped cover", clipped, {255, 0, 0, 255}, clear},
+        {"a half-faded cover", quad(0, 0, 40, 40, Color{1, 0, 0, 0.5f}, white), {128, 0, 128, 255},
+         {128, 0, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A frame of green first, so that a clear left out would show it.
+        renderer->beginFrame(Color{0, 1, 0, 1});
+        renderer->endFrame();
+        renderer->beginFrame(Color{0, 0, 1, 1});
+        renderer->draw(c.first);
+        renderer->endFrame();
+        const PixelImage image = shoot(*renderer, dir);
+        for (auto [x, y, want] : {std::tuple{5, 5, c.at5}, std::tuple{35, 35, c.at35}}) {
+            const Rgba got = image.at(x, y);
+            EXPECT_NEAR(got.r, want.r, 2) << x << "," << y;
+            EXPECT_NEAR(got.g, want.g, 2) << x << "," << y;
+            EXPECT_NEAR(got.b, want.b, 2) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -61,9 +61,34 @@ void PictureDecoder::startWorker() {
     }
 }
 
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (!surface || SDL_HasColorKey(surface)) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format)) return !SDL_ISPIXELFORMAT_INDEXED(format->format);
+    if (format->BytesPerPixel != 4 || format->Amask == 0) return false;
+    const Uint32 full = format->Amask;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    const auto* row = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; opaque && y < surface->h; ++y, row += surface->pitch) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(row);
+        // Whole rows at a time with no early exit inside, so the loop vectorizes.
+        Uint32 all = full;
+        for (int x = 0; x < surface->w; ++x) all &= pixel[x];
+        opaque = (all & full) == full;
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+void markOpaque(SDL_Surface* surface) {
+    if (everyPixelOpaque(surface)) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+}
+
 SDL_Surface* PictureDecoder::load(const std::string& file, std::string& error) {
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) error = IMG_GetError();  // SDL keeps its error per thread
+    markOpaque(surface);
     return surface;
 }
 

@@ -17,6 +17,15 @@ struct SDL_Surface;
 
 namespace koikoi::engine {
 
+// True when no pixel lets what lies below show through: a format without
+// alpha and without a colour key, or 32-bit pixels whose alpha are all full.
+bool everyPixelOpaque(SDL_Surface* surface);
+
+// Decoded pictures that are opaque throughout carry the blend mode NONE (a
+// surface without alpha has it already), so that they are drawn as a plain
+// copy, which is far cheaper than blending for a software rasterizer.
+void markOpaque(SDL_Surface* surface);
+
 class PictureDecoder {
   public:
     PictureDecoder() = default;

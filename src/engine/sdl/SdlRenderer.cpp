@@ -202,8 +202,8 @@ TextureInfo SdlRenderer::loadTexture(const std::string& file) {
         }
         picture.info.width = surface->w;
         picture.info.height = surface->h;
+        picture.opaque = everyPixelOpaque(surface);
         SDL_FreeSurface(surface);
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     }
     pictures_.push_back(std::move(picture));
     picturesByPath_.emplace(file, id);
@@ -218,12 +218,13 @@ void SdlRenderer::decodePicture(Picture& picture) {
 
 void SdlRenderer::makeTexture(Picture& picture, SDL_Surface* surface, std::string& error) {
     if (surface) {
+        // The decoder marked a picture opaque throughout with the blend mode NONE.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetSurfaceBlendMode(surface, &mode);
+        picture.opaque = mode == SDL_BLENDMODE_NONE;
         picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (picture.texture)
-            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        else
-            error = SDL_GetError();
+        if (!picture.texture) error = SDL_GetError();
     }
     if (picture.texture) return;
     picture.broken = true;
@@ -329,33 +330,60 @@ void SdlRenderer::preparePictures(std::span<const TextureId> ids) {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
-    SDL_RenderClear(renderer_);
+    clear_ = clear;
+    clearPending_ = true;
     batchTexture_ = nullptr;
     batchClip_.reset();
     inFrame_ = true;
     if (aheadAsked_) decoder_->startWorker();
 }
 
-SDL_Texture* SdlRenderer::resolve(TextureId id) {
+void SdlRenderer::clearNow() {
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(clear_.r), channel(clear_.g), channel(clear_.b), channel(clear_.a));
+    SDL_RenderClear(renderer_);
+}
+
+// An upright quad over every pixel of the target, clipped to no less.
+bool SdlRenderer::coversTarget(const DrawQuad& q) const {
+    const float w = static_cast<float>(width()), h = static_cast<float>(height());
+    const bool upright = q.v[0].y == q.v[1].y && q.v[1].x == q.v[2].x && q.v[2].y == q.v[3].y && q.v[3].x == q.v[0].x;
+    if (!upright) return false;
+    const float left = std::min(q.v[0].x, q.v[1].x), right = std::max(q.v[0].x, q.v[1].x);
+    const float top = std::min(q.v[0].y, q.v[3].y), bottom = std::max(q.v[0].y, q.v[3].y);
+    if (left > 0 || top > 0 || right < w || bottom < h) return false;
+    return !q.clip || (q.clip->x <= 0 && q.clip->y <= 0 && q.clip->x + q.clip->w >= w && q.clip->y + q.clip->h >= h);
+}
+
+SDL_Texture* SdlRenderer::resolve(TextureId id, bool& opaque) {
+    opaque = id == 0;  // a plain colour
     if (id == 0) return nullptr;
     if (SdlText::isTextId(id)) return text_->texture(id);
     if (id > pictures_.size()) return nullptr;
     Picture& picture = pictures_[id - 1];
     if (!picture.texture && !picture.broken) decodePicture(picture);
     picture.lastDrawnMs = nowMs_;
+    opaque = picture.opaque;
     return picture.texture;
 }
 
 void SdlRenderer::draw(const DrawQuad& quad) {
     if (!inFrame_) return;
-    SDL_Texture* texture = resolve(quad.texture);
+    bool opaque = false;
+    SDL_Texture* texture = resolve(quad.texture, opaque);
     if (quad.texture != 0 && !texture) return;  // a lost texture draws nothing rather than a white box
     if (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0)) return;
-    if (!vertices_.empty() && (texture != batchTexture_ || !sameClip(quad.clip, batchClip_))) flush();
+    const bool blends = !opaque || std::any_of(std::begin(quad.v), std::end(quad.v),
+                                               [](const Vertex& v) { return v.color.a < 1.0f; });
+    if (clearPending_ && (blends || !coversTarget(quad))) clearNow();
+    clearPending_ = false;
+    if (!vertices_.empty() &&
+        (texture != batchTexture_ || blends != batchBlends_ || !sameClip(quad.clip, batchClip_)))
+        flush();
     batchTexture_ = texture;
     batchClip_ = quad.clip;
+    batchBlends_ = blends;
     const Vec2f snap = texture ? pixelSnap(quad, texture) : Vec2f{0, 0};
     const int base = static_cast<int>(vertices_.size());
     for (const Vertex& v : quad.v) {
@@ -376,6 +404,11 @@ void SdlRenderer::flush() {
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    const SDL_BlendMode mode = batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -384,6 +417,7 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     if (!inFrame_) return;
+    if (clearPending_) clearNow();  // a frame with nothing drawn
     flush();
     inFrame_ = false;
     text_->endFrame();

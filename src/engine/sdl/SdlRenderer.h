@@ -12,6 +12,10 @@
 // and its memory only once the player heads for it and frames are drawn. A
 // large picture no frame drew for 3 s lets its texture go until drawn again.
 // That time is the engine's real-time clock (setClock), never the wall's.
+// Pictures opaque throughout, and plain colours, are drawn without blending
+// wherever their vertices are opaque too; a frame whose first quad is opaque
+// and covers the whole target skips the clear (both save a full-screen pass
+// of a software rasterizer's fill).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -104,7 +108,11 @@ private:
     bool openWindow(const RendererOptions& options);
     bool openSurface(const RendererOptions& options);
     void flush();
-    SDL_Texture* resolve(TextureId id);
+    // The texture to draw id with (nullptr: a plain colour, or nothing for a
+    // lost texture); opaque: it has no pixel that lets the frame show through.
+    SDL_Texture* resolve(TextureId id, bool& opaque);
+    void clearNow();
+    bool coversTarget(const DrawQuad& quad) const;
     // The sweep run once a second of the clock: pictures, pictures decoded
     // ahead, and the textures of texts nobody holds, each unused for a while;
     // then the freed heap goes back to the system.
@@ -123,6 +131,7 @@ private:
         SDL_Texture* texture = nullptr;  // made when first drawn
         std::size_t decodeIndex = 0;
         bool broken = false;  // could not be decoded (logged once); draws nothing
+        bool opaque = false;  // every pixel's alpha is full: drawn without blending
         std::string file;
         std::uint64_t lastDrawnMs = 0;  // the clock at the last frame that drew it
     };
@@ -140,8 +149,12 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ClipRect> batchClip_;
+    bool batchBlends_ = true;
     bool inFrame_ = false;
     std::uint64_t nowMs_ = 0;  // the clock (setClock), in milliseconds
+    // The clear waits for the first quad: one that hides the whole target makes it needless.
+    bool clearPending_ = false;
+    Color clear_;
     bool aheadAsked_ = false;  // decodeAhead() was called
 };
 

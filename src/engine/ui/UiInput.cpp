@@ -77,7 +77,11 @@ void UiSystem::update(Node& root, const Input& input, float dt) {
     layout(root);
     Selectable* tapped = handleTouch(input, dt);
     handleWheel(input);
-    for (ScrollView* scroll : scrolls_) scroll->advance(dt);
+    scrolling_ = false;
+    for (ScrollView* scroll : scrolls_) {
+        scroll->advance(dt);
+        scrolling_ = scrolling_ || scroll->velocity() != 0;
+    }
     // Last: a tap's handlers may switch screens and delete nodes.
     if (!tapped) return;
     if (Button* b = tapped->node().button(); b == tapped)

@@ -55,6 +55,8 @@ public:
     // views of the active canvases below root; scroll momentum advances by dt
     // (real seconds, so a paused game still scrolls).
     void update(Node& root, const Input& input, float dt);
+    // A scroll view glided on in the last update (momentum after a drag).
+    bool scrolling() const { return scrolling_; }
     // Adds the quads of every active canvas below root, then the fade.
     void collect(Node& root, DrawList& out);
     // The top-most raycast target under a screen point, or nullptr.
@@ -123,6 +125,7 @@ private:
     Script script_ = Script::Japanese;
     std::vector<Canvas*> canvases_;
     std::vector<ScrollView*> scrolls_;
+    bool scrolling_ = false;
     TextureInfo fadeTexture_;
     float fadeAlpha_ = 0;
 
