@@ -65,8 +65,9 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
         summary.points[0] += totals.self;
         summary.points[1] += totals.opponent;
         summary.rounds += match.round();
-        prefs.flush();
     }
+    // The store is written once, by the caller, after the last match (or the
+    // stop signal): a safe write per match made a booked run 11 times slower.
     summary.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return summary;

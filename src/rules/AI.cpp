@@ -120,12 +120,12 @@ float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
         case CardType::light: {
             const int k = size(me.light);
             float value;
-            if (contains(me.light, kRainLightCard) || isRainLight(card)) {
+            if (me.captured(kRainLightCard) || isRainLight(card)) {
                 value = static_cast<float>(k <= 2 ? 3 * k + 3 : (k == 4 ? 21 : 24));
             } else {
                 value = static_cast<float>(k <= 1 ? 3 * k + 3 : 6 * k);
             }
-            if ((card == kMoonCard || card == kCurtainCard) && contains(me.point, kSakeCupCard) &&
+            if ((card == kMoonCard || card == kCurtainCard) && me.captured(kSakeCupCard) &&
                 jianJiu())
                 value += 4.0f;
             return value + 1.5f * static_cast<float>(inHandAndOnTable(me, desk, isLight));

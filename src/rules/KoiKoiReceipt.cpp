@@ -26,7 +26,7 @@ std::vector<NearYaku> opponentNearYaku(const Player& opponent, const Player& ask
     const int lights = size(opponent.light);
     check(kFiveLight, lights, kLightCards, size(asked.light));
     check(kFourLight, opponent.GetFourLightCount(), kLightsWithoutRain, asked.GetFourLightCount());
-    if (contains(opponent.light, kRainLightCard)) check(kRainLight, lights, kLightCards, size(asked.light));
+    if (opponent.captured(kRainLightCard)) check(kRainLight, lights, kLightCards, size(asked.light));
     check(kThreeLight, opponent.GetThreeLightCount(), kLightsWithoutRain, asked.GetThreeLightCount());
     if (rules.jianJiu) {
         check(kHuaJianJiu, opponent.GetHuaJianJiuCount(), 2, asked.GetHuaJianJiuCount());

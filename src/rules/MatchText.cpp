@@ -389,6 +389,7 @@ MatchTextRead readMatchText(std::string_view text) {
         p.strip = in.cardList("strip", seat);
         p.skin = in.cardList("skin", seat);
         p.point = in.cardList("point", seat);
+        p.recount();
         if (const auto v = in.numbers("counts", 21, 0, 48, seat); !in.failed()) {
             const auto fields = countsOf(p);
             for (size_t i = 0; i < fields.size(); ++i) *fields[i] = v[i];

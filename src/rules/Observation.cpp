@@ -21,6 +21,7 @@ cards::Player progressOf(const cards::Player& p) {
     copy.strip.clear();
     copy.skin.clear();
     copy.point.clear();
+    copy.recount();
     copy.opponent = nullptr;
     return copy;
 }
@@ -106,6 +107,7 @@ Match determinize(const Observation& view, std::span<const CardCode> hidden, std
         p.strip = seen.strip;
         p.skin = seen.skin;
         p.point = seen.point;
+        p.recount();
         p.haveKoiKoi = seen.haveKoiKoi;
         p.koikoiCount = seen.koikoiCount;
         p.earn = seen.earn;

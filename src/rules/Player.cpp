@@ -1,6 +1,7 @@
 #include "rules/Player.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/Log.h"
 
@@ -12,18 +13,35 @@ bool contains(const Player::Pile& pile, CardCode card) {
 
 namespace {
 
-template <std::size_t N>
-int countOf(const Player::Pile& pile, const std::array<CardCode, N>& set) {
-    int n = 0;
-    for (CardCode c : set) n += contains(pile, c) ? 1 : 0;
-    return n;
+constexpr std::uint64_t bitOf(CardCode card) {
+    return std::uint64_t{1} << faceIndex(card);
 }
 
-int nonRainLights(const Player::Pile& light) {
-    return static_cast<int>(light.size()) - (contains(light, kRainLightCard) ? 1 : 0);
+template <std::size_t N>
+constexpr std::uint64_t bitsOf(const std::array<CardCode, N>& cards) {
+    std::uint64_t bits = 0;
+    for (CardCode c : cards) bits |= bitOf(c);
+    return bits;
 }
+
+constexpr std::uint64_t kZhuLuDieBits = bitsOf(kZhuLuDieCards);
+constexpr std::uint64_t kChiDuanBits = bitsOf(kChiDuanCards);
+constexpr std::uint64_t kQinDuanBits = bitsOf(kQinDuanCards);
+constexpr std::uint64_t kHuaJianJiuBits = bitOf(kCurtainCard) | bitOf(kSakeCupCard);
+constexpr std::uint64_t kYueJianJiuBits = bitOf(kMoonCard) | bitOf(kSakeCupCard);
 
 }  // namespace
+
+int Player::capturedOf(std::uint64_t cards) const {
+    return std::popcount(captured_ & cards);
+}
+
+void Player::recount() {
+    captured_ = 0;
+    for (const Pile* pile : {&light, &strip, &skin, &point})
+        for (CardCode card : *pile)
+            if (isDeckCard(card)) captured_ |= bitOf(card);
+}
 
 void Player::reset() {
     hand.clear();
@@ -31,6 +49,7 @@ void Player::reset() {
     strip.clear();
     skin.clear();
     point.clear();
+    captured_ = 0;
     koikoiCount = 0;
     haveKoiKoi = false;
     lastThreeBright = lastFourBright = lastRainFourBright = lastFiveBright = 0;
@@ -67,18 +86,21 @@ void Player::GainCard(CardCode card) {
     }
     const CardType kind = getType(card);
     Pile& pile = pileFor(kind);
-    if (contains(pile, card)) {
+    if (captured(card)) {
         logWarning("player ", id, ": ignored second capture of card ", card);
         return;
     }
     pile.push_back(card);
+    captured_ |= bitOf(card);
     if (observer_) observer_->onCardGained(*this, card, kind, static_cast<int>(pile.size()) - 1);
 }
 
 void Player::LostCard(CardCode card) {
     Pile& pile = pileFor(getType(card));
     auto it = std::find(pile.begin(), pile.end(), card);
-    if (it != pile.end()) pile.erase(it);
+    if (it == pile.end()) return;
+    pile.erase(it);
+    if (!contains(pile, card)) captured_ &= ~bitOf(card);
 }
 
 void Player::onContinue() {
@@ -101,41 +123,41 @@ int Player::GetFiveLightCount() const {
     return static_cast<int>(light.size());
 }
 int Player::GetFourLightCount() const {
-    return nonRainLights(light);
+    return static_cast<int>(light.size()) - (captured(kRainLightCard) ? 1 : 0);
 }
 int Player::GetRainFourLightCount() const {
-    return contains(light, kRainLightCard) ? static_cast<int>(light.size()) : 0;
+    return captured(kRainLightCard) ? static_cast<int>(light.size()) : 0;
 }
 int Player::GetThreeLightCount() const {
-    return nonRainLights(light);
+    return GetFourLightCount();
 }
 int Player::GetHuaJianJiuCount() const {
-    return (contains(light, kCurtainCard) ? 1 : 0) + (contains(point, kSakeCupCard) ? 1 : 0);
+    return capturedOf(kHuaJianJiuBits);
 }
 int Player::GetYueJianJiuCount() const {
-    return (contains(light, kMoonCard) ? 1 : 0) + (contains(point, kSakeCupCard) ? 1 : 0);
+    return capturedOf(kYueJianJiuBits);
 }
 int Player::GetZhuLuDieCount() const {
-    return countOf(point, kZhuLuDieCards);
+    return capturedOf(kZhuLuDieBits);
 }
 int Player::GetChiDuanCount() const {
-    return countOf(strip, kChiDuanCards);
+    return capturedOf(kChiDuanBits);
 }
 int Player::GetQinDuanCount() const {
-    return countOf(strip, kQinDuanCards);
+    return capturedOf(kQinDuanBits);
 }
 
 bool Player::HaveFiveLight() const {
     return light.size() == 5;
 }
 bool Player::HaveFourLight() const {
-    return light.size() == 4 && !contains(light, kRainLightCard);
+    return light.size() == 4 && !captured(kRainLightCard);
 }
 bool Player::HaveRainFourLight() const {
-    return light.size() == 4 && contains(light, kRainLightCard);
+    return light.size() == 4 && captured(kRainLightCard);
 }
 bool Player::HaveThreeLight() const {
-    return light.size() == 3 && !contains(light, kRainLightCard);
+    return light.size() == 3 && !captured(kRainLightCard);
 }
 bool Player::HaveHuaJianJiu() const {
     return GetHuaJianJiuCount() == 2;

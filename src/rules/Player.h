@@ -7,6 +7,7 @@
 // (hand fan, card motion, re-stacking of the piles) watches it through
 // PlayerObserver and reads the piles; nothing here knows about pictures.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "rules/CardCode.h"
@@ -79,6 +80,13 @@ class Player {
     void GainCard(CardCode card);
     // Removes the card from the pile of its kind; nothing if it is not there.
     void LostCard(CardCode card);
+    // After writing the piles directly (a saved match read back, a copy set
+    // up for a search): the yaku counts are kept as cards are gained and
+    // lost, and this sets them from the piles again.
+    void recount();
+    // The card is in one of the captured piles.
+    bool captured(CardCode card) const { return isDeckCard(card) && ((captured_ >> faceIndex(card)) & 1) != 0; }
+
     // Records a koi-koi call. The remembered counts are left alone, so a
     // completed yaku reads Completed at the next check.
     void onContinue();
@@ -91,7 +99,8 @@ class Player {
     // The captured pile of a kind (the plain pile for invalid).
     const Pile& pileOf(CardType kind) const;
 
-    // Yaku counts: how many of a yaku's cards are held.
+    // Yaku counts: how many of a yaku's cards are held (read off the
+    // captured cards' bits, kept up to date by GainCard and LostCard).
     int GetFiveLightCount() const;      // whole light pile
     int GetFourLightCount() const;      // lights other than the rain light
     int GetRainFourLightCount() const;  // whole light pile if it holds the rain light, else 0
@@ -135,8 +144,10 @@ class Player {
 
   private:
     Pile& pileFor(CardType kind);
+    int capturedOf(std::uint64_t cards) const;
 
     PlayerObserver* observer_ = nullptr;
+    std::uint64_t captured_ = 0;  // bit faceIndex(card) of every card in the piles
 };
 
 bool contains(const Player::Pile& pile, CardCode card);

@@ -176,5 +176,49 @@ TEST(Player, HandHelpers) {
     EXPECT_EQ(p.hand, (Player::Pile{0x11, 0x31}));
 }
 
+// The yaku counts are kept as cards come and go, not read off the piles: after
+// every capture and loss of a long mixed run, and after piles written
+// directly and recounted, they equal what the piles hold.
+TEST(Player, CountsKeptAsCardsComeAndGoMatchThePiles) {
+    const auto held = [](const Player::Pile& pile, std::initializer_list<CardCode> cards) {
+        int n = 0;
+        for (CardCode c : cards) n += contains(pile, c) ? 1 : 0;
+        return n;
+    };
+    const auto expectMatchesPiles = [&](const Player& p) {
+        const int rain = held(p.light, {kRainLightCard});
+        EXPECT_EQ(p.GetFiveLightCount(), static_cast<int>(p.light.size()));
+        EXPECT_EQ(p.GetFourLightCount(), static_cast<int>(p.light.size()) - rain);
+        EXPECT_EQ(p.GetRainFourLightCount(), rain ? static_cast<int>(p.light.size()) : 0);
+        EXPECT_EQ(p.GetHuaJianJiuCount(), held(p.light, {kCurtainCard}) + held(p.point, {kSakeCupCard}));
+        EXPECT_EQ(p.GetYueJianJiuCount(), held(p.light, {kMoonCard}) + held(p.point, {kSakeCupCard}));
+        EXPECT_EQ(p.GetZhuLuDieCount(), held(p.point, {kBoarCard, kDeerCard, kButterflyCard}));
+        EXPECT_EQ(p.GetChiDuanCount(), held(p.strip, {0x12, 0x22, 0x32}));
+        EXPECT_EQ(p.GetQinDuanCount(), held(p.strip, {0x62, 0x92, 0xA2}));
+    };
+    Player p;
+    std::uint64_t state = 7;
+    for (int step = 0; step < 400; ++step) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const CardCode card = kDeck[(state >> 33) % kDeck.size()];
+        if ((state >> 20) % 3 == 0)
+            p.LostCard(card);
+        else
+            p.GainCard(card);
+        SCOPED_TRACE(step);
+        expectMatchesPiles(p);
+        EXPECT_TRUE(p.captured(card) == contains(p.pileOf(getType(card)), card));
+    }
+    p.light = {kCurtainCard, kRainLightCard};
+    p.point = {kSakeCupCard, kBoarCard};
+    p.strip = {0x12};
+    p.skin.clear();
+    p.recount();
+    expectMatchesPiles(p);
+    p.reset();
+    expectMatchesPiles(p);
+    EXPECT_FALSE(p.captured(kCurtainCard));
+}
+
 }  // namespace
 }  // namespace koikoi::cards
