@@ -44,6 +44,11 @@ LogLevel& threshold() {
     return level;
 }
 
+bool& stderrOnly() {
+    static bool only = true;
+    return only;
+}
+
 }  // namespace
 
 std::optional<LogLevel> logLevelNamed(std::string_view name) {
@@ -57,6 +62,8 @@ std::optional<LogLevel> logLevelNamed(std::string_view name) {
 LogSink setLogSink(LogSink newSink) {
     LogSink old = std::move(sink());
     sink() = newSink ? std::move(newSink) : LogSink(stderrSink);
+    const auto* installed = sink().target<void (*)(LogLevel, std::string_view)>();
+    stderrOnly() = installed && *installed == stderrSink;
     return old;
 }
 
@@ -64,6 +71,8 @@ void setLogLevel(LogLevel level) { threshold() = level; }
 
 void logLine(LogLevel level, std::string_view text) { sink()(level, text);
 }
+
+bool logWanted(LogLevel level) { return !stderrOnly() || level >= threshold(); }
 
 LogCapture::LogCapture() {
     previous_ = setLogSink([this](LogLevel, std::string_view line) {

@@ -22,6 +22,9 @@ void setLogLevel(LogLevel level);
 // The level of a KOIKOI_LOG value; nothing for a name it does not take.
 std::optional<LogLevel> logLevelNamed(std::string_view name);
 void logLine(LogLevel level, std::string_view text);
+// False when a line of this level would be dropped: the debug lines of a hot
+// loop then cost no formatting.
+bool logWanted(LogLevel level);
 
 namespace detail {
 template <typename... Args>
@@ -33,7 +36,9 @@ std::string concat(Args&&... args) {
 }  // namespace detail
 
 template <typename... Args>
-void logDebug(Args&&... args) { logLine(LogLevel::Debug, detail::concat(args...)); }
+void logDebug(Args&&... args) {
+    if (logWanted(LogLevel::Debug)) logLine(LogLevel::Debug, detail::concat(args...));
+}
 template <typename... Args>
 void logInfo(Args&&... args) { logLine(LogLevel::Info, detail::concat(args...)); }
 template <typename... Args>

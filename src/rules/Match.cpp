@@ -227,16 +227,17 @@ void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
 
 bool Match::lay(CardCode card, bool drawn) {
     // A drawn card passes over the pair the played card has just made.
-    const std::vector<int> piles = match::candidatePiles(st_.table, card, drawn);
-    if (piles.size() >= 2) {
+    int piles[2] = {0, 0};
+    const int count = match::firstCandidatePiles(st_.table, card, drawn, piles);
+    if (count >= 2) {
         st_.choice = {card, drawn, {piles[0], piles[1]}};
         st_.phase = Phase::choosePile;
         return false;
     }
-    if (piles.empty()) {
+    if (count == 0) {
         placeCard(card, freeSlot(st_.table), drawn, false);
     } else {
-        placeCard(card, piles.front(), drawn, true);
+        placeCard(card, piles[0], drawn, true);
     }
     return true;
 }

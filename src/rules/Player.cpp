@@ -1,7 +1,6 @@
 #include "rules/Player.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "base/Log.h"
 
@@ -11,36 +10,12 @@ bool contains(const Player::Pile& pile, CardCode card) {
     return std::find(pile.begin(), pile.end(), card) != pile.end();
 }
 
-namespace {
-
-constexpr std::uint64_t bitOf(CardCode card) {
-    return std::uint64_t{1} << faceIndex(card);
-}
-
-template <std::size_t N>
-constexpr std::uint64_t bitsOf(const std::array<CardCode, N>& cards) {
-    std::uint64_t bits = 0;
-    for (CardCode c : cards) bits |= bitOf(c);
-    return bits;
-}
-
-constexpr std::uint64_t kZhuLuDieBits = bitsOf(kZhuLuDieCards);
-constexpr std::uint64_t kChiDuanBits = bitsOf(kChiDuanCards);
-constexpr std::uint64_t kQinDuanBits = bitsOf(kQinDuanCards);
-constexpr std::uint64_t kHuaJianJiuBits = bitOf(kCurtainCard) | bitOf(kSakeCupCard);
-constexpr std::uint64_t kYueJianJiuBits = bitOf(kMoonCard) | bitOf(kSakeCupCard);
-
-}  // namespace
-
-int Player::capturedOf(std::uint64_t cards) const {
-    return std::popcount(captured_ & cards);
-}
 
 void Player::recount() {
     captured_ = 0;
     for (const Pile* pile : {&light, &strip, &skin, &point})
         for (CardCode card : *pile)
-            if (isDeckCard(card)) captured_ |= bitOf(card);
+            if (isDeckCard(card)) captured_ |= cardBit(card);
 }
 
 void Player::reset() {
@@ -91,7 +66,7 @@ void Player::GainCard(CardCode card) {
         return;
     }
     pile.push_back(card);
-    captured_ |= bitOf(card);
+    captured_ |= cardBit(card);
     if (observer_) observer_->onCardGained(*this, card, kind, static_cast<int>(pile.size()) - 1);
 }
 
@@ -100,7 +75,7 @@ void Player::LostCard(CardCode card) {
     auto it = std::find(pile.begin(), pile.end(), card);
     if (it == pile.end()) return;
     pile.erase(it);
-    if (!contains(pile, card)) captured_ &= ~bitOf(card);
+    if (!contains(pile, card)) captured_ &= ~cardBit(card);
 }
 
 void Player::onContinue() {
@@ -119,33 +94,6 @@ bool Player::removeFromHand(CardCode card) {
     return true;
 }
 
-int Player::GetFiveLightCount() const {
-    return static_cast<int>(light.size());
-}
-int Player::GetFourLightCount() const {
-    return static_cast<int>(light.size()) - (captured(kRainLightCard) ? 1 : 0);
-}
-int Player::GetRainFourLightCount() const {
-    return captured(kRainLightCard) ? static_cast<int>(light.size()) : 0;
-}
-int Player::GetThreeLightCount() const {
-    return GetFourLightCount();
-}
-int Player::GetHuaJianJiuCount() const {
-    return capturedOf(kHuaJianJiuBits);
-}
-int Player::GetYueJianJiuCount() const {
-    return capturedOf(kYueJianJiuBits);
-}
-int Player::GetZhuLuDieCount() const {
-    return capturedOf(kZhuLuDieBits);
-}
-int Player::GetChiDuanCount() const {
-    return capturedOf(kChiDuanBits);
-}
-int Player::GetQinDuanCount() const {
-    return capturedOf(kQinDuanBits);
-}
 
 bool Player::HaveFiveLight() const {
     return light.size() == 5;

@@ -32,6 +32,17 @@ using GainStates = std::array<CardState, kYakuCount>;
 
 class Player;
 
+// One bit per card of the deck, at the card's faceIndex.
+constexpr std::uint64_t cardBit(CardCode card) {
+    return std::uint64_t{1} << faceIndex(card);
+}
+template <std::size_t N>
+constexpr std::uint64_t cardBits(const std::array<CardCode, N>& cards) {
+    std::uint64_t bits = 0;
+    for (CardCode c : cards) bits |= cardBit(c);
+    return bits;
+}
+
 // The presentation side of a player. The table implements it to move a
 // captured card to its pile slot; the rules never wait for it.
 class PlayerObserver {
@@ -101,15 +112,18 @@ class Player {
 
     // Yaku counts: how many of a yaku's cards are held (read off the
     // captured cards' bits, kept up to date by GainCard and LostCard).
-    int GetFiveLightCount() const;      // whole light pile
-    int GetFourLightCount() const;      // lights other than the rain light
-    int GetRainFourLightCount() const;  // whole light pile if it holds the rain light, else 0
-    int GetThreeLightCount() const;     // same as GetFourLightCount
-    int GetHuaJianJiuCount() const;     // curtain + sake cup
-    int GetYueJianJiuCount() const;     // moon + sake cup
-    int GetZhuLuDieCount() const;
-    int GetChiDuanCount() const;
-    int GetQinDuanCount() const;
+    // whole light pile
+    int GetFiveLightCount() const { return static_cast<int>(light.size()); }
+    // lights other than the rain light
+    int GetFourLightCount() const { return GetFiveLightCount() - (captured(kRainLightCard) ? 1 : 0); }
+    // whole light pile if it holds the rain light, else 0
+    int GetRainFourLightCount() const { return captured(kRainLightCard) ? GetFiveLightCount() : 0; }
+    int GetThreeLightCount() const { return GetFourLightCount(); }
+    int GetHuaJianJiuCount() const { return capturedOf(cardBit(kCurtainCard) | cardBit(kSakeCupCard)); }
+    int GetYueJianJiuCount() const { return capturedOf(cardBit(kMoonCard) | cardBit(kSakeCupCard)); }
+    int GetZhuLuDieCount() const { return capturedOf(cardBits(kZhuLuDieCards)); }
+    int GetChiDuanCount() const { return capturedOf(cardBits(kChiDuanCards)); }
+    int GetQinDuanCount() const { return capturedOf(cardBits(kQinDuanCards)); }
 
     // Yaku tests. The light tests test the exact pile size, so at most one holds.
     bool HaveFiveLight() const;
@@ -144,7 +158,13 @@ class Player {
 
   private:
     Pile& pileFor(CardType kind);
-    int capturedOf(std::uint64_t cards) const;
+    // A yaku has three cards at most: clearing the lowest bit in turn beats a
+    // library popcount built for any machine.
+    int capturedOf(std::uint64_t cards) const {
+        int n = 0;
+        for (std::uint64_t bits = captured_ & cards; bits != 0; bits &= bits - 1) ++n;
+        return n;
+    }
 
     PlayerObserver* observer_ = nullptr;
     std::uint64_t captured_ = 0;  // bit faceIndex(card) of every card in the piles

@@ -9,16 +9,31 @@ namespace koikoi::match {
 
 using cards::CardState;
 
+namespace {
+
+bool takes(const cards::Pile& pile, cards::CardCode card, bool skipPairs) {
+    return !pile.empty() && cards::isSameMonth(pile.front(), card) && !(skipPairs && pile.size() == 2);
+}
+
+}  // namespace
+
 std::vector<int> candidatePiles(std::span<const cards::Pile> desk, cards::CardCode card,
                                 bool skipPairs) {
     std::vector<int> out;
-    for (size_t k = 0; k < desk.size(); ++k) {
-        const cards::Pile& pile = desk[k];
-        if (pile.empty() || !cards::isSameMonth(pile.front(), card)) continue;
-        if (skipPairs && pile.size() == 2) continue;
-        out.push_back(static_cast<int>(k));
-    }
+    for (size_t k = 0; k < desk.size(); ++k)
+        if (takes(desk[k], card, skipPairs)) out.push_back(static_cast<int>(k));
     return out;
+}
+
+int firstCandidatePiles(std::span<const cards::Pile> desk, cards::CardCode card, bool skipPairs,
+                        int (&firstTwo)[2]) {
+    int count = 0;
+    for (size_t k = 0; k < desk.size(); ++k) {
+        if (!takes(desk[k], card, skipPairs)) continue;
+        if (count < 2) firstTwo[count] = static_cast<int>(k);
+        ++count;
+    }
+    return count;
 }
 
 int nearerCandidate(float distanceToFirst, float distanceToSecond) {

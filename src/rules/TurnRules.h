@@ -17,6 +17,9 @@ namespace koikoi::match {
 // is still pending.
 std::vector<int> candidatePiles(std::span<const cards::Pile> desk, cards::CardCode card,
                                 bool skipPairs);
+// The same without allocating, for a play: how many there are, and the first two.
+int firstCandidatePiles(std::span<const cards::Pile> desk, cards::CardCode card, bool skipPairs,
+                        int (&firstTwo)[2]);
 
 // Of two candidates, the one the human's card was released nearer to
 // (0 or 1); on equal distances the second.
