@@ -92,6 +92,10 @@ class Renderer {
     // never change under the same id (a new text gets a new id), so a frame
     // with the same quads as the last shows the same picture.
     virtual void beginFrame(Color clear) = 0;
+    // A frame that differs from the last one drawn only inside `damage`
+    // (every quad is still drawn through draw()): a renderer that keeps its
+    // last frame may redraw that rectangle alone. By default, the whole frame.
+    virtual void beginFrameWithin(Color clear, ClipRect /*damage*/) { beginFrame(clear); }
     virtual void draw(const DrawQuad& quad) = 0;
     virtual void endFrame() = 0;
     // Writes the last finished frame to a PNG; false (with a log line) on failure.

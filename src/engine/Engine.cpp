@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/ui/RectTransform.h"  // UiSystem.h needs Affine2
@@ -63,6 +66,39 @@ void Engine::update(double realDt) {
     advance(realDt);
 }
 
+namespace {
+
+void extend(float (&box)[4], const DrawQuad& q) {
+    for (const Vertex& v : q.v) {
+        box[0] = std::min(box[0], v.x), box[1] = std::min(box[1], v.y);
+        box[2] = std::max(box[2], v.x), box[3] = std::max(box[3], v.y);
+    }
+}
+
+}  // namespace
+
+std::optional<ClipRect> Engine::damageSinceLastDrawn(int width, int height) const {
+    const auto& now = drawList_.items();
+    const auto& before = lastDrawn_.items();
+    if (now.size() != before.size() || width != lastWidth_ || height != lastHeight_) return std::nullopt;
+    float box[4] = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == before[i]) continue;
+        extend(box, now[i].quad);
+        extend(box, before[i].quad);
+    }
+    if (box[0] > box[2]) return std::nullopt;
+    // A pixel around, for filtering at the edges.
+    const int x0 = std::max(0, static_cast<int>(std::floor(box[0])) - 2);
+    const int y0 = std::max(0, static_cast<int>(std::floor(box[1])) - 2);
+    const int x1 = std::min(width, static_cast<int>(std::ceil(box[2])) + 2);
+    const int y1 = std::min(height, static_cast<int>(std::ceil(box[3])) + 2);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    // Past half the screen a whole frame costs about as much.
+    if (static_cast<double>(x1 - x0) * (y1 - y0) > 0.5 * width * height) return std::nullopt;
+    return ClipRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 bool Engine::render() {
     drawList_.clear();
     collectSprites(*world_, camera_, drawList_);
@@ -82,6 +118,7 @@ bool Engine::render() {
         return false;
     }
     lastDrawnReal_ = clock_.realTime();
+    const std::optional<ClipRect> damage = redraw_ ? std::nullopt : damageSinceLastDrawn(width, height);
     redraw_ = false;
     lastWidth_ = width;
     lastHeight_ = height;
@@ -90,7 +127,10 @@ bool Engine::render() {
     for (const DrawItem& item : drawList_.items())
         if (item.quad.texture != 0) frameTextures_.push_back(item.quad.texture);
     renderer_.preparePictures(frameTextures_);
-    renderer_.beginFrame(config_.clearColor);
+    if (damage)
+        renderer_.beginFrameWithin(config_.clearColor, *damage);
+    else
+        renderer_.beginFrame(config_.clearColor);
     drawList_.submit(renderer_);
     renderer_.endFrame();
     ++framesDrawn_;

@@ -1,8 +1,12 @@
 // A frame that would repeat the picture last presented is neither drawn nor
 // presented; anything that changes the picture, and an expose or resize of
-// the window, draws again.
+// the window, draws again. A frame that changes in one place only tells the
+// renderer the rectangle that changed, which holds the old and the new
+// picture of everything that moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -123,6 +127,51 @@ TEST_F(RedrawTest, TheButtonsReleaseDrawsItsNormalTintAgain) {
     backend.platform.pointer(PointerPhase::Ended, at.x, at.y);
     ASSERT_EQ(1, presented(5));
     EXPECT_NE(pressed, backend.renderer.frame.back().v[0].color);
+}
+
+TEST_F(RedrawTest, AChangeInOnePlaceTellsTheRendererTheRectangleThatHoldsIt) {
+    // The bounds of the quads drawn with a texture, as whole pixels.
+    const auto boundsOf = [](const std::vector<DrawQuad>& frame, TextureId texture) {
+        float box[4] = {1e9f, 1e9f, -1e9f, -1e9f};
+        for (const DrawQuad& q : frame)
+            if (q.texture == texture)
+                for (const Vertex& v : q.v)
+                    box[0] = std::min(box[0], v.x), box[1] = std::min(box[1], v.y),
+                    box[2] = std::max(box[2], v.x), box[3] = std::max(box[3], v.y);
+        return std::array<float, 4>{box[0], box[1], box[2], box[3]};
+    };
+    const auto holds = [](const ClipRect& r, const std::array<float, 4>& box) {
+        return r.x <= box[0] && r.y <= box[1] && r.x + r.w >= box[2] && r.y + r.h >= box[3];
+    };
+    const auto before = boundsOf(backend.renderer.frame, 7);
+    card->localPosition.x += 0.5f;
+    engine.frame(1.0 / 60);
+    ASSERT_TRUE(backend.renderer.damage.has_value()) << "a card moved a little: one rectangle";
+    const ClipRect moved = *backend.renderer.damage;
+    EXPECT_TRUE(holds(moved, before));
+    EXPECT_TRUE(holds(moved, boundsOf(backend.renderer.frame, 7)));
+    EXPECT_LT(moved.w * moved.h, engine.screenWidth() * engine.screenHeight() / 4);
+
+    struct Case {
+        const char* what;
+        std::function<void(RedrawTest&)> change;
+    };
+    const Case whole[] = {
+        {"a change over most of the screen", [](RedrawTest& t) { t.card->localScale = {40, 40, 1}; }},
+        {"a quad more", [](RedrawTest& t) { t.engine.world().createChild("more").addSprite().texture = 8; }},
+        {"a window uncovered",
+         [](RedrawTest& t) { t.backend.platform.queued.push_back({.kind = PlatformEvent::Kind::Expose}); }},
+        {"a forced redraw", [](RedrawTest& t) { t.engine.redrawNextFrame(); }},
+    };
+    for (const Case& c : whole) {
+        SCOPED_TRACE(c.what);
+        settle();
+        c.change(*this);
+        const int drawn = backend.renderer.frames;
+        engine.frame(1.0 / 60);
+        ASSERT_EQ(backend.renderer.frames, drawn + 1);
+        EXPECT_FALSE(backend.renderer.damage.has_value());
+    }
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ class FakeRenderer : public engine::Renderer {
     void beginFrame(engine::Color clear) override {
         frame.clear();
         clearColor = clear;
+        damage.reset();
+    }
+    void beginFrameWithin(engine::Color clear, engine::ClipRect within) override {
+        beginFrame(clear);
+        damage = within;
     }
     void draw(const engine::DrawQuad& quad) override { frame.push_back(quad); }
     void endFrame() override { ++frames; }
@@ -81,6 +86,7 @@ class FakeRenderer : public engine::Renderer {
     engine::Renderer* textMeasure = nullptr;
     std::vector<engine::DrawQuad> frame;  // quads of the last frame, in drawing order
     engine::Color clearColor;
+    std::optional<engine::ClipRect> damage;  // of the last frame; none: drawn whole
     int frames = 0;
     double clock = -1;  // the last setClock
     std::vector<std::string> loads;

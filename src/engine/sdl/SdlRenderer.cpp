@@ -27,6 +27,24 @@ Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// The overlap of two rectangles; empty (w or h <= 0) when they do not meet.
+ClipRect overlap(const ClipRect& a, const ClipRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return ClipRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The whole pixels a quad may touch.
+ClipRect boundsOf(const DrawQuad& q) {
+    float x0 = q.v[0].x, x1 = q.v[0].x, y0 = q.v[0].y, y1 = q.v[0].y;
+    for (const Vertex& v : q.v) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return ClipRect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
 bool sameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
@@ -164,6 +182,7 @@ SdlRenderer::~SdlRenderer() {
     text_.reset();     // its textures belong to renderer_
     for (auto& picture : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (kept_) SDL_DestroyTexture(kept_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -330,12 +349,54 @@ void SdlRenderer::preparePictures(std::span<const TextureId> ids) {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
+    keptValid_ = false;  // this frame goes straight to the window
+    damage_.reset();
     clear_ = clear;
     clearPending_ = true;
     batchTexture_ = nullptr;
     batchClip_.reset();
     inFrame_ = true;
     if (aheadAsked_) decoder_->startWorker();
+}
+
+SDL_Texture* SdlRenderer::keptFrame() {
+    const int w = width(), h = height();
+    if (kept_ && (keptW_ != w || keptH_ != h)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        keptValid_ = false;
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept_) {
+            logDebug("no texture to keep frames in (", SDL_GetError(), "); every frame is drawn whole");
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptW_ = w, keptH_ = h;
+    }
+    return kept_;
+}
+
+void SdlRenderer::beginFrameWithin(Color clear, ClipRect damage) {
+    // Off screen the surface is the frame; only a window gains from a kept one.
+    const bool valid = keptValid_;
+    if (headless() || !keptFrame() || SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        beginFrame(clear);
+        return;
+    }
+    beginFrame(clear);
+    intoKept_ = true;
+    // The first such frame fills the kept copy whole; the next ones only the damage.
+    const ClipRect inside = overlap(damage, ClipRect{0, 0, keptW_, keptH_});
+    if (!valid || inside.w <= 0 || inside.h <= 0) return;
+    damage_ = inside;
+    clearPending_ = false;
+    const SDL_Rect rect{inside.x, inside.y, inside.w, inside.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderer::clearNow() {
@@ -374,15 +435,22 @@ void SdlRenderer::draw(const DrawQuad& quad) {
     SDL_Texture* texture = resolve(quad.texture, opaque);
     if (quad.texture != 0 && !texture) return;  // a lost texture draws nothing rather than a white box
     if (quad.clip && (quad.clip->w <= 0 || quad.clip->h <= 0)) return;
+    std::optional<ClipRect> clip = quad.clip;
+    if (damage_) {
+        // Outside the damage the kept frame already shows this quad.
+        const ClipRect within = overlap(clip ? overlap(*clip, *damage_) : *damage_, boundsOf(quad));
+        if (within.w <= 0 || within.h <= 0) return;
+        clip = clip ? overlap(*clip, *damage_) : *damage_;
+    }
     const bool blends = !opaque || std::any_of(std::begin(quad.v), std::end(quad.v),
                                                [](const Vertex& v) { return v.color.a < 1.0f; });
     if (clearPending_ && (blends || !coversTarget(quad))) clearNow();
     clearPending_ = false;
     if (!vertices_.empty() &&
-        (texture != batchTexture_ || blends != batchBlends_ || !sameClip(quad.clip, batchClip_)))
+        (texture != batchTexture_ || blends != batchBlends_ || !sameClip(clip, batchClip_)))
         flush();
     batchTexture_ = texture;
-    batchClip_ = quad.clip;
+    batchClip_ = clip;
     batchBlends_ = blends;
     const Vec2f snap = texture ? pixelSnap(quad, texture) : Vec2f{0, 0};
     const int base = static_cast<int>(vertices_.size());
@@ -420,6 +488,14 @@ void SdlRenderer::endFrame() {
     if (clearPending_) clearNow();  // a frame with nothing drawn
     flush();
     inFrame_ = false;
+    if (intoKept_) {
+        intoKept_ = false;
+        damage_.reset();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        keptValid_ = true;
+    }
     text_->endFrame();
     if (window_) {
         SDL_RenderPresent(renderer_);

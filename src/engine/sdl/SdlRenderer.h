@@ -15,7 +15,10 @@
 // Pictures opaque throughout, and plain colours, are drawn without blending
 // wherever their vertices are opaque too; a frame whose first quad is opaque
 // and covers the whole target skips the clear (both save a full-screen pass
-// of a software rasterizer's fill).
+// of a software rasterizer's fill). In a window, a frame that changes only
+// inside a small rectangle (a breathing highlight, a card on its way) is
+// drawn into a kept copy of the last frame, within that rectangle alone, and
+// the copy is shown: one full-screen copy instead of every layer.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +68,7 @@ public:
     int width() const override;
     int height() const override;
     void beginFrame(Color clear) override;
+    void beginFrameWithin(Color clear, ClipRect damage) override;
     void draw(const DrawQuad& quad) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& file) override;
@@ -112,6 +116,8 @@ private:
     // lost texture); opaque: it has no pixel that lets the frame show through.
     SDL_Texture* resolve(TextureId id, bool& opaque);
     void clearNow();
+    // The kept frame, made or remade at the output's size; nullptr if it cannot be.
+    SDL_Texture* keptFrame();
     bool coversTarget(const DrawQuad& quad) const;
     // The sweep run once a second of the clock: pictures, pictures decoded
     // ahead, and the textures of texts nobody holds, each unused for a while;
@@ -155,6 +161,13 @@ private:
     // The clear waits for the first quad: one that hides the whole target makes it needless.
     bool clearPending_ = false;
     Color clear_;
+    // Windowed: the last frame kept in a target texture, for frames redrawn
+    // only within damage_. keptValid_: it holds the last frame shown.
+    SDL_Texture* kept_ = nullptr;
+    int keptW_ = 0, keptH_ = 0;
+    bool keptValid_ = false;
+    bool intoKept_ = false;
+    std::optional<ClipRect> damage_;
     bool aheadAsked_ = false;  // decodeAhead() was called
 };
 
