@@ -14,6 +14,7 @@
 #include "storage/Settings.h"
 #include "table/NotchManager.h"
 #include "table/PileView.h"
+#include "table/TableCards.h"
 #include "rules/Yaku.h"
 #include "table/TablePrefabs.h"
 
@@ -63,16 +64,7 @@ void MainScene::createCards() {
 void MainScene::start() {
     engine_.clock().setTargetFrameRate(60);
     view_->blackMask().sprite()->color = engine::Color{0, 0, 0, 0};
-
-    table::ScreenSetup setup;
-    setup.width = engine_.screenWidth();
-    setup.height = engine_.screenHeight();
-    setup.cameraZ = engine_.camera().position.z;
-    setup.fovDegrees = engine_.camera().fieldOfView;
-    setup.safeInsetTop = engine_.service<table::NotchManager>().GetSafeInsetTop();
-    layout_ = table::makeTableLayout(setup);
-    gains_->setLayout(layout_);
-    announcements_->setLayout(layout_);
+    layOutForScreen();
 
     // Before the first match: the strength the settings hold.
     view_->setName(1, levelName(readComputerLevel(prefs_)));
@@ -83,6 +75,27 @@ void MainScene::start() {
 
     view_->textMonth().setText(matchLengthLabel());
     reset();
+}
+
+void MainScene::layOutForScreen() {
+    table::ScreenSetup setup;
+    setup.width = engine_.screenWidth();
+    setup.height = engine_.screenHeight();
+    setup.cameraZ = engine_.camera().position.z;
+    setup.fovDegrees = engine_.camera().fieldOfView;
+    setup.safeInsetTop = engine_.service<table::NotchManager>().GetSafeInsetTop();
+    layout_ = table::makeTableLayout(setup);
+    gains_->setLayout(layout_);
+    announcements_->setLayout(layout_);
+}
+
+bool MainScene::relayout() {
+    if (layout_.screenWidth == 0) return false;
+    layOutForScreen();
+    view_->layout(layout_);
+    table::layOut(shown_, layout_, [this](cards::CardCode code) -> Card& { return cardOf(code); });
+    gains_->layOutGains(shown_.players(), shown_.gainStates(), shown_.houseRules().jianJiu);
+    return true;
 }
 
 void MainScene::update() {

@@ -67,6 +67,9 @@ public:
     // The second stage, just before the screen's first frame: the layout for
     // the screen and the state of a fresh table.
     void start();
+    // The layout again for the screen's present size, the view, plates and
+    // resting cards moved to it; false before the table's start step.
+    bool relayout();
     // Per-frame work while the table is shown: taps on cards.
     void update();
 
@@ -229,6 +232,7 @@ private:
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
     void layOutModel();
+    void layOutForScreen();
     void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);
 

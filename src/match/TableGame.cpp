@@ -74,6 +74,12 @@ TableGame::TableGame(engine::Engine& engine, Prefs& prefs, Random& random, Table
         });
 }
 
+void TableGame::relayout() {
+    if (!scene_->relayout()) return;
+    score_->layout(scene_->layout());
+    input_->layout();
+}
+
 TableGame::~TableGame() {
     engine_.removeFrameHandler(startHandler_);
     engine_.scheduler().cancelAll(this);

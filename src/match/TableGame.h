@@ -31,6 +31,10 @@ public:
     // The human's side is played by the computer's Normal rules; the score
     // sheet's button and the result table's rematch are pressed after a pause.
     void setAutoplay(bool on);
+    // Lays the table out again for the screen's present size: labels,
+    // plates, the sheet and every card at rest (a card in motion lands
+    // where its motion was headed, then rests where the new layout says).
+    void relayout();
     bool autoplay() const { return autoplay_; }
     // Called each time a match's result table is shown.
     std::function<void()> onMatchOver;

@@ -178,6 +178,7 @@ void MainCamera::openDirectly(int sceneId) {
 }
 
 void MainCamera::onFrame() {
+    followScreenSize();
     const float before = alpha_;
     alpha_ += engine_.clock().deltaTime() * static_cast<float>(fadeDirection_) * fadeSpeed;
     alpha_ = std::clamp(alpha_, 0.0f, 1.0f);
@@ -186,6 +187,21 @@ void MainCamera::onFrame() {
     fadeTexture_->color.a = alpha_;
     fadeTexture_->node().setActive(alpha_ > 0);
     if (engine_.input().backPressed() && (alpha_ == 0.0f || alpha_ == 1.0f)) dispatchBack();
+}
+
+void MainCamera::followScreenSize() {
+    const int width = engine_.screenWidth(), height = engine_.screenHeight();
+    if (width == laidOutWidth_ && height == laidOutHeight_) return;
+    const bool first = laidOutWidth_ == 0;
+    laidOutWidth_ = width;
+    laidOutHeight_ = height;
+    if (first || width <= 0 || height <= 0) return;
+    // The camera keeps its rule for the new shape; every screen lays itself out again.
+    engine::Camera& camera = engine_.camera();
+    camera.fieldOfView = cameraFieldOfView(static_cast<float>(width) / static_cast<float>(height),
+                                           camera.position.z);
+    for (int id : {kStartScene, kMainScene, kRecordScene, kRuleScene, kSettingScene})
+        if (Screen* screen = screenFor(id)) screen->onResized();
 }
 
 void MainCamera::dispatchBack() {

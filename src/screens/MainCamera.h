@@ -84,6 +84,7 @@ class MainCamera : public ScreenHost {
     void start();
     // Once per frame: the overlay's alpha and the back key.
     void onFrame();
+    void followScreenSize();
     void dispatchBack();
     void playMusic(const engine::AudioClip& clip);
     Screen* screenFor(int sceneId) const;
@@ -110,6 +111,7 @@ class MainCamera : public ScreenHost {
     float alpha_ = 0;
     int fadeDirection_ = -1;
     bool changePending_ = false;
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;  // the screen size the screens were laid out for
     engine::FrameHandlerId frameHandler_ = 0;
     SavedMatchOffer* savedMatch_ = nullptr;
 };

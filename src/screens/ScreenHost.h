@@ -54,6 +54,9 @@ class Screen {
     virtual void onLoaded() = 0;
     // The device's back key while this screen is shown and no fade runs.
     virtual void onBackKey() = 0;
+    // The window changed size: the screen lays itself out again (screens laid
+    // out by anchors alone follow by themselves).
+    virtual void onResized() {}
 };
 
 }  // namespace koikoi::screens

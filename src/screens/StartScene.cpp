@@ -72,7 +72,6 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
 }
 
 StartScene::~StartScene() {
-    mainCamera_.engine().removeFrameHandler(resizeWatch_);
     mainCamera_.engine().scheduler().cancelAll(this);
 }
 
@@ -82,10 +81,6 @@ void StartScene::start() {
     dropPanel->init();
     dropPanel->SetEvent([this] { onDropYes(); }, [this] { onDropNo(); });
     layout();
-    engine::Engine& engine = mainCamera_.engine();
-    resizeWatch_ = engine.addFrameHandler(*canvas, [this, &engine] {
-        if (engine.screenWidth() != laidOutWidth_ || engine.screenHeight() != laidOutHeight_) layout();
-    });
     if (readBoolSetting(mainCamera_.prefs(), kBGMEnable))
         mainCamera_.playStartMusic();
     else
@@ -94,8 +89,6 @@ void StartScene::start() {
 
 void StartScene::layout() {
     engine::Engine& engine = mainCamera_.engine();
-    laidOutWidth_ = engine.screenWidth();
-    laidOutHeight_ = engine.screenHeight();
     const float width = static_cast<float>(engine.screenWidth());
     const float height = static_cast<float>(engine.screenHeight());
     const float d = backgroundCoverScale(width / height);

@@ -6,7 +6,6 @@
 // to drop that match.
 #include <memory>
 
-#include "engine/FrameHandlers.h"
 #include "engine/Node.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
@@ -27,6 +26,7 @@ class StartScene : public Screen {
     engine::Node& canvasNode() override { return *canvas; }
     void onLoaded() override;
     void onBackKey() override { onQuit(); }
+    void onResized() override { layout(); }
 
     void EnableBtns();
     void DisableBtns();
@@ -63,10 +63,7 @@ class StartScene : public Screen {
     void fadeMask(float alpha);
     void layout();
     MainCamera& mainCamera_;
-    // The screen size the title was last laid out for: a window resized
-    // while the title shows is laid out again on the next frame.
-    int laidOutWidth_ = 0, laidOutHeight_ = 0;
-    engine::FrameHandlerId resizeWatch_ = 0;
+
 };
 
 }  // namespace koikoi::screens

@@ -100,6 +100,10 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
         });
 }
 
+void TableScreen::onResized() {
+    game_->relayout();
+}
+
 void TableScreen::onBackKey() {
     if (dlgLeave_->IsVisible()) {
         dlgLeave_->parts().noButton->click();  // the match goes on

@@ -30,6 +30,8 @@ class TableScreen : public Screen {
     // (the leave question: the match goes on), and only that; with none open
     // it opens the in-game menu.
     void onBackKey() override;
+    // The table follows a new window size mid-match, even mid-motion.
+    void onResized() override;
 
     match::TableGame& game() { return *game_; }
     // Asked each time the table is entered: a saved match to lay out and
