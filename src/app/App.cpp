@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "storage/MatchKeeper.h"
 #include "storage/MemoryPrefs.h"
 #include "storage/PrefsFile.h"
+#include "storage/StoreLock.h"
 
 namespace koikoi::app {
 namespace {
@@ -130,6 +132,14 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
                      options.prefsFile.c_str());
         return 2;
     }
+    // Nor is a file that holds no preference line at all (notes, a
+    // document): it is not the game's to move aside or write over.
+    if (!options.prefsFile.empty() && PrefsFile::isForeignFile(options.prefsFile)) {
+        std::fprintf(stderr,
+                     "koikoi: --prefs names %s, which is not a preference file; it is left as it is\n",
+                     options.prefsFile.c_str());
+        return 2;
+    }
 
     if (options.simulate > 0) return runSimulation(options, chooseSeed(options));
 
@@ -147,21 +157,30 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
 
     // A player's store, or one in memory for a run that is not a player
     // playing (Options.h): that one holds no saved match and writes no file.
+    // One game at a time writes a player's store; a second copy only reads it.
     std::unique_ptr<Prefs> store;
+    std::optional<StoreLock> lock;
     std::string savePath;
+    bool readOnly = false;
     if (options.memoryStore()) {
         store = std::make_unique<MemoryPrefs>();
     } else {
-        if (options.prefsFile.empty()) movePreferencesOfTheOldFolder(backends.platform->preferencePath());
-        auto file = std::make_unique<PrefsFile>(preferenceFile(options, *backends.platform));
+        const std::string prefsPath = preferenceFile(options, *backends.platform);
+        lock.emplace(prefsPath);
+        readOnly = !lock->owned();
+        if (options.prefsFile.empty() && !readOnly)
+            movePreferencesOfTheOldFolder(backends.platform->preferencePath());
+        auto file = std::make_unique<PrefsFile>(
+            prefsPath, readOnly ? PrefsFile::Access::readOnly : PrefsFile::Access::owner);
         file->setOnSaved(engine::browser::persistStorage);
         savePath = matchSavePath(file->path());
         store = std::move(file);
     }
     Prefs& prefs = *store;
     applySets(options, prefs);
-    // The match left unfinished last time (a damaged save is set aside here).
-    MatchKeeper keeper(prefs, savePath);
+    // The match left unfinished last time (a damaged save is set aside here,
+    // and rounds it kept unbooked are booked).
+    MatchKeeper keeper(prefs, savePath, readOnly);
     keeper.setOnSaved(engine::browser::persistStorage);
     if (options.resume && !keeper.saved()) {
         std::fputs(options.memoryStore() ? "no saved match (this run keeps its preferences in memory: "
@@ -192,7 +211,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
         status = runFrameLoop(host, *backends.renderer, *backends.platform, options);
         screen.reset();  // screens go before the engine they use
     }
-    if (!prefs.flush()) status = status ? status : 1;
+    if (!prefs.flush() && !readOnly) status = status ? status : 1;
     return status;
 }
 

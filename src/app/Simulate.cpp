@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "app/Backends.h"
@@ -18,6 +19,7 @@
 #include "storage/PrefsFile.h"
 #include "storage/RoundBooking.h"
 #include "storage/Settings.h"
+#include "storage/StoreLock.h"
 
 namespace koikoi::app {
 namespace {
@@ -91,9 +93,16 @@ std::string summaryJson(const SimulationSummary& s) {
 int runSimulation(const AppOptions& options, std::uint64_t seed) {
     installStopSignals();
     std::unique_ptr<Prefs> prefs;
+    std::optional<StoreLock> lock;
     if (options.prefsFile.empty()) {
         prefs = std::make_unique<MemoryPrefs>();
     } else {
+        lock.emplace(options.prefsFile);
+        if (!lock->owned()) {
+            std::fprintf(stderr, "koikoi: %s is open in another copy of the game; nothing simulated\n",
+                         options.prefsFile.c_str());
+            return 2;
+        }
         prefs = std::make_unique<PrefsFile>(options.prefsFile);
     }
     applySets(options, *prefs);

@@ -266,6 +266,12 @@ void check(Reader& in, const MatchState& s) {
     }
     for (const cards::Player& p : s.players) {
         if (p.hand.size() > 8) in.failState("a hand holds more than eight cards");
+        // One call at most for every card played from the eight dealt: a
+        // state read back can never be played on into a count it refuses.
+        else if (p.koikoiCount > 8 - static_cast<int>(p.hand.size()))
+            in.failState("koi-koi called " + std::to_string(p.koikoiCount) +
+                         " times with only " + std::to_string(8 - p.hand.size()) +
+                         " cards played");
     }
     for (CardCode c : s.taking) {
         const bool onTable = std::any_of(s.table.begin(), s.table.end(), [c](const cards::Pile& p) {
@@ -380,7 +386,7 @@ MatchTextRead readMatchText(std::string_view text) {
             if (word.empty() || end != word.c_str() + word.size()) in.fail("'earn' needs a number");
             p.earn = static_cast<float>(earn);
         }
-        if (const auto v = in.numbers("koikoi", 2, 0, 100, seat); !in.failed()) {
+        if (const auto v = in.numbers("koikoi", 2, 0, 8, seat); !in.failed()) {
             p.haveKoiKoi = v[0] != 0;
             p.koikoiCount = v[1];
         }

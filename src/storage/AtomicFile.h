@@ -2,9 +2,11 @@
 // Small files the game keeps (the preference file, the match in progress)
 // written so that a crash at any moment leaves the old file or the new one,
 // never a mix: the data goes to a new temporary file beside the target
-// ("<path>.tmp-XXXXXX", made with mkstemp, so nothing planted there is
-// written through), is synced, renamed over the target, and the folder is
-// synced. Reading refuses what is not a plain file or is too large; a file
+// ("<path>.tmp-<pid>-XXXXXX", made with mkstemp, so nothing planted there
+// is written through, and named by the process that made it), is synced,
+// renamed over the target, and the folder is synced. A name that would not
+// fit the folder's 255-byte limit with a suffix is shortened, with a hash of
+// the whole name, so every file kept beside the target can still be made. Reading refuses what is not a plain file or is too large; a file
 // found damaged is renamed aside as "<path>.damaged" (".damaged.2", …).
 #include <cstddef>
 #include <optional>
@@ -27,9 +29,16 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
 // file left half-written is removed. The error text when it fails.
 std::optional<std::string> writeNewFile(const std::string& path, const std::string& data);
 
-// Temporaries a crash left between writing and renaming: ours when they are
-// plain files of this user named "<file>.tmp" or "<file>.tmp-XXXXXX".
+// Temporaries a crash left between writing and renaming: plain files of
+// this user named "<file>.tmp", "<file>.tmp-XXXXXX" or
+// "<file>.tmp-<pid>-XXXXXX" whose process is gone. Call it only while holding
+// the store's lock: a live process's temporary is never touched.
 void removeStaleTemporaries(const std::string& path);
+
+// `path` with `suffix` added to its last part, the name shortened (its
+// start kept, a hash of the whole name added) when the two would not fit
+// in one file name.
+std::string besideName(const std::string& path, const std::string& suffix);
 
 // The free name "<path>.damaged", or ".damaged.2", ".damaged.3", …
 std::string asideName(const std::string& path);

@@ -19,9 +19,17 @@
 // marker: the round is never booked again. Every match gets its own number
 // (one more than the last that booked a round), so a marker of an earlier
 // match never stops a new one's booking.
+//
+// A booking whose flush fails (a full or read-only disk) is not lost: the
+// round stays pending, written into the saved match with every later save,
+// and the saved match is not removed, even at the match's end, until a flush
+// lands. The next start books every pending round the marker does not cover,
+// before anything else, exactly once. Read-only (another copy of the game
+// owns the store), nothing is booked at the start and nothing is written.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rules/Match.h"
 #include "storage/MatchSave.h"
@@ -41,7 +49,7 @@ BookedRound readBookedRound(const Prefs& prefs);
 
 class MatchKeeper {
   public:
-    MatchKeeper(Prefs& prefs, std::string savePath);
+    MatchKeeper(Prefs& prefs, std::string savePath, bool readOnly = false);
 
     // The match found at the start, to continue; null when there is none.
     const rules::Match* saved() const;
@@ -51,8 +59,8 @@ class MatchKeeper {
 
     // The next decision point begins a new match: the saved one is dropped.
     void startNew();
-    // Keeping the saved match from now on (a round end it holds unbooked is
-    // booked now); false when there is none.
+    // Keeping the saved match from now on (what it held unbooked was booked
+    // at the start); false when there is none.
     bool resumeSaved();
 
     // The match waits for the human or a round has just ended: saves it,
@@ -66,12 +74,29 @@ class MatchKeeper {
     // The number of the match being kept, 0 before its first save.
     std::uint64_t matchId() const { return id_; }
 
+    // Rounds booked in memory whose flush has not landed yet.
+    std::size_t pendingRounds() const { return pending_.size(); }
+    // Counts each run of failing bookings once: the player is told when it
+    // grows.
+    int failureNotices() const { return failureNotices_; }
+
   private:
+    void bookWhatWasKept();
     bool bookOnce(const rules::Match& match);
+    // Books one round unless the marker covers it; true when it booked.
+    bool bookIfNew(std::uint64_t id, const rules::Match& match, bool& prompt);
+    // Flushes the preferences; false (the rounds kept pending) when it failed.
+    bool flushBookings();
+    std::uint64_t nextMatchNumber();
+    void forget();
 
     Prefs& prefs_;
     MatchSave save_;
+    bool readOnly_ = false;
     std::uint64_t id_ = 0;
+    std::vector<PendingRound> pending_;
+    bool saveFailed_ = false;
+    int failureNotices_ = 0;
 };
 
 }  // namespace koikoi

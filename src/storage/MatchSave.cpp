@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kHeader = "koikoi-save 1";
 constexpr std::string_view kIdWord = "match_id ";
+constexpr std::string_view kPendingWord = "pending_round ";
 // A saved match is about two kilobytes; anything much larger is not one.
 constexpr std::size_t kMaxFileBytes = 64u << 10;
 
@@ -33,7 +34,7 @@ std::string_view takeLine(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::string matchSavePath(const std::string& prefsPath) {
-    return prefsPath + ".match";
+    return files::besideName(prefsPath, ".match");
 }
 
 std::string writeSaveText(const SavedMatch& saved) {
@@ -42,9 +43,38 @@ std::string writeSaveText(const SavedMatch& saved) {
     text += kIdWord;
     text += std::to_string(saved.id);
     text += '\n';
+    for (const PendingRound& round : saved.pending) {
+        text += kPendingWord;
+        text += std::to_string(round.id);
+        text += '\n';
+        text += rules::writeMatchText(round.match);
+    }
     text += rules::writeMatchText(saved.match);
     return text;
 }
+
+namespace {
+
+// A match number from 1 to kMaxMatchNumber, the whole of `digits`.
+std::optional<std::uint64_t> matchNumber(std::string_view digits) {
+    std::uint64_t id = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || id == 0 ||
+        id > kMaxMatchNumber)
+        return std::nullopt;
+    return id;
+}
+
+// The match text starting at `pos`, through its "end" line; `pos` moves past it.
+std::string_view takeMatchText(std::string_view text, std::size_t& pos) {
+    const std::size_t start = std::min(pos, text.size());
+    std::size_t at = start;
+    while (at < text.size() && takeLine(text, at) != "end") {}
+    pos = std::min(at, text.size());
+    return text.substr(start, pos - start);
+}
+
+}  // namespace
 
 std::optional<SavedMatch> readSaveText(const std::string& text, std::string& error) {
     std::size_t pos = 0;
@@ -56,12 +86,30 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
     }
     const std::string_view idLine = takeLine(all, pos);
     SavedMatch saved;
-    const std::string_view digits = idLine.substr(std::min(kIdWord.size(), idLine.size()));
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), saved.id);
-    if (!idLine.starts_with(kIdWord) || digits.empty() || ec != std::errc() ||
-        end != digits.data() + digits.size() || saved.id == 0) {
-        error = "line 2: 'match_id' needs a match number from 1 up";
+    const auto id = matchNumber(idLine.substr(std::min(kIdWord.size(), idLine.size())));
+    if (!idLine.starts_with(kIdWord) || !id) {
+        error = "line 2: 'match_id' needs a match number from 1 to " +
+                std::to_string(kMaxMatchNumber);
         return std::nullopt;
+    }
+    saved.id = *id;
+    for (std::size_t next = pos; takeLine(all, next).starts_with(kPendingWord);) {
+        const std::string_view line = takeLine(all, pos);
+        const auto pendingId = matchNumber(line.substr(kPendingWord.size()));
+        if (!pendingId || saved.pending.size() == kMaxPendingRounds) {
+            error = "'" + std::string(line) + "': a pending round needs a match number from 1 to " +
+                    std::to_string(kMaxMatchNumber) + ", and at most " +
+                    std::to_string(kMaxPendingRounds) + " are kept";
+            return std::nullopt;
+        }
+        rules::MatchTextRead round = rules::readMatchText(takeMatchText(all, pos));
+        if (!round.match || round.match->phase() != rules::Phase::roundOver) {
+            error = "pending round " + std::to_string(saved.pending.size() + 1) + ": " +
+                    (round.match ? "it does not rest at a round's end" : round.error);
+            return std::nullopt;
+        }
+        saved.pending.push_back({*pendingId, std::move(*round.match)});
+        next = pos;
     }
     rules::MatchTextRead read = rules::readMatchText(pos < all.size() ? all.substr(pos) : "");
     if (!read.match) {
@@ -76,7 +124,8 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
     return saved;
 }
 
-MatchSave::MatchSave(std::string path) : path_(std::move(path)) {
+MatchSave::MatchSave(std::string path, bool readOnly)
+    : path_(std::move(path)), readOnly_(readOnly) {
     if (!path_.empty()) load();
 }
 
@@ -84,7 +133,7 @@ void MatchSave::load() {
     std::string content, error;
     switch (files::readWholeFile(path_, kMaxFileBytes, content, error)) {
         case files::ReadResult::Missing:
-            files::removeStaleTemporaries(path_);  // a first save cut short
+            if (!readOnly_) files::removeStaleTemporaries(path_);  // a first save cut short
             return;
         case files::ReadResult::NotAFile:
             logError("saved match: ", path_,
@@ -100,12 +149,18 @@ void MatchSave::load() {
         case files::ReadResult::Ok:
             break;
     }
-    files::removeStaleTemporaries(path_);
+    if (!readOnly_) files::removeStaleTemporaries(path_);
     saved_ = readSaveText(content, error);
     if (!saved_) keepAside(error);
 }
 
 void MatchSave::keepAside(const std::string& why) {
+    if (readOnly_) {
+        logError("saved match: ", path_, " is damaged (", why,
+                 "); no match to continue, and it is left for the window that owns it");
+        blocked_ = true;
+        return;
+    }
     const std::string target = files::asideName(path_);
     std::error_code ec;
     std::filesystem::rename(path_, target, ec);
@@ -125,8 +180,13 @@ bool MatchSave::write(const SavedMatch& saved) {
     // The round's end is handed over at its booking and again at its sheet:
     // what the file already holds is not written again.
     if (saved_ && text == written_) return true;
-    std::string failure;
-    if (blocked_) {
+    std::string failure, readBack;
+    if (readOnly_) {
+        failure = "saved match: not saving " + path_ + ": the game is already open in another window";
+    } else if (!readSaveText(text, readBack)) {
+        failure = "saved match: not saving " + path_ + ": it would not read back (" + readBack +
+                  "); the old file is unchanged";
+    } else if (blocked_) {
         failure = "saved match: not writing " + path_ + ": what lies there is not ours to replace";
     } else if (path_.empty()) {
         // kept in memory only
@@ -149,7 +209,7 @@ bool MatchSave::write(const SavedMatch& saved) {
 void MatchSave::remove() {
     saved_.reset();
     written_.clear();
-    if (blocked_ || path_.empty()) return;
+    if (blocked_ || readOnly_ || path_.empty()) return;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");
     else if (onSaved_)

@@ -7,6 +7,8 @@
 #include "base/Log.h"
 #include "storage/AtomicFile.h"
 #include "storage/DecimalText.h"
+#include "storage/Keys.h"
+#include "storage/MatchKeeper.h"
 #include "storage/Statistics.h"
 
 namespace koikoi {
@@ -36,6 +38,20 @@ std::size_t findSeparator(const std::string& line) {
             return i;
     }
     return std::string::npos;
+}
+
+// A key the game itself stores: a file holding none of them, and no header,
+// is some other file that --prefs named by mistake.
+bool isKnownKey(const std::string& key) {
+    static const std::set<std::string, std::less<>> known = [] {
+        std::set<std::string, std::less<>> keys(kStatisticsKeys.begin(), kStatisticsKeys.end());
+        for (const char* k : {kBGMEnable, kSEEnable, kCardTipEnable, kJianJiuEnabel,
+                              k7PtDoubleEnable, kKoiDoubleEnable, kHandFour, kComputerLevel,
+                              kSelectMonth, kRateCount, kHaveReview, kBookedRound})
+            keys.insert(k);
+        return keys;
+    }();
+    return known.count(key) != 0;
 }
 
 }  // namespace
@@ -85,9 +101,40 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
     return true;
 }
 
-PrefsFile::PrefsFile(std::string path) : path_(files::followLinks(path)) {
+PrefsFile::PrefsFile(std::string path, Access access)
+    : path_(files::followLinks(path)), readOnly_(access == Access::readOnly) {
     if (path_ != path) logInfo("preferences: ", path, " is a link; reading and saving ", path_);
     load();
+    for (const auto& [key, value] : values_) bytes_ += lineBytes(key, value);
+}
+
+std::size_t PrefsFile::lineBytes(const std::string& key, const std::string& value) {
+    return escape(key).size() + escape(value).size() + 2;  // '=' and the newline
+}
+
+std::optional<std::string> PrefsFile::refusal(const std::string& key,
+                                              const std::string& value) const {
+    if (key.empty()) return "an empty key cannot be read back";
+    if (!acceptable(key, value)) return "counter " + key + " takes a whole number from 0 up";
+    const auto old = values_.find(key);
+    const std::size_t bytes =
+        bytes_ - (old == values_.end() ? 0 : lineBytes(key, old->second)) + lineBytes(key, value);
+    if (std::string(kHeader).size() + 1 + bytes > kMaxFileBytes)
+        return "the file would grow past the " + std::to_string(kMaxFileBytes) +
+               " bytes it is read up to";
+    return std::nullopt;
+}
+
+bool PrefsFile::store(const std::string& key, const std::string& value) {
+    if (const auto why = refusal(key, value)) {
+        logError("preferences: not keeping ", key, " = '", value.substr(0, 40),
+                 value.size() > 40 ? "…" : "", "': ", *why, "; it keeps its old value");
+        return false;
+    }
+    const auto old = values_.find(key);
+    if (old != values_.end()) bytes_ -= lineBytes(key, old->second);
+    bytes_ += lineBytes(key, value);
+    return true;
 }
 
 PrefsFile::~PrefsFile() {
@@ -95,17 +142,19 @@ PrefsFile::~PrefsFile() {
 }
 
 void PrefsFile::setInt(const std::string& key, int value) {
-    MapPrefs::setInt(key, value);
-    dirty_ = true;
+    setText(key, std::to_string(value));
 }
 
 void PrefsFile::setText(const std::string& key, const std::string& value) {
+    if (!store(key, value)) return;
     MapPrefs::setText(key, value);
     dirty_ = true;
 }
 
 void PrefsFile::remove(const std::string& key) {
-    if (!has(key)) return;
+    const auto old = values_.find(key);
+    if (old == values_.end()) return;
+    bytes_ -= lineBytes(key, old->second);
     MapPrefs::remove(key);
     dirty_ = true;
 }
@@ -135,8 +184,33 @@ void PrefsFile::load() {
         case ReadResult::Ok:
             break;
     }
-    files::removeStaleTemporaries(path_);
+    if (!readOnly_) files::removeStaleTemporaries(path_);
     parse(content);
+}
+
+bool PrefsFile::holdsNoPreferenceLines(const std::string& content) {
+    if (content.empty()) return false;  // nothing to lose: taken as an empty store
+    if (content.starts_with(kHeader)) return false;
+    for (std::size_t pos = 0; pos < content.size();) {
+        std::size_t end = content.find('\n', pos);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t sep = findSeparator(line);
+        std::string key;
+        if (sep != std::string::npos && sep > 0 && unescape(line.substr(0, sep), key) &&
+            isKnownKey(key))
+            return false;
+    }
+    return true;
+}
+
+bool PrefsFile::isForeignFile(const std::string& path) {
+    std::string content, error;
+    return files::readWholeFile(files::followLinks(path), kMaxFileBytes, content, error) ==
+               ReadResult::Ok &&
+           holdsNoPreferenceLines(content);
 }
 
 bool PrefsFile::acceptable(const std::string& key, const std::string& value) {
@@ -194,6 +268,7 @@ void PrefsFile::parse(const std::string& content) {
 }
 
 bool PrefsFile::keepAside(const std::string* copy) {
+    if (readOnly_) return false;  // another copy of the game owns the store
     const std::string target = files::asideName(path_);
     // A copy is written from the bytes just read rather than copied on disk,
     // so a failed copy can be removed and never leaves a stub behind.
@@ -224,6 +299,12 @@ void PrefsFile::reportFailure(const std::string& message) {
 }
 
 bool PrefsFile::flush() {
+    if (readOnly_) {
+        if (dirty_)
+            reportFailure("preferences: not saving " + path_ +
+                          ": the game is already open in another window");
+        return !dirty_;
+    }
     if (blocked_) {
         reportFailure("preferences: not writing " + path_ +
                       ": its old content could not be kept aside");
@@ -237,6 +318,14 @@ bool PrefsFile::flush() {
         data += '=';
         data += escape(value);
         data += '\n';
+    }
+    // What the reader would refuse never reaches the disk (the setters keep
+    // within this too).
+    if (data.size() > kMaxFileBytes) {
+        reportFailure("preferences: not saving " + path_ + ": " + std::to_string(data.size()) +
+                      " bytes is past the " + std::to_string(kMaxFileBytes) +
+                      " the file is read up to; the old file is unchanged");
+        return false;
     }
     if (const auto error = files::writeFileAtomically(path_, data)) {
         reportFailure("preferences: saving " + path_ + " failed (" + *error +

@@ -24,7 +24,17 @@
 // that is not a regular file (a folder, a device), is never written over:
 // flush() then fails with a log line. A failing save is logged once until
 // its reason changes.
+//
+// Every limit the reader keeps is kept by the writer too, at one place
+// (refusal()): a value the reader would skip (an empty key, a counter that is
+// not a whole number from 0 up) or one that would take the file past the size
+// it is read up to is refused with a log line, and the key keeps its old
+// value. A store opened read-only (another copy of the game holds it, see
+// storage/StoreLock.h) reads the file and never writes, moves or removes
+// anything.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "storage/MemoryPrefs.h"
@@ -33,7 +43,8 @@ namespace koikoi {
 
 class PrefsFile : public MapPrefs {
   public:
-    explicit PrefsFile(std::string path);
+    enum class Access { owner, readOnly };
+    explicit PrefsFile(std::string path, Access access = Access::owner);
     ~PrefsFile() override;  // flushes unsaved changes
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
@@ -51,6 +62,17 @@ class PrefsFile : public MapPrefs {
     // Where a damaged file was put, or empty.
     const std::string& asidePath() const { return asidePath_; }
 
+    bool readOnly() const { return readOnly_; }
+
+    // Why `key` = `value` cannot be written so that it reads back, or nothing.
+    std::optional<std::string> refusal(const std::string& key, const std::string& value) const;
+
+    // True for a file that is not empty and holds neither the header nor any
+    // line of a key the game stores: not a preference file at all.
+    static bool holdsNoPreferenceLines(const std::string& content);
+    // The same for the file at `path` (false when it cannot be read).
+    static bool isForeignFile(const std::string& path);
+
     static std::string escape(const std::string& text);
     // False on a malformed escape.
     static bool unescape(const std::string& text, std::string& out);
@@ -65,9 +87,14 @@ class PrefsFile : public MapPrefs {
     // number from 0 up).
     static bool acceptable(const std::string& key, const std::string& value);
     void reportFailure(const std::string& message);
+    // Keeps the byte count when `value` may be stored; logs and false otherwise.
+    bool store(const std::string& key, const std::string& value);
+    static std::size_t lineBytes(const std::string& key, const std::string& value);
 
     std::string path_;
     std::string asidePath_;
+    bool readOnly_ = false;
+    std::size_t bytes_ = 0;    // of the lines the file holds (the header aside)
     bool dirty_ = false;
     bool blocked_ = false;     // the file on disk must not be replaced
     std::string lastFailure_;  // the save failure last logged

@@ -52,7 +52,12 @@ void PictureDecoder::startWorker() {
         return;
     }
     try {
-        worker_ = std::thread([this] { work(); });
+        worker_ = std::thread([this] {
+            work();
+            // SDL keeps an error text per thread; a thread it did not start
+            // must hand it back itself, or it outlives the thread.
+            SDL_TLSCleanup();
+        });
         logDebug("decoding pictures ahead from now on");
     } catch (const std::system_error& e) {
         noThreads_ = true;

@@ -319,7 +319,10 @@ void SdlRenderer::preparePictures(std::span<const TextureId> ids) {
     std::vector<std::thread> helpers;
     const std::size_t wanted = std::min<std::size_t>(pending.size() - 1, kDecodeHelpers);
     try {
-        while (helpers.size() < wanted) helpers.emplace_back([&] { while (decodeNext()) {} });
+        while (helpers.size() < wanted) helpers.emplace_back([&] {
+            while (decodeNext()) {}
+            SDL_TLSCleanup();  // the error text SDL kept for this thread
+        });
     } catch (const std::system_error&) {
         // Fewer helpers, or none: this thread decodes the rest.
     }

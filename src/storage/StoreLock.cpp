@@ -1,0 +1,42 @@
+#include "storage/StoreLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/Log.h"
+#include "storage/AtomicFile.h"
+
+namespace koikoi {
+
+StoreLock::StoreLock(const std::string& storePath)
+    : lockPath_(files::besideName(files::followLinks(storePath), ".lock")) {
+    fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        // A folder the game cannot create a file in takes no save either;
+        // the store's own writes then fail and say so.
+        logWarning("store: cannot open the lock file ", lockPath_, " (", std::strerror(errno),
+                   "); going on without it");
+        return;
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+        owned_ = false;
+        logWarning("store: the game is already open in another window on ", storePath,
+                   "; this one saves nothing");
+        return;
+    }
+    logWarning("store: cannot lock ", lockPath_, " (", std::strerror(errno),
+               "); going on without it");
+}
+
+StoreLock::~StoreLock() {
+    // The lock file stays: removing it could let a third copy lock a new file
+    // while a second still waits on the old one.
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace koikoi
