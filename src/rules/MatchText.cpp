@@ -268,10 +268,10 @@ void check(Reader& in, const MatchState& s) {
         if (p.hand.size() > 8) in.failState("a hand holds more than eight cards");
         // One call at most for every card played from the eight dealt: a
         // state read back can never be played on into a count it refuses.
-        else if (p.koikoiCount > 8 - static_cast<int>(p.hand.size()))
+        else if (const int played = s.phase == Phase::dealerPick ? 0 : 8 - static_cast<int>(p.hand.size());
+                 p.koikoiCount > played)
             in.failState("koi-koi called " + std::to_string(p.koikoiCount) +
-                         " times with only " + std::to_string(8 - p.hand.size()) +
-                         " cards played");
+                         " times with only " + std::to_string(played) + " cards played");
     }
     for (CardCode c : s.taking) {
         const bool onTable = std::any_of(s.table.begin(), s.table.end(), [c](const cards::Pile& p) {

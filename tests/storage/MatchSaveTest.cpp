@@ -63,6 +63,8 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
     // The first card of the human's hand, gone from the match.
     std::string oneCardLess = good;
     oneCardLess.erase(good.find("\nhand 0 ") + 8, 5);
+    const rules::Match underWay = matchUnderWay(5, 4);
+    const int played = 8 - static_cast<int>(underWay.player(0).hand.size());
     rules::Match ended = matchUnderWay(5, 0);
     rules::playToEnd(ended, {1, 1});
     const struct {
@@ -81,6 +83,14 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         {"no end line", replaced(good, "\nend", "\n")},
         {"far too large", good + std::string(100000, '#')},
         {"a match that has ended", writeSaveText({3, ended})},
+        {"a match number past the largest",
+         replaced(good, "match_id 3", "match_id " + std::to_string(kMaxMatchNumber + 1))},
+        {"the match number 2^64-1", replaced(good, "match_id 3", "match_id 18446744073709551615")},
+        {"more koi-koi calls than cards played",
+         replaced(good, "\nkoikoi 0 0 0\n", "\nkoikoi 0 1 " + std::to_string(played + 1) + "\n")},
+        {"a pending round not at a round's end",
+         replaced(good, "match_id 3\n", "match_id 3\npending_round 3\n" + rules::writeMatchText(underWay))},
+        {"a pending round cut off", replaced(good, "match_id 3\n", "match_id 3\npending_round 3\n")},
     };
     const std::string prefsText = "koikoi-prefs 1\ngame_count=9\n";
     for (const auto& c : cases) {
@@ -103,6 +113,17 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         EXPECT_EQ(read(path_), prefsText);
         EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.match.damaged"}));
     }
+}
+
+TEST_F(PrefsFileTest, ALinkWhereTheSaveGoesIsSetAsideSayingWhatItIs) {
+    const std::string save = matchSavePath(path_);
+    write(path_ + ".elsewhere", writeSaveText({3, matchUnderWay(5, 4)}));
+    fs::create_symlink("prefs.txt.elsewhere", save);
+    LogCapture log;
+    const MatchSave file(save);
+    EXPECT_FALSE(file.saved());
+    EXPECT_TRUE(log.contains("is a symbolic link to 'prefs.txt.elsewhere'")) << log.text();
+    EXPECT_TRUE(fs::is_symlink(save + ".damaged"));  // the link itself, its target untouched
 }
 
 TEST_F(PrefsFileTest, FolderWhereTheSaveGoesIsNeitherMovedNorWrittenOver) {

@@ -1,0 +1,174 @@
+// What the game writes it can read back: every limit the readers keep (the
+// preference file's size, its counters and keys, the match number, the
+// koi-koi calls of a saved match) is kept by the writers, so a write past one
+// is refused with a log line and the old file stays.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "base/Log.h"
+#include "rules/Autoplay.h"
+#include "rules/MatchText.h"
+#include "storage/Keys.h"
+#include "storage/MatchKeeper.h"
+#include "storage/PrefsFile.h"
+#include "storage/PrefsFileFixture.h"
+
+namespace koikoi {
+namespace {
+
+constexpr const char* kStored = "koikoi-prefs 1\ngame_count=503\n";
+
+TEST_F(PrefsFileTest, WhatThePreferenceFileWouldNotReadBackIsNeverWritten) {
+    // The header, "game_count=503\n" and "k=" with its newline: what is left
+    // of the size the file is read up to.
+    const std::size_t room = (1u << 20) - std::string(kStored).size() - 3;
+    struct Case {
+        const char* what;
+        std::string key, value;
+        bool kept;
+    } cases[] = {
+        {"a counter below zero", GameInfo::kWinCount, "-1", false},
+        {"a counter that is no number", GameInfo::kKoiKoiCount, "12a", false},
+        {"a counter at the largest int", GameInfo::kWinCount, std::to_string(INT_MAX), true},
+        {"an empty key", "", "1", false},
+        {"a text filling the file to its limit", "k", std::string(room, 'x'), true},
+        {"a text one byte past it", "k", std::string(room + 1, 'x'), false},
+        {"a text escaped past it", "k", std::string(room / 2 + 1, '='), false},
+        {"control bytes", "k", std::string("\x01\n\r\t\\=", 6), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(path_, kStored);
+        LogCapture log;
+        {
+            PrefsFile prefs(path_);
+            prefs.setText(c.key, c.value);
+            EXPECT_EQ(prefs.getText(c.key).has_value(), c.kept);
+            EXPECT_EQ(log.contains("not keeping"), !c.kept) << log.text();
+            EXPECT_TRUE(prefs.flush());
+        }
+        const PrefsFile again(path_);
+        EXPECT_TRUE(again.asidePath().empty());
+        EXPECT_EQ(again.getInt(GameInfo::kGameCount, 0), 503);
+        EXPECT_EQ(again.getText(c.key), c.kept ? std::optional(c.value) : std::nullopt);
+        EXPECT_FALSE(log.contains("skipped")) << log.text();
+        EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
+    }
+    // The integer setter keeps to the same rule.
+    PrefsFile prefs(path_);
+    LogCapture log;
+    prefs.setInt(GameInfo::kGameCount, -5);
+    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, 0), 503);
+}
+
+rules::Match roundUnderWay(std::uint64_t seed) {
+    rules::Match m(seed);
+    m.newMatch({}, 1);
+    while (m.phase() != rules::Phase::play || m.player(0).hand.size() > 5 || m.actor() != 0)
+        rules::decide(m, {1, 1});
+    return m;
+}
+
+TEST_F(PrefsFileTest, ASaveThatWouldNotReadBackIsRefusedAndTheOldOneStays) {
+    const rules::Match m = roundUnderWay(4);
+    MatchSave save(matchSavePath(path_));
+    ASSERT_TRUE(save.write({kMaxMatchNumber, m}));
+    const std::string largest = read(matchSavePath(path_));
+    LogCapture log;
+    EXPECT_FALSE(save.write({kMaxMatchNumber + 1, m}));
+    EXPECT_TRUE(log.contains("would not read back")) << log.text();
+    EXPECT_EQ(read(matchSavePath(path_)), largest);
+    const MatchSave again(matchSavePath(path_));
+    ASSERT_TRUE(again.saved());
+    EXPECT_EQ(again.saved()->id, kMaxMatchNumber);
+}
+
+// A match with as many koi-koi calls as the reader takes, played on to its
+// end: every save on the way reads back, so Continue is never lost.
+TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
+    for (const std::uint64_t seed : {4u, 9u, 21u}) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const rules::Match m = roundUnderWay(seed);
+        const std::string calls = std::to_string(8 - m.player(0).hand.size());
+        std::string text = rules::writeMatchText(m);
+        const auto at = text.find("\nkoikoi 0 0 0\n");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 14, "\nkoikoi 0 1 " + calls + "\n");
+        write(matchSavePath(path_), "koikoi-save 1\nmatch_id 1\n" + text);
+        LogCapture log;
+        {
+            PrefsFile prefs(path_);
+            MatchKeeper keeper(prefs, matchSavePath(path_));
+            ASSERT_TRUE(keeper.resumeSaved()) << log.text();
+            rules::Match match = *keeper.saved();
+            for (;;) {
+                const rules::Phase phase = match.phase();
+                if (match.actor() == 0 || phase == rules::Phase::roundOver ||
+                    phase == rules::Phase::matchOver) {
+                    keeper.atDecisionPoint(match);
+                    if (phase != rules::Phase::matchOver) {
+                        const MatchSave reread(matchSavePath(path_) );
+                        ASSERT_TRUE(reread.saved()) << log.text();
+                        ASSERT_EQ(rules::writeMatchText(reread.saved()->match),
+                                  rules::writeMatchText(match));
+                    }
+                }
+                if (phase == rules::Phase::matchOver) break;
+                rules::decide(match, {1, 1});
+            }
+        }
+        EXPECT_FALSE(log.contains("would not read back")) << log.text();
+        EXPECT_EQ(PrefsFile(path_).getInt(GameInfo::kGameCount, 0), 3);
+    }
+}
+
+// The booking marker names the last match booked; the next match's number
+// is one more, so a marker at the largest number keeps no match (its rounds
+// are still booked, once), and one past it reads as nothing booked.
+TEST_F(PrefsFileTest, MatchNumbersNeverWrapRoundSoNoRoundIsBookedTwice) {
+    const struct {
+        std::string marker;
+        bool kept;
+        std::string after;
+    } cases[] = {
+        {std::to_string(kMaxMatchNumber - 1) + " 3", true, std::to_string(kMaxMatchNumber) + " 3"},
+        {std::to_string(kMaxMatchNumber) + " 3", false, std::to_string(kMaxMatchNumber) + " 3"},
+        {"18446744073709551615 3", true, "1 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        write(path_, "koikoi-prefs 1\nbooked_round=" + c.marker + "\n");
+        LogCapture log;
+        bool everKept = false;
+        {
+            PrefsFile prefs(path_);
+            MatchKeeper keeper(prefs, matchSavePath(path_));
+            keeper.startNew();
+            rules::Match match(3);
+            match.newMatch({}, 1);
+            for (;;) {
+                const rules::Phase phase = match.phase();
+                if (match.actor() == 0 || phase == rules::Phase::roundOver ||
+                    phase == rules::Phase::matchOver) {
+                    keeper.atDecisionPoint(match);
+                    everKept = everKept || fs::exists(matchSavePath(path_));
+                }
+                if (phase == rules::Phase::matchOver) break;
+                rules::decide(match, {1, 1});
+            }
+        }
+        EXPECT_EQ(everKept, c.kept);
+        const PrefsFile booked(path_);
+        EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 3);
+        EXPECT_EQ(booked.getText(kBookedRound, ""), c.after);
+        EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
+    }
+}
+
+}  // namespace
+}  // namespace koikoi
