@@ -11,28 +11,16 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "storage/PrefsFile.h"
 
 namespace fs = std::filesystem;
 using koikoi::PrefsFile;
 using koikoi::fuzz::check;
 
-namespace {
-
-fs::path workFolder() {
-    const fs::path shm = "/dev/shm";
-    std::error_code ec;
-    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
-    return base / ("koikoi-fuzz-prefs-" + std::to_string(::getpid()));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = workFolder();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    fs::create_directories(folder);
+    static const fs::path folder = koikoi::fuzz::workFolder("prefs");
+    koikoi::fuzz::clearFolder(folder);
     const std::string path = (folder / "prefs.txt").string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

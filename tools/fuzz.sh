@@ -4,13 +4,13 @@
 # corpora in fuzz/corpus/. Inputs the fuzzers find go to a scratch folder, so
 # the seeds in the repository stay small; a crash or a failed check is kept
 # there (its path is printed) and fails the run.
-# Usage: tools/fuzz.sh [SECONDS] [FUZZER...]   fuzzers: prefs save texts options
+# Usage: tools/fuzz.sh [SECONDS] [FUZZER...]   fuzzers: prefs save texts options playon keeper
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(prefs save texts options)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(prefs save texts options playon keeper)
 build=${KOIKOI_FUZZ_BUILD_DIR:-build-fuzz}
 work=${KOIKOI_FUZZ_WORK_DIR:-$(mktemp -d)}
 

@@ -24,9 +24,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # The asset generators run during the build, sanitized too.
 cmake --build "$build" -j "$jobs"
 # The real-window checks load the X server's GL driver, which SDL unloads
-# before exit; its leftovers can no longer be named, so those two checks look
-# for memory errors only.
-window_checks='^(XvfbWindowCheck|E2ETitleFlow)$'
+# before exit; its leftovers can no longer be named ("<unknown module>"), so
+# those checks look for memory errors only.
+window_checks='^(XvfbWindowCheck|E2ETitleFlow|E2EResumeFlow)$'
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 -E "$window_checks" "$@" || status=$?
 if [ $# -eq 0 ]; then

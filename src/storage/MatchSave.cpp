@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "base/Log.h"
 #include "rules/MatchText.h"
@@ -121,6 +122,20 @@ std::optional<SavedMatch> readSaveText(const std::string& text, std::string& err
         return std::nullopt;
     }
     saved.match = std::move(*read.match);
+    // Pending rounds come in the order they were booked, and none after the
+    // match as it stands (its own round's end at most, once it has ended).
+    const auto order = [](std::uint64_t number, int round) { return std::pair(number, round); };
+    const auto latest = order(saved.id, saved.match.round() -
+                                            (saved.match.phase() == rules::Phase::roundOver ? 0 : 1));
+    for (std::size_t i = 0; i < saved.pending.size(); ++i) {
+        const auto at = order(saved.pending[i].id, saved.pending[i].match.round());
+        if (at > latest || (i > 0 && at <= order(saved.pending[i - 1].id,
+                                                  saved.pending[i - 1].match.round()))) {
+            error = "pending round " + std::to_string(i + 1) +
+                    " is out of order, or after the match as it stands";
+            return std::nullopt;
+        }
+    }
     return saved;
 }
 
