@@ -15,6 +15,10 @@ class KeptMatchOffer : public SavedMatchOffer {
     bool hasSavedMatch() const override { return keeper_.saved() != nullptr; }
     void dropSavedMatch() override { keeper_.startNew(); }
     void continueSavedMatch() override { continuing_ = keeper_.resumeSaved(); }
+    std::string storeNotice() const override {
+        if (keeper_.readOnly()) return "StoreInUse";
+        return keeper_.failureNotices() > 0 ? "StoreNotSaved" : "";
+    }
 
     // The match the table is to lay out instead of dealing, once; null when
     // the table was entered by Play.

@@ -3,6 +3,8 @@
 // killed at the table): whether there is one, dropping it for a new match,
 // and continuing it at the table's next entry. The game's root implements it
 // over the saved match; without one the title offers no Continue.
+#include <string>
+
 namespace koikoi::screens {
 
 class SavedMatchOffer {
@@ -13,6 +15,10 @@ class SavedMatchOffer {
     virtual void dropSavedMatch() = 0;
     // Continue: the table, entered next, lays out the saved match and plays on.
     virtual void continueSavedMatch() = 0;
+    // The text key of what the title must say about the store, or "": that
+    // another window holds it, or that saving failed (and what could not be
+    // written is kept).
+    virtual std::string storeNotice() const { return ""; }
 };
 
 }  // namespace koikoi::screens

@@ -55,6 +55,12 @@ StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamer
     ruleBtn->addListener([this] { onRule(); });
     settingBtn->addListener([this] { onSetting(); });
 
+    noticePlate = &addPicture(*canvas, "noticePlate", at({0.5f, 0}, {0, 140}, {kReferenceWidth - 80, 190}),
+                              Look{looks::kWhitePicture, {0, 0, 0, 0.65f}});
+    noticePlate->raycastTarget = false;
+    noticeText = &addText(noticePlate->node(), "noticeText", stretch({30, 15}, {-30, -15}), "", 44, kWhite);
+    noticePlate->node().setActive(false);
+
     // The dimming layer behind the quit dialog takes every touch while it
     // is up, so nothing behind the dialog can be pressed.
     maskImage = &addPicture(*canvas, "maskPanel", stretch(), looks::kMask);
@@ -80,6 +86,7 @@ void StartScene::start() {
     quitPanel->SetEvent([this] { onYes(); }, [this] { onNo(); });
     dropPanel->init();
     dropPanel->SetEvent([this] { onDropYes(); }, [this] { onDropNo(); });
+    showStoreNotice();
     layout();
     if (readBoolSetting(mainCamera_.prefs(), kBGMEnable))
         mainCamera_.playStartMusic();
@@ -126,9 +133,17 @@ bool StartScene::savedMatchShown() const {
     return offer && offer->hasSavedMatch();
 }
 
+void StartScene::showStoreNotice() {
+    const SavedMatchOffer* offer = mainCamera_.savedMatchOffer();
+    const std::string key = offer ? offer->storeNotice() : "";
+    noticePlate->node().setActive(!key.empty());
+    if (!key.empty()) noticeText->setText(mainCamera_.localization().GetValue(key));
+}
+
 void StartScene::onLoaded() {
     // A match may have been finished, left or saved since the title was
-    // last shown: Continue and the stack follow.
+    // last shown: Continue and the stack follow, and so does the notice.
+    showStoreNotice();
     layout();
     EnableBtns();
 }

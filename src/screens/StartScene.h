@@ -52,6 +52,10 @@ class StartScene : public Screen {
     engine::Button* ruleBtn = nullptr;
     engine::Button* settingBtn = nullptr;
     engine::Image* maskImage = nullptr;
+    // A line at the foot of the title when the store is held by another
+    // window or cannot be saved.
+    engine::Image* noticePlate = nullptr;
+    engine::Label* noticeText = nullptr;
     std::unique_ptr<ModalPanel> quitPanel;
     // Asked by Play when a saved match would be dropped.
     std::unique_ptr<ModalPanel> dropPanel;
@@ -59,6 +63,7 @@ class StartScene : public Screen {
 
   private:
     bool savedMatchShown() const;
+    void showStoreNotice();
     void leaveTo(bool& flag, bool sound = true);
     void fadeMask(float alpha);
     void layout();

@@ -74,6 +74,8 @@ class MatchKeeper {
     // The number of the match being kept, 0 before its first save.
     std::uint64_t matchId() const { return id_; }
 
+    // Another copy of the game owns the store: nothing is written.
+    bool readOnly() const { return readOnly_; }
     // Rounds booked in memory whose flush has not landed yet.
     std::size_t pendingRounds() const { return pending_.size(); }
     // Counts each run of failing bookings once: the player is told when it

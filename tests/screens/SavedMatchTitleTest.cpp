@@ -9,6 +9,7 @@
 #include "screens/StartScene.h"
 #include "screens/UiBuild.h"
 #include "storage/MatchSave.h"
+#include "storage/MemoryPrefs.h"
 #include "storage/PrefsFileFixture.h"
 
 namespace koikoi::screens::test {
@@ -28,9 +29,10 @@ class SavedMatchTitle : public PrefsFileTest {
         for (int i = 0; i < 5; ++i) rules::decide(m, {1, 1});
         ASSERT_TRUE(MatchSave(save_).write({1, m}));
     }
-    // The title as the game opens it over what lies on disk.
-    void open() {
-        keeper_ = std::make_unique<MatchKeeper>(app_.prefs, save_);
+    // The title as the game opens it over what lies on disk (read-only when
+    // another window holds the store).
+    void open(bool readOnly = false, Prefs* prefs = nullptr) {
+        keeper_ = std::make_unique<MatchKeeper>(prefs ? *prefs : app_.prefs, save_, readOnly);
         offer_ = std::make_unique<KeptMatchOffer>(*keeper_);
         app_.camera.setSavedMatchOffer(offer_.get());
         app_.frames(1);  // the title is drawn before a finger lands
@@ -121,6 +123,39 @@ TEST_F(SavedMatchTitle, DamagedSaveIsKeptAsideWithNothingOfferedAndTheStatistics
     app_.go(*title().startBtn);
     EXPECT_FALSE(title().dropPanel->IsVisible());
     EXPECT_EQ(app_.camera.curScene(), MainCamera::kMainScene);
+}
+
+// A store no save reaches: every flush fails.
+class UnsavedPrefs : public MemoryPrefs {
+  public:
+    bool flush() override { return false; }
+};
+
+TEST_F(SavedMatchTitle, TheFootOfTheTitleSaysWhenTheStoreIsHeldElsewhereOrCannotBeSaved) {
+    const auto notice = [this]() -> std::string {
+        if (!title().noticePlate->node().activeInHierarchy()) return "";
+        return std::string(title().noticeText->text());
+    };
+    open();
+    EXPECT_EQ(notice(), "");
+    open(true);
+    EXPECT_EQ(notice(), app_.text().GetValue("StoreInUse"));
+
+    UnsavedPrefs unsaved;
+    open(false, &unsaved);
+    EXPECT_EQ(notice(), "") << "nothing has failed yet";
+    // A round played to its end whose booking cannot be saved.
+    rules::Match m(7);
+    m.newMatch({}, 1);
+    keeper_->startNew();
+    while (m.phase() != rules::Phase::roundOver) {
+        if (m.actor() == 0) keeper_->atDecisionPoint(m);
+        rules::decide(m, {1, 1});
+    }
+    keeper_->atDecisionPoint(m);
+    title().onLoaded();  // the title shown again
+    EXPECT_EQ(notice(), app_.text().GetValue("StoreNotSaved"));
+    EXPECT_EQ(keeper_->failureNotices(), 1);
 }
 
 }  // namespace
