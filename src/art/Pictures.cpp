@@ -274,9 +274,6 @@ std::string path(std::string_view name) {
 std::string cardFace(int code) {
     return path(cardFaceName(code));
 }
-std::string cardBack() {
-    return path("card/back");
-}
 std::string picture(std::string_view name) {
     return path(name);
 }

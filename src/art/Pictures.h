@@ -64,9 +64,8 @@ std::string path(std::string_view name, std::string_view assetDir);
 std::string_view prefabPicture(std::string_view prefab);
 
 // Shorthands for the pictures asked for most: the full paths (build asset
-// directory) of a card face, of the card back and of any named picture.
+// directory) of a card face and of any named picture.
 std::string cardFace(int code);
-std::string cardBack();
 std::string picture(std::string_view name);
 
 }  // namespace koikoi::art

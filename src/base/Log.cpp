@@ -67,8 +67,6 @@ LogSink setLogSink(LogSink newSink) {
     return old;
 }
 
-void setLogLevel(LogLevel level) { threshold() = level; }
-
 void logLine(LogLevel level, std::string_view text) { sink()(level, text);
 }
 

@@ -15,10 +15,10 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 // Replaces the sink; returns the previous one so a test can restore it.
 LogSink setLogSink(LogSink sink);
-// The stderr sink drops lines below this level. KOIKOI_LOG names it: quiet
+// The stderr sink drops lines below the level KOIKOI_LOG names: quiet
 // (errors only), warn (the default), info or debug. A captured or installed
 // sink sees every line.
-void setLogLevel(LogLevel level);
+//
 // The level of a KOIKOI_LOG value; nothing for a name it does not take.
 std::optional<LogLevel> logLevelNamed(std::string_view name);
 void logLine(LogLevel level, std::string_view text);

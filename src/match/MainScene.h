@@ -186,7 +186,6 @@ public:
     // A new visit to the table: no enlarged pile counts as open.
     void dropPileView() { isShowGainCard_ = false; }
     // A dialog or panel is open over the table (the dealer choice ignores taps).
-    bool dialogOpen() const { return isDialogShow_; }
     void setDialogOpen(bool open) { isDialogShow_ = open; }
     // The two dealer-choice cards (0 enters from the left; nullptr before
     // they come out) and the one the human picked.
@@ -231,9 +230,7 @@ private:
     void gatherCard(Card& card, bool scaleBack, float duration);
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
-    void layOutModel();
     void layOutForScreen();
-    void setQinLabels(Card& card, int which, bool picked);
     void fadeDealerLabels(int which, float alpha);
 
     engine::Engine& engine_;

@@ -40,10 +40,6 @@ MatchFlow::~MatchFlow() {
     s_.engine().scheduler().cancelAll(this);
 }
 
-int MatchFlow::matchRounds() const {
-    return readMatchRounds(prefs_);
-}
-
 void MatchFlow::resetMatchValues() {
     s_.clearShownRound();
     roundEnd_.matchBooked = false;

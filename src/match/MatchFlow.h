@@ -39,8 +39,6 @@ public:
     void onCancel();
     void onConfirm();
 
-    // The match length as the settings read now.
-    int matchRounds() const;
     // True while leaving the table would throw away a match: it has begun
     // and its last round is not booked yet.
     bool leavingLosesMatch() const;

@@ -71,9 +71,6 @@ class MatchKeeper {
     // The player left the match: nothing is kept.
     void leave();
 
-    // The number of the match being kept, 0 before its first save.
-    std::uint64_t matchId() const { return id_; }
-
     // Another copy of the game owns the store: nothing is written.
     bool readOnly() const { return readOnly_; }
     // Rounds booked in memory whose flush has not landed yet.

@@ -51,18 +51,6 @@ class Announcements {
     // Starts the announcement of that kind and plays "score"; a value
     // outside the twelve kinds only plays the sound.
     void PlayAnim(int anim);
-    void playZhuLuDie() { playWords(Anim::zhuludie); }
-    void playChiDuan() { playWords(Anim::chiduan); }
-    void playQingDuan() { playWords(Anim::qingduan); }
-    void playThreeLight() { playWords(Anim::threeBright); }
-    void playRainLight() { playWords(Anim::rainFourBright); }
-    void playFourLight() { playWords(Anim::fourBright); }
-    void playFiveLight() { playWords(Anim::fiveBright); }
-    void playSkinGet() { playCount(Anim::skinGet); }
-    void playStripGet() { playCount(Anim::stripGet); }
-    void playPointGet() { playCount(Anim::pointGet); }
-    void playHuaJianJiu() { playWords(Anim::huaJianJiu); }
-    void playYueJianJiu() { playWords(Anim::yueJianJiu); }
     // The koi-koi banner of `player`'s call and its sound; the flow
     // schedules the next turn.
     void playKoiKoi(int player = 0);

@@ -50,11 +50,6 @@ Card::Card(engine::Engine& engine, engine::Node& parent, int code) : value(code)
         t.rotate(self, Vec3{0, 180, 90}, 1.0f).ease(engine::Ease::Linear).loops(engine::kEndless, engine::LoopType::Incremental);
     });
 
-    // A slow turn back to the card's back where it lies.
-    node_->addAnimator(engine.tweens()).addClip("CardTurnBack", [](engine::Node& self, engine::Tweens& t) {
-        t.rotate(self, Vec3{0, 0, 0}, 1.5f * TIME_TURN).ease(engine::Ease::InOutSine);
-    });
-
     engine::BoxCollider& box = node_->addCollider();
     box.size = Vec3{1.49f, 2.32f, 0.0f};
     box.enabled = false;
@@ -151,14 +146,6 @@ void Card::TurnLeft() {
 
 void Card::TurnRight() {
     engine_.tweens().rotate(*node_, Vec3{0, 179.9f, 0}, 1.5f * TIME_TURN).ease(engine::Ease::InOutSine);
-}
-
-void Card::TurnSlow() {
-    engine_.tweens().rotate(*node_, Vec3{0, -180, 0}, 1.5f * TIME_TURN).ease(engine::Ease::InOutSine);
-}
-
-void Card::TurnBack() {
-    node_->animator()->play("CardTurnBack");
 }
 
 void Card::GatherTo(Vec3 point, float duration, bool scaleBack) {

@@ -57,8 +57,6 @@ public:
     void Turn();
     void TurnLeft();
     void TurnRight();
-    void TurnSlow();
-    void TurnBack();
     // Moves to `point` and turns face down and upright over `duration`
     // (gathering onto the stock), the short way from whatever form the
     // card's rotation is in; scales back to 1 when `scaleBack`.
