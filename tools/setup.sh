@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/setup.sh [run]: installs the Debian packages the game needs.
-#   run   only what building and playing it takes: the compiler, CMake and
-#         pkg-config, the SDL2 family, fontconfig and the CJK fonts
+#   run   only what building, playing and packaging it takes: the compiler,
+#         CMake and pkg-config, the SDL2 family, fontconfig and the CJK fonts,
+#         and `file`, which cpack's library dependency search needs
 #         (tools/run.sh);
 #   (none) those and everything the tests, benchmarks, fuzzers and package
 #         checks need (tools/test.sh).
@@ -9,7 +10,7 @@
 set -euo pipefail
 
 run_time=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config file
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fonts-noto-cjk
 )
