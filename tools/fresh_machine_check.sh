@@ -17,6 +17,12 @@ out=$(realpath -m "${1:-build/fresh_machine_check}")
 [ "$(id -u)" = 0 ] || { echo "fresh_machine_check: needs root (mmdebstrap, chroot)" >&2; exit 2; }
 command -v mmdebstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq mmdebstrap >/dev/null
 jobs=${KOIKOI_JOBS:-6}
+# A root left by a run that was killed may still have the host's /dev or
+# /proc mounted in it: never remove through those.
+if awk -v o="$out/" 'index($2 "/", o) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
+  echo "fresh_machine_check: something is mounted under $out; unmount it first" >&2
+  exit 2
+fi
 rm -rf "$out"
 mkdir -p "$out"
 git archive --format=tar --prefix=src/ HEAD >"$out/src.tar"
