@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cards/PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 #include "rules/KoiKoiReceipt.h"
 
 namespace koikoi::cards {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../cards/PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 #include "rules/AI.h"
 #include "base/Log.h"
 #include "storage/Keys.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../cards/PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 #include "base/Log.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"

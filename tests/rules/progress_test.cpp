@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 
 namespace koikoi::cards {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 #include "base/Log.h"
 
 namespace koikoi::cards {

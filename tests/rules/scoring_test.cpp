@@ -7,7 +7,7 @@
 #include <array>
 #include <limits>
 
-#include "PlayerFixtures.h"
+#include "rules/player_fixtures.h"
 #include "rules/ComputerLevel.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
