@@ -5,7 +5,8 @@
 //   (quality 11) as a host could send them, and as served to the browser;
 // - first title frame (navigation start to the game's "first frame drawn",
 //   in headless Chromium as a phone, 390 × 844 at 3×): cold (a new profile),
-//   from the browser's cache, offline after that first visit, and cold
+//   from the browser's cache, offline after that first visit (with the HTTP
+//   cache emptied, as it would be days later), and cold
 //   through 4G throttling (9 Mbit/s down, 170 ms round trip);
 // - frame cost during the deal: main-thread task time per displayed frame;
 // - idle: CPU of all Chromium processes while a still screen (statistics) shows.
@@ -94,6 +95,9 @@ async function starts(build) {
     const coldBytes = served;
     await sleep(3000);  // a worker, if any, fills its cache
     cached = await firstFrame(phone, url);
+    // Offline days later: the browser's HTTP cache no longer vouches for
+    // the files, so only an offline copy of the page's own can start it.
+    await phone.cdp.send('Network.clearBrowserCache');
     await phone.page.setOfflineMode(true);
     offline = await firstFrame(phone, url, 20);
     build.figures.wire = mb(coldBytes) + ' over the wire at the first visit';

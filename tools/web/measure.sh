@@ -30,4 +30,6 @@ if [ -n "${1:-}" ]; then
   builds=("baseline=http://127.0.0.1:$base_port/=$base" "${builds[@]}")
 fi
 sleep 0.5
+# serve.py compresses the files as it starts, as a host would have them ready.
+sleep 3
 NODE_PATH=$root/build-web/node/node_modules node tools/web/measure.cjs "${builds[@]}"

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Serves the browser build as a static host should:
   serve.py DIR PORT [--quiet]
-- gzip-compressed when the browser accepts it (each file compressed once
-  and kept while it is unchanged), which more than halves what goes over
-  the wire;
+- brotli- or gzip-compressed, as the browser accepts (each file compressed
+  once, ahead, and kept while it is unchanged): brotli (python3-brotli) sends
+  the page in about 6.3 MB, gzip in 8.2, uncompressed it is 11;
 - .wasm as application/wasm (WebAssembly's streaming compile needs it);
 - Cache-Control: the files the page asks for with ?v=VERSION never change
   under that address and may be kept for a year; the page, its worker and
@@ -16,6 +16,11 @@ import sys
 import threading
 import urllib.parse
 
+try:
+    import brotli
+except ImportError:  # gzip only
+    brotli = None
+
 TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html; charset=utf-8',
          '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.data': 'application/octet-stream'}
 # Compressing pictures again gains nothing.
@@ -23,7 +28,7 @@ COMPRESSED = {'.wasm', '.js', '.html', '.webmanifest', '.data'}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    packed = {}  # path -> (mtime, size, gzip bytes)
+    packed = {}  # (path, encoding) -> (mtime, size, compressed bytes)
     lock = threading.Lock()
     quiet = False
 
@@ -31,16 +36,27 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not self.quiet:
             super().log_message(*args)
 
-    def gzipped(self, path, stat):
-        with self.lock:
-            known = self.packed.get(path)
+    @classmethod
+    def compressed(cls, path, stat, encoding):
+        with cls.lock:
+            known = cls.packed.get((path, encoding))
             if known and known[:2] == (stat.st_mtime, stat.st_size):
                 return known[2]
         with open(path, 'rb') as f:
-            body = gzip.compress(f.read(), compresslevel=9)
-        with self.lock:
-            self.packed[path] = (stat.st_mtime, stat.st_size, body)
+            plain = f.read()
+        # Brotli's quality 9 compresses the page in about a second; 11 gains 2 % for ten times that.
+        body = brotli.compress(plain, quality=9) if encoding == 'br' else gzip.compress(plain, compresslevel=9)
+        with cls.lock:
+            cls.packed[(path, encoding)] = (stat.st_mtime, stat.st_size, body)
         return body
+
+    def encoding(self, ext):
+        if ext not in COMPRESSED:
+            return None
+        accepted = [e.split(';')[0].strip() for e in self.headers.get('Accept-Encoding', '').split(',')]
+        if brotli and 'br' in accepted:
+            return 'br'
+        return 'gzip' if 'gzip' in accepted else None
 
     def do_GET(self):
         self.send(head_only=False)
@@ -61,18 +77,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except OSError:
             self.send_error(404)
             return
-        accepts_gzip = 'gzip' in self.headers.get('Accept-Encoding', '')
-        if accepts_gzip and ext in COMPRESSED:
-            body = self.gzipped(path, stat)
+        encoding = self.encoding(ext)
+        if encoding:
+            body = self.compressed(path, stat, encoding)
         else:
             with open(path, 'rb') as f:
                 body = f.read()
-            accepts_gzip = False
         self.send_response(200)
         self.send_header('Content-Type', TYPES.get(ext, 'application/octet-stream'))
         self.send_header('Content-Length', str(len(body)))
-        if accepts_gzip:
-            self.send_header('Content-Encoding', 'gzip')
+        if encoding:
+            self.send_header('Content-Encoding', encoding)
         self.send_header('Vary', 'Accept-Encoding')
         versioned = 'v=' in url.query
         self.send_header('Cache-Control', 'public, max-age=31536000, immutable' if versioned else 'no-cache')
@@ -90,7 +105,18 @@ def main():
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
     server.daemon_threads = True
+    threading.Thread(target=compress_ahead, args=(folder,), daemon=True).start()
     server.serve_forever()
+
+
+def compress_ahead(folder):
+    """Compresses the page's files while the server already answers, as a
+    host that keeps compressed copies would have them ready."""
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.splitext(name)[1] in COMPRESSED and os.path.isfile(path):
+            for encoding in (['br'] if brotli else []) + ['gzip']:
+                Handler.compressed(path, os.stat(path), encoding)
 
 
 if __name__ == '__main__':

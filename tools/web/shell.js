@@ -63,6 +63,7 @@ function koikoiProblem(text, retry) {
 var koikoiFiles = Object.keys(koikoiBuild.files);  // koikoi.wasm, koikoi.data
 var koikoiReceived = {};  // bytes so far, by file
 var koikoiBuffers = {};   // finished downloads, by file
+var koikoiCompiled = null;  // the promise of the compiled koikoi.wasm
 
 function koikoiUrl(name) { return name + '?v=' + koikoiBuild.version; }
 
@@ -80,6 +81,11 @@ function koikoiDownload(name) {
   koikoiReceived[name] = 0;
   return fetch(koikoiUrl(name)).then(function (response) {
     if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
+    // The code compiles as it arrives (and the browser keeps the compiled
+    // code for the next start), from a copy of the stream counted below.
+    var streamed = name === 'koikoi.wasm' && WebAssembly.compileStreaming ?
+      WebAssembly.compileStreaming(response.clone()) : Promise.reject(new Error('no streaming compile'));
+    streamed.catch(function () { /* compiled from the bytes below instead */ });
     var reader = response.body.getReader();
     var whole = new Uint8Array(expected);
     var size = 0;
@@ -96,6 +102,10 @@ function koikoiDownload(name) {
     }
     return next().then(function () {
       if (size !== expected) throw new Error(name + ': ' + size + ' of ' + expected + ' bytes');
+      if (name === 'koikoi.wasm') {
+        // A host that sends .wasm under another type gets no streaming compile.
+        koikoiCompiled = streamed.catch(function () { return WebAssembly.compile(whole.buffer); });
+      }
       return whole.buffer;
     });
   }).catch(function (error) {
@@ -129,6 +139,15 @@ var Module = {
   setStatus: function () {},
   // The downloads above, handed over instead of fetched again.
   locateFile: function (path) { return koikoiUrl(path); },
+  // The code compiled as it arrived, instantiated with the game's imports.
+  instantiateWasm: function (imports, receive) {
+    koikoiCompiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).catch(function (error) {
+      koikoiProblem(koikoiText('cannotStart', { why: 'koikoi.wasm: ' + error.message }));
+    });
+    return {};  // the exports come through receive()
+  },
   getPreloadedPackage: function (name) {
     var buffer = koikoiBuffers['koikoi.data'];
     delete koikoiBuffers['koikoi.data'];
@@ -155,14 +174,12 @@ var Module = {
 
 function koikoiStartGame() {
   document.getElementById('progress').textContent = koikoiText('starting');
-  Module.wasmBinary = koikoiBuffers['koikoi.wasm'];
-  delete koikoiBuffers['koikoi.wasm'];
+  delete koikoiBuffers['koikoi.wasm'];  // compiled, or compiling, already
   var script = document.createElement('script');
-  script.src = koikoiUrl('koikoi.js');
+  script.src = koikoiUrl('koikoi.js');  // preloaded by index.html
   script.onerror = function () {
     script.remove();
-    koikoiBuffers['koikoi.wasm'] = Module.wasmBinary;
-    koikoiProblem(koikoiText('failed', { why: 'koikoi.js' }), koikoiStartGame);
+    koikoiProblem(koikoiText('failed', { why: 'koikoi.js: ' + koikoiText('noConnection') }), koikoiStartGame);
   };
   document.body.appendChild(script);
 }
