@@ -46,7 +46,10 @@ async function size(width, height) {
     phone.page.goto(url, { waitUntil: 'domcontentloaded' }).catch(() => {});
     await sleep(1500);
     await shoot(phone, `${tag}-progress`);
-    await cdp.send('Network.emulateNetworkConditions', { ...kSlowNetwork, offline: true });
+    await cdp.send('Network.emulateNetworkConditions', { ...kSlowNetwork, latency: 0 });
+    await phone.page.setRequestInterception(true);
+    phone.page.on('request', (r) => (/koikoi\.data/.test(r.url()) ? r.abort('internetdisconnected') : r.continue()));
+    await phone.load(url, { firstFrame: false });
     await sleep(1500);
     await shoot(phone, `${tag}-failure`);
   } finally {
