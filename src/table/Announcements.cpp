@@ -1,11 +1,13 @@
 #include "table/Announcements.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "rules/Yaku.h"
+#include "table/GainDisplay.h"
 #include "table/TableArt.h"
 
 namespace koikoi::table {
@@ -169,7 +171,15 @@ void Announcements::playCount(Anim anim) {
 }
 
 void Announcements::captionFor(Anim anim, float y, float seconds) {
-    if (yakuCaption) showCaption(yakuCaption(captionKeyOf(anim)), y, seconds);
+    if (!yakuCaption) return;
+    const char* key = captionKeyOf(anim);
+    std::string words = yakuCaption(key);
+    // The art letters the yaku's Japanese name; where the language writes the
+    // name the same way, a caption under it would only say it again.
+    for (const cards::YakuFact& fact : cards::kYakuFacts)
+        if (key && std::string(fact.captionKey) == key && GainDisplay::slotName(fact.yaku) == words)
+            words.clear();
+    showCaption(words, y, seconds);
 }
 
 void Announcements::showCaption(const std::string& words, float y, float seconds) {

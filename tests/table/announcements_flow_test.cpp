@@ -153,8 +153,9 @@ namespace koikoi::test {
 namespace {
 
 // The banners' art is Japanese: the other languages read the yaku's name
-// beneath it while it shows, Japanese reads the art alone; a koi-koi call
-// names who called in every language.
+// beneath it while it shows, unless they write it as the art does (Chinese
+// 三光); Japanese reads the art alone; a koi-koi call names who called in
+// every language.
 TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
     const struct {
         const char* language;
@@ -163,8 +164,8 @@ TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
         const char* opponentCalls;
     } cases[] = {
         {"English", "Three Lights", "Plains", "Opponent calls Koi-Koi!"},
-        {"ChineseSimplified", "三光", "素札", "对手叫了来来！"},
-        {"ChineseTraditional", "三光", "素札", "對手叫了來來！"},
+        {"ChineseSimplified", "", "素札", "对手叫了来来！"},
+        {"ChineseTraditional", "", "素札", "對手叫了來來！"},
         {"Japanese", "", "", "相手がこいこい！"},
     };
     for (const auto& c : cases) {
