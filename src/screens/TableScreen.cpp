@@ -102,6 +102,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
 
 void TableScreen::onResized() {
     game_->relayout();
+    placeMenuButton();
 }
 
 void TableScreen::onBackKey() {
