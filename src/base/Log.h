@@ -18,10 +18,9 @@ LogSink setLogSink(LogSink sink);
 // The stderr sink drops lines below the level KOIKOI_LOG names: quiet
 // (errors only), warn (the default), info or debug. A captured or installed
 // sink sees every line.
-//
+void logLine(LogLevel level, std::string_view text);
 // The level of a KOIKOI_LOG value; nothing for a name it does not take.
 std::optional<LogLevel> logLevelNamed(std::string_view name);
-void logLine(LogLevel level, std::string_view text);
 // False when a line of this level would be dropped: the debug lines of a hot
 // loop then cost no formatting.
 bool logWanted(LogLevel level);
