@@ -1,28 +1,30 @@
 # Who the package names as its maintainer (the control file's Maintainer
 # field and the changelog's sign-off). By default the packager, found as
 # Debian's own tools find them: DEBFULLNAME and DEBEMAIL, else the git
-# identity of the source tree; set -DKOIKOI_MAINTAINER="Name <address>" to
-# name someone else.
+# identity configured for the source tree, else the author of its last
+# commit; set -DKOIKOI_MAINTAINER="Name <address>" to name someone else.
+# A tree with none of these (an unpacked archive on a fresh machine) names
+# the project's placeholder contact, with a warning.
 if(NOT KOIKOI_MAINTAINER)
   set(_name "$ENV{DEBFULLNAME}")
   set(_mail "$ENV{DEBEMAIL}")
   find_program(KOIKOI_GIT git)
-  foreach(field name mail)
-    if(NOT _${field} AND KOIKOI_GIT)
-      if(field STREQUAL "name")
-        set(_key user.name)
-      else()
-        set(_key user.email)
+  if(KOIKOI_GIT AND NOT (_name AND _mail))
+    foreach(ask "config;user.name" "config;user.email" "log;-1;--format=%an" "log;-1;--format=%ae")
+      execute_process(COMMAND ${KOIKOI_GIT} -C ${CMAKE_SOURCE_DIR} ${ask}
+        OUTPUT_VARIABLE _answer OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      if(ask MATCHES "name|%an$" AND NOT _name)
+        set(_name "${_answer}")
+      elseif(ask MATCHES "email|%ae$" AND NOT _mail)
+        set(_mail "${_answer}")
       endif()
-      execute_process(COMMAND ${KOIKOI_GIT} -C ${CMAKE_SOURCE_DIR} config ${_key}
-        OUTPUT_VARIABLE _${field} OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-  endforeach()
+    endforeach()
+  endif()
   if(_name AND _mail)
     set(_default "${_name} <${_mail}>")
   else()
-    set(_default "The koikoi developers <koikoi@localhost>")
-    message(WARNING "No maintainer found (DEBFULLNAME/DEBEMAIL or git's user.name/user.email): "
+    set(_default "The koikoi developers <koikoi@example.org>")
+    message(WARNING "No maintainer found (DEBFULLNAME/DEBEMAIL, or git's identity or history): "
                     "the package names ${_default}; set -DKOIKOI_MAINTAINER=\"Name <address>\"")
   endif()
   set(KOIKOI_MAINTAINER "${_default}" CACHE STRING "The package's maintainer, \"Name <address>\"" FORCE)
