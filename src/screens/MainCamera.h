@@ -65,11 +65,8 @@ class MainCamera : public ScreenHost {
 
     int curScene() const { return curScene_; }
     float alpha() const { return alpha_; }
-    int fadeDirection() const { return fadeDirection_; }
-    bool changePending() const { return changePending_; }
 
     StartScene& startScene() const { return *startScene_; }
-    Screen& mainScene() const { return *mainScene_; }
     RecordScene* recordScene() const { return recordScene_.get(); }
     RuleScene* ruleScene() const { return ruleScene_.get(); }
     SettingScene* settingScene() const { return settingScene_.get(); }
@@ -77,7 +74,6 @@ class MainCamera : public ScreenHost {
     Prefs& prefs() const { return prefs_; }
     LocalizationManager& localization() const { return localization_; }
     engine::MusicPlayer& audioSource() { return audioSource_; }
-    engine::EffectPlayer& audioSoundSource() { return audioSoundSource_; }
 
   private:
     // The start step: the title's layout and music.
