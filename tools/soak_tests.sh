@@ -96,7 +96,7 @@ run_once() {
     /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
       if (file) close(file)
       file = ""
-      if ($0 ~ /\*\*\*|Failed|Timeout|Exception/ && $0 !~ /Passed/) {
+      if ($0 ~ /\*\*\*|Failed|Timeout|Exception/ && $0 !~ /Passed|\*\*\*Skipped/) {
         name = $0; sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
         gsub(/[^A-Za-z0-9_.-]/, "_", name)
         file = dir "/" name ".txt"
@@ -111,6 +111,7 @@ run_once() {
   else
     rmdir "$tmp"
   fi
+  rmdir "$dir" 2>/dev/null || true  # nothing to keep from this run
   local passed total
   passed=$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2 \1/p' "$out/run-$k.log" |
            awk '{ print $1 - $2, $1 }')
@@ -161,8 +162,12 @@ while [ "$next" -le "$runs" ]; do
   done
 done
 
-# Files written into the build folder while the runs went: none may be.
-written=$(find "$build" -newer "$out/.started" -type f -not -path "$build/Testing/*" | head -n 20)
+# Files written into the build folder while the runs went: none may be,
+# apart from ctest's own records and the list `cmake --install` keeps of
+# what it installed (the installed-game check installs into a folder of its
+# own, but cmake writes that list beside the build).
+written=$(find "$build" -newer "$out/.started" -type f -not -path "$build/Testing/*" \
+  -not -name 'install_manifest*.txt' | head -n 20)
 if [ -n "$written" ]; then
   echo "written into the build folder during the runs:"
   sed 's/^/    /' <<<"$written"
