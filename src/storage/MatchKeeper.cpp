@@ -113,6 +113,8 @@ bool MatchKeeper::flushBookings() {
 bool MatchKeeper::bookOnce(const rules::Match& match) {
     bool prompt = false;
     if (id_ == 0) {  // match numbers used up: booked without a marker
+        if (match.round() <= unnumberedBooked_) return false;  // handed over again
+        unnumberedBooked_ = match.round();
         prompt = bookRoundEnd(prefs_, match);
         prefs_.flush();
         return prompt;
@@ -128,6 +130,7 @@ void MatchKeeper::leave() {
 
 void MatchKeeper::forget() {
     id_ = 0;
+    unnumberedBooked_ = 0;
     // Rounds still waiting to be saved keep the file: the next save writes
     // them again beside the next match, and a start books them.
     if (pending_.empty()) save_.remove();

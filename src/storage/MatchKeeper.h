@@ -94,6 +94,7 @@ class MatchKeeper {
     bool readOnly_ = false;
     std::uint64_t id_ = 0;
     std::vector<PendingRound> pending_;
+    int unnumberedBooked_ = 0;  // the last round booked without a match number
     bool saveFailed_ = false;
     int failureNotices_ = 0;
 };

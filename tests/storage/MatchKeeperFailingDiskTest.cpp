@@ -56,6 +56,8 @@ int playKept(const std::string& prefsPath,
             phase == rules::Phase::matchOver) {
             beforeEachPoint(match, broken);
             keeper.atDecisionPoint(match);
+            // A round's end is handed over at its booking and again at its sheet.
+            if (phase == rules::Phase::roundOver) keeper.atDecisionPoint(match);
         }
         if (phase == rules::Phase::matchOver) break;
         rules::decide(match, {1, 1});

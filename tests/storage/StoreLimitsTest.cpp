@@ -156,6 +156,8 @@ TEST_F(PrefsFileTest, MatchNumbersNeverWrapRoundSoNoRoundIsBookedTwice) {
                 if (match.actor() == 0 || phase == rules::Phase::roundOver ||
                     phase == rules::Phase::matchOver) {
                     keeper.atDecisionPoint(match);
+                    // A round's end is handed over at its booking and again at its sheet.
+                    if (phase == rules::Phase::roundOver) keeper.atDecisionPoint(match);
                     everKept = everKept || fs::exists(matchSavePath(path_));
                 }
                 if (phase == rules::Phase::matchOver) break;
