@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/TurnFlow.h"
 #include "storage/Settings.h"
+#include "table/SheetFit.h"
 #include "table/TableHand.h"
 
 namespace koikoi::match {
@@ -23,9 +24,6 @@ namespace {
 constexpr engine::Color kClearWhite{1, 1, 1, 0};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kLineGap = 0.3f;  // between two lines of the sheet
-// A line's second row of cards lies a whole card (116 reference pixels at the
-// sheet's scale) and a gap below its first: every card shows whole.
-constexpr float kCardRowStep = 124;
 // A line's cards start this far right of its caption (reference pixels).
 constexpr float kCardsFromCaption = 420;
 
@@ -193,37 +191,36 @@ void RoundEnd::showLines() {
     const float w = v_.width();
     const float captionX = 0.06f * w;
     const float valueX = 0.9f * w;
-    const float cardHeight = s_.layout().cardHeight;
     const std::string pts = s_.text("Pts");
 
     engine::Sequence seq = s_.engine().scheduler().sequence(this, "showScore");
-    float y = -100 * s;
-    for (const cards::SheetLine& line : result_.score.lines) {
-        const float lineY = y;
-        seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts] {
+    // Every line at one scale, small enough that the whole sheet stands above its total.
+    const table::SheetFit fit = table::fitSheet(result_.score.lines, v_.listHeight() / s);
+    for (size_t i = 0; i < result_.score.lines.size(); ++i) {
+        const cards::SheetLine& line = result_.score.lines[i];
+        const float lineY = fit.lineY[i] * s;
+        seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts, fit] {
             // A caption before cards keeps clear of the first card.
             const float cardsX = captionX + kCardsFromCaption * s;
             v_.addSheetText(s_.text(line.captionKey), captionX, lineY,
                             engine::TextAlign::MiddleLeft,
-                            line.cards.empty() ? 0 : (kCardsFromCaption - 15) * s);
+                            line.cards.empty() ? 0 : (kCardsFromCaption - 15) * s, fit.fontScale);
             for (size_t n = 0; n < line.cards.size(); ++n) {
-                const float x = cardsX + 75 * s * static_cast<float>(n % 5);
-                const float rowY = lineY + 58 * s - kCardRowStep * s * static_cast<float>(n / 5);
-                v_.addSheetCard(line.cards[n], x, rowY, 0.5f * s);
+                const int at = static_cast<int>(n);
+                const float x = cardsX + fit.cardStep() * s * static_cast<float>(at % fit.cardsPerRow);
+                v_.addSheetCard(line.cards[n], x, lineY + fit.cardTop(at) * s, 0.5f * s * fit.scale);
             }
             v_.addSheetText(cards::sheetValueText(line, pts), valueX, lineY,
-                            engine::TextAlign::MiddleRight);
+                            engine::TextAlign::MiddleRight, 0, fit.fontScale);
         });
-        const int rows = line.cards.empty() ? 1 : static_cast<int>((line.cards.size() + 4) / 5);
-        y -= 40 * s + 50 * s * cardHeight + kCardRowStep * s * static_cast<float>(rows - 1);
     }
     // The panel grows below the score band when the lines need more room.
-    v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, -y + 100 * s - v_.listHeight())};
+    v_.scorePanel().rect()->sizeDelta = Vec2{0, std::max(0.0f, fit.height * s - v_.listHeight())};
 
     seq.wait(kLineGap).call([this, w, pts] {
-        const int total = result_.score.total;
         engine::Label& label = s_.view().textTotal();
-        label.setText(s_.text("Total") + "  " + std::to_string(total) + pts);
+        // The sum beside Total names every doubling, whichever lines show.
+        label.setText(s_.text("Total") + "  " + cards::sheetSumText(result_.score, pts));
         label.color = kWhite;
         label.node().rect()->pivot = Vec2{0.5f, 0.5f};
         label.node().localPosition = Vec3{0.41f * w - w / 2, v_.totalLineY(), 0};

@@ -25,6 +25,18 @@ std::string sheetValueText(const SheetLine& line, const std::string& pointsUnit)
     return std::to_string(line.points) + pointsUnit;
 }
 
+std::string sheetSumText(const RoundScore& score, const std::string& pointsUnit) {
+    std::string sum = std::to_string(score.score) + pointsUnit;
+    int doublings = 0;
+    for (const SheetLine& line : score.lines) {
+        if (!line.doubling) continue;
+        sum += " × 2";
+        ++doublings;
+    }
+    if (doublings == 0) return sum;
+    return sum + " = " + std::to_string(score.total) + pointsUnit;
+}
+
 int decideWinner(const RoundEnding& ending) {
     return ending.isLiuJu ? ending.qin : ending.activePlayer;
 }

@@ -45,6 +45,10 @@ struct RoundScore {
     std::vector<SheetLine> lines;  // in the sheet's order, without the total line
 };
 
+// The total as one sum: "11pt × 2 × 2 = 44pt" with every doubling of the
+// sheet, or "6pt" where none applies.
+std::string sheetSumText(const RoundScore& score, const std::string& pointsUnit);
+
 // Scores the winner's piles under the house rules (sake cup, seven-point
 // doubling, doubling after the loser's koi-koi).
 RoundScore scoreRound(const Player& winner, const Player& loser, const RoundEnding& ending,

@@ -197,7 +197,7 @@ void ScoreView::layout(const TableLayout& l) {
 }
 
 engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y,
-                                       engine::TextAlign align, float maxWidth) {
+                                       engine::TextAlign align, float maxWidth, float fontScale) {
     engine::Node& n = scorePanel_->createChild("TextType");
     engine::RectTransform& r = n.addRect();
     r.setAnchors(Vec2{0, 1}, Vec2{0, 1});
@@ -212,7 +212,7 @@ engine::Label& ScoreView::addSheetText(const std::string& text, float x, float y
     l.fit = engine::TextFit::Both;
     l.alignment = align;
     l.weight = engine::FontWeight::Bold;
-    l.fontSize = static_cast<float>(static_cast<int>(w_ * 50 / kReferenceWidth));
+    l.fontSize = static_cast<float>(static_cast<int>(w_ * 50 * fontScale / kReferenceWidth));
     l.color = kWhite;
     l.setText(text);
     // A text wider than its room (a long yaku name before its cards) is set

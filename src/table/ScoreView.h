@@ -83,9 +83,10 @@ class ScoreView {
     // scroll's): labels outside the panel line up with its columns by it.
     float sheetCanvasX(float panelX) const { return panelX + (kScoreScrollLeft - 0.5f) * w_; }
     // Sheet entries, at local positions of the panel (x right, y down negative);
-    // a text is set smaller where it would be wider than maxWidth (if given).
+    // a text is set at fontScale of the sheet's size, and smaller where it
+    // would be wider than maxWidth (if given).
     engine::Label& addSheetText(const std::string& text, float x, float y, engine::TextAlign align,
-                                float maxWidth = 0);
+                                float maxWidth = 0, float fontScale = 1);
     engine::Node& addSheetCard(int code, float x, float y, float scale);
     // Destroys every entry of the sheet (scoreTextList, scoreImageList).
     void clearSheet();

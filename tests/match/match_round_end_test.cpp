@@ -36,25 +36,28 @@ TEST(ScoreSheet, LinesAndTotalOfTheRoundsExamples) {
         bool loserKoiKoi;
         std::vector<std::string> texts;
         int total;
+        std::string sum;  // beside Total
     };
     const Case cases[] = {
-        {"three lights only: 6, below the doubling", {0x11, 0x31, 0x81}, false, {"Three Lights", "6pt"}, 6},
+        {"three lights only: 6, below the doubling", {0x11, 0x31, 0x81}, false, {"Three Lights", "6pt"}, 6, "6pt"},
         {"three lights and red ribbons: 11 doubled at seven",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          false,
          {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ points", "×2"},
-         22},
+         22,
+         "11pt × 2 = 22pt"},
         {"and doubled again after the loser's koi-koi",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          true,
          {"Three Lights", "6pt", "Red Poems", "5pt", "Double at 7+ points", "×2", "Double after the opponent's Koi-Koi", "×2"},
-         44},
+         44,
+         "11pt × 2 × 2 = 44pt"},
     };
     for (const Case& c : cases) {
         GameFixture f(31);
         stopWith(f, c.captured, c.loserKoiKoi);
         EXPECT_EQ(f.game->score().sheetTextValues(), c.texts) << c.what;
-        EXPECT_EQ(f.scene().view().textTotal().text(), "Total  " + std::to_string(c.total) + "pt") << c.what;
+        EXPECT_EQ(f.scene().view().textTotal().text(), "Total  " + c.sum) << c.what;
         EXPECT_EQ(f.scene().match().player(0).earn, static_cast<float>(c.total)) << c.what;
         EXPECT_EQ(f.game->score().textSelfMoney().text(), std::to_string(c.total) + "pt") << c.what;
         EXPECT_EQ(f.scene().match().scoreHistory()[0], c.total) << c.what;

@@ -1,5 +1,5 @@
-// The score sheet's band: a sheet with more lines than the band holds can be
-// scrolled to its end, and the next sheet starts at its top again.
+// The score sheet's band: a sheet with more lines than the band holds at full
+// size is set smaller and fits it, so it never needs scrolling.
 #include <gtest/gtest.h>
 
 // Table set-ups name only the parts they need.
@@ -20,11 +20,11 @@ void stopWith(GameFixture& f, std::vector<int> captured) {
     f.step(0.1);
 }
 
-TEST(ScoreSheetBand, LongSheetScrollsAndTheNextStartsAtTheTop) {
+TEST(ScoreSheetBand, LongSheetIsSetSmallerAndFits) {
     struct Case {
         const char* what;
         std::vector<int> captured;
-        bool scrolls;
+        bool smaller;  // its cards are set below full size
     };
     const Case cases[] = {
         {"three lights: one line fits", {0x11, 0x31, 0x81}, false},
@@ -32,20 +32,17 @@ TEST(ScoreSheetBand, LongSheetScrollsAndTheNextStartsAtTheTop) {
          {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91, 0x61, 0x71, 0xA1, 0x21, 0x41, 0x62, 0xA2, 0x12, 0x22, 0x32},
          true},
     };
+    const float fullCard = 0.5f;  // the sheet's card scale at full size, per s
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameFixture f(31);
         stopWith(f, c.captured);
         engine::ScrollView* band = f.scene().view().scoreList().scroll();
         ASSERT_NE(band, nullptr);
-        EXPECT_EQ(band->range() > 0, c.scrolls) << "range " << band->range();
-        if (!c.scrolls) continue;
-        band->setPosition(band->range());
-        f.step(0.1);
-        EXPECT_GT(band->position(), 0.0f);
-        f.game->score().clearSheet();
-        f.step(0.1);
-        EXPECT_NEAR(band->position(), 0.0f, 0.5f);
+        EXPECT_EQ(band->range(), 0.0f);
+        const table::ScoreView& score = f.game->score();
+        const float cardScale = score.sheetImages().front()->localScale.x / score.s();
+        EXPECT_EQ(cardScale < fullCard - 0.01f, c.smaller) << "card scale " << cardScale;
     }
 }
 
