@@ -41,13 +41,23 @@ std::vector<NearYaku> opponentNearYaku(const Player& opponent, const Player& ask
     return near;
 }
 
-KoiKoiReceipt makeKoiKoiReceipt(const Player& asked, const Player& opponent, const HouseRules& rules) {
+KoiKoiReceipt makeKoiKoiReceipt(const Player& asked, const Player& opponent, const HouseRules& rules,
+                                CardsLeft left) {
     KoiKoiReceipt receipt;
     // A stop now ends the round the way the stop button does: the asked
     // player is the active one, and no dealt-hand or exhaustion flag is set.
     RoundEnding stop;
     stop.activePlayer = asked.id;
     receipt.stopNow = scoreRound(asked, opponent, stop, rules);
+    // The opponent stopping on their next turn, after the asked player's
+    // koi-koi: the same scorer, the asked player as the loser who called.
+    Player calling = asked;
+    calling.haveKoiKoi = true;
+    RoundEnding theirs;
+    theirs.activePlayer = opponent.id;
+    receipt.opponentStop = scoreRound(opponent, calling, theirs, rules);
+    receipt.opponentCalls = opponent.koikoiCount;
+    receipt.left = left;
     receipt.nearYaku = opponentNearYaku(opponent, asked, rules);
     receipt.koiDoublesOpponent = rules.koiDouble;
     return receipt;

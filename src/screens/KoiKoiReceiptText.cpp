@@ -5,6 +5,11 @@
 
 namespace koikoi::screens {
 
+cards::CardsLeft cardsLeftIn(const rules::Match& match) {
+    return {match.stockCount(),
+            static_cast<int>(match.player(0).hand.size() + match.player(1).hand.size())};
+}
+
 ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text) {
     ReceiptText out;
     const std::string unit = text("Pts");
@@ -14,11 +19,33 @@ ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text)
     const bool one = receipt.stopNow.total == 1 && !text("StopNowOne").empty();
     out.stopNow =
         fillTemplate(text(one ? "StopNowOne" : "StopNow"), {std::to_string(receipt.stopNow.total)});
+    // The sum that books: the base and every doubling, as the sheet's total
+    // line writes it (a single line is its own total).
+    if (receipt.stopNow.lines.size() > 1)
+        out.rows.push_back({text("Total"), cards::sheetSumText(receipt.stopNow, unit)});
+    // What the opponent holds now, and what it books if they stop next turn.
+    bool holds = false;
+    for (const cards::SheetLine& line : receipt.opponentStop.lines) {
+        if (line.doubling) continue;
+        holds = true;
+        out.risks.push_back(fillTemplate(
+            text("OpponentHolds"), {text(line.captionKey) + " " + cards::sheetValueText(line, unit)}));
+    }
+    if (!holds) {
+        out.risks.push_back(text("OpponentHoldsNone"));
+    } else {
+        out.risks.push_back(
+            fillTemplate(text("OpponentStop"), {cards::sheetSumText(receipt.opponentStop, unit)}));
+    }
+    if (receipt.opponentCalls > 0)
+        out.risks.push_back(fillTemplate(text("OpponentCalls"), {std::to_string(receipt.opponentCalls)}));
     for (const cards::NearYaku& near : receipt.nearYaku)
         out.risks.push_back(fillTemplate(text("OpponentNear"),
                                          {std::to_string(near.held), std::to_string(near.needed),
                                           text(cards::yakuFact(near.yaku).captionKey)}));
     if (receipt.koiDoublesOpponent) out.risks.push_back(text("KoiRisk"));
+    out.risks.push_back(fillTemplate(text("CardsLeft"), {std::to_string(receipt.left.stock),
+                                                         std::to_string(receipt.left.hands)}));
     return out;
 }
 

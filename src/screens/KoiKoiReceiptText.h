@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/KoiKoiReceipt.h"
+#include "rules/Match.h"
 
 namespace koikoi::screens {
 
@@ -23,6 +24,9 @@ struct ReceiptText {
     std::string stopNow;             // "Stop now: 22 points"
     std::vector<std::string> risks;  // facts about playing on
 };
+
+// The stock's and both hands' counts of `match` (what the backs show).
+cards::CardsLeft cardsLeftIn(const rules::Match& match);
 
 // `text` looks a key up in the current language.
 ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text);

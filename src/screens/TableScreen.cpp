@@ -154,7 +154,8 @@ void TableScreen::prepareGoStop() {
     const rules::Match& match = s.shown();
     const int asked = match.activeSeat();
     const cards::KoiKoiReceipt receipt =
-        cards::makeKoiKoiReceipt(match.player(asked), match.player(1 - asked), match.houseRules());
+        cards::makeKoiKoiReceipt(match.player(asked), match.player(1 - asked), match.houseRules(),
+                                 cardsLeftIn(match));
     const LocalizationManager& text = engine_.service<LocalizationManager>();
     const ReceiptText shown = receiptText(receipt, [&text](const std::string& key) { return text.GetValue(key); });
 

@@ -96,7 +96,7 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
         const cards::Player& who = players[static_cast<size_t>(p)];
         const std::string n = " " + std::to_string(p);
         const bool calls = called[static_cast<size_t>(p)];
-        text = withLine(text, "koikoi" + n, "koikoi" + n + (calls ? " 1 0" : " 0 0"));
+        text = withLine(text, "koikoi" + n, "koikoi" + n + (calls ? " 1 1" : " 0 0"));
         text = withLine(text, "hand" + n, "hand" + n + codesText(p == 0 ? setup.hand0 : setup.hand1));
         text = withLine(text, "light" + n, "light" + n + codesText(who.light));
         text = withLine(text, "strip" + n, "strip" + n + codesText(who.strip));

@@ -64,17 +64,84 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
         f.answerGoStop(false);
         ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
 
+        // The sheet's lines, then its total line with the sum.
+        ASSERT_FALSE(receipt.rows.empty());
         std::vector<std::string> rows;
-        for (const screens::ReceiptRow& row : receipt.rows) {
-            rows.push_back(row.caption);
-            rows.push_back(row.value);
+        for (size_t i = 0; i + 1 < receipt.rows.size(); ++i) {
+            rows.push_back(receipt.rows[i].caption);
+            rows.push_back(receipt.rows[i].value);
         }
         EXPECT_EQ(rows, f.game->score().sheetTextValues());
+        EXPECT_EQ(receipt.rows.back().caption + "  " + receipt.rows.back().value,
+                  f.scene().view().textTotal().text());
         EXPECT_EQ(f.game->roundEnd().result().score.total, sit.total);
         EXPECT_EQ(receipt.stopNow, "Stop now: " + std::to_string(sit.total) + " points");
         // Under the risen banners the result reads in words.
         EXPECT_EQ(f.scene().view().textCaption().text(),
                   "You win the round: " + std::to_string(sit.total) + " points");
+    }
+}
+
+// What the receipt says the opponent would score by stopping on their next
+// turn, after the player's koi-koi, against the sheet that stop then writes.
+TEST(KoiKoiReceiptFlow, TheOpponentsValueEqualsTheSheetOfTheirStop) {
+    struct Position {
+        const char* name;
+        bool sevenDouble, koiDouble;
+        bool opponentCalled;
+        std::vector<int> captured1;  // the opponent's piles
+        std::vector<std::string> held;  // the receipt's lines on the opponent's yaku
+    };
+    const Position positions[] = {
+        {"red poems, doubled after your koi-koi", true, true, false, {0x12, 0x22, 0x32},
+         {"Opponent holds Red Poems 5pt", "If the opponent stops next turn: 5pt × 2 = 10pt"}},
+        {"red poems and lights: both doublings", true, true, true, {0x12, 0x22, 0x32, 0x11, 0x81, 0xC1},
+         {"Opponent holds Three Lights 6pt", "Opponent holds Red Poems 5pt",
+          "If the opponent stops next turn: 11pt × 2 × 2 = 44pt", "Opponent's Koi-Koi calls: 1"}},
+        {"the koi-koi rule off", true, false, false, {0x12, 0x22, 0x32, 0x11, 0x81, 0xC1},
+         {"Opponent holds Three Lights 6pt", "Opponent holds Red Poems 5pt",
+          "If the opponent stops next turn: 11pt × 2 = 22pt"}},
+        {"both rules off", false, false, false, {0x21, 0x41, 0x51, 0x61, 0x82},
+         {"Opponent holds Animals 1pt", "If the opponent stops next turn: 1pt"}},
+        {"nothing held", true, true, false, {0x21, 0x41}, {"Opponent holds no yaku yet"}},
+    };
+    for (const Position& p : positions) {
+        SCOPED_TRACE(p.name);
+        const auto rules = [&p](MemoryPrefs& prefs) {
+            prefs.setText(k7PtDoubleEnable, p.sevenDouble ? "True" : "False");
+            prefs.setText(kKoiDoubleEnable, p.koiDouble ? "True" : "False");
+        };
+        // The player is asked, holding three lights of their own.
+        GameFixture asked(31, rules);
+        arrangeTable(asked, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = {0x31, 0xB1, 0x13},
+                             .captured1 = p.captured1, .draws = {0xA1}, .phase = rules::Phase::koikoi},
+                     {false, p.opponentCalled});
+        const match::MainScene& s = asked.scene();
+        const cards::KoiKoiReceipt receipt =
+            cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(asked.prefs));
+        const screens::ReceiptText text =
+            screens::receiptText(receipt, [&asked](const std::string& key) { return asked.texts.GetValue(key); });
+        std::vector<std::string> held;
+        for (const std::string& risk : text.risks)
+            if (risk.rfind("Opponent holds", 0) == 0 || risk.rfind("If the", 0) == 0 ||
+                risk.rfind("Opponent's Koi", 0) == 0)
+                held.push_back(risk);
+        EXPECT_EQ(held, p.held);
+        if (receipt.opponentStop.lines.empty()) continue;  // no yaku: nothing to stop with
+
+        // The player called koi-koi; the opponent stops with the same piles.
+        GameFixture stops(31, rules);
+        arrangeTable(stops, {.hand0 = {0x92}, .hand1 = {0xC2}, .captured0 = {0x31, 0xB1, 0x13},
+                             .captured1 = p.captured1, .draws = {0xA1}, .first = 1,
+                             .phase = rules::Phase::koikoi},
+                     {true, p.opponentCalled});
+        stops.turns().onStop();
+        ASSERT_TRUE(stops.stepUntil([&] { return stops.game->roundEnd().sheetShown; }, 30));
+        const cards::RoundScore& sheet = stops.game->roundEnd().result().score;
+        EXPECT_EQ(receipt.opponentStop.lines, sheet.lines);
+        EXPECT_EQ(receipt.opponentStop.total, sheet.total);
+        EXPECT_EQ(stops.scene().view().textTotal().text(),
+                  "Total  " + cards::sheetSumText(receipt.opponentStop, "pt"));
     }
 }
 

@@ -84,6 +84,9 @@ TEST(KoiKoiReceipt, HiddenCardsChangeNothingShown) {
         EXPECT_EQ(other->stopNow.total, a.stopNow.total);
         EXPECT_EQ(other->nearYaku, a.nearYaku);
         EXPECT_EQ(other->koiDoublesOpponent, a.koiDoublesOpponent);
+        EXPECT_EQ(other->opponentStop.lines, a.opponentStop.lines);
+        EXPECT_EQ(other->opponentStop.total, a.opponentStop.total);
+        EXPECT_EQ(other->opponentCalls, a.opponentCalls);
     }
     // The opponent's boar and deer, and blue ribbons, show; the butterfly
     // and the third blue ribbon in the other hand do not hide them.

@@ -116,7 +116,8 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             const match::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
             const ReceiptText expected = receiptText(
-                cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs)),
+                cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs),
+                                         cardsLeftIn(s.match())),
                 [&text](const std::string& key) { return text.GetValue(key); });
             EXPECT_EQ(dialog.shownRows(), expected.rows);
             EXPECT_FALSE(dialog.shownRows().empty());
