@@ -21,6 +21,8 @@ namespace koikoi::screens {
 namespace {
 constexpr float kAnimSeconds = 0.2f;
 constexpr float kClosedScale = 0.9f;
+constexpr float kQuestionFontSize = 58;
+constexpr float kQuestionMinFontSize = 40;  // the least a question is set at to fit its box
 // The share of a button's width inside its rim that a caption may fill.
 constexpr float kCaptionRoom = 0.82f;
 }  // namespace
@@ -32,7 +34,7 @@ DialogParts buildDialog(engine::Node& parent, const char* name, const DialogText
     parts.backImage = &addPicture(*parts.root, "backImage", stretch(), looks::kDialog);
     parts.question =
         &addText(*parts.root, "question", at({0.5f, 1}, {0, -70}, {860, 300}, {0.5f, 1}),
-                 texts.question, 58, kWhite);
+                 texts.question, kQuestionFontSize, kWhite);
     parts.question->weight = engine::FontWeight::Bold;
     parts.yesButton = &addButton(*parts.root, "yesButton", at({0.5f, 0}, {-230, 120}, {380, 150}),
                                  looks::kButtonRed, texts.yes, 56);
@@ -70,24 +72,33 @@ void ModalPanel::fadeAll(float alpha) {
     if (extraGroup) motion::fade(engine_, *extraGroup, alpha, kAnimSeconds);
 }
 
+void ModalPanel::setQuestion(std::string text) {
+    // A question of two sentences too long for one line breaks between them
+    // rather than wherever the width runs out.
+    engine::Label& question = *parts_.question;
+    question.setText(text);
+    const std::size_t sentence = text.find("? ");
+    if (sentence != std::string::npos && text.find('\n') == std::string::npos) {
+        const engine::TextFit fit = question.fit;
+        question.fit = engine::TextFit::Both;
+        const bool wraps = engine_.ui().preferredSize(question).x > question.node().rect()->sizeDelta.x;
+        question.fit = fit;
+        if (wraps) question.setText(text.replace(sentence, 2, "?\n"));
+    }
+    // A question longer than its box is set smaller until it fits.
+    question.fontSize = kQuestionFontSize;
+    while (question.fontSize > kQuestionMinFontSize &&
+           engine_.ui().preferredSize(question).y > question.node().rect()->sizeDelta.y)
+        question.fontSize -= 2;
+}
+
 void ModalPanel::init() {
     engine::UiSystem& ui = engine_.ui();
     // The captions stay inside their buttons' rims.
     for (engine::Button* button : {parts_.yesButton, parts_.noButton})
         if (engine::Label* caption = buttonCaption(*button))
             shrinkToFit(ui, *caption, button->node().rect()->sizeDelta.x * kCaptionRoom);
-    // A question of two sentences too long for one line breaks between them
-    // rather than wherever the width runs out.
-    engine::Label& question = *parts_.question;
-    std::string text = question.text();
-    const std::size_t sentence = text.find("? ");
-    if (sentence != std::string::npos && text.find('\n') == std::string::npos) {
-        const engine::TextFit fit = question.fit;
-        question.fit = engine::TextFit::Both;
-        const bool wraps = ui.preferredSize(question).x > question.node().rect()->sizeDelta.x;
-        question.fit = fit;
-        if (wraps) question.setText(text.replace(sentence, 2, "?\n"));
-    }
+    setQuestion(std::string(parts_.question->text()));
     setPartsActive(true);
     parts_.question->node().setActive(true);
     ClosePanel();

@@ -51,6 +51,8 @@ class ModalPanel {
     // Switches the parts on and closes at once: hidden after 0.2 s, and
     // IsAnimation() true until then. Ends with the start step.
     void init();
+    // Sets the question, broken between its two sentences where it is too long for one line.
+    void setQuestion(std::string text);
     // The start step: everything transparent so the dialog never flashes.
     void start();
     // A press runs: the handler, ClosePanel(), soundBtn().

@@ -84,6 +84,11 @@ void recordMasterMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, in
         recordAddOne(prefs, GameInfo::kMasterWinCount);
 }
 
+void bookLeftMatch(Prefs& prefs, int computerLevel) {
+    if (computerLevel != ai::kMasterLevel) return;
+    recordAddOne(prefs, GameInfo::kMasterMatchCount);
+}
+
 bool countSheetForRating(Prefs& prefs, bool humanWon) {
     recordAddOne(prefs, kRateCount);
     const int sheets = prefs.getInt(kRateCount, 0);

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "screens/KoiKoiPanel.h"
 #include "screens/SettingScene.h"
+#include "screens/LocalizationManager.h"
 #include "screens/TableAppFixture.h"
 #include "screens/TogglePanel.h"
 #include "screens/UiBuild.h"
@@ -87,6 +88,10 @@ TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
 
             app.enterTable();
             expectDialogFits(ui, app.table->dlgLeave(), "leave");
+            // The question as a match against Master asks it.
+            app.table->dlgLeave().setQuestion(
+                app.engine.service<LocalizationManager>().GetValue("LeaveQuestionMaster"));
+            expectDialogFits(ui, app.table->dlgLeave(), "leave Master");
             expectDialogFits(ui, app.table->dlgGoStop(), "koi-koi");
         }
     }

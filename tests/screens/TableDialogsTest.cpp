@@ -13,6 +13,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/TableAppFixture.h"
 #include "screens/UiBuild.h"
+#include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/Card.h"
 #include "table/PileView.h"
@@ -36,7 +37,6 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
     app.enterTable();
     ModalPanel& leave = app.table->dlgLeave();
     EXPECT_EQ(buttonCaption(*leave.parts().yesButton)->text(), "Leave");
-    EXPECT_EQ(leave.parts().question->text(), "Leave the match?\nIt will not count.");
 
     // "Keep playing": the match goes on where it was, and the game runs.
     openMenuAndQuit(app);
@@ -72,6 +72,41 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
     EXPECT_TRUE(app.table->isQuit());
     app.seconds(1.5);
     EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
+}
+
+// Leaving says what it books: the rounds played stay; a match against Master
+// counts as one lost to it, so a losing player cannot leave it unrecorded.
+TEST(TableDialogs, LeavingSaysWhatItBooksAndAMasterMatchCountsAsLost) {
+    struct Case {
+        const char* level;
+        const char* question;
+        int masterMatches, masterWins;  // after leaving
+    };
+    const Case cases[] = {
+        {"1", "Leave the match?\nRounds played stay recorded; the match does not count.", 0, 0},
+        {"3", "Leave the match?\nRounds played stay recorded; it counts as lost to Master.", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LogCapture quiet;
+        TableApp app;
+        app.prefs.setText(kComputerLevel, c.level);
+        app.enterTable();
+        ModalPanel& leave = app.table->dlgLeave();
+        openMenuAndQuit(app);
+        ASSERT_TRUE(leave.IsVisible());
+        EXPECT_EQ(leave.parts().question->text(), c.question);
+        // "Keep playing" books nothing; "Leave" books the left match.
+        app.tap(leave.parts().noButton->node());
+        app.seconds(0.4);
+        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterMatchCount, 0), 0);
+        openMenuAndQuit(app);
+        app.tap(leave.parts().yesButton->node());
+        app.seconds(1.5);
+        EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
+        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterMatchCount, 0), c.masterMatches);
+        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterWinCount, 0), c.masterWins);
+    }
 }
 
 TEST(TableDialogs, OnceTheMatchIsBookedTheMenuLeavesWithoutAsking) {
