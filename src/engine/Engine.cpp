@@ -118,7 +118,12 @@ bool Engine::render() {
         return false;
     }
     lastDrawnReal_ = clock_.realTime();
-    const std::optional<ClipRect> damage = redraw_ ? std::nullopt : damageSinceLastDrawn(width, height);
+    // Only while nothing but endless loops move: elsewhere (a deal, a wake)
+    // the first partial frame, which fills the kept copy whole, costs more
+    // than it saves.
+    const bool loopsOnly = endlessRest_.onlyLoopsMove(clock_);
+    const std::optional<ClipRect> damage =
+        redraw_ || !loopsOnly ? std::nullopt : damageSinceLastDrawn(width, height);
     redraw_ = false;
     lastWidth_ = width;
     lastHeight_ = height;

@@ -113,7 +113,8 @@ class Engine {
     // Collects one frame and draws it unless it would repeat the last one
     // drawn; the draw list is kept for inspection. True when it was drawn.
     bool render();
-    // The rectangle outside which the collected frame equals the last one
+    // While only endless loops move, a frame is drawn within this rectangle
+    // (Renderer::beginFrameWithin): the one outside which the collected frame equals the last one
     // drawn (both frames' changed quads), in whole pixels; nothing when the
     // frames differ in more than their quads' places or over half the screen.
     std::optional<ClipRect> damageSinceLastDrawn(int width, int height) const;

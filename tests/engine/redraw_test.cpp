@@ -1,7 +1,7 @@
 // A frame that would repeat the picture last presented is neither drawn nor
 // presented; anything that changes the picture, and an expose or resize of
-// the window, draws again. A frame that changes in one place only tells the
-// renderer the rectangle that changed, which holds the old and the new
+// the window, draws again. Once only endless loops move, a frame that changes
+// in one place only tells the renderer the rectangle that changed, which holds the old and the new
 // picture of everything that moved.
 #include <gtest/gtest.h>
 
@@ -143,6 +143,8 @@ TEST_F(RedrawTest, AChangeInOnePlaceTellsTheRendererTheRectangleThatHoldsIt) {
     const auto holds = [](const ClipRect& r, const std::array<float, 4>& box) {
         return r.x <= box[0] && r.y <= box[1] && r.x + r.w >= box[2] && r.y + r.h >= box[3];
     };
+    // Only once nothing but endless loops has moved for a moment (EndlessRest.h).
+    presented(static_cast<int>(EndlessRest::kSettle * 60) + 6);
     const auto before = boundsOf(backend.renderer.frame, 7);
     card->localPosition.x += 0.5f;
     engine.frame(1.0 / 60);
