@@ -49,7 +49,10 @@ done
 
 # What a distribution's checks say of the packages as built: nothing.
 if command -v lintian >/dev/null; then
-  lintian --pedantic -I -E --tag-display-limit 0 "$deb" "$data" 2>&1 | grep -v 'running with root privileges' \
+  # lintian leaves a cache file behind in its TMPDIR: this check's folder holds it.
+  mkdir -p "$out/lintian-tmp"
+  TMPDIR=$out/lintian-tmp lintian --pedantic -I -E --tag-display-limit 0 "$deb" "$data" 2>&1 |
+    grep -v 'running with root privileges' \
     >"$out/lintian.txt" || true
   [ ! -s "$out/lintian.txt" ] || fail "lintian: $(cat "$out/lintian.txt")"
 else
