@@ -184,14 +184,18 @@ async function idle(build) {
 (async () => {
   for (const build of builds) sizes(build);
   for (const step of [starts, frames, idle]) {
-    for (const build of builds) await step(build);
+    for (const build of builds) {
+      // A build whose screens sit elsewhere (an older title, say) misses one figure, not all.
+      await step(build).catch((err) => console.error(`measure: ${build.name}: ${step.name}: ` +
+                                                     err.message.split('\n')[0]));
+    }
   }
   const rows = [['size of the page', 'size'], ['served, first visit', 'wire'],
                 ['first title frame', 'firstFrame'], ['first frame, 4G', 'fourG'],
                 ['frame during the deal', 'deal'], ['idle on the statistics screen', 'idle']];
   for (const [label, key] of rows) {
     console.log(label + ':');
-    for (const build of builds) console.log(`  ${build.name.padEnd(8)} ${build.figures[key]}`);
+    for (const build of builds) console.log(`  ${build.name.padEnd(8)} ${build.figures[key] || '(not measured)'}`);
   }
   console.log('pictures of each page 2.5 s into its 4G start: /tmp/koikoi-measure-NAME-4g-2.5s.png');
 })().catch((err) => { console.error('measure: ' + err.message); process.exit(1); });
