@@ -1,5 +1,6 @@
 #include "match/HandInput.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/Pictures.h"
@@ -44,8 +45,11 @@ void HandInput::layout() {
     const float h = static_cast<float>(l.screenHeight);
     const float w = static_cast<float>(l.screenWidth);
     const float y = h / 2 - l.safeInsetTop - 110.0f * px;
-    textTime().fontSize = 40 * px;
-    textBattery().fontSize = 40 * px;
+    // The clock and the battery grow with the width up to the status labels'
+    // size, which follows the readable size: wide shapes no longer enlarge them.
+    const float statusFont = std::min(40 * px, static_cast<float>(l.statusFontSize()));
+    textTime().fontSize = statusFont;
+    textBattery().fontSize = statusFont;
     textTime_->localPosition = Vec3{-w / 2 + 150.0f * px, y, 0};
     battery_->rect()->sizeDelta = Vec2{64 * px, 32 * px};
     battery_->localPosition = Vec3{w / 2 - 230.0f * px, y, 0};
