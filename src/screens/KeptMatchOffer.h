@@ -14,6 +14,7 @@ class KeptMatchOffer : public SavedMatchOffer {
 
     bool hasSavedMatch() const override { return keeper_.saved() != nullptr; }
     void dropSavedMatch() override { keeper_.startNew(); }
+    const rules::Match* savedMatch() const override { return keeper_.saved(); }
     void continueSavedMatch() override { continuing_ = keeper_.resumeSaved(); }
     std::string storeNotice() const override {
         if (keeper_.readOnly()) return "StoreInUse";

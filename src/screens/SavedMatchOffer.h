@@ -5,6 +5,8 @@
 // over the saved match; without one the title offers no Continue.
 #include <string>
 
+#include "rules/Match.h"
+
 namespace koikoi::screens {
 
 class SavedMatchOffer {
@@ -19,6 +21,9 @@ class SavedMatchOffer {
     // another window holds it, or that saving failed (and what could not be
     // written is kept).
     virtual std::string storeNotice() const { return ""; }
+    // The saved match, for Continue to name it (round, score, strength); null
+    // when there is none or it cannot be told.
+    virtual const rules::Match* savedMatch() const { return nullptr; }
 };
 
 }  // namespace koikoi::screens

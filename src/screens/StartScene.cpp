@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
+#include "screens/ContinueCaption.h"
 #include "screens/Motion.h"
 #include "screens/SavedMatchOffer.h"
 #include "screens/ScreenLayout.h"
@@ -25,6 +26,8 @@ constexpr int kTitleCanvasOrder = 50;
 // The caption's size on a button of the reference's height, in canvas units.
 constexpr float kTitleCaptionSize = 64;
 constexpr float kTitleButtonHeight = 171;
+// The share of the button a caption of two lines may fill, inside its rim.
+constexpr float kCaptionRoom = 0.8f;
 }  // namespace
 
 StartScene::StartScene(MainCamera& mainCamera, engine::Node& parent) : mainCamera_(mainCamera) {
@@ -126,6 +129,28 @@ void StartScene::layout() {
     for (engine::Button* button : {resumeBtn, startBtn, recordBtn, ruleBtn})
         if (engine::Label* caption = buttonCaption(*button))
             caption->fontSize = kTitleCaptionSize * rects.start.h / (kTitleButtonHeight * unit);
+    nameSavedMatch();
+}
+
+void StartScene::nameSavedMatch() {
+    engine::Label* caption = buttonCaption(*resumeBtn);
+    if (!caption) return;
+    const SavedMatchOffer* offer = mainCamera_.savedMatchOffer();
+    const rules::Match* saved = offer && offer->hasSavedMatch() ? offer->savedMatch() : nullptr;
+    const LocalizationManager& text = mainCamera_.localization();
+    caption->setText(saved ? continueCaption(*saved, [&text](const std::string& key) { return text.GetValue(key); })
+                           : text.GetValue("Continue"));
+    // Its two lines are set smaller until both fit inside the button's rim.
+    const engine::Vec2 room = resumeBtn->node().rect()->sizeDelta * kCaptionRoom;
+    engine::UiSystem& ui = mainCamera_.engine().ui();
+    const engine::TextFit fit = caption->fit;
+    caption->fit = engine::TextFit::Both;
+    for (int step = 0; step < 16; ++step) {
+        const engine::Vec2 size = ui.preferredSize(*caption);
+        if (size.x <= room.x && size.y <= room.y) break;
+        caption->fontSize *= 0.93f;
+    }
+    caption->fit = fit;
 }
 
 bool StartScene::savedMatchShown() const {

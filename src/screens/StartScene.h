@@ -63,6 +63,8 @@ class StartScene : public Screen {
 
   private:
     bool savedMatchShown() const;
+    // Continue's caption names the saved match, fitted to its button.
+    void nameSavedMatch();
     void showStoreNotice();
     void leaveTo(bool& flag, bool sound = true);
     void fadeMask(float alpha);

@@ -11,7 +11,10 @@
 #include "base/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "rules/Autoplay.h"
+#include "rules/ComputerLevel.h"
 #include "screens/KoiKoiPanel.h"
+#include "screens/SavedMatchOffer.h"
 #include "screens/SettingScene.h"
 #include "screens/LocalizationManager.h"
 #include "screens/TableAppFixture.h"
@@ -53,6 +56,19 @@ void expectDialogFits(engine::UiSystem& ui, ModalPanel& dialog, const std::strin
     }
 }
 
+// A twelve-round match against Master played to its last round, as saved.
+struct LastRoundOffer : SavedMatchOffer {
+    LastRoundOffer() {
+        match.newMatch({.rounds = 12}, ai::kMasterLevel);
+        for (int i = 0; i < 20000 && match.round() < 12; ++i) rules::decide(match, {1, 1});
+    }
+    bool hasSavedMatch() const override { return true; }
+    void dropSavedMatch() override {}
+    void continueSavedMatch() override {}
+    const rules::Match* savedMatch() const override { return &match; }
+    rules::Match match{7};
+};
+
 TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
     LogCapture quiet;
     const std::unique_ptr<engine::SdlRenderer> fonts = realFonts();
@@ -83,6 +99,24 @@ TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
                     expectFits(ui, label, *label.node().parent(), "choice");
                 }
             }
+            app.camera.openDirectly(ScreenHost::kStartScene);
+            app.seconds(1.2);
+
+            // Continue naming a long match late in its course, on its two lines.
+            LastRoundOffer offer;
+            app.camera.setSavedMatchOffer(&offer);
+            app.camera.openDirectly(ScreenHost::kStartScene);
+            app.seconds(1.2);
+            engine::Label& resume = *buttonCaption(*title.resumeBtn);
+            ASSERT_NE(resume.text().find("12"), std::string::npos) << resume.text();
+            const engine::TextFit fit = resume.fit;
+            resume.fit = engine::TextFit::Both;  // measured as set, both lines
+            const engine::Vec2 named = ui.preferredSize(resume);
+            resume.fit = fit;
+            const engine::Vec2 button = title.resumeBtn->node().rect()->sizeDelta;
+            EXPECT_LE(named.x, button.x * 0.9f) << "\"" << resume.text() << "\" is wider than Continue";
+            EXPECT_LE(named.y, button.y * 0.9f) << "\"" << resume.text() << "\" is taller than Continue";
+            app.camera.setSavedMatchOffer(nullptr);
             app.camera.openDirectly(ScreenHost::kStartScene);
             app.seconds(1.2);
 

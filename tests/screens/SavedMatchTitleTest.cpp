@@ -53,7 +53,8 @@ TEST_F(SavedMatchTitle, ContinueHeadsTheMenuAndHandsTheSavedMatchToTheTable) {
     saveMatchUnderWay();
     open();
     ASSERT_TRUE(continueShown());
-    EXPECT_EQ(buttonCaption(*title().resumeBtn)->text(), app_.text().GetValue("Continue"));
+    // It names the match it resumes: the round, the score so far, the strength.
+    EXPECT_EQ(buttonCaption(*title().resumeBtn)->text(), "Continue\nRound 1 of 3 · 0–0 · Normal");
     const engine::PixelRect resume = title().resumeBtn->node().rect()->screenBounds();
     const engine::PixelRect play = title().startBtn->node().rect()->screenBounds();
     EXPECT_LT(resume.y + resume.h, play.y) << "Continue stands above Play";
