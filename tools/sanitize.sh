@@ -27,8 +27,12 @@ cmake --build "$build" -j "$jobs"
 # before exit; its leftovers can no longer be named ("<unknown module>"), so
 # those checks look for memory errors only.
 window_checks='^(XvfbWindowCheck|E2ETitleFlow|E2EResumeFlow)$'
+# The package check holds the release build to Debian's hardening flags,
+# which an instrumented build does not carry; it has nothing to say here.
+release_only='DebianPackage'
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 -E "$window_checks" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 \
+  -E "${window_checks%)\$}|$release_only)\$" "$@" || status=$?
 if [ $# -eq 0 ]; then
   ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 \
     ctest --test-dir "$build" --output-on-failure --timeout 900 -R "$window_checks" || status=$?
