@@ -88,10 +88,11 @@ void RoundEnd::gameFinish() {
         // The round is decided: its points are booked with its count, so leaving
         // the table while the banners play keeps the statistics whole.
         std::array<int, 12> history = at.scoreHistory();
+        recordLevelRound(prefs_, at.computerLevel(), winner == 0, result_.score.total);
         matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
                                 at.houseRules().rounds)
                           .lastRound;
-        if (matchBooked) recordMasterMatch(prefs_, history, at.round(), at.computerLevel());
+        if (matchBooked) recordLevelMatch(prefs_, history, at.round(), at.computerLevel());
         prefs_.flush();
     }
     if (roundBooked) roundBooked();

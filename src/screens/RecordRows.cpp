@@ -1,7 +1,10 @@
 #include "screens/RecordRows.h"
 
+#include <string>
+
 #include "rules/Yaku.h"
 #include "screens/Terms.h"
+#include "storage/Statistics.h"
 
 namespace koikoi::screens {
 
@@ -10,7 +13,7 @@ namespace {
 // (11 … 22) take their names from the term list.
 using Names = std::array<const char*, 4>;
 constexpr int kFirstYakuRow = 11;
-constexpr std::array<Names, kRecordRowCount> kRowNames = {{
+constexpr std::array<Names, kFirstLevelRow> kRowNames = {{
     {"Matches Played", "対戦数", "比赛场数", "比賽場數"},
     {"Rounds Played", "回戦数", "总局数", "總局數"},
     {"Rounds Won", "勝った回戦数", "获胜局数", "獲勝局數"},
@@ -23,9 +26,37 @@ constexpr std::array<Names, kRecordRowCount> kRowNames = {{
     {"Max Win Streak", "最大連勝数", "最大连胜数", "最大連勝數"},
     {"Max Losing Streak", "最大連敗数", "最大连败数", "最大連敗數"},
     {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-    {"Matches vs Master", "名人との対戦数", "与大师比赛场数", "與大師比賽場數"},
-    {"Matches Won vs Master", "名人に勝った対戦数", "战胜大师场数", "戰勝大師場數"},
 }};
+
+// The four rows of each strength: its name in the language put into the
+// row's pattern at "{}".
+constexpr std::array<Names, 4> kLevelNames = {{
+    {"Easy", "初級", "简单", "簡單"},
+    {"Normal", "中級", "普通", "普通"},
+    {"Hard", "上級", "困难", "困難"},
+    {"Master", "名人", "大师", "大師"},
+}};
+constexpr std::array<Names, 4> kLevelRowPatterns = {{
+    {"Matches vs {}", "{}との対戦数", "与{}比赛场数", "與{}比賽場數"},
+    {"Matches Won vs {}", "{}に勝った対戦数", "战胜{}场数", "戰勝{}場數"},
+    {"Rounds vs {}", "{}との回戦数", "与{}的局数", "與{}的局數"},
+    {"Points Won vs {}", "{}から獲得した文数", "对{}获得文数", "對{}獲得文數"},
+}};
+
+// Every language's level rows, filled in once.
+const std::string& levelRowName(int levelRow, PageLanguage language) {
+    static const auto names = [] {
+        std::array<std::array<std::string, 4>, 4 * 4> all;
+        for (std::size_t row = 0; row < all.size(); ++row)
+            for (std::size_t lang = 0; lang < 4; ++lang) {
+                std::string text = kLevelRowPatterns[row % 4][lang];
+                text.replace(text.find("{}"), 2, kLevelNames[row / 4][lang]);
+                all[row][lang] = text;
+            }
+        return all;
+    }();
+    return names[static_cast<std::size_t>(levelRow)][static_cast<std::size_t>(language)];
+}
 }  // namespace
 
 const char* recordRowName(int row, PageLanguage language) {
@@ -33,6 +64,7 @@ const char* recordRowName(int row, PageLanguage language) {
     const int yakuRow = row - kFirstYakuRow;
     if (yakuRow >= 0 && yakuRow < cards::kYakuCount)
         return termsFor(language).yaku[static_cast<std::size_t>(cards::kRulesPageOrder[static_cast<std::size_t>(yakuRow)])];
+    if (row >= kFirstLevelRow) return levelRowName(row - kFirstLevelRow, language).c_str();
     return kRowNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(language)];
 }
 

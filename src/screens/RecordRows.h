@@ -1,5 +1,5 @@
 #pragma once
-// The names of the statistics screen's 25 rows in the four languages; the
+// The names of the statistics screen's 39 rows in the four languages; the
 // counters and units of each row come with the statistics themselves.
 #include <array>
 
@@ -7,9 +7,9 @@
 
 namespace koikoi::screens {
 
-inline constexpr int kRecordRowCount = 25;
+inline constexpr int kRecordRowCount = 39;
 
-// The name of a row (0 … 24, top to bottom) in a language.
+// The name of a row (0 … 38, top to bottom) in a language.
 const char* recordRowName(int row, PageLanguage language);
 
 }  // namespace koikoi::screens

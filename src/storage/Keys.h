@@ -2,6 +2,8 @@
 // Every preference key the game stores. Settings are text ("True"/"False",
 // decimal digits); statistics are integer counters.
 
+#include <array>
+
 #include "rules/Yaku.h"
 
 namespace koikoi {
@@ -55,5 +57,23 @@ struct GameInfo {
     static constexpr const char* kMasterMatchCount = "master_match_count";
     static constexpr const char* kMasterWinCount = "master_win_count";
 };
+
+// The counters kept for each computer strength: matches played to the end
+// and those the human won, rounds played, and the points of the rounds the
+// human won. Master's match keys are the ones it had before the others
+// joined, so a store written then keeps its counts.
+struct LevelStatisticsKeys {
+    const char* matches;
+    const char* matchesWon;
+    const char* rounds;
+    const char* points;
+};
+inline constexpr std::array<LevelStatisticsKeys, 4> kLevelStatisticsKeys = {{
+    {"easy_match_count", "easy_win_count", "easy_rounds_played", "easy_points_won"},
+    {"normal_match_count", "normal_win_count", "normal_rounds_played", "normal_points_won"},
+    {"hard_match_count", "hard_win_count", "hard_rounds_played", "hard_points_won"},
+    {GameInfo::kMasterMatchCount, GameInfo::kMasterWinCount, "master_rounds_played",
+     "master_points_won"},
+}};
 
 }  // namespace koikoi

@@ -76,12 +76,30 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
     return booking;
 }
 
-void recordMasterMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int gameCount,
-                       int computerLevel) {
-    if (computerLevel != ai::kMasterLevel) return;
-    recordAddOne(prefs, GameInfo::kMasterMatchCount);
-    if (match::matchTotals(scoreHistory, gameCount).won)
-        recordAddOne(prefs, GameInfo::kMasterWinCount);
+namespace {
+// The strength's counters, or nullptr (logged) for a level no setting stores.
+const LevelStatisticsKeys* levelKeys(int computerLevel) {
+    if (computerLevel < 0 || computerLevel >= static_cast<int>(kLevelStatisticsKeys.size())) {
+        logError("computer level ", computerLevel, " has no statistics; not booked by strength");
+        return nullptr;
+    }
+    return &kLevelStatisticsKeys[static_cast<std::size_t>(computerLevel)];
+}
+}  // namespace
+
+void recordLevelMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int gameCount,
+                      int computerLevel) {
+    const LevelStatisticsKeys* keys = levelKeys(computerLevel);
+    if (!keys) return;
+    recordAddOne(prefs, keys->matches);
+    if (match::matchTotals(scoreHistory, gameCount).won) recordAddOne(prefs, keys->matchesWon);
+}
+
+void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total) {
+    const LevelStatisticsKeys* keys = levelKeys(computerLevel);
+    if (!keys) return;
+    recordAddOne(prefs, keys->rounds);
+    if (humanWon) recordAdd(prefs, keys->points, total);
 }
 
 void bookLeftMatch(Prefs& prefs, int computerLevel) {
@@ -105,8 +123,9 @@ bool bookRoundEnd(Prefs& prefs, const rules::Match& match) {
                           match.houseRules().jianJiu);
     std::array<int, 12> history = match.scoreHistory();
     const int rounds = match.houseRules().rounds;
+    recordLevelRound(prefs, match.computerLevel(), humanWon, r.score.total);
     if (bookRound(prefs, history, r.round, humanWon, r.score.total, rounds).lastRound)
-        recordMasterMatch(prefs, history, r.round, match.computerLevel());
+        recordLevelMatch(prefs, history, r.round, match.computerLevel());
     return countSheetForRating(prefs, humanWon);
 }
 

@@ -36,11 +36,15 @@ struct Booking {
 Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount, bool humanWon,
                   int total, int rounds);
 
-// At a match's last round (Booking::lastRound) against Master: one more
-// Master match, and one more won when the human's total is ahead (a tie is
-// a loss, as on the result table). Other strengths write nothing.
-void recordMasterMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int gameCount,
-                       int computerLevel);
+// At a match's last round (Booking::lastRound): one more match against the
+// computer's strength, and one more won when the human's total is ahead (a
+// tie is a loss, as on the result table).
+void recordLevelMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int gameCount,
+                      int computerLevel);
+
+// Every round: one more round against the computer's strength, and the
+// round's total added to its points when the human won it.
+void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total);
 
 // Counts a completed score sheet for the rating prompt; true when the prompt
 // should show now (31st sheet or later, won by the human, never shown before),

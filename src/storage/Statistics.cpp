@@ -4,7 +4,8 @@
 
 namespace koikoi {
 
-const std::array<StatisticsRow, 25> kStatisticsRows = {{
+namespace {
+constexpr std::array<StatisticsRow, kFirstLevelRow> kOverallRows = {{
     {GameInfo::kRoundCount, "times"},
     {GameInfo::kGameCount, "times"},
     {GameInfo::kWinCount, "times"},
@@ -28,9 +29,21 @@ const std::array<StatisticsRow, 25> kStatisticsRows = {{
     {GameInfo::kPointCount, "times"},
     {GameInfo::kStripCount, "times"},
     {GameInfo::kSkinCount, "times"},
-    {GameInfo::kMasterMatchCount, "times"},
-    {GameInfo::kMasterWinCount, "times"},
 }};
+}  // namespace
+
+const std::array<StatisticsRow, 39> kStatisticsRows = [] {
+    std::array<StatisticsRow, 39> rows{};
+    std::size_t i = 0;
+    for (const StatisticsRow& row : kOverallRows) rows[i++] = row;
+    for (const LevelStatisticsKeys& level : kLevelStatisticsKeys) {
+        rows[i++] = {level.matches, "times"};
+        rows[i++] = {level.matchesWon, "times"};
+        rows[i++] = {level.rounds, "times"};
+        rows[i++] = {level.points, "Pts"};
+    }
+    return rows;
+}();
 
 void resetStatistics(Prefs& prefs) {
     for (const char* key : kStatisticsKeys) prefs.setInt(key, 0);

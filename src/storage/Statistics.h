@@ -9,8 +9,8 @@
 
 namespace koikoi {
 
-// Every statistics key, in the order a reset writes them.
-inline constexpr std::array<const char*, 25> kStatisticsKeys = {
+// The counters of every match whatever the strength.
+inline constexpr std::array<const char*, 23> kOverallStatisticsKeys = {
     GameInfo::kRoundCount,      GameInfo::kGameCount,
     GameInfo::kWinCount,        GameInfo::kKoiKoiCount,
     GameInfo::kScore,           GameInfo::kTotalScore,
@@ -22,8 +22,18 @@ inline constexpr std::array<const char*, 25> kStatisticsKeys = {
     GameInfo::kChiDuanCount,    GameInfo::kQingDuanCount,
     GameInfo::kPointCount,      GameInfo::kStripCount,
     GameInfo::kSkinCount,       GameInfo::kHuaJianJiuCount,
-    GameInfo::kYueJianJiuCount, GameInfo::kMasterMatchCount,
-    GameInfo::kMasterWinCount};
+    GameInfo::kYueJianJiuCount};
+// Every statistics key, in the order a reset writes them: the overall
+// counters, then each strength's four.
+inline constexpr std::array<const char*, 23 + 4 * 4> kStatisticsKeys = [] {
+    std::array<const char*, 23 + 4 * 4> keys{};
+    std::size_t i = 0;
+    for (const char* key : kOverallStatisticsKeys) keys[i++] = key;
+    for (const LevelStatisticsKeys& level : kLevelStatisticsKeys)
+        for (const char* key : {level.matches, level.matchesWon, level.rounds, level.points})
+            keys[i++] = key;
+    return keys;
+}();
 
 // Writes 0 to every statistics key; settings and rating keys are untouched.
 void resetStatistics(Prefs& prefs);
@@ -36,7 +46,9 @@ struct StatisticsRow {
 };
 inline constexpr int kWinRateRow = 3;
 inline constexpr int kAverageScoreRow = 8;
-extern const std::array<StatisticsRow, 25> kStatisticsRows;
+// Rows 23 on: four per strength (matches, matches won, rounds, points).
+inline constexpr int kFirstLevelRow = 23;
+extern const std::array<StatisticsRow, 39> kStatisticsRows;
 
 // "66%" for 2 wins in 3 rounds (truncated), "0%" before the first round.
 std::string winRateText(const Prefs& prefs);

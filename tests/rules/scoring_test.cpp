@@ -312,27 +312,38 @@ TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
     EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 2);
 }
 
-TEST(RoundBooking, MatchesAgainstMasterAreCountedWithThoseWon) {
+TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
     struct Case {
         int level;
         std::array<int, 12> history;
         int gameCount;
-        int matches, won;
+        int matches, won;  // of `level`; every other strength stays at 0
     } cases[] = {
         {ai::kMasterLevel, {6, -8, 10}, 3, 1, 1},
         {ai::kMasterLevel, {6, -8, 1}, 3, 1, 0},
         {ai::kMasterLevel, {5, -5, 0}, 2, 1, 0},  // a tie is a loss
         {ai::kMasterLevel, {9, 9, 9, -30}, 3, 1, 1},  // only the match's own rounds count
-        {ai::kHardLevel, {6, -8, 10}, 3, 0, 0},
-        {ai::kEasyLevel, {6, -8, 10}, 3, 0, 0},
+        {ai::kHardLevel, {6, -8, 10}, 3, 1, 1},
+        {ai::kNormalLevel, {-6, -8, 10}, 3, 1, 0},
+        {ai::kEasyLevel, {6, -8, 10}, 3, 1, 1},
+        {4, {6, -8, 10}, 3, 0, 0},  // no such strength: logged, nothing booked
+        {-1, {6, -8, 10}, 3, 0, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         MemoryPrefs prefs;
-        recordMasterMatch(prefs, c.history, c.gameCount, c.level);
-        EXPECT_EQ(prefs.getInt(GameInfo::kMasterMatchCount, 0), c.matches) << "case " << i;
-        EXPECT_EQ(prefs.getInt(GameInfo::kMasterWinCount, 0), c.won) << "case " << i;
+        recordLevelMatch(prefs, c.history, c.gameCount, c.level);
+        for (int level = 0; level < 4; ++level) {
+            const LevelStatisticsKeys& keys = kLevelStatisticsKeys[static_cast<size_t>(level)];
+            const bool booked = level == c.level;
+            EXPECT_EQ(prefs.getInt(keys.matches, 0), booked ? c.matches : 0) << i << " " << level;
+            EXPECT_EQ(prefs.getInt(keys.matchesWon, 0), booked ? c.won : 0) << i << " " << level;
+            EXPECT_EQ(prefs.getInt(keys.rounds, 0), 0) << "rounds are booked per round";
+        }
     }
+    // Master's match counters are the keys it has always had.
+    EXPECT_STREQ(kLevelStatisticsKeys[ai::kMasterLevel].matches, "master_match_count");
+    EXPECT_STREQ(kLevelStatisticsKeys[ai::kMasterLevel].matchesWon, "master_win_count");
 }
 
 TEST(HouseRules, MatchLengthFromTheSetting) {

@@ -23,13 +23,13 @@ std::string valueOf(const RecordScene& records, int row) {
 TEST(RecordScene, FreshStoreShowsZeroEverywhereWithItsUnits) {
     ScreensApp app("ja");
     RecordScene& records = openRecords(app);
-    ASSERT_EQ(records.listTextScore.size(), 25u);
+    ASSERT_EQ(records.listTextScore.size(), 39u);
     const std::string times = app.text().GetValue("times"), pts = app.text().GetValue("Pts");
     ASSERT_FALSE(times.empty());
-    for (int row : {0, 1, 2, 4, 9, 10, 11, 22, 23, 24})
+    for (int row : {0, 1, 2, 4, 9, 10, 11, 22, 23, 24, 25, 37})
         EXPECT_EQ(valueOf(records, row), "0" + times) << row;
     EXPECT_EQ(valueOf(records, 3), "0%");
-    for (int row : {5, 6, 7, 8}) EXPECT_EQ(valueOf(records, row), "0" + pts) << row;
+    for (int row : {5, 6, 7, 8, 26, 38}) EXPECT_EQ(valueOf(records, row), "0" + pts) << row;
 }
 
 TEST(RecordScene, ValuesAreReadAfreshOnEveryVisit) {
@@ -120,18 +120,18 @@ TEST(RecordScene, RowNamesFollowTheLanguage) {
         const char* language;
         const char* first;
         const char* last;
-    } cases[] = {{"en", "Matches Played", "Matches Won vs Master"},
-                 {"ja", "対戦数", "名人に勝った対戦数"},
-                 {"zh-CN", "比赛场数", "战胜大师场数"},
-                 {"zh-TW", "比賽場數", "戰勝大師場數"},
-                 {"fr", "Matches Played", "Matches Won vs Master"}};
+    } cases[] = {{"en", "Matches Played", "Points Won vs Master"},
+                 {"ja", "対戦数", "名人から獲得した文数"},
+                 {"zh-CN", "比赛场数", "对大师获得文数"},
+                 {"zh-TW", "比賽場數", "對大師獲得文數"},
+                 {"fr", "Matches Played", "Points Won vs Master"}};
     for (const auto& c : cases) {
         ScreensApp app(c.language);
         RecordScene& records = openRecords(app);
         std::vector<std::string> names;
         for (const auto& child : records.scrollContent->children())
             if (child->name() == "TextType2") names.push_back(child->label()->text());
-        ASSERT_EQ(names.size(), 25u) << c.language;
+        ASSERT_EQ(names.size(), 39u) << c.language;
         EXPECT_EQ(names.front(), c.first) << c.language;
         EXPECT_EQ(names.back(), c.last) << c.language;
     }

@@ -6,6 +6,8 @@
 
 #include "base/Log.h"
 #include "storage/PrefsFileFixture.h"
+#include "storage/RoundBooking.h"
+#include "storage/Statistics.h"
 
 namespace koikoi {
 namespace {
@@ -35,6 +37,31 @@ TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(again.entries().size(), entries.size() + 1);
     EXPECT_FALSE(log.contains("malformed"));
     EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});  // no temporary left
+}
+
+TEST_F(PrefsFileTest, AStoreFromBeforeTheStrengthCountersReadsWithWhatItHas) {
+    // Written before the counters per strength: Master's matches only.
+    write(path_, "koikoi-prefs 1\nround_count=7\ngame_count=21\ngain_score=40\nmaster_match_count=2\n"
+                 "master_win_count=1\ncomputer_level=1\n");
+    {
+        LogCapture log;
+        PrefsFile prefs(path_);
+        EXPECT_FALSE(log.contains("malformed"));
+        EXPECT_FALSE(log.contains("damaged"));
+        EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 7);
+        // The screen's rows per strength: matches, won, rounds, points.
+        const std::vector<std::string> shown = {"0", "0", "0", "0", "0", "0", "0", "0",
+                                                "0", "0", "0", "0", "2", "1", "0", "0"};
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(statisticsValueText(prefs, kFirstLevelRow + i), shown[static_cast<std::size_t>(i)]) << i;
+        recordLevelRound(prefs, 1, true, 6);
+        ASSERT_TRUE(prefs.flush());
+    }
+    PrefsFile again(path_);
+    EXPECT_EQ(again.getInt(GameInfo::kGainScore, 0), 40);
+    EXPECT_EQ(again.getInt(GameInfo::kMasterMatchCount, 0), 2);
+    EXPECT_EQ(again.getInt(kLevelStatisticsKeys[1].rounds, 0), 1);
+    EXPECT_EQ(again.getInt(kLevelStatisticsKeys[1].points, 0), 6);
 }
 
 TEST_F(PrefsFileTest, EscapesAreStableText) {

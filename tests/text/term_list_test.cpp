@@ -124,6 +124,11 @@ TEST(TermList, TheTextFilesNameEachThingByItsTerm) {
               "KoiKoiCallOpponent", "KoiKoiMark", "Stat_koi_koi_count"}},
             {t.stop, {"Stop"}},
         };
+        // Each strength's rows say the match and the round by their terms too.
+        for (const LevelStatisticsKeys& level : kLevelStatisticsKeys) {
+            EXPECT_TRUE(says(text(std::string("Stat_") + level.matches), t.match)) << level.matches;
+            EXPECT_TRUE(says(text(std::string("Stat_") + level.rounds), t.round)) << level.rounds;
+        }
         for (const auto& [term, keys] : uses)
             for (const std::string& key : keys)
                 EXPECT_TRUE(says(text(key), term)) << key << "=" << text(key) << " lacks " << term;
