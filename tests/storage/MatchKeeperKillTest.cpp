@@ -224,6 +224,12 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
                 EXPECT_EQ(booked.getInt(GameInfo::kWinCount, 0), won);
                 EXPECT_EQ(booked.getInt(GameInfo::kGainScore, 0), gained);
                 EXPECT_EQ(booked.getInt(kRateCount, 0), setting.rounds);
+                // The strength's counters go in the same flush: booked once too.
+                const LevelStatisticsKeys& level =
+                    kLevelStatisticsKeys[static_cast<std::size_t>(setting.level)];
+                EXPECT_EQ(booked.getInt(level.rounds, 0), setting.rounds);
+                EXPECT_EQ(booked.getInt(level.points, 0), gained);
+                EXPECT_EQ(booked.getInt(level.matches, 0), 1);
                 if (HasFailure()) return;
             }
         }
