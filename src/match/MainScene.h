@@ -96,7 +96,7 @@ public:
     void PutToCards();
     // Who deals, on the dealer labels.
     void setDealerLabels();
-    // Each side's koi-koi calls of the round beside its name ("Koi-Koi ×2").
+    // Each side's koi-koi calls of the round beside its name ("Koi-Koi called: 2").
     void showKoiKoiMarks();
 
     // --- the enlarged view of a captured pile ---

@@ -5,7 +5,7 @@
 // tablets, for both sides. Texts are measured with the real fonts; the
 // status labels show the widest texts they can: the computer's strength with
 // the dealer mark ("Normal Dealer" in English is the widest of the four
-// languages), a koi-koi mark with a call count (Chinese "来来×7" is the
+// languages), a koi-koi mark with a call count ("Koi-Koi called: 7" is the
 // widest), three-figure points and the longest round label.
 #include <gtest/gtest.h>
 
