@@ -10,7 +10,6 @@
 #include "screens/Motion.h"
 #include "screens/StoreLink.h"
 #include "screens/UiBuild.h"
-#include "rules/ComputerLevel.h"
 #include "storage/RoundBooking.h"
 #include "storage/Settings.h"
 #include "table/NotchManager.h"
@@ -87,7 +86,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     dlgLeave_->init();
     dlgLeave_->SetEvent(
                         [this] {
-                            // Leaving a match under way books it as left (a lost match against Master).
+                            // Leaving a match under way books it as a lost match.
                             if (game_->match().leavingLosesMatch()) {
                                 bookLeftMatch(prefs_, scene().match().computerLevel());
                                 prefs_.flush();
@@ -191,9 +190,6 @@ void TableScreen::onQuitPressed() {
     // The menu has paused the game; the question needs the clock to open,
     // and pauses it again once it stands.
     engine_.clock().setTimeScale(1);
-    const bool master = scene().match().computerLevel() == ai::kMasterLevel;
-    dlgLeave_->setQuestion(
-        engine_.service<LocalizationManager>().GetValue(master ? "LeaveQuestionMaster" : "LeaveQuestion"));
     dlgLeave_->Show();
     engine_.scheduler().invoke(this, "pauseUnderLeave", kLeaveOpenSeconds, [this] {
         if (dlgLeave_->IsVisible()) engine_.clock().setTimeScale(0);

@@ -103,8 +103,8 @@ void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total)
 }
 
 void bookLeftMatch(Prefs& prefs, int computerLevel) {
-    if (computerLevel != ai::kMasterLevel) return;
-    recordAddOne(prefs, GameInfo::kMasterMatchCount);
+    const LevelStatisticsKeys* keys = levelKeys(computerLevel);
+    if (keys) recordAddOne(prefs, keys->matches);
 }
 
 bool countSheetForRating(Prefs& prefs, bool humanWon) {

@@ -57,10 +57,9 @@ bool countSheetForRating(Prefs& prefs, bool humanWon);
 // show. Booking it once only is storage/MatchKeeper's business.
 bool bookRoundEnd(Prefs& prefs, const rules::Match& match);
 
-// The player left a match before its last round was booked: a match against
-// Master counts as one lost to it (its rounds played are booked already), so
-// leaving a losing match does not keep it out of the statistics. The other
-// strengths keep no match statistics.
+// The player left a match before its last round was booked: it counts as a
+// match lost against the computer's strength (its rounds played are booked
+// already), so leaving a losing match does not keep it out of the statistics.
 void bookLeftMatch(Prefs& prefs, int computerLevel);
 
 }  // namespace koikoi

@@ -122,10 +122,6 @@ TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
 
             app.enterTable();
             expectDialogFits(ui, app.table->dlgLeave(), "leave");
-            // The question as a match against Master asks it.
-            app.table->dlgLeave().setQuestion(
-                app.engine.service<LocalizationManager>().GetValue("LeaveQuestionMaster"));
-            expectDialogFits(ui, app.table->dlgLeave(), "leave Master");
             expectDialogFits(ui, app.table->dlgGoStop(), "koi-koi");
         }
     }

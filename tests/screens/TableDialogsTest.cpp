@@ -74,38 +74,35 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
     EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
 }
 
-// Leaving says what it books: the rounds played stay; a match against Master
-// counts as one lost to it, so a losing player cannot leave it unrecorded.
-TEST(TableDialogs, LeavingSaysWhatItBooksAndAMasterMatchCountsAsLost) {
-    struct Case {
-        const char* level;
-        const char* question;
-        int masterMatches, masterWins;  // after leaving
-    };
-    const Case cases[] = {
-        {"1", "Leave the match?\nRounds played stay recorded; the match does not count.", 0, 0},
-        {"3", "Leave the match?\nRounds played stay recorded; it counts as lost to Master.", 1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
+// Leaving says what it books: the rounds played stay, and the match counts as
+// one lost against the computer's strength, so a losing player cannot leave it
+// unrecorded.
+TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        const LevelStatisticsKeys& keys = kLevelStatisticsKeys[static_cast<size_t>(level)];
         LogCapture quiet;
         TableApp app;
-        app.prefs.setText(kComputerLevel, c.level);
+        app.prefs.setText(kComputerLevel, std::to_string(level));
         app.enterTable();
         ModalPanel& leave = app.table->dlgLeave();
         openMenuAndQuit(app);
         ASSERT_TRUE(leave.IsVisible());
-        EXPECT_EQ(leave.parts().question->text(), c.question);
-        // "Keep playing" books nothing; "Leave" books the left match.
+        EXPECT_EQ(leave.parts().question->text(),
+                  "Leave the match?\nRounds played stay recorded; it counts as a lost match.");
+        // "Keep playing" books nothing; "Leave" books the left match, lost.
         app.tap(leave.parts().noButton->node());
         app.seconds(0.4);
-        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterMatchCount, 0), 0);
+        EXPECT_EQ(app.prefs.getInt(keys.matches, 0), 0);
         openMenuAndQuit(app);
         app.tap(leave.parts().yesButton->node());
         app.seconds(1.5);
         EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
-        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterMatchCount, 0), c.masterMatches);
-        EXPECT_EQ(app.prefs.getInt(GameInfo::kMasterWinCount, 0), c.masterWins);
+        for (int other = 0; other < 4; ++other) {
+            const LevelStatisticsKeys& k = kLevelStatisticsKeys[static_cast<size_t>(other)];
+            EXPECT_EQ(app.prefs.getInt(k.matches, 0), other == level ? 1 : 0) << k.matches;
+            EXPECT_EQ(app.prefs.getInt(k.matchesWon, 0), 0) << k.matchesWon;
+        }
     }
 }
 
