@@ -25,6 +25,7 @@ void MainScene::BeginSelectQin() {
     selCardOne_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.first)]);
     selCardTwo_ = &cardOf(at.deckOrder()[static_cast<size_t>(places.second)]);
     dealerPickOpen_ = true;
+    dealerCardsOut_ = true;
     for (Card* card : {selCardOne_, selCardTwo_}) {
         card->setSortOrder(table::kOrderDealerChoice);
         card->hoopTrigger().enabled = true;
@@ -66,6 +67,19 @@ void MainScene::OnCardClick(Card& obj) {
     }
     engine_.scheduler().invoke(this, "AfterCardSelect", 2 * TIME_TURN + 0.05,
                                [this] { AfterCardSelect(); });
+}
+
+void MainScene::keepDealerCardsOut() {
+    if (!dealerCardsOut_ || !selCardOne_ || !selCardTwo_) return;
+    // The model still holds both in the stock, so the new layout put them
+    // back on it; they stand out beside it again, over the stock, where
+    // Card::Enter left them (a slide under way goes on to the same place).
+    for (Card* card : {selCardOne_, selCardTwo_}) {
+        engine::Vec3 at = card->node().localPosition;
+        at.x = card == selCardOne_ ? -table::kDealerCardOutX : table::kDealerCardOutX;
+        card->placeAt(at);
+        card->setSortOrder(table::kOrderDealerChoice);
+    }
 }
 
 void MainScene::fadeDealerLabels(int which, float alpha) {
@@ -116,6 +130,7 @@ void MainScene::AfterCardTurn() {
 
 void MainScene::PutToCards() {
     HideSelect();
+    dealerCardsOut_ = false;
     for (Card* card : {selCardOne_, selCardTwo_}) {
         card->setSortOrder(0);
         card->SetOutValue(0);

@@ -94,6 +94,7 @@ bool MainScene::relayout() {
     layOutForScreen();
     view_->layout(layout_);
     table::layOut(shown_, layout_, [this](cards::CardCode code) -> Card& { return cardOf(code); });
+    keepDealerCardsOut();
     gains_->layOutGains(shown_.players(), shown_.gainStates(), shown_.houseRules().jianJiu);
     return true;
 }

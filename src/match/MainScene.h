@@ -94,6 +94,7 @@ public:
     void AfterCardShowMonth();
     void AfterCardTurn();
     void PutToCards();
+    void keepDealerCardsOut();
     // Who deals, on the dealer labels.
     void setDealerLabels();
     // Each side's koi-koi calls of the round beside its name ("Koi-Koi called: 2").
@@ -255,6 +256,9 @@ private:
     int shownRound_ = 0;
     int sendStage_ = 0;
     bool dealerPickOpen_ = false;
+    // From the dealer choice's two cards sliding out until they go back to
+    // the stock: a new layout leaves them out beside it, not in it.
+    bool dealerCardsOut_ = false;
     table::TableLayout layout_;
     std::unique_ptr<table::TableView> view_;
     std::unique_ptr<table::GainDisplay> gains_;

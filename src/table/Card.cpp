@@ -124,7 +124,7 @@ void Card::Enter(int direct) {
     const float d = static_cast<float>(direct);
     engine::Tween seq = t.sequence(node_);
     seq.append(t.moveX(*node_, 4 * d, 0.33f).ease(engine::Ease::InOutSine));
-    seq.append(t.moveX(*node_, 3 * d, 0.33f).ease(engine::Ease::InOutSine));
+    seq.append(t.moveX(*node_, kDealerCardOutX * d, 0.33f).ease(engine::Ease::InOutSine));
     seq.insert(0.15f, t.scale(*node_, Vec3{2, 2, 1}, 0.51f).ease(engine::Ease::InOutSine));
 }
 

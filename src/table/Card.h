@@ -19,6 +19,9 @@ namespace koikoi::table {
 
 using engine::Vec3;
 
+// How far from the middle Enter() sets a card out, in world units.
+inline constexpr float kDealerCardOutX = 3.0f;
+
 class Card {
 public:
     using CardClick = std::function<void(Card&)>;
@@ -52,6 +55,7 @@ public:
     void SendToAndTurn(Vec3 point, float angle);
     void PutTo(Vec3 point);
     void OutTo(Vec3 point);
+    // Out of the stock to x = kDealerCardOutX * direct, doubled in size.
     void Enter(int direct);
     void Exit(int direct);
     void Turn();

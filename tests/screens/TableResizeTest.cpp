@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "match/MainScene.h"
 #include "screens/TableAppFixture.h"
+#include "table/CardTiming.h"
 #include "table/ScoreView.h"
 #include "table/TableCards.h"
 #include "table/TableView.h"
@@ -68,6 +69,41 @@ TEST(TableResize, AResizeMidMatchKeepsEveryLabelAndCardOnScreenAndPlaysOn) {
     app.seconds(8);
     const int playedAfter = 16 - static_cast<int>(s.shown().player(0).hand.size() + s.shown().player(1).hand.size());
     EXPECT_TRUE(playedAfter > playedBefore || s.shown().round() > 1);
+}
+
+// A resize while the two dealer-choice cards wait for the tap: they stay out
+// beside the stock, over it, on the new screen, and a tap on one still picks.
+TEST(TableResize, TheDealerChoiceCardsStayOutThroughAResize) {
+    LogCapture quiet;
+    TableApp app(518, 921);
+    app.enterTable();
+    match::MainScene& s = app.table->scene();
+    for (int i = 0; i < 600 && !s.dealerCardsWaiting(); ++i) app.seconds(1.0 / 60);
+    ASSERT_TRUE(s.dealerCardsWaiting());
+    app.backend.renderer.resize(1600, 1000);
+    app.seconds(0.1);
+    ASSERT_EQ(s.layout().screenWidth, 1600);
+    table::Card& one = *s.dealerCard(0);
+    table::Card& two = *s.dealerCard(1);
+    const engine::Vec2 left = app.engine.camera().worldToScreen(one.node().worldPosition());
+    const engine::Vec2 right = app.engine.camera().worldToScreen(two.node().worldPosition());
+    EXPECT_NEAR(one.node().localPosition.x, -table::kDealerCardOutX, 1e-4f);
+    EXPECT_NEAR(two.node().localPosition.x, table::kDealerCardOutX, 1e-4f);
+    EXPECT_EQ(one.order, table::kOrderDealerChoice);
+    EXPECT_EQ(two.order, table::kOrderDealerChoice);
+    EXPECT_GT(right.x - left.x, 200.0f);
+    for (const engine::Vec2 at : {left, right}) {
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, 1600);
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y, 1000);
+    }
+    for (auto phase : {engine::PointerPhase::Began, engine::PointerPhase::Ended}) {
+        app.backend.platform.pointer(phase, right.x, right.y);
+        app.seconds(1.0 / 60);
+    }
+    EXPECT_FALSE(s.dealerCardsWaiting());
+    EXPECT_EQ(s.dealerCardPicked(), 1);
 }
 
 }  // namespace
