@@ -84,3 +84,16 @@ game_window() {
   echo "no viewable window named Koi-Koi appeared" >&2
   return 1
 }
+
+# An awk fragment for the window checks' tap points: with e (width / 1242) and
+# f (height / 2208) set, it gives the title buttons' height bh and the first
+# button's top and the step to the next for a stack of three (top3, step3) and
+# of four (top4, step4). The buttons fill the room between the logo and the
+# wave band on an upright screen no wider than 9:16, as the title lays them out.
+title_stack_awk='
+    room = 1638 * f - 816 * e; bh = 171 * e
+    k = 3; ideal = 120 * e; gap = (room - k * bh) / (k + 1); if (gap < 24 * e) gap = 24 * e; if (gap > ideal) gap = ideal
+    top3 = 200 * f + 786 * e + (room - k * bh - (k - 1) * gap) / 2; step3 = bh + gap
+    k = 4; ideal = 80 * e; gap = (room - k * bh) / (k + 1); if (gap < 24 * e) gap = 24 * e; if (gap > ideal) gap = ideal
+    top4 = 200 * f + 786 * e + (room - k * bh - (k - 1) * gap) / 2; step4 = bh + gap
+'

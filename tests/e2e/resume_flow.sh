@@ -51,13 +51,7 @@ launch() {  # launch LOG ARGS…: the game in a window of the reference shape
 point() {  # point NAME → "x y" in window pixels
   awk -v w="$WIDTH" -v h="$HEIGHT" -v n="$1" 'BEGIN {
     e = w / 1242; f = h / 2208
-    # The title buttons fill the room between the logo and the wave band
-    # (an upright screen no wider than 9:16): button i of a stack of k.
-    room = 1638 * f - 816 * e; bh = 171 * e
-    k = 3; ideal = 120 * e; gap = (room - k * bh) / (k + 1); if (gap < 24 * e) gap = 24 * e; if (gap > ideal) gap = ideal
-    top3 = 200 * f + 786 * e + (room - k * bh - (k - 1) * gap) / 2; step3 = bh + gap
-    k = 4; ideal = 80 * e; gap = (room - k * bh) / (k + 1); if (gap < 24 * e) gap = 24 * e; if (gap > ideal) gap = ideal
-    top4 = 200 * f + 786 * e + (room - k * bh - (k - 1) * gap) / 2; step4 = bh + gap
+    '"$title_stack_awk"'
     if (n == "start")    { x = w / 2; y = top3 + bh / 2 }
     if (n == "continue") { x = w / 2; y = top4 + bh / 2 }
     if (n == "dealer")   { x = 0.305 * w; y = 0.448 * h }   # the left card of the dealer pick
