@@ -8,20 +8,19 @@
 
 namespace koikoi {
 
-BookedRound readBookedRound(const Prefs& prefs) {
-    const std::string text = prefs.getText(kBookedRound, "");
-    if (text.empty()) return {};
+std::optional<BookedRound> parseBookedRound(std::string_view text) {
     BookedRound booked;
     const char* const end = text.data() + text.size();
     const auto [space, idError] = std::from_chars(text.data(), end, booked.match);
-    if (idError == std::errc() && booked.match <= kMaxMatchNumber && space != end &&
-        *space == ' ') {
-        const auto [last, roundError] = std::from_chars(space + 1, end, booked.round);
-        if (roundError == std::errc() && last == end && booked.round >= 1) return booked;
-    }
-    logWarning("preferences: ", kBookedRound, " holds '", text,
-               "', not '<match> <round>'; taken as nothing booked");
-    return {};
+    if (idError != std::errc() || booked.match > kMaxMatchNumber || space == end || *space != ' ')
+        return std::nullopt;
+    const auto [last, roundError] = std::from_chars(space + 1, end, booked.round);
+    if (roundError != std::errc() || last != end || booked.round < 1) return std::nullopt;
+    return booked;
+}
+
+BookedRound readBookedRound(const Prefs& prefs) {
+    return parseBookedRound(prefs.getText(kBookedRound, "")).value_or(BookedRound{});
 }
 
 MatchKeeper::MatchKeeper(Prefs& prefs, std::string savePath, bool readOnly)

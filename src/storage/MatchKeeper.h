@@ -28,7 +28,9 @@
 // owns the store), nothing is booked at the start and nothing is written.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Match.h"
@@ -44,7 +46,11 @@ struct BookedRound {
     std::uint64_t match = 0;
     int round = 0;
 };
+// The marker's text "<match> <round>", or nothing when it is malformed.
+std::optional<BookedRound> parseBookedRound(std::string_view text);
 // The marker as stored; a missing or malformed one reads as nothing booked.
+// The preference file checks the marker as it loads (storage/PrefsFile.h),
+// so a damaged one is logged there once and mended at the next save.
 BookedRound readBookedRound(const Prefs& prefs);
 
 class MatchKeeper {

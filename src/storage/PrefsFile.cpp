@@ -115,7 +115,7 @@ std::size_t PrefsFile::lineBytes(const std::string& key, const std::string& valu
 std::optional<std::string> PrefsFile::refusal(const std::string& key,
                                               const std::string& value) const {
     if (key.empty()) return "an empty key cannot be read back";
-    if (!acceptable(key, value)) return "counter " + key + " takes a whole number from 0 up";
+    if (const char* rule = valueRule(key, value)) return key + " takes " + rule;
     const auto old = values_.find(key);
     const std::size_t bytes =
         bytes_ - (old == values_.end() ? 0 : lineBytes(key, old->second)) + lineBytes(key, value);
@@ -213,13 +213,17 @@ bool PrefsFile::isForeignFile(const std::string& path) {
            holdsNoPreferenceLines(content);
 }
 
-bool PrefsFile::acceptable(const std::string& key, const std::string& value) {
+const char* PrefsFile::valueRule(const std::string& key, const std::string& value) {
     static const std::set<std::string, std::less<>> counters = [] {
         std::set<std::string, std::less<>> keys(kStatisticsKeys.begin(), kStatisticsKeys.end());
         keys.insert(kRateCount);
         return keys;
     }();
-    return !counters.count(key) || parseCounterText(value).has_value();
+    if (counters.count(key)) return parseCounterText(value) ? nullptr : "a whole number from 0 up";
+    // A damaged booking marker would otherwise be met, and logged, at each of
+    // its reads; skipped here, it is logged once and the next save mends it.
+    if (key == kBookedRound) return parseBookedRound(value) ? nullptr : "'<match> <round>'";
+    return nullptr;
 }
 
 void PrefsFile::parse(const std::string& content) {
@@ -250,9 +254,9 @@ void PrefsFile::parse(const std::string& content) {
             ++skipped;
             continue;
         }
-        if (!acceptable(key, value)) {
-            logWarning("preferences: skipped line ", lineNumber, " of ", path_, ": counter ", key,
-                       " holds '", value, "', not a whole number from 0 up");
+        if (const char* rule = valueRule(key, value)) {
+            logWarning("preferences: skipped line ", lineNumber, " of ", path_, ": ", key,
+                       " holds '", value, "', not ", rule);
             ++skipped;
             continue;
         }

@@ -17,21 +17,22 @@
 // A file that cannot be read, lacks the header line or is larger than 1 MB is
 // renamed aside to "<path>.damaged" (or ".damaged.2", ".damaged.3", ... if
 // taken), logged, and the store starts empty, that is, on every default. A
-// malformed line (a counter that is not a whole number from 0 up among them)
-// is logged and skipped while the others are kept, a copy of the file as it
-// was is kept aside the same way, and the cleaned store is written back at the
-// next flush. A file that could not be kept aside, and anything at the path
+// malformed line (a counter that is not a whole number from 0 up, or a
+// booking marker that is not "<match> <round>", among them) is logged and
+// skipped while the others are kept, a copy of the file as it was is kept
+// aside the same way, and the cleaned store is written back at the next
+// flush. A file that could not be kept aside, and anything at the path
 // that is not a regular file (a folder, a device), is never written over:
 // flush() then fails with a log line. A failing save is logged once until
 // its reason changes.
 //
 // Every limit the reader keeps is kept by the writer too, at one place
 // (refusal()): a value the reader would skip (an empty key, a counter that is
-// not a whole number from 0 up) or one that would take the file past the size
-// it is read up to is refused with a log line, and the key keeps its old
-// value. A store opened read-only (another copy of the game holds it, see
-// storage/StoreLock.h) reads the file and never writes, moves or removes
-// anything.
+// not a whole number from 0 up, a malformed marker) or one that would take
+// the file past the size it is read up to is refused with a log line, and
+// the key keeps its old value. A store opened read-only (another copy of
+// the game holds it, see storage/StoreLock.h) reads the file and never
+// writes, moves or removes anything.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -83,9 +84,10 @@ class PrefsFile : public MapPrefs {
     // Renames the file aside, or with `copy` writes those bytes beside it;
     // false when it could not.
     bool keepAside(const std::string* copy);
-    // False for a value its key cannot hold (a counter that is not a whole
-    // number from 0 up).
-    static bool acceptable(const std::string& key, const std::string& value);
+    // What `key` holds, said for a log line, when `value` is not that (a
+    // counter that is not a whole number from 0 up, a malformed booking
+    // marker); null for a value the key can hold.
+    static const char* valueRule(const std::string& key, const std::string& value);
     void reportFailure(const std::string& message);
     // Keeps the byte count when `value` may be stored; logs and false otherwise.
     bool store(const std::string& key, const std::string& value);

@@ -125,6 +125,29 @@ TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
     }
 }
 
+// Plays seed 3's match (three rounds) on the store at `path`, handing every
+// decision point to a keeper as the table does; true when a match was kept.
+bool playKeptMatch(const std::string& path) {
+    PrefsFile prefs(path);
+    MatchKeeper keeper(prefs, matchSavePath(path));
+    keeper.startNew();
+    rules::Match match(3);
+    match.newMatch({}, 1);
+    bool everKept = false;
+    for (;;) {
+        const rules::Phase phase = match.phase();
+        if (match.actor() == 0 || phase == rules::Phase::roundOver ||
+            phase == rules::Phase::matchOver) {
+            keeper.atDecisionPoint(match);
+            // A round's end is handed over at its booking and again at its sheet.
+            if (phase == rules::Phase::roundOver) keeper.atDecisionPoint(match);
+            everKept = everKept || fs::exists(matchSavePath(path));
+        }
+        if (phase == rules::Phase::matchOver) return everKept;
+        rules::decide(match, {1, 1});
+    }
+}
+
 // The booking marker names the last match booked; the next match's number
 // is one more, so a marker at the largest number keeps no match (its rounds
 // are still booked, once), and one past it reads as nothing booked.
@@ -143,32 +166,43 @@ TEST_F(PrefsFileTest, MatchNumbersNeverWrapRoundSoNoRoundIsBookedTwice) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         write(path_, "koikoi-prefs 1\nbooked_round=" + c.marker + "\n");
-        LogCapture log;
-        bool everKept = false;
-        {
-            PrefsFile prefs(path_);
-            MatchKeeper keeper(prefs, matchSavePath(path_));
-            keeper.startNew();
-            rules::Match match(3);
-            match.newMatch({}, 1);
-            for (;;) {
-                const rules::Phase phase = match.phase();
-                if (match.actor() == 0 || phase == rules::Phase::roundOver ||
-                    phase == rules::Phase::matchOver) {
-                    keeper.atDecisionPoint(match);
-                    // A round's end is handed over at its booking and again at its sheet.
-                    if (phase == rules::Phase::roundOver) keeper.atDecisionPoint(match);
-                    everKept = everKept || fs::exists(matchSavePath(path_));
-                }
-                if (phase == rules::Phase::matchOver) break;
-                rules::decide(match, {1, 1});
-            }
-        }
-        EXPECT_EQ(everKept, c.kept);
+        EXPECT_EQ(playKeptMatch(path_), c.kept);
         const PrefsFile booked(path_);
         EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 3);
         EXPECT_EQ(booked.getText(kBookedRound, ""), c.after);
+        fs::remove(path_ + ".damaged");  // a marker past the largest is damaged: next test
         EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
+    }
+}
+
+// A damaged marker reads as nothing booked. It is logged once, as the file
+// is read, not at each of its reads in a match; the next save writes a sound
+// marker in its place, keeps every other line, and the file as it was is
+// kept aside.
+TEST_F(PrefsFileTest, ADamagedBookingMarkerIsLoggedOnceAndMendedByTheNextSave) {
+    for (const std::string marker : {"18446744073709551615 3", "7", "7 0", "7 -3", "x 3", "7 3 1"}) {
+        SCOPED_TRACE(marker);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const std::string stored = std::string(kStored) + "booked_round=" + marker + "\n";
+        write(path_, stored);
+        {
+            LogCapture log;
+            playKeptMatch(path_);
+            const std::string& text = log.text();
+            std::size_t reports = 0;
+            for (auto at = text.find("booked_round holds"); at != std::string::npos;
+                 at = text.find("booked_round holds", at + 1))
+                ++reports;
+            EXPECT_EQ(reports, 1u) << text;
+        }
+        EXPECT_EQ(read(path_ + ".damaged"), stored);
+        LogCapture again;
+        const PrefsFile mended(path_);
+        EXPECT_EQ(mended.getInt(GameInfo::kGameCount, 0), 503 + 3);
+        EXPECT_EQ(mended.getText(kBookedRound, ""), "1 3");
+        EXPECT_EQ(again.text(), "") << "the mended file is read without a word";
+        EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged"}));
     }
 }
 
