@@ -12,7 +12,7 @@
 #include "alloc_counter.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
-#include "match/TableGame.h"
+#include "play/TableGame.h"
 #include "screens/ScreenLayout.h"
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
@@ -28,17 +28,17 @@ struct AutoplayTable {
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
     MemoryPrefs prefs;
     Random random;
-    std::unique_ptr<match::TableGame> game;
+    std::unique_ptr<play::TableGame> game;
 
     explicit AutoplayTable(std::uint64_t seed) : random(seed) {
         prefs.setText(kSelectMonth, "2");
         prefs.setText(kComputerLevel, "2");
         engine.camera().position = engine::Vec3{0, 0, -10};
         engine.camera().fieldOfView = screens::cameraFieldOfView(1242.0f / 2208.0f, 10.0f);
-        match::TableServices services;
+        play::TableServices services;
         services.text = [](const std::string& key) { return key; };
         services.language = [] { return std::string("English"); };
-        game = std::make_unique<match::TableGame>(engine, prefs, random, services, match::MatchHooks{});
+        game = std::make_unique<play::TableGame>(engine, prefs, random, services, play::MatchHooks{});
         game->setAutoplay(true);
         engine.update(kFrame);
         game->match().onLoaded();

@@ -11,7 +11,7 @@
 #include "alloc_counter.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
-#include "match/MainScene.h"
+#include "play/MainScene.h"
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
 
@@ -26,15 +26,15 @@ struct DealTable {
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
     MemoryPrefs prefs;
     Random random{7};
-    std::unique_ptr<match::MainScene> scene;
+    std::unique_ptr<play::MainScene> scene;
 
     DealTable() {
         engine.camera().position = engine::Vec3{0, 0, -10};
         engine.camera().fieldOfView = screens::cameraFieldOfView(1242.0f / 2208.0f, 10.0f);
-        match::TableServices services;
+        play::TableServices services;
         services.text = [](const std::string& key) { return key; };
         services.language = [] { return std::string("English"); };
-        scene = std::make_unique<match::MainScene>(engine, prefs, random, services);
+        scene = std::make_unique<play::MainScene>(engine, prefs, random, services);
         engine.update(kFrame);
     }
 

@@ -17,9 +17,9 @@ allowed() {
     engine | engine/ui) echo "base engine" ;;
     engine/sdl) echo "base engine" ;;
     table) echo "base rules storage art engine table" ;;
-    match) echo "base rules storage art engine table match" ;;
-    screens) echo "base rules storage art engine table match screens" ;;
-    app) echo "base rules storage art engine table match screens app" ;;
+    play) echo "base rules storage art engine table play" ;;
+    screens) echo "base rules storage art engine table play screens" ;;
+    app) echo "base rules storage art engine table play screens app" ;;
     *) echo "" ;;
   esac
 }

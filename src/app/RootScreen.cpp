@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "match/TableKeeping.h"
+#include "play/TableKeeping.h"
 #include "screens/KeptMatchOffer.h"
 #include "screens/MainCamera.h"
 #include "screens/StartScene.h"
@@ -47,7 +47,7 @@ class GameRoot : public RootScreen {
             engine.removeFrameHandler(tableWatch_);
         });
         if (!table_) return;
-        match::TableGame& game = table_->game();
+        play::TableGame& game = table_->game();
         game.setAutoplay(autoplay_);
         if (autoplay_ && options.headless && options.screenshotFile.empty()) {
             game.autoRematch = false;
@@ -62,7 +62,7 @@ class GameRoot : public RootScreen {
                            " cannot be written; the game runs without it");
             }
         }
-        match::keepMatch(game, keeper_);
+        play::keepMatch(game, keeper_);
         table_->continuedMatch = [this] { return offer_.takeContinued(); };
         camera_.setSavedMatchOffer(&offer_);
     }

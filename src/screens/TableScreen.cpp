@@ -66,11 +66,11 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
                             {text.GetValue("LeaveQuestion"), text.GetValue("Leave"), text.GetValue("KeepPlaying")}));
     dlgLeave_->mainCamera = &host;
 
-    match::TableServices services;
+    play::TableServices services;
     services.text = [&text](const std::string& key) { return text.GetValue(key); };
     services.language = [&text] { return text.language(); };
     services.playSound = [&host](const std::string& name) { host.playSound(name); };
-    game_ = std::make_unique<match::TableGame>(engine, prefs, random, std::move(services), makeHooks());
+    game_ = std::make_unique<play::TableGame>(engine, prefs, random, std::move(services), makeHooks());
     buildMenuButton();
 
     dlgGoStop_->init();
@@ -128,8 +128,8 @@ void TableScreen::onBackKey() {
     }
 }
 
-match::MatchHooks TableScreen::makeHooks() {
-    match::MatchHooks hooks;
+play::MatchHooks TableScreen::makeHooks() {
+    play::MatchHooks hooks;
     hooks.showGoStop = [this] {
         prepareGoStop();
         dialogMask_->node().setActive(true);
@@ -158,7 +158,7 @@ match::MatchHooks TableScreen::makeHooks() {
 }
 
 void TableScreen::prepareGoStop() {
-    const match::MainScene& s = scene();
+    const play::MainScene& s = scene();
     // The question is the seat's the match asks; its points as they stand.
     const rules::Match& match = s.shown();
     const int asked = match.activeSeat();

@@ -10,7 +10,7 @@
 
 #include "base/Random.h"
 #include "engine/FrameHandlers.h"
-#include "match/TableGame.h"
+#include "play/TableGame.h"
 #include "screens/InGamePanels.h"
 #include "screens/KoiKoiPanel.h"
 #include "screens/ModalPanel.h"
@@ -33,11 +33,11 @@ class TableScreen : public Screen {
     // The table follows a new window size mid-match, even mid-motion.
     void onResized() override;
 
-    match::TableGame& game() { return *game_; }
+    play::TableGame& game() { return *game_; }
     // Asked each time the table is entered: a saved match to lay out and
     // carry on instead of dealing a new one (null or unset: a new match).
     std::function<const rules::Match*()> continuedMatch;
-    match::MainScene& scene() { return game_->scene(); }
+    play::MainScene& scene() { return game_->scene(); }
     InGameMenu& menu() { return *menu_; }
     // The menu button at the table's top centre; pressable from a match's
     // start until the table is left.
@@ -59,7 +59,7 @@ class TableScreen : public Screen {
     void onOneToFour() {}
 
   private:
-    match::MatchHooks makeHooks();
+    play::MatchHooks makeHooks();
     void buildMenuButton();
     void placeMenuButton();
     // Writes the koi-koi receipt of the player who is asked into the dialog
@@ -78,7 +78,7 @@ class TableScreen : public Screen {
     std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<ModalPanel> dlgLeave_;
     std::unique_ptr<InGameMenu> menu_;
-    std::unique_ptr<match::TableGame> game_;
+    std::unique_ptr<play::TableGame> game_;
 };
 
 }  // namespace koikoi::screens

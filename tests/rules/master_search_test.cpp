@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "match/arranged_match.h"
+#include "rules/arranged_match.h"
 #include "rules/Autoplay.h"
 #include "rules/MasterSearch.h"
 #include "rules/MatchText.h"

@@ -118,7 +118,7 @@ TEST(TableDialogs, OnceTheMatchIsBookedTheMenuLeavesWithoutAsking) {
 
 // The top edge (smallest y on screen) of the player's captured cards.
 float capturedTop(TableApp& app) {
-    match::MainScene& s = app.table->scene();
+    play::MainScene& s = app.table->scene();
     const table::TableLayout& l = s.layout();
     float top = 1e9f;
     const cards::Player& p = s.match().player(0);
@@ -145,7 +145,7 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             app.engine.frame(1.0 / 60);
             if (!dialog.IsVisible() || dialog.IsAnimation()) continue;
             ++shown;
-            const match::MainScene& s = app.table->scene();
+            const play::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
             const ReceiptText expected = receiptText(
                 cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs),
@@ -203,7 +203,7 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
         TableApp app(width, height);
         app.enterTable();
         app.table->game().setAutoplay(true);
-        match::MainScene& s = app.table->scene();
+        play::MainScene& s = app.table->scene();
         const table::TableLayout& l = s.layout();
         int checked = 0;
         for (int step = 0; step < 600; ++step) {

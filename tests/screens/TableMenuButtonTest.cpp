@@ -73,7 +73,7 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
         app.enterTable();
         app.table->game().setAutoplay(true);
         const engine::PixelRect r = app.table->btnSetting().node().rect()->screenBounds();
-        match::MainScene& s = app.table->scene();
+        play::MainScene& s = app.table->scene();
         const table::TableLayout& l = s.layout();
         int checked = 0;
         for (int step = 0; step < 120 && !s.dealEndedRound(); ++step) {

@@ -7,7 +7,7 @@
 
 #include "base/Log.h"
 #include "engine/ui/Label.h"
-#include "match/MainScene.h"
+#include "play/MainScene.h"
 #include "screens/TableAppFixture.h"
 #include "table/CardTiming.h"
 #include "table/ScoreView.h"
@@ -33,7 +33,7 @@ TEST(TableResize, AResizeMidMatchKeepsEveryLabelAndCardOnScreenAndPlaysOn) {
     TableApp app(720, 1600);
     app.enterTable();
     app.table->game().setAutoplay(true);
-    match::MainScene& s = app.table->scene();
+    play::MainScene& s = app.table->scene();
     const struct {
         int w, h;
     } shapes[] = {{1600, 1000}, {1536, 2048}, {1080, 1920}};
@@ -77,7 +77,7 @@ TEST(TableResize, TheDealerChoiceCardsStayOutThroughAResize) {
     LogCapture quiet;
     TableApp app(518, 921);
     app.enterTable();
-    match::MainScene& s = app.table->scene();
+    play::MainScene& s = app.table->scene();
     for (int i = 0; i < 600 && !s.dealerCardsWaiting(); ++i) app.seconds(1.0 / 60);
     ASSERT_TRUE(s.dealerCardsWaiting());
     app.backend.renderer.resize(1600, 1000);

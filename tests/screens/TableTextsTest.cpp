@@ -55,7 +55,7 @@ Box worldBox(const table::TableLayout& l, engine::Vec3 centre, float halfW, floa
 
 // Every card where it rests between turns: captured piles, table piles, the
 // stock and both hands in their fans.
-std::vector<Box> restingCards(match::MainScene& s) {
+std::vector<Box> restingCards(play::MainScene& s) {
     const table::TableLayout& l = s.layout();
     std::vector<Box> out;
     for (int p = 0; p < 2; ++p) {
@@ -101,7 +101,7 @@ using koikoi::test::realFonts;
 // The status labels at their widest: the computer deals at Normal, both
 // sides have called koi-koi seven times, both hold three-figure points and
 // the match is in its twelfth round of twelve.
-void showWidestStatus(match::MainScene& s, const table::ScoreView& score) {
+void showWidestStatus(play::MainScene& s, const table::ScoreView& score) {
     table::TableView& v = s.view();
     v.setName(1, s.levelName(1) + " " + s.text("Parent"));
     v.setName(0, s.text("Parent"));
@@ -129,11 +129,11 @@ TEST(TableTexts, EveryTextIsAtLeastTheRulesPageBodySizeAndLiesOverNothing) {
             app.backend.platform.battery = 0.5f;
             app.enterTable();
             app.table->game().setAutoplay(true);
-            match::MainScene& s = app.table->scene();
+            play::MainScene& s = app.table->scene();
             const table::TableLayout& l = s.layout();
             const table::TableView& v = s.view();
             const table::ScoreView& score = app.table->game().score();
-            const match::HandInput& input = app.table->game().input();
+            const play::HandInput& input = app.table->game().input();
             // The rules page's body text at this width, and as the rules page
             // rounds it to whole pixels.
             const long body = std::lround(std::ceil(40.0f * static_cast<float>(screen.width) / 1242.0f));

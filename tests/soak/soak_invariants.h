@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "match/TableGame.h"
+#include "play/TableGame.h"
 
 namespace koikoi::test {
 
 // Every one of the 48 cards lies in exactly one place of the match model:
 // the stock, a table pile, a hand or a captured pile. Returns a
 // description of the first fault, or "".
-inline std::string cardPlaceFault(match::TableGame& game) {
+inline std::string cardPlaceFault(play::TableGame& game) {
     const rules::Match& m = game.scene().match();
     std::map<int, int> seen;
     for (cards::CardCode code : m.stock()) seen[code] += 1;
@@ -43,14 +43,14 @@ inline std::string cardPlaceFault(match::TableGame& game) {
 // Between turns (the model waits for the turn's card, so the table shows
 // it as it stands): piles of one month holding one or three cards, nothing
 // in the overflow place, and a stock of 24 less one card per play.
-inline std::string betweenTurnsFault(match::TableGame& game) {
-    match::MainScene& s = game.scene();
+inline std::string betweenTurnsFault(play::TableGame& game) {
+    play::MainScene& s = game.scene();
     for (int k = 0; k <= match::kOverflowPile; ++k) {
-        const std::vector<match::Card*> pile = s.pileCards(k);
+        const std::vector<play::Card*> pile = s.pileCards(k);
         if (pile.empty()) continue;
         if (k >= match::kTableSlots) return "a card lies in the overflow place";
         if (pile.size() != 1 && pile.size() != 3) return "pile " + std::to_string(k) + " holds " + std::to_string(pile.size());
-        const bool oneMonth = std::all_of(pile.begin(), pile.end(), [&](const match::Card* c) {
+        const bool oneMonth = std::all_of(pile.begin(), pile.end(), [&](const play::Card* c) {
             return cards::isSameMonth(c->value, pile.front()->value);
         });
         if (!oneMonth) return "pile " + std::to_string(k) + " mixes months";

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "match/match_fixture.h"
+#include "play/match_fixture.h"
 #include "soak/soak_invariants.h"
 #include "storage/Keys.h"
 

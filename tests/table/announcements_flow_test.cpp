@@ -7,7 +7,7 @@
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
-#include "match/TableFixture.h"
+#include "play/TableFixture.h"
 
 namespace koikoi::test {
 namespace {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/Sprite.h"
-#include "match/TableFixture.h"
+#include "play/TableFixture.h"
 #include "table/HandFan.h"
 #include "table/TableHand.h"
 
 namespace koikoi::test {
 namespace {
 
-using match::Card;
+using play::Card;
 
 TEST(CardMotion, TouchDepthFollowsOrderAndRaising) {
     TableFixture f;
@@ -151,7 +151,7 @@ TEST(CardMotion, HighlightsAndReset) {
 
 TEST(HandOperations, ReLayRevealAndRaise) {
     TableFixture f(21);
-    match::MainScene& s = *f.scene;
+    play::MainScene& s = *f.scene;
     f.startRoundDealtBy(0);
     f.step(3.0);
     ASSERT_EQ(s.match().player(0).hand.size(), 8u);

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "match/MainScene.h"
+#include "play/MainScene.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 
 namespace koikoi::test {
 
-inline match::TableServices aimTableCamera(engine::Engine& e) {
+inline play::TableServices aimTableCamera(engine::Engine& e) {
     e.camera().position = engine::Vec3{0, 0, -10};
     e.camera().fieldOfView = screens::cameraFieldOfView(e.camera().aspect(), 10.0f);
     auto& texts = e.service<screens::LocalizationManager>();
-    match::TableServices services;
+    play::TableServices services;
     services.text = [&texts](const std::string& key) { return texts.GetValue(key); };
     services.language = [&texts] { return texts.language(); };
     return services;

@@ -8,7 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
-#include "match/TableFixture.h"
+#include "play/TableFixture.h"
 #include "storage/Keys.h"
 
 namespace koikoi::test {

@@ -6,7 +6,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "engine/ui/ScrollView.h"
-#include "match/turn_table_setup.h"
+#include "play/turn_table_setup.h"
 
 namespace koikoi::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "match/turn_table_setup.h"
+#include "play/turn_table_setup.h"
 #include "storage/Keys.h"
 
 namespace koikoi::test {

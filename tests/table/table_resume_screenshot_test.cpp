@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "match/TableGame.h"
+#include "play/TableGame.h"
 #include "rules/MatchText.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
@@ -26,8 +26,8 @@ struct DrawnGame {
     explicit DrawnGame(std::uint64_t seed)
         : harness({.width = 1242, .height = 2208, .language = "en", .seed = seed}) {
         engine::Engine& e = harness.engine();
-        game = std::make_unique<match::TableGame>(e, harness.prefs(), harness.random(), aimTableCamera(e),
-                                                  match::MatchHooks{});
+        game = std::make_unique<play::TableGame>(e, harness.prefs(), harness.random(), aimTableCamera(e),
+                                                  play::MatchHooks{});
         harness.frame();
     }
 
@@ -38,7 +38,7 @@ struct DrawnGame {
     }
 
     Harness harness;
-    std::unique_ptr<match::TableGame> game;
+    std::unique_ptr<play::TableGame> game;
 };
 
 // The share of pixels of `a` with no pixel of like colour within two pixels

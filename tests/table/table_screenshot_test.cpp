@@ -13,8 +13,8 @@
 
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
-#include "match/MainScene.h"
-#include "match/TableFixture.h"
+#include "play/MainScene.h"
+#include "play/TableFixture.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "support/Harness.h"
@@ -25,7 +25,7 @@
 namespace koikoi::test {
 namespace {
 
-using match::MainScene;
+using play::MainScene;
 
 struct Size {
     int width, height;
@@ -48,7 +48,7 @@ struct DrawnTable {
         std::optional<engine::PixelImage> image = harness.capture();
         return image ? *image : engine::PixelImage();
     }
-    void tapCard(match::Card& card) {
+    void tapCard(play::Card& card) {
         harness.tap(harness.engine().camera().worldToScreen(card.node().worldPosition()));
     }
 
@@ -110,7 +110,7 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         t.tapCard(*t.scene->dealerCard(1));
         t.harness.step(3.4);  // both turned, the dealer marked and announced
         const engine::PixelImage result = t.shoot("dealer_choice_result");
-        for (match::Card* card : {t.scene->dealerCard(0), t.scene->dealerCard(1)}) {
+        for (play::Card* card : {t.scene->dealerCard(0), t.scene->dealerCard(1)}) {
             EXPECT_GT(change(result, before, onScreen(t, card->node())), kShown) << "a chosen card shows";
         }
         t.harness.step(2.1 + 1.0 + 2.4 + 0.5);
@@ -118,7 +118,7 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         const engine::PixelImage dealt = t.shoot("dealt_table");
         int piles = 0;
         for (int k = 0; k <= match::kOverflowPile; ++k) {
-            const std::vector<match::Card*> pile = t.scene->pileCards(k);
+            const std::vector<play::Card*> pile = t.scene->pileCards(k);
             if (pile.empty()) continue;
             EXPECT_GT(change(dealt, before, onScreen(t, pile.front()->node())), kShown) << "a table card shows";
             ++piles;

@@ -1,0 +1,40 @@
+#include "play/ComputerThinking.h"
+
+#include <utility>
+
+namespace koikoi::play {
+
+ComputerThinking::ComputerThinking(engine::Engine& engine, engine::Node& node) : engine_(engine) {
+    handler_ = engine_.addFrameHandler(node, [this] { onFrame(); });
+}
+
+ComputerThinking::~ComputerThinking() { engine_.removeFrameHandler(handler_); }
+
+void ComputerThinking::decide(rules::Match& match, int level, Then then) {
+    cancel();
+    rules::ComputerTurn turn(match, level);
+    turn.setSearchLimit(limit_);
+    if (turn.decided()) {
+        then(turn.choice());
+        return;
+    }
+    turn_.emplace(std::move(turn));
+    then_ = std::move(then);
+}
+
+void ComputerThinking::cancel() {
+    turn_.reset();
+    then_ = nullptr;
+}
+
+void ComputerThinking::onFrame() {
+    // A paused table (an open panel stops the clock) waits for its move too.
+    if (!turn_ || engine_.clock().timeScale() <= 0) return;
+    if (!turn_->work(share_)) return;
+    const ai::MasterChoice choice = turn_->choice();
+    Then then = std::move(then_);
+    cancel();
+    then(choice);
+}
+
+}  // namespace koikoi::play

@@ -1,0 +1,183 @@
+#include "play/HandInput.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "play/TurnFlow.h"
+#include "table/HandFan.h"
+
+namespace koikoi::play {
+
+namespace {
+
+engine::Node& statusLabel(engine::Node& parent, const char* name) {
+    engine::Node& n = parent.createChild(name);
+    n.addRect();
+    engine::Label& l = n.addLabel();
+    l.fit = engine::TextFit::Both;
+    l.alignment = engine::TextAlign::MiddleCenter;
+    l.color = engine::Color{1, 1, 1, 0.9f};
+    l.outline = 2;  // readable over the computer's hand, like the round label beside it
+    return n;
+}
+
+}  // namespace
+
+HandInput::HandInput(MainScene& scene, TurnFlow& turns) : s_(scene), turns_(turns) {
+    engine::Node& canvas = s_.view().canvas();
+    textTime_ = &statusLabel(canvas, "textTime");
+    textBattery_ = &statusLabel(canvas, "textBattery");
+    battery_ = &canvas.createChild("battery");
+    battery_->addRect();
+    battery_->addImage().raycastTarget = false;
+    handler_ = s_.engine().addFrameHandler(s_.view().root(), [this] { update(); });
+}
+
+HandInput::~HandInput() { s_.engine().removeFrameHandler(handler_); }
+
+void HandInput::layout() {
+    const table::TableLayout& l = s_.layout();
+    const float px = static_cast<float>(l.screenWidth) / table::kReferenceWidth;
+    const float h = static_cast<float>(l.screenHeight);
+    const float w = static_cast<float>(l.screenWidth);
+    const float y = h / 2 - l.safeInsetTop - 110.0f * px;
+    // The clock and the battery grow with the width up to the status labels'
+    // size, which follows the readable size: wide shapes no longer enlarge them.
+    const float statusFont = std::min(40 * px, static_cast<float>(l.statusFontSize()));
+    textTime().fontSize = statusFont;
+    textBattery().fontSize = statusFont;
+    textTime_->localPosition = Vec3{-w / 2 + 150.0f * px, y, 0};
+    battery_->rect()->sizeDelta = Vec2{64 * px, 32 * px};
+    battery_->localPosition = Vec3{w / 2 - 230.0f * px, y, 0};
+    textBattery_->localPosition = Vec3{w / 2 - 130.0f * px, y, 0};
+    refreshBattery();
+    refreshClock();
+}
+
+void HandInput::refreshBattery() {
+    const std::optional<float> fraction = s_.engine().platform().batteryLevel();
+    // A machine without a battery shows neither the symbol nor a made-up level.
+    battery_->setActive(fraction.has_value());
+    textBattery_->setActive(fraction.has_value());
+    if (!fraction) return;
+    const int level = table::GetBatteryLevel(*fraction);
+    textBattery().setText(std::to_string(level) + "%");
+    batteryLevel_ = table::batteryWidgetLevel(level);
+    battery_->image()->setPicture(art::file("ui/battery" + std::to_string(batteryLevel_)));
+}
+
+void HandInput::refreshClock() {
+    const engine::TimeOfDay now = s_.engine().platform().timeOfDay();
+    textTime().setText(table::clockText(now.hour, now.minute));
+}
+
+void HandInput::update() {
+    handleTouch();
+    bool batteryDue = false, clockDue = false;
+    timers_.step(static_cast<float>(s_.engine().clock().deltaTime()), batteryDue, clockDue);
+    if (batteryDue) refreshBattery();
+    if (clockDue) refreshClock();
+}
+
+void HandInput::lowerOthers(const Card* except, bool move) {
+    const std::vector<Card*> hand = s_.handCards(0);
+    const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+    for (size_t i = 0; i < hand.size(); ++i) {
+        Card* card = hand[i];
+        if (card == except) continue;
+        if (move) {
+            card->ClickUp(false);
+            card->MoveTo(fan.getHandCardPosition(static_cast<int>(i)));
+        }
+        card->setSortOrder(table::kOrderHand + static_cast<int>(i));
+    }
+}
+
+void HandInput::returnDragged() {
+    dragCard = nullptr;
+    turns_.isDrag = false;
+    lowerOthers(nullptr, true);  // every hand card, the dragged one too, to its place in the fan
+    turns_.refreshDeskCardColor();
+}
+
+void HandInput::handleTouch() {
+    const std::optional<engine::Touch>& touch = s_.engine().input().touch();
+    if (s_.pileViewOpen()) {
+        if (touch && touch->phase == engine::TouchPhase::Began) s_.hideGainCards();
+        return;
+    }
+    const bool blocked = turns_.isDialogShow() || !turns_.canOut;
+    if (blocked && turns_.isDrag && dragCard && (!touch || touch->phase == engine::TouchPhase::Ended ||
+                                touch->phase == engine::TouchPhase::Cancelled)) {
+        // Released while a panel is up: the card is not played, so it goes back.
+        returnDragged();
+        return;
+    }
+    if (blocked || !touch) return;
+    const engine::Camera& camera = s_.engine().camera();
+    switch (touch->phase) {
+        case engine::TouchPhase::Began: {
+            // One ray per frame: the table's tap handler may have cast it already.
+            const engine::BoxCollider* collider = nullptr;
+            if (const auto cast = s_.touchHitThisFrame()) {
+                collider = *cast;
+            } else if (const auto hit = s_.engine().raycast(touch->position)) {
+                collider = hit->collider;
+            }
+            if (!collider) return;
+            const std::vector<Card*> hand = s_.handCards(0);
+            for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+                Card* card = *it;
+                if (&card->hoopTrigger() != collider) continue;
+                card->setSortOrder(table::kOrderRaised);
+                dragCard = card;
+                const Vec3 world = card->node().worldPosition();
+                const Vec2 screen = camera.worldToScreen(world);
+                screenPosition = Vec3{screen.x, screen.y, world.z};
+                offset = world - camera.screenToWorld(touch->position, world.z);
+                turns_.isDrag = true;
+                turns_.OnSelectCard(*card);
+                lowerOthers(card, false);
+                return;
+            }
+            lowerOthers(nullptr, false);
+            return;
+        }
+        case engine::TouchPhase::Moved: {
+            if (!turns_.isDrag || !dragCard) return;
+            const float depth = dragCard->node().worldPosition().z;
+            dragCard->node().localPosition = camera.screenToWorld(touch->position, depth) + offset;
+            lowerOthers(dragCard, true);
+            return;
+        }
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Cancelled: {
+            if (!turns_.isDrag || !dragCard) return;
+            Card* card = dragCard;
+            dragCard = nullptr;
+            turns_.isDrag = false;
+            const std::vector<Card*> hand = s_.handCards(0);
+            const auto it = std::find(hand.begin(), hand.end(), card);
+            if (it == hand.end()) return;
+            const int pos = static_cast<int>(it - hand.begin());
+            const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+            const float restY = fan.getHandCardPosition(pos).y;
+            if (card->node().worldPosition().y > restY + s_.layout().cardHeight || card->clickUp) {
+                turns_.OutCard(0, *card);
+                return;
+            }
+            card->ClickUp(true);
+            card->MoveTo(fan.getHandCardUpPosition(pos, 0.8f));
+            card->setSortOrder(table::kOrderRaised);
+            lowerOthers(card, true);
+            return;
+        }
+        default: return;
+    }
+}
+
+}  // namespace koikoi::play

@@ -1,0 +1,50 @@
+#pragma once
+// The table's per-frame handler: touches on the human's hand (a tap raises
+// a card, a tap on the raised card plays it, a drag upward by more than a
+// card height plays it), the next touch closing the enlarged pile view, and
+// the clock and battery labels at the top of the table.
+#include "play/MainScene.h"
+#include "table/StatusLabels.h"
+
+namespace koikoi::play {
+
+class TurnFlow;
+
+class HandInput {
+public:
+    HandInput(MainScene& scene, TurnFlow& turns);
+    ~HandInput();
+    HandInput(const HandInput&) = delete;
+    HandInput& operator=(const HandInput&) = delete;
+
+    // Places the labels for the screen and fills them once.
+    void layout();
+    // Once per frame while the table is shown.
+    void update();
+
+    Card* dragCard = nullptr;
+    Vec3 screenPosition;
+    Vec3 offset;
+
+    engine::Label& textTime() const { return *textTime_->label(); }
+    engine::Label& textBattery() const { return *textBattery_->label(); }
+    int batteryLevel() const { return batteryLevel_; }  // the symbol's level, 0 to 4
+
+private:
+    void handleTouch();
+    void returnDragged();
+    void lowerOthers(const Card* except, bool move);
+    void refreshBattery();
+    void refreshClock();
+
+    MainScene& s_;
+    TurnFlow& turns_;
+    table::StatusTimers timers_;
+    engine::Node* textTime_ = nullptr;
+    engine::Node* textBattery_ = nullptr;
+    engine::Node* battery_ = nullptr;
+    int batteryLevel_ = 2;
+    engine::FrameHandlerId handler_{};
+};
+
+}  // namespace koikoi::play

@@ -1,0 +1,388 @@
+#include "play/TurnFlow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "rules/CardCode.h"
+#include "engine/Sprite.h"
+#include "rules/DealRules.h"
+#include "rules/Autoplay.h"
+#include "rules/TurnRules.h"
+#include "rules/Yaku.h"
+#include "storage/Keys.h"
+#include "storage/Settings.h"
+#include "table/PileView.h"
+#include "table/TableHand.h"
+
+namespace koikoi::play {
+
+namespace {
+
+constexpr engine::Color kGrey{0.34f, 0.34f, 0.34f, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it taps one of two table cards
+
+}  // namespace
+
+TurnFlow::TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks)
+    : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()) {}
+
+TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
+
+void TurnFlow::computerDecides(ComputerThinking::Then then) {
+    // The computer plays at the strength read for the match; the autoplay's
+    // side of the human plays by the Normal rules.
+    rules::Match& match = s_.match();
+    const int level = match.actor() == 1 ? match.computerLevel() : ai::kNormalLevel;
+    thinking_.decide(match, level, std::move(then));
+}
+
+void TurnFlow::stop() {
+    s_.engine().scheduler().cancelAll(this);
+    thinking_.cancel();
+    inRound = false;
+    canOut = false;
+    isDrag = false;
+}
+
+std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
+    const cards::Player& p = s_.shown().player(player);
+    std::array<std::vector<Card*>, 4> out;
+    const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
+    for (size_t i = 0; i < 4; ++i) {
+        for (cards::CardCode code : *piles[i]) out[i].push_back(&s_.cardOf(code));
+    }
+    return out;
+}
+
+bool TurnFlow::isDialogShow() const { return hooks_.dialogShown && hooks_.dialogShown(); }
+
+void TurnFlow::moveTurnLight(bool human) {
+    const int w = s_.engine().screenWidth();
+    const int h = s_.engine().screenHeight();
+    const float y = human ? static_cast<float>(w / 2 - h / 2) : static_cast<float>(h / 2 - w / 2);
+    engine::Node& light = s_.view().imageLight();
+    s_.engine().tweens().moveLocal(light, Vec3{light.localPosition.x, y, light.localPosition.z}, 0.2);
+}
+
+void TurnFlow::refreshTips() {
+    const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
+    const std::vector<cards::CardCode> tipped =
+        tips ? match::tippedCards(s_.shown().player(0).hand, s_.shown().table()) : std::vector<cards::CardCode>{};
+    for (Card* card : s_.handCards(0)) {
+        const bool on = std::find(tipped.begin(), tipped.end(), card->value) != tipped.end();
+        card->SetOutValue(on ? 1 : 0);
+    }
+}
+
+void TurnFlow::playerActive() {
+    if (onTurnSwitch) onTurnSwitch();
+    // The turn the model began (none when the table was laid out straight to
+    // a turn under way).
+    if (const std::optional<QueuedEvent> began = s_.events().take<rules::TurnBegan>()) {
+        s_.present(*began);
+    } else {
+        s_.showModel();
+    }
+    if (s_.events().nextIs<rules::RoundEnded>()) {
+        // The hands ran out: the round is over.
+        finishRound();
+        return;
+    }
+    const std::vector<Card*> hand = s_.handCards(0);
+    if (shownSeat() == 1) {
+        moveTurnLight(false);
+        for (Card* card : hand) {
+            card->hoopTrigger().enabled = false;
+            card->SetOutValue(0);
+        }
+        playerAutoOutCard();
+        return;
+    }
+    moveTurnLight(true);
+    for (size_t i = 0; i < hand.size(); ++i) {
+        hand[i]->hoopTrigger().enabled = true;
+        hand[i]->setSortOrder(table::kOrderHand + static_cast<int>(i));
+    }
+    if (readBoolSetting(prefs_, kCardTipEnable, true)) refreshTips();
+    canOut = true;
+    if (onHumanWait) onHumanWait();
+    if (autoplay) playerAutoOutCard();
+}
+
+void TurnFlow::playerAutoOutCard() {
+    rules::Match& match = s_.match();
+    const int player = match.activeSeat();
+    if (match.phase() != rules::Phase::play) return;
+    const double asked = now();
+    computerDecides([this, player, asked](const ai::MasterChoice& choice) {
+        raiseAndPlay(player, choice.card, asked);
+    });
+}
+
+void TurnFlow::raiseAndPlay(int player, cards::CardCode code, double asked) {
+    if (!s_.match().player(player).holdsInHand(code)) {
+        logWarning("turn flow: the computer named no card of its hand");
+        return;
+    }
+    Card* card = &s_.cardOf(code);
+    // The card rises 0.2 s after the turn began, or at once after a longer thought.
+    s_.engine().scheduler().sequence(this, "playerAutoOutCard")
+        .wait(std::max(0.0, 0.2 - (now() - asked)))
+        .call([this, player, card] {
+            if (player == 1) {
+                table::PrepareOutCard(s_.engine(), s_.layout(), 1, s_.handCards(1), card->value);
+            } else {
+                // The autoplay raises the human's card as a tap would.
+                const std::vector<Card*> hand = s_.handCards(0);
+                const auto it = std::find(hand.begin(), hand.end(), card);
+                const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+                card->ClickUp(true);
+                card->MoveTo(fan.getHandCardUpPosition(static_cast<int>(it - hand.begin()), 0.8f));
+                card->setSortOrder(table::kOrderRaised);
+            }
+        })
+        .wait(MainScene::TIME_CLICK_UP + MainScene::TIME_DELAY)
+        .call([this, player, card] { OutCard(player, *card); });
+}
+
+void TurnFlow::OnSelectCard(Card& obj) {
+    auto& tweens = s_.engine().tweens();
+    for (int k = 0; k <= match::kOverflowPile; ++k) {
+        for (Card* card : s_.pileCards(k)) {
+            tweens.color(card->front(), cards::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
+                         MainScene::TIME_DELAY);
+        }
+    }
+}
+
+void TurnFlow::refreshDeskCardColor() {
+    auto& tweens = s_.engine().tweens();
+    for (int k = 0; k <= match::kOverflowPile; ++k) {
+        for (Card* card : s_.pileCards(k)) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
+    }
+}
+
+Vec3 TurnFlow::stackPoint(int pile) const {
+    // The shown pile ends with the card being laid: it goes on the one below.
+    const cards::Pile& cards = s_.shown().table()[static_cast<size_t>(pile)];
+    const Card& below = s_.cardOf(cards[cards.size() >= 2 ? cards.size() - 2 : 0]);
+    return below.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
+}
+
+int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) const {
+    const Vec3 at = card.node().worldPosition();
+    const auto distance = [&](int pile) {
+        return engine::length(s_.pileCards(pile).front()->node().worldPosition() - at);
+    };
+    return piles[static_cast<size_t>(match::nearerCandidate(distance(piles[0]), distance(piles[1])))];
+}
+
+void TurnFlow::showMove(Card& card, const rules::CardMoved& move, bool flyFromHand) {
+    if (move.captured.empty()) {
+        openPile(card, move.pile, flyFromHand);
+    } else {
+        takePile(card, move.pile, flyFromHand);
+    }
+}
+
+void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
+    const Vec3 target = stackPoint(pile);
+    if (flyFromHand) {
+        card.OutTo(target);
+    } else {
+        card.PutTo(target);
+    }
+    s_.playSound("match");
+    for (Card* c : s_.pileCards(pile)) gainCard.push_back(c);
+}
+
+void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
+    // A full table sends the card to the overflow place below the stock,
+    // clear of every slot.
+    const Vec2 p = s_.layout().deskPlace(slot);
+    const Vec3 target{p.x, p.y, 0};
+    if (flyFromHand) {
+        card.OutTo(target);
+    } else {
+        card.PutTo(target);
+    }
+    s_.playSound("mismatch");
+}
+
+void TurnFlow::OutCard(int playerId, Card& card) {
+    if (!canOut && shownSeat() == 0) return;
+    rules::Match& match = s_.match();
+    if (match.phase() != rules::Phase::play || playerId != match.activeSeat()) return;
+    if (!match.player(playerId).holdsInHand(card.value)) {
+        logWarning("turn flow: a card that is not in the hand was played; ignored");
+        return;
+    }
+    if (!match.playCard(card.value)) return;
+    showPlay(playerId, card);
+}
+
+void TurnFlow::showPlay(int playerId, Card& card) {
+    rules::Match& match = s_.match();
+    if (match.phase() == rules::Phase::choosePile && !match.pendingChoice().drawn) {
+        // The computer, and the autoplay on the human's side, choose by the
+        // computer's rules; a human's card lands on the pile it was let go nearer to.
+        if (playerId == 1 || autoplay) {
+            computerDecides([this, playerId, &card](const ai::MasterChoice& choice) {
+                s_.match().choosePile(choice.pile);
+                layPlayed(playerId, card);
+            });
+            return;
+        }
+        match.choosePile(nearerPile(card, match.pendingChoice().piles));
+    }
+    layPlayed(playerId, card);
+}
+
+void TurnFlow::layPlayed(int playerId, Card& card) {
+    gainCard.clear();
+    if (playerId == 0) {
+        card.SetOutValue(0);
+        card.ClickUp(false);
+        for (Card* c : s_.handCards(0)) c->SetOutValue(0);
+        canOut = false;
+        isDrag = false;
+    }
+    if (const std::optional<QueuedEvent> played = s_.events().take<rules::CardMoved>()) {
+        s_.present(*played);
+        showMove(card, played->as<rules::CardMoved>(), true);
+    }
+    refreshDeskCardColor();
+    OpenOneCard();
+}
+
+void TurnFlow::OpenOneCard() {
+    s_.engine().scheduler().sequence(this, "OpenOneCard")
+        .wait(MainScene::TIME_SEND_CARD + 0.1)
+        .call([this] {
+            s_.OrderDeskCard();
+            table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
+            openCard = s_.takeFromStock();
+            if (!openCard) {
+                logWarning("turn flow: the stock is empty at a draw");
+                return;
+            }
+            openCard->setSortOrder(table::kOrderDrawnCard);
+            openCard->Turn();
+            openCard->isBack = false;
+            auto& tweens = s_.engine().tweens();
+            const float y = openCard->node().localPosition.y;
+            tweens.moveY(openCard->node(), y + 0.6f, MainScene::TIME_TURN / 2);
+            tweens.moveY(openCard->node(), y, MainScene::TIME_TURN / 2).delay(MainScene::TIME_TURN / 2);
+        })
+        .wait(MainScene::TIME_TURN + 0.1)
+        .call([this] { resolveDrawn(); });
+}
+
+void TurnFlow::resolveDrawn() {
+    if (!openCard) {
+        afterDraw();
+        return;
+    }
+    rules::Match& match = s_.match();
+    if (match.phase() == rules::Phase::choosePile && match.pendingChoice().drawn) {
+        const std::array<int, 2> piles = match.pendingChoice().piles;
+        if (match.activeSeat() == 1) {
+            computerDecides([this](const ai::MasterChoice& choice) {
+                s_.match().choosePile(choice.pile);
+                layDrawn();
+            });
+            return;
+        } else {
+            // The human chooses: the prompt, the rest of the table greyed, and the
+            // two candidates listening for a tap.
+            selPiles_.assign(piles.begin(), piles.end());
+            selCardList.clear();
+            for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
+            s_.ShowImageSelect(s_.text("ChooseCard"), 0);
+            auto& tweens = s_.engine().tweens();
+            for (int k = 0; k <= match::kOverflowPile; ++k) {
+                for (Card* card : s_.pileCards(k)) {
+                    if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
+                        tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
+                    }
+                }
+            }
+            for (Card* candidate : selCardList) {
+                candidate->hoopTrigger().enabled = true;
+                candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
+            }
+            if (onHumanWait) onHumanWait();
+            if (autoplay) {
+                computerDecides([this](const ai::MasterChoice& choice) {
+                    Card* pick = s_.pileCards(choice.pile).front();
+                    s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
+                                                   [this, pick] { onCardSelect(*pick); });
+                });
+            }
+            return;
+        }
+    }
+    layDrawn();
+}
+
+void TurnFlow::layDrawn() {
+    if (const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>()) {
+        s_.present(*drawn);
+        showMove(*openCard, drawn->as<rules::CardMoved>(), false);
+    }
+    afterDraw();
+}
+
+void TurnFlow::resumeChoice() {
+    rules::Match& match = s_.match();
+    if (match.phase() != rules::Phase::choosePile) return;
+    const rules::PileChoice& choice = match.pendingChoice();
+    Card& card = s_.cardOf(choice.card);
+    if (!choice.drawn) {
+        showPlay(match.activeSeat(), card);
+        return;
+    }
+    // The drawn card lies face up where it left the stock.
+    card.setIsBack(false);
+    card.placeAt(s_.layout().stockPosition(s_.stockCount()));
+    card.setSortOrder(table::kOrderDrawnCard);
+    openCard = &card;
+    resolveDrawn();
+}
+
+void TurnFlow::afterDraw() {
+    s_.engine().scheduler().sequence(this, "afterDraw")
+        .wait(MainScene::TIME_SEND_CARD + MainScene::TIME_DELAY)
+        .call([this] {
+            s_.OrderDeskCard();
+            PlayerGainCard();
+        });
+}
+
+void TurnFlow::onCardSelect(Card& obj) {
+    if (isDialogShow() || !openCard) return;
+    const auto it = std::find(selCardList.begin(), selCardList.end(), &obj);
+    if (it == selCardList.end()) return;
+    const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
+    if (!s_.match().choosePile(pile)) return;
+    const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>();
+    if (drawn) s_.present(*drawn);
+    takePile(*openCard, pile, false);
+    refreshDeskCardColor();
+    for (Card* candidate : selCardList) {
+        candidate->hoopTrigger().enabled = false;
+        candidate->OnClick = nullptr;
+    }
+    selCardList.clear();
+    s_.HideSelect();
+    s_.engine().scheduler().invoke(this, "afterCardSelect", 0.2, [this] { afterCardSelect(); });
+}
+
+void TurnFlow::afterCardSelect() {
+    s_.OrderDeskCard();
+    PlayerGainCard();
+}
+
+}  // namespace koikoi::play

@@ -1,0 +1,132 @@
+#pragma once
+// The turns of a round, from the first play after the deal to the round's
+// end: the turn switch with the turn light and the card tips, the
+// computer's play, playing a hand card onto the table, drawing from the
+// stock, the human's choice between two table cards, collecting the
+// captures with their announcements, and the koi-koi question.
+//
+// It sends the match model the turn's commands (a hand card, a pile, the
+// koi-koi answer) and shows the model's events on MainScene's sprites: each
+// step takes the event it animates. The computer's decisions for either
+// seat are asked in one place, computerDecides. Each step starts its motions
+// and then calls the next step, schedules it after a fixed time, or waits
+// for the human; no step waits for an animation.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "rules/Desk.h"
+#include "play/ComputerThinking.h"
+#include "rules/Player.h"
+#include "play/MainScene.h"
+#include "play/MatchHooks.h"
+
+namespace koikoi::play {
+
+class TurnFlow {
+public:
+    TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks);
+    ~TurnFlow();
+    TurnFlow(const TurnFlow&) = delete;
+    TurnFlow& operator=(const TurnFlow&) = delete;
+
+    // Called when a round ends here (a stop, or the hands ran out).
+    std::function<void()> gameFinish;
+    // Called as each turn switch begins, when no capture is in progress.
+    std::function<void()> onTurnSwitch;
+    // The human's side is played by the computer's Normal rules.
+    bool autoplay = false;
+    // Called whenever the turn flow starts waiting for the human: a hand
+    // card to play, a table card to choose, the koi-koi answer.
+    std::function<void()> onHumanWait;
+
+    // The decision the model waits for, by the computer's rules for the
+    // seat the model names (the computer's strength for its seat, Normal for
+    // the autoplay's side of the human), drawing from the match's random
+    // source, given to `then`: at once, or from a later frame when Master
+    // searches. The one place the table asks the computer.
+    void computerDecides(ComputerThinking::Then then);
+    ComputerThinking& thinking() { return thinking_; }
+
+    // --- the steps ---
+    void playerActive();
+    void playerAutoOutCard();
+    void OnSelectCard(Card& obj);
+    void OutCard(int playerId, Card& card);
+    // The played card on its pile (the model played it), then the draw.
+    void showPlay(int playerId, Card& card);
+    void refreshDeskCardColor();
+    void OpenOneCard();
+    void onCardSelect(Card& obj);
+    void afterCardSelect();
+    void PlayerGainCard();
+    // A resumed match waiting for the choice between two piles: the card in
+    // question laid where it waits, then the choice.
+    void resumeChoice();
+    // The seat's captured cards listen for a tap (they open the enlarged pile).
+    void listenToCaptured(int seat);
+    // The koi-koi question the model asks `seat`: the computer answers, the
+    // human gets the dialog.
+    void waitForKoiKoi(int seat);
+    // The koi-koi answers (the dialog's buttons, the computer, the autoplay);
+    // ignored unless the model waits for that answer.
+    void onContinue();
+    void onStop();
+    bool isDialogShow() const;
+    // A tap on a captured card while the human is about to play: the
+    // enlarged view of its pile.
+    void OnCardClick(Card& obj);
+    // Hand card tips on or off as the preference reads now.
+    void refreshTips();
+    // The round is over: nothing pending of the turn flow.
+    void stop();
+
+    // --- state ---
+    bool canOut = false;
+    std::vector<Card*> gainCard;
+    std::vector<Card*> selCardList;
+    Card* openCard = nullptr;
+    int haveCompletingCount = 0;  // announcements of the capture step still to play
+    bool isDrag = false;
+    // From the first turn of a round until its end (false while cards are
+    // dealt or gathered).
+    bool inRound = false;
+
+    // The captured cards of a player as card objects, light, point, strip, skin.
+    std::array<std::vector<Card*>, 4> capturedCards(int player);
+
+private:
+    // The computer's hand card raised and played, 0.2 s after `asked` at the earliest.
+    void raiseAndPlay(int player, cards::CardCode code, double asked);
+    // The played card on its pile, then the draw.
+    void layPlayed(int playerId, Card& card);
+    void resolveDrawn();
+    // The drawn card on its pile, then the captures.
+    void layDrawn();
+    // Lays the card of a move event on its pile (a capture or a new pile).
+    void showMove(Card& card, const rules::CardMoved& move, bool flyFromHand);
+    void takePile(Card& card, int pile, bool flyFromHand);
+    void openPile(Card& card, int pile, bool flyFromHand);
+    void finishRound();
+    void afterDraw();
+    // Table cards not resting where the shown match has them go there.
+    void settleTable();
+    void gainOne(Card& card);
+    void SortGainCard();
+    void announce();
+    void askKoiKoi();
+    void moveTurnLight(bool human);
+    // The human's played card that matches two piles lands on the one it was let go nearer to.
+    int nearerPile(const Card& card, const std::array<int, 2>& piles) const;
+    Vec3 stackPoint(int pile) const;
+    int shownSeat() const { return s_.shown().activeSeat(); }
+    double now() const { return s_.engine().clock().time(); }
+
+    MainScene& s_;
+    Prefs& prefs_;
+    MatchHooks& hooks_;
+    std::vector<int> selPiles_;  // the piles behind selCardList
+    ComputerThinking thinking_;
+};
+
+}  // namespace koikoi::play

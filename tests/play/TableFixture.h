@@ -1,0 +1,171 @@
+#pragma once
+// A table screen on the engine with fake backends: a screen size, a seed,
+// English texts from the game's own text files and preferences in memory.
+// Time is stepped in frames of 1/60 s; taps go to the screen point of a
+// world point, as a finger would touch it.
+#include <cmath>
+#include <memory>
+#include <initializer_list>
+#include <string>
+
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "rules/DealRules.h"
+#include "play/MainScene.h"
+#include "rules/arranged_match.h"
+#include "screens/LocalizationManager.h"
+#include "screens/ScreenLayout.h"
+#include "storage/MemoryPrefs.h"
+#include "support/FakeBackend.h"
+#include "table/PileView.h"
+
+namespace koikoi::test {
+
+struct TableFixture {
+    explicit TableFixture(std::uint64_t seed = 1, int width = 1242, int height = 2208,
+                          std::string language = "English")
+        : backend{FakeRenderer(width, height), FakeAudio(), FakePlatform()},
+          engine(backend.renderer, backend.audio, backend.platform),
+          random(seed),
+          texts(language, screens::textFilesIn(KOIKOI_ASSET_DIR)) {
+        engine.camera().position = engine::Vec3{0, 0, -10};
+        engine.camera().fieldOfView = screens::cameraFieldOfView(
+            static_cast<float>(width) / static_cast<float>(height), 10.0f);
+        play::TableServices services;
+        services.text = [this](const std::string& key) { return texts.GetValue(key); };
+        services.language = [this] { return texts.language(); };
+        services.playSound = [this](const std::string& name) { sounds.push_back(name); };
+        scene = std::make_unique<play::MainScene>(engine, prefs, random, services);
+        frame();  // the table's start step
+    }
+
+    void frame() { engine.update(1.0 / 60.0); }
+    // Advances game time by `seconds` in whole frames.
+    void step(double seconds) {
+        const long frames = std::lround(seconds * 60.0);
+        for (long i = 0; i < frames; ++i) frame();
+    }
+    double now() { return engine.clock().time(); }
+    // Advances to a moment of game time, in whole frames.
+    void stepTo(double time) { step(time - now()); }
+
+    // A finger down and up again on the screen point of a world point.
+    void tapWorld(engine::Vec3 world) {
+        const engine::Vec2 p = engine.camera().worldToScreen(world);
+        backend.platform.pointer(engine::PointerPhase::Began, p.x, p.y);
+        frame();
+        backend.platform.pointer(engine::PointerPhase::Ended, p.x, p.y);
+        frame();
+    }
+    void tapCard(play::Card& card) { tapWorld(card.node().worldPosition()); }
+
+    // A round without the dealer choice, as later rounds of a match begin.
+    void startRoundDealtBy(int dealer) { scene->startRoundDealtBy(dealer); }
+    // A new match: the dealer choice first.
+    void startMatch() {
+        scene->newMatch();
+        scene->gameStart();
+    }
+
+    FakeBackend backend;
+    engine::Engine engine;
+    MemoryPrefs prefs;
+    Random random;
+    screens::LocalizationManager texts;
+    std::vector<std::string> sounds;
+    std::unique_ptr<play::MainScene> scene;
+};
+
+// Seeds whose deal is known in advance: the deck starts in code order, and a
+// round without the dealer choice draws from the random source only to
+// shuffle, so the deal of a seed can be worked out with the shuffle alone.
+struct PredictedDeal {
+    std::vector<int> deck;  // shuffle order
+    std::vector<int> dealerHand, otherHand, table;
+};
+
+// The deal of the next shuffle of `deck` (which keeps the shuffled order,
+// as the table's deck list does between a deal and a redeal).
+inline PredictedDeal predictNextDeal(Random& random, std::vector<int>& deck) {
+    match::shuffleFromFront(deck, random);
+    PredictedDeal d;
+    d.deck = deck;
+    int top = static_cast<int>(deck.size());
+    for (int stage = 0; stage < 6; ++stage) {
+        const match::DealStage s = match::dealStage(stage);
+        std::vector<int>& to = s.target == match::DealTarget::DealerHand  ? d.dealerHand
+                               : s.target == match::DealTarget::OtherHand ? d.otherHand
+                                                                          : d.table;
+        for (int n = 0; n < 4; ++n) to.push_back(deck[static_cast<size_t>(--top)]);
+    }
+    return d;
+}
+
+inline std::vector<int> deckInCodeOrder();
+
+// The first deal of a fresh table with this seed.
+inline PredictedDeal predictDeal(std::uint64_t seed) {
+    Random random(seed);
+    std::vector<int> deck = deckInCodeOrder();
+    return predictNextDeal(random, deck);
+}
+
+inline std::vector<int> deckInCodeOrder() {
+    return std::vector<int>(cards::kDeck.begin(), cards::kDeck.end());
+}
+
+inline match::PileMonths tableMonths(const std::vector<int>& table) {
+    match::PileMonths months{};
+    for (size_t i = 0; i < table.size(); ++i) months[i] = cards::getMonth(table[i]);
+    return months;
+}
+
+// Gives a player captured cards lying in their captured-pile slots, face up,
+// as a capture leaves them: the match model takes them from wherever they
+// were, and the table shows the model so.
+inline void captureInSlots(play::MainScene& s, int player, std::initializer_list<int> codes) {
+    const rules::Match& m = s.match();
+    const auto without = [&codes](const std::vector<int>& from) {
+        std::vector<int> out;
+        for (int c : from)
+            if (std::find(codes.begin(), codes.end(), c) == codes.end()) out.push_back(c);
+        return out;
+    };
+    TableSetup setup;
+    setup.hand0 = without(m.player(0).hand);
+    setup.hand1 = without(m.player(1).hand);
+    for (int k = 0; k <= rules::kOverflow; ++k) {
+        const std::vector<int> pile = without(m.table()[static_cast<size_t>(k)]);
+        if (!pile.empty()) setup.piles.push_back({k, pile});
+    }
+    for (int p = 0; p < 2; ++p) {
+        std::vector<int>& into = p == 0 ? setup.captured0 : setup.captured1;
+        const cards::Player& who = m.player(p);
+        for (const cards::Player::Pile* pile : {&who.light, &who.point, &who.strip, &who.skin})
+            into.insert(into.end(), pile->begin(), pile->end());
+        if (p == player) into.insert(into.end(), codes.begin(), codes.end());
+    }
+    // The stock keeps its order: all of it drawn next, top first.
+    const std::span<const cards::CardCode> stock = m.stock();
+    setup.draws = without(std::vector<int>(stock.rbegin(), stock.rend()));
+    setup.first = m.activeSeat();
+    setup.dealer = m.dealer();
+    setup.phase = m.phase() == rules::Phase::play ? rules::Phase::play : rules::Phase::roundOver;
+    s.adoptMatch(arrangedMatch(m, setup));
+    for (int code : codes) {
+        const cards::Player& p = s.match().player(player);
+        play::Card& card = s.cardOf(code);
+        const cards::CardType type = cards::getType(code);
+        const int kind = type == cards::CardType::light   ? 0
+                         : type == cards::CardType::point ? 1
+                         : type == cards::CardType::strip ? 2
+                                                          : 3;
+        const cards::Player::Pile& pile = p.pileOf(type);
+        const int i = static_cast<int>(std::find(pile.begin(), pile.end(), code) - pile.begin());
+        card.setIsBack(false);
+        card.placeAt(table::capturedSlot(s.layout(), player, kind, i));
+        card.setSortOrder(i + 1);
+    }
+}
+
+}  // namespace koikoi::test

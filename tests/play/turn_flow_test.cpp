@@ -1,0 +1,205 @@
+// The turns of a round, headless on a laid-out table.
+#include <gtest/gtest.h>
+
+// Table set-ups name only the parts they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "play/turn_table_setup.h"
+#include "storage/Keys.h"
+
+namespace koikoi::test {
+namespace {
+
+using engine::Vec3;
+
+// Seconds from a play to the next turn when nothing completes (the draw, the
+// collection and the counters' glow included).
+constexpr double kTurnTime = 3.0;
+
+void humanPlays(GameFixture& f, int code) { f.turns().OutCard(0, f.scene().cardOf(code)); }
+
+Vec3 slotPoint(GameFixture& f, int slot) {
+    const engine::Vec2 p = f.scene().layout().ptDesk[static_cast<size_t>(slot)];
+    return Vec3{p.x, p.y, 0};
+}
+
+std::vector<int> pileCodes(GameFixture& f, int slot) {
+    std::vector<int> out;
+    for (const play::Card* c : f.scene().pileCards(slot)) out.push_back(c->value);
+    return out;
+}
+
+TEST(TurnFlow, AnUnmatchedCardOpensTheLowestFreeSlot) {
+    GameFixture f(11);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3},
+                     .piles = {{0, {0x11}}, {1, {0x21}}, {2, {0x31}}, {4, {0x41}}, {5, {0x61}}, {6, {0x71}}, {7, {0x81}}},
+                     .draws = {0xA1}});
+    ASSERT_TRUE(f.turns().canOut);
+    humanPlays(f, 0x51);
+    EXPECT_EQ(pileCodes(f, 3), (std::vector<int>{0x51}));
+    EXPECT_EQ(f.sounds.back(), "mismatch");
+    f.step(1.0);  // the drawn card, of no month on the table, takes the next free slot
+    EXPECT_EQ(pileCodes(f, 8), (std::vector<int>{0xA1}));
+    EXPECT_FALSE(f.turns().canOut) << "a second play in the same turn must wait";
+    humanPlays(f, 0x92);
+    EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x92)) << "the second play was ignored";
+}
+
+TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
+    GameFixture f(12);
+    arrangeTable(f, {.hand0 = {0x34, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{2, {0x31, 0x32, 0x33}}, {5, {0x61}}},
+                     .draws = {0xA1}});
+    humanPlays(f, 0x34);
+    EXPECT_EQ(f.sounds.back(), "match");
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x31, 0x32, 0x33, 0x34}));
+    EXPECT_TRUE(f.scene().pileCards(2).empty()) << "the emptied pile frees its slot";
+    EXPECT_EQ(f.scene().shown().activeSeat(), 1);
+}
+
+TEST(TurnFlow, TwoPilesForAPlayedCard) {
+    // Slot 0 holds a plain card, slot 9 a ribbon of the same month.
+    struct Case {
+        const char* what;
+        int player;
+        int releasedNear;  // slot the human lets the card go at (-1: the computer plays)
+        int taken;
+    };
+    const Case cases[] = {
+        {"human, released near the first", 0, 0, 0x13},
+        {"human, released near the second", 0, 9, 0x12},
+        {"computer (Easy takes the ribbon over the plain card)", 1, -1, 0x12},
+    };
+    for (const Case& c : cases) {
+        GameFixture f(13);
+        // The computer's only card is of the month; its turn begins at once.
+        const bool human = c.player == 0;
+        arrangeTable(f, {.hand0 = human ? std::vector<int>{0x14, 0x92} : std::vector<int>{0x92, 0x93},
+                         .hand1 = human ? std::vector<int>{0xC2, 0xC3} : std::vector<int>{0x14},
+                         .piles = {{0, {0x13}}, {9, {0x12}}}, .draws = {0xA1}, .first = c.player});
+        if (human) {
+            f.scene().cardOf(0x14).placeAt(slotPoint(f, c.releasedNear) + Vec3{0.3f, 0.2f, 0});
+            humanPlays(f, 0x14);
+        }
+        f.step(kTurnTime);
+        EXPECT_EQ(capturedCodes(f.scene(), c.player), sorted({0x14, c.taken})) << c.what;
+        const int other = c.taken == 0x13 ? 0x12 : 0x13;
+        EXPECT_EQ(pileCodes(f, other == 0x13 ? 0 : 9), (std::vector<int>{other})) << c.what;
+    }
+}
+
+TEST(TurnFlow, TheAutoplayChoosesBetweenTwoPilesAsTheNormalComputer) {
+    // A plain card and a ribbon of the played card's month, either way round
+    // on the table: the autoplay takes the ribbon as the Normal computer
+    // would, wherever its raised card happens to be.
+    const std::pair<int, int> layouts[] = {{0x13, 0x12}, {0x12, 0x13}};  // slot 0, slot 9
+    for (const auto& [first, ninth] : layouts) {
+        GameFixture f(13);
+        f.game->setAutoplay(true);
+        arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3},
+                         .piles = {{0, {first}}, {9, {ninth}}}, .draws = {0xA1}});
+        f.step(kTurnTime + 1.0);
+        EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x12, 0x14})) << "slot 0 held " << first;
+        EXPECT_EQ(pileCodes(f, first == 0x13 ? 0 : 9), (std::vector<int>{0x13}));
+    }
+}
+
+TEST(TurnFlow, TheDrawnCardNeverJoinsThePairJustMade) {
+    GameFixture f(14);
+    arrangeTable(f, {.hand0 = {0x11, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x12}}, {1, {0x21}}},
+                     .draws = {0x13}});
+    humanPlays(f, 0x11);
+    f.step(1.0);
+    EXPECT_EQ(pileCodes(f, 2), (std::vector<int>{0x13})) << "laid on a free slot";
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(f.scene(), 0), (std::vector<int>{0x11, 0x12}));
+    EXPECT_EQ(pileCodes(f, 2), (std::vector<int>{0x13})) << "still on the table for a later play";
+}
+
+TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
+    GameFixture f(15);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x11}}, {3, {0x21}}, {6, {0x12}}},
+                     .draws = {0x13}});
+    humanPlays(f, 0x51);
+    f.step(1.0);
+    play::MainScene& s = f.scene();
+    EXPECT_EQ(s.view().textQinSelect().text(), "Choose the card to take");
+    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    EXPECT_FLOAT_EQ(s.cardOf(0x21).front().sprite()->color.r, 0.34f) << "other table cards are greyed";
+    EXPECT_FLOAT_EQ(s.cardOf(0x11).front().sprite()->color.r, 1.0f);
+    f.step(10.0);  // the flow waits for the tap, however long it takes
+    EXPECT_EQ(s.shown().activeSeat(), 0);
+    EXPECT_TRUE(s.match().player(0).point.empty() && s.match().player(0).skin.empty());
+
+    f.panelShown = true;  // a tap while a panel is open does nothing
+    f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
+    f.step(1.0);
+    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    f.panelShown = false;
+    f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x12, 0x13}));
+    EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x11}));
+    EXPECT_EQ(s.shown().activeSeat(), 1);
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
+    // Sixteen piles: the played 0x13 pairs slot 0, and the drawn 0x12, of the
+    // same month, may not join that pair, so it opens the overflow place.
+    GameFixture f(16);
+    std::vector<std::pair<int, std::vector<int>>> piles = {{0, {0x11}}};
+    const int others[] = {0x21, 0x31, 0x41, 0x51, 0x61, 0x71, 0x81, 0x91, 0xA1, 0xB1, 0xC1, 0x22, 0x32, 0x42, 0x52};
+    for (int k = 0; k < 15; ++k) piles.push_back({k + 1, {others[k]}});
+    arrangeTable(f, {.hand0 = {0x13, 0x14}, .hand1 = {0x63, 0xC3}, .piles = piles, .draws = {0x12, 0x83, 0x93}});
+    play::MainScene& s = f.scene();
+    humanPlays(f, 0x13);
+    f.step(1.0);
+    EXPECT_EQ(s.pileCards(match::kOverflowPile).size(), 1u) << "the drawn card had no free slot";
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x13}));
+    EXPECT_TRUE(s.pileCards(match::kOverflowPile).empty()) << "it moved into the slot the capture freed";
+    EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
+    EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().x, slotPoint(f, 0).x, 1e-4f) << "and lies there";
+    EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().y, slotPoint(f, 0).y, 1e-4f);
+
+    // The computer's turn, then the fourth card of the month takes it.
+    ASSERT_TRUE(f.stepUntil([&] { return s.shown().activeSeat() == 0 && f.turns().canOut; }, 10));
+    humanPlays(f, 0x14);
+    f.step(kTurnTime);
+    EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x91, 0x93}));
+    EXPECT_TRUE(pileCodes(f, 0).empty());
+}
+
+}  // namespace
+}  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+TEST(TurnFlow, TheTurnLightShowsWhoseTurnItIs) {
+    GameFixture f(17);
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x11}}}, .draws = {0xA1, 0xB1}});
+    const engine::Node& light = f.scene().view().imageLight();
+    f.step(0.3);
+    EXPECT_GT(light.image()->color.a, 0.5f) << "the light is seen";
+    const float half = static_cast<float>(f.engine.screenHeight() / 2 - f.engine.screenWidth() / 2);
+    EXPECT_FLOAT_EQ(light.localPosition.y, -half) << "over the player's side for the player's turn";
+    humanPlays(f, 0x51);
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 1; }, 10));
+    f.step(0.3);
+    EXPECT_FLOAT_EQ(light.localPosition.y, half) << "over the computer's side for its turn";
+}
+
+}  // namespace
+}  // namespace koikoi::test
