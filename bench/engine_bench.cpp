@@ -9,6 +9,7 @@
 #include "../tests/support/FakeBackend.h"
 #include "alloc_counter.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"

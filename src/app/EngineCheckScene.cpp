@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -13,6 +13,7 @@
 #include "app/RootScreen.h"
 #include "engine/Backend.h"
 #include "engine/FrameHandlers.h"
+#include "engine/Math.h"
 
 namespace koikoi::engine {
 class Engine;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/ui/RectTransform.h"  // UiSystem.h needs Affine2

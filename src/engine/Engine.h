@@ -38,7 +38,7 @@
 #include "engine/EndlessRest.h"
 #include "engine/FrameHandlers.h"
 #include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "engine/Raycast.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"

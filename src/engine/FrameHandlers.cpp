@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Node.h"
+
 namespace koikoi::engine {
 
 FrameHandlerId FrameHandlers::add(Node& node, std::function<void()> update,

@@ -7,9 +7,11 @@
 #include <deque>
 #include <functional>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
+#include "engine/NodeRef.h"
 
 namespace koikoi::engine {
+
 
 using FrameHandlerId = std::uint64_t;
 

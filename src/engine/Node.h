@@ -9,37 +9,11 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/NodeFwd.h"
+#include "engine/NodeRef.h"
 
 namespace koikoi::engine {
 
-class Sprite;
-class BoxCollider;
-class Animator;
-class Canvas;
-class RectTransform;
-class Image;
-class Label;
-class Button;
-class Toggle;
-class CanvasGroup;
-class ScrollView;
-class Tweens;
-class Node;
-
-// A weak reference to a node: get() returns nullptr once the node is
-// destroyed. Tweens, frame handlers and callbacks hold these so that they
-// never touch a destroyed node. Copying one allocates nothing.
-class NodeRef {
-  public:
-    NodeRef() = default;
-    Node* get() const { return cell_ ? *cell_ : nullptr; }
-    bool alive() const { return get() != nullptr; }
-
-  private:
-    friend class Node;
-    explicit NodeRef(std::shared_ptr<Node*> cell) : cell_(std::move(cell)) {}
-    std::shared_ptr<Node*> cell_;
-};
 
 class Node {
   public:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 
 namespace koikoi::engine {

@@ -23,9 +23,12 @@
 #include "engine/Backend.h"
 #include "engine/Clock.h"
 #include "engine/Ease.h"
-#include "engine/Node.h"
+#include "engine/Math.h"
+#include "engine/NodeFwd.h"
+#include "engine/NodeRef.h"
 
 namespace koikoi::engine {
+
 
 enum class LoopType {
     Restart,      // every loop runs start → end again

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/Pictures.h"
+#include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -178,6 +179,14 @@ void HandInput::handleTouch() {
         }
         default: return;
     }
+}
+
+engine::Label& HandInput::textTime() const {
+    return *textTime_->label();
+}
+
+engine::Label& HandInput::textBattery() const {
+    return *textBattery_->label();
 }
 
 }  // namespace koikoi::play

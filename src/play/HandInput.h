@@ -26,8 +26,8 @@ public:
     Vec3 screenPosition;
     Vec3 offset;
 
-    engine::Label& textTime() const { return *textTime_->label(); }
-    engine::Label& textBattery() const { return *textBattery_->label(); }
+    engine::Label& textTime() const;
+    engine::Label& textBattery() const;
     int batteryLevel() const { return batteryLevel_; }  // the symbol's level, 0 to 4
 
 private:

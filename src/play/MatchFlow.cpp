@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/TextTemplate.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "play/TurnFlow.h"
 #include "rules/TurnRules.h"
 #include "rules/Yaku.h"

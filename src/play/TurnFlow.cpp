@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "rules/DealRules.h"

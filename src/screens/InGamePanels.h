@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "engine/Tween.h"
 #include "screens/TogglePanel.h"
 #include "storage/Prefs.h"

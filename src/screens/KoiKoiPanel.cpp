@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

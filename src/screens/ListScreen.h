@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "screens/ScreenHost.h"
 
 namespace koikoi::engine {

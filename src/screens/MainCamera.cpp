@@ -1,5 +1,6 @@
 #include "screens/MainCamera.h"
 
+#include "engine/Node.h"
 #include "screens/LocalizationManager.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 
 #include "engine/AudioPlayer.h"
 #include "engine/FrameHandlers.h"
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "screens/ScreenHost.h"
 #include "storage/Prefs.h"
 

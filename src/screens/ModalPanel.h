@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 
 namespace koikoi::engine {
 class Engine;

@@ -1,6 +1,7 @@
 #include "screens/Motion.h"
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

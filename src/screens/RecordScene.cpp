@@ -1,6 +1,7 @@
 #include "screens/RecordScene.h"
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "art/Pictures.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

@@ -4,6 +4,7 @@
 
 #include "art/Pictures.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
 #include "screens/SettingScene.h"

@@ -1,6 +1,7 @@
 #include "screens/SettingScene.h"
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

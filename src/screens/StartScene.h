@@ -6,7 +6,7 @@
 // to drop that match.
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
 

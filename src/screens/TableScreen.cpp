@@ -1,5 +1,6 @@
 #include "screens/TableScreen.h"
 
+#include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 
 namespace koikoi::engine {
 class Engine;

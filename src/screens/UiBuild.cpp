@@ -1,5 +1,6 @@
 #include "screens/UiBuild.h"
 
+#include "engine/Node.h"
 #include "engine/ui/UiSystem.h"
 
 #include "art/Pictures.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/Pictures.h"
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Animator.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "rules/Progress.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "art/Pictures.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -256,6 +257,34 @@ std::vector<std::string> ScoreView::sheetTextValues() const {
     std::vector<std::string> out;
     for (const engine::Node* n : scoreTextList_) out.emplace_back(n->label()->text());
     return out;
+}
+
+engine::Label& ScoreView::textSelfMoney() const {
+    return *textSelfMoney_->label();
+}
+
+engine::Label& ScoreView::textOtherMoney() const {
+    return *textOtherMoney_->label();
+}
+
+engine::Label& ScoreView::textTotalSelf() const {
+    return *textTotalSelf_->label();
+}
+
+engine::Label& ScoreView::textTotalOppo() const {
+    return *textTotalOppo_->label();
+}
+
+engine::Button& ScoreView::btnAgain() const {
+    return *btnAgain_->button();
+}
+
+engine::Button& ScoreView::btnMain() const {
+    return *btnMain_->button();
+}
+
+engine::Button& ScoreView::btnRematch() const {
+    return *btnRematch_->button();
 }
 
 }  // namespace koikoi::table

@@ -66,13 +66,13 @@ class ScoreView {
     engine::Node& arrow(int i) const { return *arrows_[static_cast<size_t>(i)]; }
     engine::Node& scorePanel() const { return *scorePanel_; }
 
-    engine::Label& textSelfMoney() const { return *textSelfMoney_->label(); }
-    engine::Label& textOtherMoney() const { return *textOtherMoney_->label(); }
-    engine::Label& textTotalSelf() const { return *textTotalSelf_->label(); }
-    engine::Label& textTotalOppo() const { return *textTotalOppo_->label(); }
-    engine::Button& btnAgain() const { return *btnAgain_->button(); }
-    engine::Button& btnMain() const { return *btnMain_->button(); }
-    engine::Button& btnRematch() const { return *btnRematch_->button(); }
+    engine::Label& textSelfMoney() const;
+    engine::Label& textOtherMoney() const;
+    engine::Label& textTotalSelf() const;
+    engine::Label& textTotalOppo() const;
+    engine::Button& btnAgain() const;
+    engine::Button& btnMain() const;
+    engine::Button& btnRematch() const;
     engine::Node& btnAgainNode() const { return *btnAgain_; }
     engine::Node& btnMainNode() const { return *btnMain_; }
     engine::Node& btnRematchNode() const { return *btnRematch_; }

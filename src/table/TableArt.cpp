@@ -4,6 +4,7 @@
 
 #include "art/Pictures.h"
 #include "base/Log.h"
+#include "engine/Node.h"
 
 namespace koikoi::table {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Pictures.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -225,6 +226,10 @@ void TableView::setShown(bool shown) {
          {root_, backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
         n->setActive(shown);
     }
+}
+
+engine::Label& TableView::label(engine::Node& n) {
+    return *n.label();
 }
 
 }  // namespace koikoi::table

@@ -76,7 +76,7 @@ class TableView {
     engine::Node& makeLabel(engine::Node& parent, const char* name);
 
   private:
-    static engine::Label& label(engine::Node& n) { return *n.label(); }
+    static engine::Label& label(engine::Node& n);
     void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
     engine::Node& nameNode(int player) const { return player == 0 ? *textFouth_ : *textOtherName_; }
     void placeName(int player);

@@ -4,6 +4,7 @@
 
 #include "app/EngineCheckScene.h"
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "support/Harness.h"

@@ -7,6 +7,7 @@
 
 #include "../support/FakeBackend.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 
 namespace koikoi::engine {

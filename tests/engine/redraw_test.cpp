@@ -12,6 +12,7 @@
 
 #include "../support/FakeBackend.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -10,6 +10,7 @@
 
 #include "base/Random.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "rules/DealRules.h"
 #include "play/MainScene.h"
 #include "rules/arranged_match.h"

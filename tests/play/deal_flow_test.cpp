@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "play/TableFixture.h"

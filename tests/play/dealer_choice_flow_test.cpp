@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"

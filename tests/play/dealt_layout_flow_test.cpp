@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "play/TableFixture.h"

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

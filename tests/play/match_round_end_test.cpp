@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "play/TableFixture.h"

@@ -2,6 +2,7 @@
 // language, the match length and the computer's strength.
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "play/TableFixture.h"
 #include "play/match_fixture.h"

@@ -3,6 +3,7 @@
 // every card back, and the enlarged view of a captured pile.
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "play/TableFixture.h"

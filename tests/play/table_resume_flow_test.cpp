@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "play/match_fixture.h"
 #include "rules/MatchText.h"

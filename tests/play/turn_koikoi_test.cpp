@@ -5,6 +5,7 @@
 // Table set-ups name only the parts they need.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "play/turn_table_setup.h"

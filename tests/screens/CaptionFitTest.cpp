@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "rules/Autoplay.h"

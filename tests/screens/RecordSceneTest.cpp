@@ -2,6 +2,7 @@
 // the reset behind its dialog.
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "screens/RecordScene.h"
 #include "screens/ScreensFixture.h"
 #include "screens/StartScene.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "screens/RuleScene.h"
 #include "screens/ScreensFixture.h"

@@ -3,6 +3,7 @@
 // damaged save is kept aside with nothing offered and nothing else touched.
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "rules/Autoplay.h"
 #include "screens/KeptMatchOffer.h"
 #include "screens/ScreensFixture.h"

@@ -2,6 +2,7 @@
 // the back key, time passing in frames.
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
 #include "screens/ScreensFixture.h"

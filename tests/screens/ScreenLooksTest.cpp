@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"

@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/MainCamera.h"

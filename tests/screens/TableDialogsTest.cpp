@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "screens/LocalizationManager.h"
 #include "screens/TableAppFixture.h"

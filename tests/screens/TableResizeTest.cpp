@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "play/MainScene.h"
 #include "screens/TableAppFixture.h"

@@ -19,6 +19,7 @@
 
 #include "base/Log.h"
 #include "base/TextTemplate.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "screens/TableAppFixture.h"

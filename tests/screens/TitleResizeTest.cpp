@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/ScreensFixture.h"

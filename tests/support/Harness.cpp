@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/Node.h"
 #include "engine/ui/RectTransform.h"
 
 namespace koikoi::test {

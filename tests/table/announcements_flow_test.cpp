@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "art/Pictures.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "play/TableFixture.h"

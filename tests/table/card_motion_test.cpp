@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "play/TableFixture.h"
 #include "table/HandFan.h"

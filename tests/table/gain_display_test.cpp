@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/Animator.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "play/TableFixture.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Node.h"
 #include "rules/CardCode.h"
 #include "engine/Sprite.h"
 #include "play/MainScene.h"

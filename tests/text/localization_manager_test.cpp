@@ -10,6 +10,7 @@
 #include "../support/FakeBackend.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"  // UiSystem.h needs it first
 #include "engine/ui/UiSystem.h"

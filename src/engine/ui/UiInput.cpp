@@ -1,5 +1,6 @@
 // Touches and wheel steps on the canvases: hit testing, button and toggle
 // taps, scroll drags.
+#include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

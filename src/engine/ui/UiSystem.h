@@ -17,13 +17,13 @@
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
+#include "engine/NodeRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace koikoi::engine {
 
-class Image;
 class Selectable;
 
 // The glyph shapes for a language name ("Japanese", "ChineseSimplified",
