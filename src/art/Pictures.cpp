@@ -149,6 +149,39 @@ constexpr Picture kPictures[] = {
     sprite("plate/oneShort", 360, 120),
     sprite("plate/complete", 360, 120),
     sprite("plate/glow", 560, 240),
+    // The words of the art in the other languages, named as the Japanese
+    // picture they stand for with the language's tag after a dot (see
+    // localized): the result words (English's whole words wider than the
+    // two kanji), the count banners and their unit, the koi-koi banner, and
+    // the yaku words Chinese writes with other forms.
+    sprite("Anim/win1.en", 1100, 380),
+    sprite("Anim/win2.en", 1100, 380),
+    sprite("Anim/lose1.en", 1100, 380),
+    sprite("Anim/lose2.en", 1100, 380),
+    sprite("Anim/win1.zhs", 760, 380),
+    sprite("Anim/win2.zhs", 760, 380),
+    sprite("Anim/lose1.zhs", 760, 380),
+    sprite("Anim/lose2.zhs", 760, 380),
+    sprite("Anim/lose1.zht", 760, 380),
+    sprite("Anim/lose2.zht", 760, 380),
+    sprite("Anim/pointGet.en", 1000, 300),
+    sprite("Anim/stripGet.en", 1000, 300),
+    sprite("Anim/skinGet.en", 1000, 300),
+    sprite("Anim/pointGet.zhs", 1000, 300),
+    sprite("Anim/stripGet.zhs", 1000, 300),
+    sprite("Anim/skinGet.zhs", 1000, 300),
+    sprite("Anim/pointGet.zht", 1000, 300),
+    sprite("Anim/stripGet.zht", 1000, 300),
+    sprite("Anim/skinGet.zht", 1000, 300),
+    sprite("Anim/digitUnit.en", 560, 360),
+    sprite("Anim/digitUnit.zhs", 260, 360),
+    sprite("Anim/digitUnit.zht", 260, 360),
+    sprite("Anim/koikoi.en", 1800, 440),
+    sprite("Anim/koikoi.zhs", 1800, 440),
+    sprite("Anim/koikoi.zht", 1800, 440),
+    sprite("Anim/huaJianJiu2.zhs", 300, 300),
+    sprite("Anim/yueJianJiu2.zhs", 300, 300),
+    sprite("Anim/zhuLuDie1.zht", 300, 300),
     // The score sheet: its paper and the six rolled ends of the scroll (the
     // centre rods are stretched sideways as the scroll opens).
     {"score/panel", 1100, 1300, 0, 40},
@@ -212,6 +245,20 @@ constexpr PrefabPicture kPrefabs[] = {
 };
 
 }  // namespace
+
+std::string_view languageTag(std::string_view language) {
+    if (language == "English") return "en";
+    if (language == "ChineseSimplified") return "zhs";
+    if (language == "ChineseTraditional") return "zht";
+    return {};
+}
+
+std::string localized(std::string_view name, std::string_view language) {
+    const std::string_view tag = languageTag(language);
+    if (tag.empty()) return std::string(name);
+    std::string variant = std::string(name) + "." + std::string(tag);
+    return find(variant) ? variant : std::string(name);
+}
 
 std::string_view prefabPicture(std::string_view prefab) {
     for (const auto& p : kPrefabs)

@@ -63,6 +63,15 @@ std::string path(std::string_view name, std::string_view assetDir);
 // three states, the number display, toggles, check boxes) name theirs in code.
 std::string_view prefabPicture(std::string_view prefab);
 
+// The art letters Japanese words; some pictures have a variant in another
+// language's words, named "<name>.<tag>" ("Anim/win1.zhs"). localized gives
+// that variant for a language ("English", "ChineseSimplified",
+// "ChineseTraditional", as the text files name them) where the catalogue has
+// one, and the name itself otherwise (Japanese, or art the language reads as
+// it is). languageTag is the tag of a language, empty for Japanese or unknown.
+std::string_view languageTag(std::string_view language);
+std::string localized(std::string_view name, std::string_view language);
+
 // Shorthands for the pictures asked for most: the full paths (build asset
 // directory) of a card face and of any named picture.
 std::string cardFace(int code);

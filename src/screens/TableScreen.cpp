@@ -72,6 +72,9 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     services.language = [&text] { return text.language(); };
     services.playSound = [&host](const std::string& name) { host.playSound(name); };
     game_ = std::make_unique<play::TableGame>(engine, prefs, random, std::move(services), makeHooks());
+    // The banners, count art and koi-koi banner letter the player's language.
+    game_->score().setLanguage(text.language());
+    game_->scene().announcements().setLanguage(text.language());
     buildMenuButton();
 
     dlgGoStop_->init();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/Pictures.h"
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -57,6 +58,15 @@ void SpriteText::setNumber(int num) {
     one_->localPosition.x = l.onesX;
     unit_->localPosition.x = l.unitX;
     shown_ = num;
+    unit_->localPosition.x += unitShift_;
+}
+
+void SpriteText::setUnitPicture(const std::string& name) {
+    engine::Sprite* sprite = unit_->sprite();
+    if (!sprite) return;
+    const float japaneseWidth = sprite->size.x;
+    setSpritePicture(engine_, *sprite, name);
+    unitShift_ = (sprite->size.x - japaneseWidth) / 2;
 }
 
 Announcements::Announcements(engine::Engine& engine, TableView& view, SoundPlayer playSound)
@@ -76,6 +86,10 @@ engine::Node& Announcements::obtain(std::string_view resource, Vec3 localPositio
     if (engine::Node* existing = object(resource)) return *existing;
     engine::Node& n = engine_.resources().instantiate(resource, view_.animationPanel());
     n.localPosition = localPosition;
+    // The template shows the Japanese art; the language's words where drawn.
+    const std::string_view picture = art::prefabPicture(resource);
+    if (const std::string local = art::localized(picture, language_); n.sprite() && local != picture)
+        setSpritePicture(engine_, *n.sprite(), local);
     if (transparent && n.sprite()) n.sprite()->color = engine::Color{1, 1, 1, 0};
     objects_.emplace(std::string(resource), &n);
     return n;
@@ -98,6 +112,7 @@ SpriteText& Announcements::spriteText() {
     if (!spriteText_) {
         engine::Node& n = obtain("Prefabs/spriteText", Vec3{0, layout_->centerY - 1.5f, 0}, false);
         spriteText_ = std::make_unique<SpriteText>(engine_, n);
+        spriteText_->setUnitPicture(art::localized("Anim/digitUnit", language_));
     }
     return *spriteText_;
 }
@@ -162,7 +177,8 @@ void Announcements::playCount(Anim anim) {
         engine::Tween across = t.sequence(&number);
         across.append(t.moveX(number, 0.5f, kBannerIn));
         across.append(t.moveX(number, -0.5f, kBannerDrift));
-        across.append(t.moveX(number, -half - 3.36f, kBannerOut));
+        // Out past the left edge, a wider unit further.
+        across.append(t.moveX(number, -half - 3.36f - 2 * spriteText().unitShift(), kBannerOut));
         across.ease(engine::Ease::Linear);
         haveCompletingCount -= 1;
         // Between the banner above and the number below, while they drift.
@@ -171,12 +187,25 @@ void Announcements::playCount(Anim anim) {
     seq.wait(kBannerIn + kBannerDrift + kBannerOut);
 }
 
+bool Announcements::artInLanguage(const AnnouncementLook& look) const {
+    auto drawn = [this](std::string_view resource) {
+        const std::string_view picture = art::prefabPicture(resource);
+        return !picture.empty() && art::localized(picture, language_) != picture;
+    };
+    if (drawn(look.background)) return true;
+    for (int i = 0; i < look.wordCount; ++i)
+        if (drawn(look.words[static_cast<size_t>(i)])) return true;
+    return false;
+}
+
 void Announcements::captionFor(Anim anim, float y, float seconds) {
     if (!yakuCaption) return;
     const char* key = captionKeyOf(anim);
     std::string words = yakuCaption(key);
-    // The art letters the yaku's Japanese name; where the language writes the
-    // name the same way, a caption under it would only say it again.
+    // Where the art letters the name in the language's own words, or the
+    // Japanese art writes it as the language does, a caption under it would
+    // only say it again.
+    if (artInLanguage(announcementLook(anim))) words.clear();
     for (const cards::YakuFact& fact : cards::kYakuFacts)
         if (key && std::string(fact.captionKey) == key && GainDisplay::slotName(fact.yaku) == words)
             words.clear();

@@ -22,11 +22,15 @@ class SpriteText {
   public:
     SpriteText(engine::Engine& engine, engine::Node& node);
     void setNumber(int num);
+    // The unit after the number in the language's words ("枚", "cards", "张").
+    void setUnitPicture(const std::string& name);
     engine::Node& node() const { return node_; }
     engine::Node& spriteTen() const { return *ten_; }
     engine::Node& spriteOne() const { return *one_; }
     engine::Node& spriteUnit() const { return *unit_; }
     int shownNumber() const { return shown_; }
+    // How much further right the unit stands than the Japanese one, being wider.
+    float unitShift() const { return unitShift_; }
 
   private:
     engine::Engine& engine_;
@@ -35,6 +39,7 @@ class SpriteText {
     engine::Node* one_ = nullptr;
     engine::Node* unit_ = nullptr;
     int shown_ = -1;
+    float unitShift_ = 0;
 };
 
 class Announcements {
@@ -47,6 +52,9 @@ class Announcements {
     Announcements& operator=(const Announcements&) = delete;
 
     void setLayout(const TableLayout& layout) { layout_ = &layout; }
+    // The language whose words the art letters ("English", "Japanese", …, as
+    // the text files name them); Japanese until set.
+    void setLanguage(std::string language) { language_ = std::move(language); }
 
     // Starts the announcement of that kind and plays "score"; a value
     // outside the twelve kinds only plays the sound.
@@ -82,6 +90,7 @@ class Announcements {
     void playWords(Anim anim);
     void playCount(Anim anim);
     void captionFor(Anim anim, float y, float seconds);
+    bool artInLanguage(const AnnouncementLook& look) const;
     float screenHalfWidth() const;
 
     engine::Engine& engine_;
@@ -90,6 +99,7 @@ class Announcements {
     const TableLayout* layout_ = nullptr;
     std::map<std::string, engine::Node*, std::less<>> objects_;
     std::unique_ptr<SpriteText> spriteText_;
+    std::string language_ = "Japanese";
 };
 
 }  // namespace koikoi::table

@@ -97,6 +97,11 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     btnRematch_ = &makeButton("btnRematch");
 }
 
+void ScoreView::setLanguage(std::string_view language) {
+    for (size_t i = 0; i < banners_.size(); ++i)
+        setSpritePicture(engine_, *banners_[i]->sprite(), art::localized(kBannerNames[i], language));
+}
+
 ScoreView::~ScoreView() {
     clearSheet();
 }

@@ -32,6 +32,10 @@ class ScoreView {
     ScoreView(const ScoreView&) = delete;
     ScoreView& operator=(const ScoreView&) = delete;
 
+    // The result words in the language's art ("English", "Japanese", …, as
+    // the text files name them); Japanese until set.
+    void setLanguage(std::string_view language);
+
     // Sizes and places the fixed parts for the screen.
     void layout(const TableLayout& l);
 

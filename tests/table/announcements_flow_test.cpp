@@ -153,10 +153,11 @@ TEST(Announcements, AValueOutsideTheKindsOnlyPlaysTheSound) {
 namespace koikoi::test {
 namespace {
 
-// The banners' art is Japanese: the other languages read the yaku's name
-// beneath it while it shows, unless they write it as the art does (Chinese
-// 三光); Japanese reads the art alone; a koi-koi call names who called in
-// every language.
+// The yaku words are Japanese art: English reads the yaku's name beneath
+// it while it shows; Chinese, which writes 三光 as the art does, and
+// Japanese read the art alone; the count banners letter the language's word
+// (as the table screen sets it), so nothing is written under them; a koi-koi
+// call names who called in every language.
 TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
     const struct {
         const char* language;
@@ -164,15 +165,16 @@ TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
         const char* plains;
         const char* opponentCalls;
     } cases[] = {
-        {"English", "Three Lights", "Plains", "Opponent calls Koi-Koi!"},
-        {"ChineseSimplified", "", "素札", "对手叫了来来！"},
-        {"ChineseTraditional", "", "素札", "對手叫了來來！"},
+        {"English", "Three Lights", "", "Opponent calls Koi-Koi!"},
+        {"ChineseSimplified", "", "", "对手叫了来来！"},
+        {"ChineseTraditional", "", "", "對手叫了來來！"},
         {"Japanese", "", "", "相手がこいこい！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         TableFixture f(1, 720, 1600, c.language);
         table::Announcements& a = f.scene->announcements();
+        a.setLanguage(c.language);
         const engine::Label& words = f.scene->view().textCaption();
         for (const auto& [anim, expected] :
              {std::pair{Anim::threeBright, c.threeLights}, std::pair{Anim::skinGet, c.plains}}) {

@@ -150,7 +150,8 @@ Image countBanner(const art::Picture& p, Fonts& fonts, const std::string& text,
     s.rect(120, 40, w - 240, 210, 14, id + " stroke='#2a1a14' stroke-width='6'");
     s.rect(136, 54, w - 272, 182, 8, stroke("#e8b53a", 4));
     Image img = s.render(p.width, p.height);
-    overCentered(img, lettering(fonts, text, 168, palette::gold, 8), p.width / 2, 146);
+    overCentered(img, letteringFit(fonts, text, 168, int(w) - 300, palette::gold, 8), p.width / 2,
+                 146);
     return img;
 }
 
@@ -160,7 +161,7 @@ Image digit(const art::Picture& p, Fonts& fonts, const std::string& text, int si
     return img;
 }
 
-Image koikoiBanner(const art::Picture& p, Fonts& fonts) {
+Image koikoiBanner(const art::Picture& p, Fonts& fonts, const std::string& words) {
     double w = p.width, h = p.height;
     Svg s(w, h);
     std::string id = s.linear("kk", 0, 60, 0, 380, stop(0, "#e0452f") + stop(1, "#8e1b22"));
@@ -176,8 +177,8 @@ Image koikoiBanner(const art::Picture& p, Fonts& fonts) {
         s.circle(x, 220, 20, fill("#e8b53a"));
     }
     Image img = s.render(p.width, p.height);
-    overCentered(img, lettering(fonts, "こいこい", 250, palette::white, 12), p.width / 2,
-                 int(h / 2));
+    overCentered(img, letteringFit(fonts, words, 250, int(w) - 620, palette::white, 12),
+                 p.width / 2, int(h / 2));
     return img;
 }
 
@@ -217,22 +218,54 @@ void addAnnouncementPictures(Registry& r) {
                       return word(p, f, set.words[k], -1, set.pal);
                   });
 
-    r.add("Anim/pointGet", [](const art::Picture& p, Fonts& f) {
-        return countBanner(p, f, "タネ", "#3f8a4a", "#1f4b2a");
-    });
-    r.add("Anim/stripGet", [](const art::Picture& p, Fonts& f) {
-        return countBanner(p, f, "タン", "#d8432b", "#8e1b22");
-    });
-    r.add("Anim/skinGet", [](const art::Picture& p, Fonts& f) {
-        return countBanner(p, f, "カス", "#4a5aa8", "#222b5e");
-    });
+    // The count banners in each language's name of the kind ("" is Japanese).
+    struct Count {
+        const char* tag;
+        const char* words[3];  // animals, ribbons, plains
+    };
+    static const Count counts[] = {{"", {"タネ", "タン", "カス"}},
+                                   {".en", {"Animals", "Ribbons", "Plains"}},
+                                   {".zhs", {"种札", "短册", "素札"}},
+                                   {".zht", {"種札", "短冊", "素札"}}};
+    static const char* const countNames[3] = {"Anim/pointGet", "Anim/stripGet", "Anim/skinGet"};
+    static const char* const cloths[3][2] = {
+        {"#3f8a4a", "#1f4b2a"}, {"#d8432b", "#8e1b22"}, {"#4a5aa8", "#222b5e"}};
+    for (const Count& c : counts)
+        for (int k = 0; k < 3; ++k)
+            r.add(std::string(countNames[k]) + c.tag, [&c, k](const art::Picture& p, Fonts& f) {
+                return countBanner(p, f, c.words[k], cloths[k][0], cloths[k][1]);
+            });
+    // The yaku words Chinese writes with other forms than the Japanese art.
+    static const std::pair<const char*, const char*> chineseWords[] = {
+        {"Anim/huaJianJiu2.zhs", "见"}, {"Anim/yueJianJiu2.zhs", "见"}, {"Anim/zhuLuDie1.zht", "豬"}};
+    for (const auto& [name, glyph] : chineseWords) {
+        const Palette pal = std::string(name).starts_with("Anim/zhu") ? palette::gold : palette::white;
+        r.add(name, [glyph, pal](const art::Picture& p, Fonts& f) {
+            return word(p, f, glyph, -1, pal);
+        });
+    }
     for (int d = 0; d <= 9; ++d)
         r.add("Anim/digit" + std::to_string(d), [d](const art::Picture& p, Fonts& f) {
             return digit(p, f, std::to_string(d), 330, 180);
         });
-    r.add("Anim/digitUnit",
-          [](const art::Picture& p, Fonts& f) { return digit(p, f, "枚", 180, 230); });
-    r.add("Anim/koikoi", [](const art::Picture& p, Fonts& f) { return koikoiBanner(p, f); });
+    // The unit after the count: a counter word, or in English the noun.
+    static const std::pair<const char*, const char*> units[] = {{"Anim/digitUnit", "枚"},
+                                                                {"Anim/digitUnit.en", "cards"},
+                                                                {"Anim/digitUnit.zhs", "张"},
+                                                                {"Anim/digitUnit.zht", "張"}};
+    for (const auto& [name, unit] : units)
+        r.add(name, [unit](const art::Picture& p, Fonts& f) {
+            Image img(p.width, p.height);
+            overCentered(img, letteringFit(f, unit, 180, p.width - 20, palette::gold, 12),
+                         p.width / 2, 230);
+            return img;
+        });
+    static const std::pair<const char*, const char*> koikois[] = {{"Anim/koikoi", "こいこい"},
+                                                                  {"Anim/koikoi.en", "Koi-Koi!"},
+                                                                  {"Anim/koikoi.zhs", "来来"},
+                                                                  {"Anim/koikoi.zht", "來來"}};
+    for (const auto& [name, words] : koikois)
+        r.add(name, [words](const art::Picture& p, Fonts& f) { return koikoiBanner(p, f, words); });
 }
 
 }  // namespace koikoi::artgen

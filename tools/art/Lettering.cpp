@@ -1,5 +1,7 @@
 #include "Lettering.h"
 
+#include <algorithm>
+
 namespace koikoi::artgen {
 
 Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline,
@@ -21,6 +23,14 @@ Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& 
     out.over(blurred(soft, size / 24 + 1), 0, 0);
     out.over(word, pad, pad);
     return out;
+}
+
+Image letteringFit(Fonts& fonts, const std::string& text, int size, int maxWidth,
+                   const Palette& p, int outline) {
+    Image word = lettering(fonts, text, size, p, outline);
+    if (word.width() <= maxWidth) return word;
+    const int smaller = size * maxWidth / word.width();
+    return lettering(fonts, text, smaller, p, std::max(2, outline * smaller / size));
 }
 
 }  // namespace koikoi::artgen

@@ -26,4 +26,8 @@ inline constexpr Palette ink{{70, 52, 44, 255}, {40, 28, 24, 255}, {255, 250, 23
 Image lettering(Fonts& fonts, const std::string& text, int size, const Palette& p, int outline,
                 bool shadow = true, bool serif = true);
 
+// The same at the given size, or smaller where it would be wider than maxWidth.
+Image letteringFit(Fonts& fonts, const std::string& text, int size, int maxWidth,
+                   const Palette& p, int outline);
+
 }  // namespace koikoi::artgen

@@ -6,6 +6,7 @@
 #include "Svg.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace koikoi::artgen {
 namespace {
@@ -17,6 +18,32 @@ Image halfWord(const art::Picture& p, Fonts& fonts, const char* text, int half,
     Image img(p.width, p.height);
     overCentered(img, lettering(fonts, text, 300, pal, 14),
                  half == 0 ? p.width / 4 : p.width * 3 / 4, p.height / 2);
+    return img;
+}
+
+// A word of letters shown as the two halves of a pair: the whole word
+// centred across the picture, cut at the column of least ink near its middle
+// (a gap between two letters), half 0 keeping the part left of the cut.
+Image splitWord(const art::Picture& p, Fonts& fonts, const char* text, int half,
+                const Palette& pal) {
+    Image img(p.width, p.height);
+    overCentered(img, letteringFit(fonts, text, 210, p.width - 40, pal, 10), p.width / 2,
+                 p.height / 2);
+    int cut = p.width / 2;
+    long least = -1;
+    for (int x = p.width * 35 / 100; x < p.width * 65 / 100; ++x) {
+        long ink = 0;
+        for (int y = 0; y < p.height; ++y) ink += img.at(x, y).a;
+        // Ties go to the column nearest the middle.
+        if (least < 0 || ink < least ||
+            (ink == least && std::abs(x - p.width / 2) < std::abs(cut - p.width / 2))) {
+            least = ink;
+            cut = x;
+        }
+    }
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if ((x < cut) != (half == 0)) img.at(x, y) = Rgba{};
     return img;
 }
 
@@ -150,6 +177,26 @@ void addResultPictures(Registry& r) {
           [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "敗", 0, palette::silver); });
     r.add("Anim/lose2",
           [](const art::Picture& p, Fonts& f) { return halfWord(p, f, "北", 1, palette::silver); });
+    // The other languages' words: English whole words cut into the pair,
+    // Chinese one character on each half as the Japanese.
+    struct Pair {
+        const char* name;
+        const char* first;
+        const char* second;  // null: `first` is one word cut in two
+        bool win;
+    };
+    static const Pair pairs[] = {{"Anim/win%d.en", "VICTORY", nullptr, true},
+                                 {"Anim/lose%d.en", "DEFEAT", nullptr, false},
+                                 {"Anim/win%d.zhs", "胜", "利", true},
+                                 {"Anim/lose%d.zhs", "失", "败", false},
+                                 {"Anim/lose%d.zht", "失", "敗", false}};
+    for (const Pair& pair : pairs)
+        for (int half = 0; half < 2; ++half)
+            r.add(fmt(pair.name, half + 1), [&pair, half](const art::Picture& p, Fonts& f) {
+                const Palette& pal = pair.win ? palette::gold : palette::silver;
+                if (!pair.second) return splitWord(p, f, pair.first, half, pal);
+                return halfWord(p, f, half == 0 ? pair.first : pair.second, half, pal);
+            });
     r.add("Anim/handFour",
           [](const art::Picture& p, Fonts& f) { return plaque(p, f, "手四", 230); });
     r.add("Anim/bang",
