@@ -86,6 +86,10 @@ RulePage english() {
          "a player in its seat sees: its own hand, the table, both sides' captured cards and "
          "how many cards the stock still holds."},
         {K::Bullet, "・",
+         "At each round's end, \"The deal\" beside the score sheet's button shows the computer's "
+         "hand as it was dealt and as it ended, and the stock in the order it was drawn: all of it "
+         "was fixed by the shuffle before the first card was played."},
+        {K::Bullet, "・",
          "In the first round each side is shown one of two face-down cards of different months. "
          "You tap one; the earlier month deals first."},
         {K::Bullet, "・", "From the second round on, the winner of the last round deals."},

@@ -76,6 +76,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
     game_->score().setLanguage(text.language());
     game_->scene().announcements().setLanguage(text.language());
     buildMenuButton();
+    buildDealReveal();
 
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
@@ -119,7 +120,9 @@ void TableScreen::onResized() {
 }
 
 void TableScreen::onBackKey() {
-    if (dlgLeave_->IsVisible()) {
+    if (dealReveal_->isOpen()) {
+        dealReveal_->closeButton().click();
+    } else if (dlgLeave_->IsVisible()) {
         dlgLeave_->parts().noButton->click();  // the match goes on
     } else if (menu_->switchPanel.IsVisible()) {
         menu_->switchPanel.btnConfirm->click();
@@ -143,7 +146,10 @@ play::MatchHooks TableScreen::makeHooks() {
         dialogMask_->node().setActive(false);
         if (dlgGoStop_->IsVisible()) dlgGoStop_->ClosePanel();
     };
-    hooks.dialogShown = [this] { return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput(); };
+    hooks.dialogShown = [this] {
+        return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput() ||
+               (dealReveal_ && dealReveal_->isOpen());
+    };
     hooks.showRate = [this] {
         if (!hasStorePage(prefs_)) return;  // no store to rate the game at
         dialogMask_->node().setActive(true);
@@ -231,7 +237,17 @@ void TableScreen::placeMenuButton() {
     button.localPosition = engine::Vec3{0, h / 2 - inset - table::kMenuButtonDrop * px, 0};
 }
 
+void TableScreen::buildDealReveal() {
+    dealReveal_ = std::make_unique<DealRevealPanel>(engine_, scene().view().canvas(), *panels_,
+                                                    engine_.service<LocalizationManager>());
+    dealReveal_->shownMatch = [this]() -> const rules::Match& { return scene().shown(); };
+    dealReveal_->pressSound = [this] { host_.playSound("btn"); };
+    // The button stands beside the sheet's next button while that one is up.
+    dealHandler_ = engine_.addFrameHandler(*panels_, [this] { dealReveal_->follow(game_->score().btnAgainNode()); });
+}
+
 TableScreen::~TableScreen() {
+    engine_.removeFrameHandler(dealHandler_);
     engine_.removeFrameHandler(placeHandler_);
     engine_.scheduler().cancelAll(this);
     engine_.uiRoot().removeChild(*menuCanvas_);

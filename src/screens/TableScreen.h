@@ -11,6 +11,7 @@
 #include "base/Random.h"
 #include "engine/FrameHandlers.h"
 #include "play/TableGame.h"
+#include "screens/DealRevealPanel.h"
 #include "screens/InGamePanels.h"
 #include "screens/KoiKoiPanel.h"
 #include "screens/ModalPanel.h"
@@ -46,6 +47,8 @@ class TableScreen : public Screen {
     RatePanel& dlgRate() { return *dlgRate_; }
     // Asked when the menu's way to the title would throw a match away.
     ModalPanel& dlgLeave() { return *dlgLeave_; }
+    // The round's deal, opened from beside the sheet's next button.
+    DealRevealPanel& dealReveal() { return *dealReveal_; }
     bool isQuit() const { return game_->scene().isQuit(); }
 
     // The menu's and the sound panel's own handlers. The menu's way to the
@@ -61,6 +64,7 @@ class TableScreen : public Screen {
   private:
     play::MatchHooks makeHooks();
     void buildMenuButton();
+    void buildDealReveal();
     void placeMenuButton();
     // Writes the koi-koi receipt of the player who is asked into the dialog
     // and places it above that player's captured piles.
@@ -78,6 +82,8 @@ class TableScreen : public Screen {
     std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<ModalPanel> dlgLeave_;
     std::unique_ptr<InGameMenu> menu_;
+    std::unique_ptr<DealRevealPanel> dealReveal_;
+    engine::FrameHandlerId dealHandler_ = 0;
     std::unique_ptr<play::TableGame> game_;
 };
 
