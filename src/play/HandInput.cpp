@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "play/TurnFlow.h"
 #include "table/HandFan.h"
+#include "table/PileTap.h"
 
 namespace koikoi::play {
 
@@ -105,6 +106,22 @@ void HandInput::returnDragged() {
     turns_.refreshDeskCardColor();
 }
 
+Card* HandInput::raisedCard() {
+    for (Card* card : s_.handCards(0))
+        if (card->clickUp) return card;
+    return nullptr;
+}
+
+int HandInput::pileUnder(Vec2 screen, const Card& card) {
+    std::vector<table::PileSpot> spots;
+    for (int k = 0; k <= rules::kOverflow; ++k) {
+        for (const Card* c : s_.pileCards(k)) spots.push_back({k, cards::getMonth(c->value), c->node().worldPosition()});
+    }
+    if (spots.empty()) return -1;
+    const Vec3 point = s_.engine().camera().screenToWorld(screen, spots.front().centre.z);
+    return table::pileAt(point, cards::getMonth(card.value), spots, s_.layout().cardWidth, s_.layout().cardHeight);
+}
+
 void HandInput::handleTouch() {
     const std::optional<engine::Touch>& touch = s_.engine().input().touch();
     if (s_.pileViewOpen()) {
@@ -129,9 +146,8 @@ void HandInput::handleTouch() {
             } else if (const auto hit = s_.engine().raycast(touch->position)) {
                 collider = hit->collider;
             }
-            if (!collider) return;
             const std::vector<Card*> hand = s_.handCards(0);
-            for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+            for (auto it = hand.rbegin(); collider && it != hand.rend(); ++it) {
                 Card* card = *it;
                 if (&card->hoopTrigger() != collider) continue;
                 card->setSortOrder(table::kOrderRaised);
@@ -145,6 +161,15 @@ void HandInput::handleTouch() {
                 lowerOthers(card, false);
                 return;
             }
+            // With a card raised, a tap on a highlighted table pile plays it there.
+            if (Card* raised = raisedCard()) {
+                const int pile = pileUnder(touch->position, *raised);
+                if (pile >= 0) {
+                    turns_.OutCard(0, *raised, pile);
+                    return;
+                }
+            }
+            if (!collider) return;
             lowerOthers(nullptr, false);
             return;
         }
@@ -168,7 +193,9 @@ void HandInput::handleTouch() {
             const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
             const float restY = fan.getHandCardPosition(pos).y;
             if (card->node().worldPosition().y > restY + s_.layout().cardHeight || card->clickUp) {
-                turns_.OutCard(0, *card);
+                // Let go over a highlighted pile, it plays there; tapped, it asks when two piles match.
+                const Vec2 at = camera.worldToScreen(card->node().worldPosition());
+                turns_.OutCard(0, *card, pileUnder(at, *card));
                 return;
             }
             card->ClickUp(true);

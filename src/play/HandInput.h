@@ -1,7 +1,8 @@
 #pragma once
 // The table's per-frame handler: touches on the human's hand (a tap raises
-// a card, a tap on the raised card plays it, a drag upward by more than a
-// card height plays it), the next touch closing the enlarged pile view, and
+// a card, a tap on the raised card plays it, a tap on a table pile of its
+// month plays it there, a drag upward by more than a card height plays it,
+// onto the highlighted pile it is let go over), the next touch closing the enlarged pile view, and
 // the clock and battery labels at the top of the table.
 #include "play/MainScene.h"
 #include "table/StatusLabels.h"
@@ -33,6 +34,10 @@ public:
 private:
     void handleTouch();
     void returnDragged();
+    // The raised hand card, if any.
+    Card* raisedCard();
+    // The highlighted table pile (of `card`'s month) under a screen point, or -1.
+    int pileUnder(Vec2 screen, const Card& card);
     void lowerOthers(const Card* except, bool move);
     void refreshBattery();
     void refreshClock();

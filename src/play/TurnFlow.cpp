@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/Node.h"
@@ -45,6 +46,7 @@ void TurnFlow::stop() {
     inRound = false;
     canOut = false;
     isDrag = false;
+    choosingPlayed_ = nullptr;
 }
 
 std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
@@ -172,14 +174,6 @@ Vec3 TurnFlow::stackPoint(int pile) const {
     return below.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
 }
 
-int TurnFlow::nearerPile(const Card& card, const std::array<int, 2>& piles) const {
-    const Vec3 at = card.node().worldPosition();
-    const auto distance = [&](int pile) {
-        return engine::length(s_.pileCards(pile).front()->node().worldPosition() - at);
-    };
-    return piles[static_cast<size_t>(match::nearerCandidate(distance(piles[0]), distance(piles[1])))];
-}
-
 void TurnFlow::showMove(Card& card, const rules::CardMoved& move, bool flyFromHand) {
     if (move.captured.empty()) {
         openPile(card, move.pile, flyFromHand);
@@ -212,7 +206,7 @@ void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
     s_.playSound("mismatch");
 }
 
-void TurnFlow::OutCard(int playerId, Card& card) {
+void TurnFlow::OutCard(int playerId, Card& card, int pile) {
     if (!canOut && shownSeat() == 0) return;
     rules::Match& match = s_.match();
     if (match.phase() != rules::Phase::play || playerId != match.activeSeat()) return;
@@ -221,14 +215,15 @@ void TurnFlow::OutCard(int playerId, Card& card) {
         return;
     }
     if (!match.playCard(card.value)) return;
-    showPlay(playerId, card);
+    showPlay(playerId, card, pile);
 }
 
-void TurnFlow::showPlay(int playerId, Card& card) {
+void TurnFlow::showPlay(int playerId, Card& card, int pile) {
     rules::Match& match = s_.match();
     if (match.phase() == rules::Phase::choosePile && !match.pendingChoice().drawn) {
         // The computer, and the autoplay on the human's side, choose by the
-        // computer's rules; a human's card lands on the pile it was let go nearer to.
+        // computer's rules; a human's card goes to the pile the touch chose,
+        // or the human is asked.
         if (playerId == 1 || autoplay) {
             computerDecides([this, playerId, &card](const ai::MasterChoice& choice) {
                 s_.match().choosePile(choice.pile);
@@ -236,7 +231,12 @@ void TurnFlow::showPlay(int playerId, Card& card) {
             });
             return;
         }
-        match.choosePile(nearerPile(card, match.pendingChoice().piles));
+        const std::array<int, 2> piles = match.pendingChoice().piles;
+        if (pile != piles[0] && pile != piles[1]) {
+            askChoice(piles, &card);
+            return;
+        }
+        match.choosePile(pile);
     }
     layPlayed(playerId, card);
 }
@@ -295,37 +295,41 @@ void TurnFlow::resolveDrawn() {
                 layDrawn();
             });
             return;
-        } else {
-            // The human chooses: the prompt, the rest of the table greyed, and the
-            // two candidates listening for a tap.
-            selPiles_.assign(piles.begin(), piles.end());
-            selCardList.clear();
-            for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
-            s_.ShowImageSelect(s_.text("ChooseCard"), 0);
-            auto& tweens = s_.engine().tweens();
-            for (int k = 0; k <= match::kOverflowPile; ++k) {
-                for (Card* card : s_.pileCards(k)) {
-                    if (std::find(selCardList.begin(), selCardList.end(), card) == selCardList.end()) {
-                        tweens.color(card->front(), kGrey, MainScene::TIME_DELAY);
-                    }
-                }
-            }
-            for (Card* candidate : selCardList) {
-                candidate->hoopTrigger().enabled = true;
-                candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
-            }
-            if (onHumanWait) onHumanWait();
-            if (autoplay) {
-                computerDecides([this](const ai::MasterChoice& choice) {
-                    Card* pick = s_.pileCards(choice.pile).front();
-                    s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
-                                                   [this, pick] { onCardSelect(*pick); });
-                });
-            }
-            return;
         }
+        askChoice(piles, nullptr);
+        return;
     }
     layDrawn();
+}
+
+void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
+    // The prompt, the rest of the table greyed, and the two candidates
+    // listening for a tap; the hand waits meanwhile.
+    choosingPlayed_ = played;
+    canOut = false;
+    selPiles_.assign(piles.begin(), piles.end());
+    selCardList.clear();
+    for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
+    s_.ShowImageSelect(s_.text("ChooseCard"), 0);
+    auto& tweens = s_.engine().tweens();
+    for (int k = 0; k <= match::kOverflowPile; ++k) {
+        for (Card* card : s_.pileCards(k)) {
+            const bool candidate = std::find(selCardList.begin(), selCardList.end(), card) != selCardList.end();
+            tweens.color(card->front(), candidate ? kWhite : kGrey, MainScene::TIME_DELAY);
+        }
+    }
+    for (Card* candidate : selCardList) {
+        candidate->hoopTrigger().enabled = true;
+        candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
+    }
+    if (onHumanWait) onHumanWait();
+    if (autoplay) {
+        computerDecides([this](const ai::MasterChoice& choice) {
+            Card* pick = s_.pileCards(choice.pile).front();
+            s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
+                                           [this, pick] { onCardSelect(*pick); });
+        });
+    }
 }
 
 void TurnFlow::layDrawn() {
@@ -363,21 +367,25 @@ void TurnFlow::afterDraw() {
 }
 
 void TurnFlow::onCardSelect(Card& obj) {
-    if (isDialogShow() || !openCard) return;
+    if (isDialogShow() || (!openCard && !choosingPlayed_)) return;
     const auto it = std::find(selCardList.begin(), selCardList.end(), &obj);
     if (it == selCardList.end()) return;
     const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
     if (!s_.match().choosePile(pile)) return;
-    const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>();
-    if (drawn) s_.present(*drawn);
-    takePile(*openCard, pile, false);
-    refreshDeskCardColor();
     for (Card* candidate : selCardList) {
         candidate->hoopTrigger().enabled = false;
         candidate->OnClick = nullptr;
     }
     selCardList.clear();
     s_.HideSelect();
+    if (Card* played = std::exchange(choosingPlayed_, nullptr)) {
+        layPlayed(0, *played);
+        return;
+    }
+    const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>();
+    if (drawn) s_.present(*drawn);
+    takePile(*openCard, pile, false);
+    refreshDeskCardColor();
     s_.engine().scheduler().invoke(this, "afterCardSelect", 0.2, [this] { afterCardSelect(); });
 }
 

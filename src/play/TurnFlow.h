@@ -52,9 +52,11 @@ public:
     void playerActive();
     void playerAutoOutCard();
     void OnSelectCard(Card& obj);
-    void OutCard(int playerId, Card& card);
+    // `pile`: the table pile the human's touch chose for it (-1: none; with
+    // two piles of its month the human is then asked which to take).
+    void OutCard(int playerId, Card& card, int pile = -1);
     // The played card on its pile (the model played it), then the draw.
-    void showPlay(int playerId, Card& card);
+    void showPlay(int playerId, Card& card, int pile = -1);
     void refreshDeskCardColor();
     void OpenOneCard();
     void onCardSelect(Card& obj);
@@ -116,8 +118,10 @@ private:
     void announce();
     void askKoiKoi();
     void moveTurnLight(bool human);
-    // The human's played card that matches two piles lands on the one it was let go nearer to.
-    int nearerPile(const Card& card, const std::array<int, 2>& piles) const;
+    // "Choose the card to take": the two piles listen for the human's tap
+    // (onCardSelect), the rest of the table greyed; `played` is the hand card
+    // in question, or nullptr for the drawn card (openCard).
+    void askChoice(const std::array<int, 2>& piles, Card* played);
     Vec3 stackPoint(int pile) const;
     int shownSeat() const { return s_.shown().activeSeat(); }
     double now() const { return s_.engine().clock().time(); }
@@ -126,6 +130,7 @@ private:
     Prefs& prefs_;
     MatchHooks& hooks_;
     std::vector<int> selPiles_;  // the piles behind selCardList
+    Card* choosingPlayed_ = nullptr;  // the hand card the open choice is for (nullptr: the drawn card)
     ComputerThinking thinking_;
 };
 

@@ -36,10 +36,6 @@ int firstCandidatePiles(std::span<const cards::Pile> desk, cards::CardCode card,
     return count;
 }
 
-int nearerCandidate(float distanceToFirst, float distanceToSecond) {
-    return distanceToFirst < distanceToSecond ? 0 : 1;
-}
-
 std::vector<cards::CardCode> tippedCards(std::span<const cards::CardCode> hand,
                                          std::span<const cards::Pile> desk) {
     std::vector<cards::CardCode> out;

@@ -21,10 +21,6 @@ std::vector<int> candidatePiles(std::span<const cards::Pile> desk, cards::CardCo
 int firstCandidatePiles(std::span<const cards::Pile> desk, cards::CardCode card, bool skipPairs,
                         int (&firstTwo)[2]);
 
-// Of two candidates, the one the human's card was released nearer to
-// (0 or 1); on equal distances the second.
-int nearerCandidate(float distanceToFirst, float distanceToSecond);
-
 // The hand cards that have a table card of their month (the card tips).
 std::vector<cards::CardCode> tippedCards(std::span<const cards::CardCode> hand,
                                          std::span<const cards::Pile> desk);

@@ -94,6 +94,8 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     // The prompt banner: a dark band with its text, opened by a vertical scale.
     imgTextSelect_ = &makeImage(*canvas_, "imgTextSelect", art::file("ui/white"));
     imgTextSelect_->image()->color = engine::Color{0.08f, 0.06f, 0.05f, 0.82f};
+    // It only says what to do: a tap on a card under it reaches the card.
+    imgTextSelect_->image()->raycastTarget = false;
     imgTextSelect_->localScale = Vec3{1, 0, 1};
     textQinSelect_ = &makeLabel(*canvas_, "textQinSelect");
     textQinSelect_->localScale = Vec3{1, 0, 1};

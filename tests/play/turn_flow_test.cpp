@@ -61,35 +61,90 @@ TEST(TurnFlow, APlayOnAPileOfThreeTakesTheWholeMonth) {
     EXPECT_EQ(f.scene().shown().activeSeat(), 1);
 }
 
-TEST(TurnFlow, TwoPilesForAPlayedCard) {
-    // Slot 0 holds a plain card, slot 9 a ribbon of the same month.
+// A finger down and up on a world point, through the table's real input.
+void tapAt(GameFixture& f, Vec3 at) {
+    f.touch(engine::PointerPhase::Began, at);
+    f.touch(engine::PointerPhase::Ended, at);
+    f.step(0.5);
+}
+
+// The uncovered left part of a hand card (later cards lie over the right part).
+Vec3 handPoint(GameFixture& f, int code) {
+    return f.scene().cardOf(code).node().worldPosition() + Vec3{-0.35f * f.scene().layout().cardWidth, 0, 0};
+}
+
+bool choicePromptShown(GameFixture& f) {
+    return f.scene().view().imgTextSelect().localScale.y > 0.99f &&
+           f.scene().view().textQinSelect().text() == f.scene().text("ChooseCard");
+}
+
+TEST(TurnFlow, TouchChoosesWhichOfTwoPilesAPlayedCardTakes) {
+    // Slot 0 holds a plain card, slot 9 a ribbon of the same month; the
+    // human raises 0x14 with a tap, then chooses as a finger would.
+    enum class Way { TapPile, DragOntoPile, TapRaisedThenPick, Computer };
     struct Case {
         const char* what;
-        int player;
-        int releasedNear;  // slot the human lets the card go at (-1: the computer plays)
+        Way way;
+        int slot;  // the pile touched (tapped, let go over or picked at the prompt)
         int taken;
     };
     const Case cases[] = {
-        {"human, released near the first", 0, 0, 0x13},
-        {"human, released near the second", 0, 9, 0x12},
-        {"computer (Easy takes the ribbon over the plain card)", 1, -1, 0x12},
+        {"tap on the first highlighted pile", Way::TapPile, 0, 0x13},
+        {"tap on the second highlighted pile", Way::TapPile, 9, 0x12},
+        {"drag let go over the second pile", Way::DragOntoPile, 9, 0x12},
+        {"tap on the raised card asks; the first picked", Way::TapRaisedThenPick, 0, 0x13},
+        {"tap on the raised card asks; the second picked", Way::TapRaisedThenPick, 9, 0x12},
+        {"computer (Easy takes the ribbon over the plain card)", Way::Computer, -1, 0x12},
     };
     for (const Case& c : cases) {
         GameFixture f(13);
         // The computer's only card is of the month; its turn begins at once.
-        const bool human = c.player == 0;
+        const bool human = c.way != Way::Computer;
         arrangeTable(f, {.hand0 = human ? std::vector<int>{0x14, 0x92} : std::vector<int>{0x92, 0x93},
                          .hand1 = human ? std::vector<int>{0xC2, 0xC3} : std::vector<int>{0x14},
-                         .piles = {{0, {0x13}}, {9, {0x12}}}, .draws = {0xA1}, .first = c.player});
-        if (human) {
-            f.scene().cardOf(0x14).placeAt(slotPoint(f, c.releasedNear) + Vec3{0.3f, 0.2f, 0});
-            humanPlays(f, 0x14);
+                         .piles = {{0, {0x13}}, {9, {0x12}}}, .draws = {0xA1}, .first = human ? 0 : 1});
+        if (c.way == Way::TapPile || c.way == Way::TapRaisedThenPick) {
+            tapAt(f, handPoint(f, 0x14));
+            ASSERT_TRUE(f.scene().cardOf(0x14).clickUp) << c.what;
+        }
+        if (c.way == Way::TapPile) {
+            tapAt(f, slotPoint(f, c.slot) + Vec3{0.3f, -0.4f, 0});  // off-centre, still on the card
+        } else if (c.way == Way::DragOntoPile) {
+            const Vec3 from = handPoint(f, 0x14);
+            const Vec3 over = slotPoint(f, c.slot);
+            const Vec3 grip = f.scene().cardOf(0x14).node().worldPosition() - from;
+            f.touch(engine::PointerPhase::Began, from);
+            f.touch(engine::PointerPhase::Moved, (from + over - grip) * 0.5f);
+            f.touch(engine::PointerPhase::Moved, over - grip);
+            f.touch(engine::PointerPhase::Ended, over - grip);
+        } else if (c.way == Way::TapRaisedThenPick) {
+            tapAt(f, handPoint(f, 0x14));
+            EXPECT_TRUE(choicePromptShown(f)) << c.what;
+            EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x14) || f.scene().shown().player(0).holdsInHand(0x14))
+                << "nothing taken before the pick: " << c.what;
+            EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x13})) << c.what;
+            EXPECT_EQ(pileCodes(f, 9), (std::vector<int>{0x12})) << c.what;
+            tapAt(f, slotPoint(f, c.slot));
         }
         f.step(kTurnTime);
-        EXPECT_EQ(capturedCodes(f.scene(), c.player), sorted({0x14, c.taken})) << c.what;
+        EXPECT_FALSE(choicePromptShown(f)) << c.what;
+        EXPECT_EQ(capturedCodes(f.scene(), human ? 0 : 1), sorted({0x14, c.taken})) << c.what;
         const int other = c.taken == 0x13 ? 0x12 : 0x13;
         EXPECT_EQ(pileCodes(f, other == 0x13 ? 0 : 9), (std::vector<int>{other})) << c.what;
     }
+}
+
+TEST(TurnFlow, ATapOffTheHighlightedPilesPlaysNothing) {
+    // A pile of another month, and the felt between piles, leave the raised card raised.
+    GameFixture f(13);
+    arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x13}}, {9, {0x12}}, {3, {0x51}}},
+                     .draws = {0xA1}});
+    tapAt(f, handPoint(f, 0x14));
+    ASSERT_TRUE(f.scene().cardOf(0x14).clickUp);
+    tapAt(f, slotPoint(f, 3));
+    EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x14));
+    EXPECT_TRUE(f.turns().canOut);
+    EXPECT_FALSE(choicePromptShown(f));
 }
 
 TEST(TurnFlow, TheAutoplayChoosesBetweenTwoPilesAsTheNormalComputer) {

@@ -39,12 +39,6 @@ TEST(TurnRules, CandidatesAreThePilesOfTheMonthInSlotOrder) {
     EXPECT_EQ(candidatePiles(three, 0x74, true), std::vector<int>{4}) << "a pile of three is one candidate";
 }
 
-TEST(TurnRules, ReleasedCardGoesToTheNearerPileAndTiesGoToTheSecond) {
-    EXPECT_EQ(nearerCandidate(1.0f, 2.0f), 0);
-    EXPECT_EQ(nearerCandidate(2.0f, 1.0f), 1);
-    EXPECT_EQ(nearerCandidate(1.5f, 1.5f), 1);
-}
-
 TEST(TurnRules, TipsMarkExactlyTheHandCardsWithATableCardOfTheirMonth) {
     const cards::DeskPiles desk = deskOf({{0, {0x11}}, {3, {0x94, 0x93, 0x92}}});
     const std::vector<cards::CardCode> hand = {0x12, 0x21, 0x91, 0xC1};

@@ -26,6 +26,9 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup, std::array<boo
     s.setTurnFlow([game = f.game.get()] { game->beginTurns(); });
     s.adoptMatch(arrangedMatch(s.match(), setup, called));
 
+    // No card listens for touches but those the turn gives them to, as after
+    // a round's reset (a card dealt to the hand may lie in the stock now).
+    for (play::Card* card : s.deck()) card->hoopTrigger().enabled = false;
     // Every card straight to where the arranged match has it.
     table::layOut(s.shown(), s.layout(), [&s](cards::CardCode code) -> play::Card& { return s.cardOf(code); });
     f.step(0.5);
