@@ -122,10 +122,39 @@ int HandInput::pileUnder(Vec2 screen, const Card& card) {
     return table::pileAt(point, cards::getMonth(card.value), spots, s_.layout().cardWidth, s_.layout().cardHeight);
 }
 
+const engine::BoxCollider* HandInput::touchedCollider(const engine::Touch& touch) const {
+    // One ray per frame: the table's tap handler may have cast it already.
+    if (const auto cast = s_.touchHitThisFrame()) return *cast;
+    if (const auto hit = s_.engine().raycast(touch.position)) return hit->collider;
+    return nullptr;
+}
+
+void HandInput::holdTapped(const engine::Touch& touch) {
+    const engine::BoxCollider* collider = touchedCollider(touch);
+    if (!collider) return;
+    const std::vector<Card*> hand = s_.handCards(0);
+    for (size_t i = hand.size(); i-- > 0;) {
+        Card* card = hand[i];
+        if (&card->hoopTrigger() != collider) continue;
+        // Raised as a tap on the human's turn raises it; it plays when that turn begins.
+        const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+        card->ClickUp(true);
+        card->MoveTo(fan.getHandCardUpPosition(static_cast<int>(i), 0.8f));
+        card->setSortOrder(table::kOrderRaised);
+        lowerOthers(card, true);
+        turns_.heldCard = card;
+        return;
+    }
+}
+
 void HandInput::handleTouch() {
     const std::optional<engine::Touch>& touch = s_.engine().input().touch();
     if (s_.pileViewOpen()) {
         if (touch && touch->phase == engine::TouchPhase::Began) s_.hideGainCards();
+        return;
+    }
+    if (touch && touch->phase == engine::TouchPhase::Began && !turns_.isDialogShow() && turns_.mayHoldCard()) {
+        holdTapped(*touch);
         return;
     }
     const bool blocked = turns_.isDialogShow() || !turns_.canOut;
@@ -139,13 +168,7 @@ void HandInput::handleTouch() {
     const engine::Camera& camera = s_.engine().camera();
     switch (touch->phase) {
         case engine::TouchPhase::Began: {
-            // One ray per frame: the table's tap handler may have cast it already.
-            const engine::BoxCollider* collider = nullptr;
-            if (const auto cast = s_.touchHitThisFrame()) {
-                collider = *cast;
-            } else if (const auto hit = s_.engine().raycast(touch->position)) {
-                collider = hit->collider;
-            }
+            const engine::BoxCollider* collider = touchedCollider(*touch);
             const std::vector<Card*> hand = s_.handCards(0);
             for (auto it = hand.rbegin(); collider && it != hand.rend(); ++it) {
                 Card* card = *it;

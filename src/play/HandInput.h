@@ -33,6 +33,10 @@ public:
 
 private:
     void handleTouch();
+    // The collider under a touch that begins in this frame (nullptr: none).
+    const engine::BoxCollider* touchedCollider(const engine::Touch& touch) const;
+    // A tap during the computer's move: the card is raised and held for the human's turn.
+    void holdTapped(const engine::Touch& touch);
     void returnDragged();
     // The raised hand card, if any.
     Card* raisedCard();

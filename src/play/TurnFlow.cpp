@@ -47,6 +47,27 @@ void TurnFlow::stop() {
     canOut = false;
     isDrag = false;
     choosingPlayed_ = nullptr;
+    // A card held for a turn that will not come goes back into the fan.
+    if (Card* held = std::exchange(heldCard, nullptr)) {
+        const std::vector<Card*> hand = s_.handCards(0);
+        const auto it = std::find(hand.begin(), hand.end(), held);
+        if (it != hand.end()) {
+            const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
+            held->ClickUp(false);
+            held->MoveTo(fan.getHandCardPosition(static_cast<int>(it - hand.begin())));
+        }
+    }
+}
+
+bool TurnFlow::mayHoldCard() const {
+    const rules::Match& match = s_.match();
+    const rules::Phase phase = match.phase();
+    const bool turnPhase =
+        phase == rules::Phase::play || phase == rules::Phase::choosePile || phase == rules::Phase::koikoi;
+    // The model runs ahead of the table: the computer's move lasts until the
+    // human's turn is shown, though the model may wait for the human already.
+    const bool computersMove = shownSeat() == 1 || match.actor() == 1;
+    return inRound && !autoplay && !canOut && turnPhase && computersMove;
 }
 
 std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
@@ -96,8 +117,9 @@ void TurnFlow::playerActive() {
     const std::vector<Card*> hand = s_.handCards(0);
     if (shownSeat() == 1) {
         moveTurnLight(false);
+        // The hand listens: a tap now is held for the human's turn.
         for (Card* card : hand) {
-            card->hoopTrigger().enabled = false;
+            card->hoopTrigger().enabled = true;
             card->SetOutValue(0);
         }
         playerAutoOutCard();
@@ -111,7 +133,12 @@ void TurnFlow::playerActive() {
     if (readBoolSetting(prefs_, kCardTipEnable, true)) refreshTips();
     canOut = true;
     if (onHumanWait) onHumanWait();
-    if (autoplay) playerAutoOutCard();
+    if (autoplay) {
+        playerAutoOutCard();
+    } else if (Card* held = std::exchange(heldCard, nullptr)) {
+        // The card tapped during the computer's move plays now.
+        if (std::find(hand.begin(), hand.end(), held) != hand.end()) OutCard(0, *held);
+    }
 }
 
 void TurnFlow::playerAutoOutCard() {

@@ -93,6 +93,11 @@ public:
     // From the first turn of a round until its end (false while cards are
     // dealt or gathered).
     bool inRound = false;
+    // A hand card the human tapped while the computer moved: raised, and
+    // played as the human's turn begins (never out of turn).
+    Card* heldCard = nullptr;
+    // The computer's move is under way in the model: a tap on a hand card is held.
+    bool mayHoldCard() const;
 
     // The captured cards of a player as card objects, light, point, strip, skin.
     std::array<std::vector<Card*>, 4> capturedCards(int player);

@@ -153,3 +153,59 @@ TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
 
 }  // namespace
 }  // namespace koikoi::test
+
+namespace koikoi::test {
+namespace {
+
+// A tap during the computer's move is not lost: the card rises at once and
+// plays as the human's turn begins, never before. Tapped while the computer's
+// card is still rising (the model still waits for the computer) and while
+// its capture still flies (the model already waits for the human).
+TEST(HandInput, ACardTappedDuringTheComputersMoveRisesAndPlaysWhenTheTurnIsTheHumans) {
+    for (const double tapAt : {0.05, 1.0}) {
+        GameFixture f(56);
+        arrangeTable(f, {.hand0 = {0x92, 0xA3, 0xB2}, .hand1 = {0x12, 0xC3, 0xC4}, .piles = {{0, {0x11}}},
+                         .draws = {0x21, 0x22, 0x51}, .first = 1});
+        f.step(tapAt);
+        ASSERT_EQ(f.scene().shown().activeSeat(), 1) << tapAt;
+        ASSERT_FALSE(f.turns().canOut) << tapAt;
+        const engine::Vec3 at =
+            f.scene().cardOf(0xA3).node().worldPosition() + engine::Vec3{-0.35f * f.scene().layout().cardWidth, 0, 0};
+        f.touch(engine::PointerPhase::Began, at);
+        f.touch(engine::PointerPhase::Ended, at);
+        EXPECT_TRUE(f.scene().cardOf(0xA3).clickUp) << tapAt;
+        // Until the human's turn is shown the card stays in the hand.
+        const bool turnShown = f.stepUntil(
+            [&] {
+                EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0xA3) || f.scene().shown().activeSeat() == 0)
+                    << tapAt;
+                return !f.scene().match().player(0).holdsInHand(0xA3);
+            },
+            20);
+        ASSERT_TRUE(turnShown) << tapAt;
+        EXPECT_EQ(f.scene().shown().activeSeat(), 0) << tapAt;
+        const std::string log = f.log.str();
+        const size_t computer = log.find("\"player\":1,\"card\"");
+        const size_t human = log.find("\"player\":0,\"card\":\"" + match::cardText(0xA3));
+        ASSERT_NE(human, std::string::npos) << log;
+        EXPECT_LT(computer, human) << log;
+    }
+}
+
+// A card held for a turn that never comes (the round ends on the computer's
+// move) goes back into the fan.
+TEST(HandInput, AHeldCardGoesBackWhenTheRoundEndsFirst) {
+    GameFixture f(57);
+    arrangeTable(f, {.hand0 = {0x92, 0xA3, 0xB2}, .hand1 = {0x12}, .piles = {{0, {0x11}}}, .draws = {0x21},
+                     .first = 1});
+    f.step(0.05);
+    f.touch(engine::PointerPhase::Began, f.scene().cardOf(0x92).node().worldPosition());
+    f.touch(engine::PointerPhase::Ended, f.scene().cardOf(0x92).node().worldPosition());
+    ASSERT_TRUE(f.scene().cardOf(0x92).clickUp);
+    f.turns().stop();
+    EXPECT_FALSE(f.scene().cardOf(0x92).clickUp);
+    EXPECT_EQ(f.turns().heldCard, nullptr);
+}
+
+}  // namespace
+}  // namespace koikoi::test
