@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A match survives a kill, in the real window under a virtual X server:
 # title → Play → the dealer pick → two of the player's turns played by
-# clicks (raise a hand card, play it) → once the table waits for the third,
+# clicks (raise a hand card and play it, or one click held through the
+# computer's move) → once the table waits for the third,
 # a screenshot and kill -9 → the game again: the title shows Continue →
 # Continue → the table shows the same cards in the same places (the hands,
 # the table and the captured piles with their plates compared, the clock's
@@ -96,14 +97,17 @@ click dealer
 for turn in 1 2; do
   wait_player; sleep 1.5
   played=$(events '"event":"play","player":0')
-  # A click while the table still moves raises nothing: lower and try again.
-  for _ in 1 2 3 4; do
-    click hand; sleep 0.6; click raised
-    for _ in $(seq 30); do [ "$(events '"event":"play","player":0')" -gt "$played" ] && break; sleep 0.1; done
-    [ "$(events '"event":"play","player":0')" -gt "$played" ] && break
-    click lower; sleep 1
-  done
-  [ "$(events '"event":"play","player":0')" -gt "$played" ] || fail "turn $turn: the clicks did not play a card"
+  more() { [ "$(events '"event":"play","player":0')" -gt "$played" ]; }
+  # A click while the computer's move is still shown raises the card and
+  # plays it as the player's turn begins; on the player's turn it raises
+  # the card, and a second click plays it.
+  click hand
+  for _ in $(seq 80); do more && break; sleep 0.1; done
+  if ! more; then
+    click raised
+    for _ in $(seq 30); do more && break; sleep 0.1; done
+  fi
+  more || fail "turn $turn: the clicks did not play a card"
 done
 wait_player; sleep 2  # the computer's cards come to rest
 [ -f "$out/prefs.txt.match" ] || fail "no match was saved while the table waits for the player"
