@@ -16,12 +16,12 @@ template <typename Ready>
 rules::Match positionWhere(Ready ready) {
     for (std::uint64_t seed = 1;; ++seed) {
         rules::Match match(seed);
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = 12;
-        match.newMatch(rules, ai::kHardLevel);
+        match.newMatch(rules, rules::kHardLevel);
         while (match.phase() != rules::Phase::matchOver) {
             if (match.actor() >= 0 && ready(match)) return match;
-            rules::decide(match, {ai::kHardLevel, ai::kHardLevel});
+            rules::decide(match, {rules::kHardLevel, rules::kHardLevel});
         }
     }
 }
@@ -29,7 +29,7 @@ rules::Match positionWhere(Ready ready) {
 void searchFrom(benchmark::State& state, const rules::Match& match) {
     const rules::Observation view = rules::observe(match, match.actor());
     std::uint64_t seed = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(ai::masterDecide(view, seed++));
+    for (auto _ : state) benchmark::DoNotOptimize(rules::masterDecide(view, seed++));
 }
 
 void BM_MasterPlayFullHand(benchmark::State& state) {

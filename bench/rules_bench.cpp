@@ -11,7 +11,7 @@
 namespace {
 
 using namespace koikoi;
-using namespace koikoi::cards;
+using namespace koikoi::rules;
 
 // Mid-round: eight cards in hand, a crowded table, both piles half full.
 struct BusyTable {
@@ -19,7 +19,7 @@ struct BusyTable {
     Random random{1};
     std::array<Player, 2> players;
     DeskPiles desk;
-    ai::AI ai{random};
+    rules::AI ai{random};
 
     BusyTable() {
         players[0].id = 0;

@@ -10,8 +10,8 @@ namespace {
 
 using namespace koikoi;
 
-cards::HouseRules twelveRounds() {
-    cards::HouseRules rules;
+rules::HouseRules twelveRounds() {
+    rules::HouseRules rules;
     rules.rounds = 12;
     return rules;
 }

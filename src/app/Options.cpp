@@ -100,7 +100,7 @@ struct SettableKey {
 };
 constexpr int kTrueOrFalse = 1;
 constexpr SettableKey kSettableKeys[] = {
-    {kComputerLevel, 0, ai::kMasterLevel},
+    {kComputerLevel, 0, rules::kMasterLevel},
     {kSelectMonth, 0, 2},
     {kBGMEnable, kTrueOrFalse, 0},
     {kSEEnable, kTrueOrFalse, 0},

@@ -46,8 +46,8 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
     const auto started = std::chrono::steady_clock::now();
     SimulationSummary summary;
     rules::Match match(seed);
-    std::unique_ptr<match::GameLog> gameLog =
-        log ? std::make_unique<match::GameLog>(*log) : nullptr;
+    std::unique_ptr<rules::GameLog> gameLog =
+        log ? std::make_unique<rules::GameLog>(*log) : nullptr;
     std::unique_ptr<rules::MatchLog> matchLog =
         gameLog ? std::make_unique<rules::MatchLog>(*gameLog) : nullptr;
     Simulated listener(matchLog.get(), prefs);
@@ -61,7 +61,7 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
         while (!stopSignal() && rules::decide(match, {options.playerLevel, level})) {
         }
         if (stopSignal()) break;
-        const match::MatchTotals totals = match::matchTotals(match.scoreHistory(), match.round());
+        const rules::MatchTotals totals = rules::matchTotals(match.scoreHistory(), match.round());
         summary.matches += 1;
         summary.won[totals.won ? 0 : 1] += 1;
         summary.points[0] += totals.self;

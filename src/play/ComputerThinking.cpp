@@ -31,7 +31,7 @@ void ComputerThinking::onFrame() {
     // A paused table (an open panel stops the clock) waits for its move too.
     if (!turn_ || engine_.clock().timeScale() <= 0) return;
     if (!turn_->work(share_)) return;
-    const ai::MasterChoice choice = turn_->choice();
+    const rules::MasterChoice choice = turn_->choice();
     Then then = std::move(then_);
     cancel();
     then(choice);

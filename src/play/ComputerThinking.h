@@ -16,7 +16,7 @@ namespace koikoi::play {
 
 class ComputerThinking {
 public:
-    using Then = std::function<void(const ai::MasterChoice&)>;
+    using Then = std::function<void(const rules::MasterChoice&)>;
 
     // Thinks in the frames where `node` is active (the table's).
     ComputerThinking(engine::Engine& engine, engine::Node& node);

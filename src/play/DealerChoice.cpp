@@ -92,8 +92,8 @@ void MainScene::fadeDealerLabels(int which, float alpha) {
 }
 
 void MainScene::AfterCardSelect() {
-    view_->textQin1().setText(text(std::to_string(cards::getMonth(selCardOne_->value)) + "Month"));
-    view_->textQin2().setText(text(std::to_string(cards::getMonth(selCardTwo_->value)) + "Month"));
+    view_->textQin1().setText(text(std::to_string(rules::getMonth(selCardOne_->value)) + "Month"));
+    view_->textQin2().setText(text(std::to_string(rules::getMonth(selCardTwo_->value)) + "Month"));
     const std::string you = text("You");
     const std::string opponent = text("Opponent");
     view_->textName1().setText(selWhich_ == 0 ? you : opponent);
@@ -117,8 +117,8 @@ void MainScene::AfterCardTurn() {
     seq.wait(2 * TIME_TURN + 0.05);
     seq.call([this] { fadeDealerLabels(1 - selWhich_, 1.0f); }).wait(0.3);
     seq.call([this] {
-        const int monthOne = cards::getMonth(selCardOne_->value);
-        const int monthTwo = cards::getMonth(selCardTwo_->value);
+        const int monthOne = rules::getMonth(selCardOne_->value);
+        const int monthTwo = rules::getMonth(selCardTwo_->value);
         (monthOne < monthTwo ? selCardOne_ : selCardTwo_)->SetOutValue(2);
         if (const std::optional<QueuedEvent> chosen = events_.take<rules::DealerChosen>()) present(*chosen);
         const int qin = match_.dealer();

@@ -115,11 +115,11 @@ Card* HandInput::raisedCard() {
 int HandInput::pileUnder(Vec2 screen, const Card& card) {
     std::vector<table::PileSpot> spots;
     for (int k = 0; k <= rules::kOverflow; ++k) {
-        for (const Card* c : s_.pileCards(k)) spots.push_back({k, cards::getMonth(c->value), c->node().worldPosition()});
+        for (const Card* c : s_.pileCards(k)) spots.push_back({k, rules::getMonth(c->value), c->node().worldPosition()});
     }
     if (spots.empty()) return -1;
     const Vec3 point = s_.engine().camera().screenToWorld(screen, spots.front().centre.z);
-    return table::pileAt(point, cards::getMonth(card.value), spots, s_.layout().cardWidth, s_.layout().cardHeight);
+    return table::pileAt(point, rules::getMonth(card.value), spots, s_.layout().cardWidth, s_.layout().cardHeight);
 }
 
 const engine::BoxCollider* HandInput::touchedCollider(const engine::Touch& touch) const {

@@ -31,7 +31,7 @@ MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, Table
     table::registerTablePrefabs(engine_);
     view_ = std::make_unique<table::TableView>(engine_);
     gains_ = std::make_unique<table::GainDisplay>(engine_, *view_, prefs_);
-    gains_->plateName = [this](int slot) { return text(std::string("Plate_") + cards::yakuFact(slot).captionKey); };
+    gains_->plateName = [this](int slot) { return text(std::string("Plate_") + rules::yakuFact(slot).captionKey); };
     announcements_ = std::make_unique<table::Announcements>(
         engine_, *view_, [this](const std::string& name) { playSound(name); });
     // The banners' art is Japanese: other languages get the name beneath.
@@ -54,9 +54,9 @@ MainScene::~MainScene() {
 }
 
 void MainScene::createCards() {
-    cards_.reserve(cards::kDeck.size());
-    cardList_.reserve(cards::kDeck.size());
-    for (cards::CardCode code : cards::kDeck) {
+    cards_.reserve(rules::kDeck.size());
+    cardList_.reserve(rules::kDeck.size());
+    for (rules::CardCode code : rules::kDeck) {
         cards_.push_back(std::make_unique<Card>(engine_, view_->cardsParent(), code));
         cardList_.push_back(cards_.back().get());
     }
@@ -94,7 +94,7 @@ bool MainScene::relayout() {
     if (layout_.screenWidth == 0) return false;
     layOutForScreen();
     view_->layout(layout_);
-    table::layOut(shown_, layout_, [this](cards::CardCode code) -> Card& { return cardOf(code); });
+    table::layOut(shown_, layout_, [this](rules::CardCode code) -> Card& { return cardOf(code); });
     keepDealerCardsOut();
     gains_->layOutGains(shown_.players(), shown_.gainStates(), shown_.houseRules().jianJiu);
     return true;
@@ -132,13 +132,13 @@ void MainScene::placeStock(int firstOrder) {
 }
 
 Card& MainScene::cardOf(int code) {
-    const int index = cards::isDeckCard(code) ? cards::faceIndex(code) : 0;
+    const int index = rules::isDeckCard(code) ? rules::faceIndex(code) : 0;
     return *cards_[static_cast<size_t>(index)];
 }
 
 std::vector<Card*> MainScene::handCards(int player) {
     std::vector<Card*> out;
-    for (cards::CardCode code : shown_.player(player).hand) out.push_back(&cardOf(code));
+    for (rules::CardCode code : shown_.player(player).hand) out.push_back(&cardOf(code));
     return out;
 }
 
@@ -151,7 +151,7 @@ void MainScene::logEvent(const QueuedEvent& event) {
     if (log_) log_->told(event.after, event.what);
 }
 
-void MainScene::setLog(match::GameLog* log) {
+void MainScene::setLog(rules::GameLog* log) {
     log_ = log ? std::make_unique<rules::MatchLog>(*log, [this] { return engine_.clock().time(); })
                : nullptr;
 }
@@ -174,7 +174,7 @@ Card* MainScene::takeFromStock() {
 
 std::vector<Card*> MainScene::pileCards(int k) {
     std::vector<Card*> out;
-    for (cards::CardCode code : shown_.table()[static_cast<size_t>(k)]) out.push_back(&cardOf(code));
+    for (rules::CardCode code : shown_.table()[static_cast<size_t>(k)]) out.push_back(&cardOf(code));
     return out;
 }
 
@@ -204,17 +204,17 @@ std::string MainScene::matchLengthLabel(int rounds) const {
 
 std::string MainScene::levelName(int level) const {
     static const char* const kLevels[] = {"Easy", "Normal", "Hard", "Master"};
-    return text(kLevels[std::clamp(level, ai::kEasyLevel, ai::kMasterLevel)]);
+    return text(kLevels[std::clamp(level, rules::kEasyLevel, rules::kMasterLevel)]);
 }
 
 namespace {
 
 // The captured piles of a player as cards, in the order light, point, strip, skin.
-table::CapturedCards capturedCards(const cards::Player& p, const std::function<Card&(int)>& cardOf) {
+table::CapturedCards capturedCards(const rules::Player& p, const std::function<Card&(int)>& cardOf) {
     table::CapturedCards out;
-    const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
+    const rules::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
     for (size_t k = 0; k < 4; ++k) {
-        for (cards::CardCode code : *piles[k]) out[k].push_back(&cardOf(code));
+        for (rules::CardCode code : *piles[k]) out[k].push_back(&cardOf(code));
     }
     return out;
 }
@@ -223,7 +223,7 @@ table::CapturedCards capturedCards(const cards::Player& p, const std::function<C
 
 bool MainScene::showGainCards(const Card& card) {
     const auto lookup = [this](int code) -> Card& { return cardOf(code); };
-    for (const cards::Player& p : shown_.players()) {
+    for (const rules::Player& p : shown_.players()) {
         const table::CapturedCards piles = capturedCards(p, lookup);
         for (const auto& pile : piles) {
             if (std::find(pile.begin(), pile.end(), &card) == pile.end()) continue;

@@ -149,7 +149,7 @@ public:
     // Writes the event's line to the event log only.
     void logEvent(const QueuedEvent& event);
     // The event log from now on (nullptr: none).
-    void setLog(match::GameLog* log);
+    void setLog(rules::GameLog* log);
     // Drops every event not shown and shows the model as it stands (the
     // table is laid out anew from it).
     void showModel();

@@ -199,8 +199,8 @@ void MatchFlow::showResult() {
             const auto centred = engine::TextAlign::MiddleCenter;
             v_.addSheetText(s_.text("You"), youX, -75 * s, centred);
             v_.addSheetText(s_.text("Opponent"), oppX, -75 * s, centred);
-            const std::vector<match::ResultRow> rows =
-                match::resultRows(match.scoreHistory(), rounds, s_.text("RoundNumber"), s_.text("Pts"));
+            const std::vector<rules::ResultRow> rows =
+                rules::resultRows(match.scoreHistory(), rounds, s_.text("RoundNumber"), s_.text("Pts"));
             for (size_t i = 0; i < rows.size(); ++i) {
                 const float y = -75 * s - 70 * s * static_cast<float>(i + 1);
                 v_.addSheetText(rows[i].round, 0.06f * w, y, engine::TextAlign::MiddleLeft);
@@ -208,7 +208,7 @@ void MatchFlow::showResult() {
                 v_.addSheetText(rows[i].opponent, oppX, y, centred);
             }
             const std::optional<QueuedEvent> ended = s_.events().take<rules::MatchEnded>();
-            const match::MatchTotals totals = ended ? ended->as<rules::MatchEnded>().totals : match::matchTotals(match.scoreHistory(), rounds);
+            const rules::MatchTotals totals = ended ? ended->as<rules::MatchEnded>().totals : rules::matchTotals(match.scoreHistory(), rounds);
             matchWon_ = totals.won;
             const float bannerY = v_.bannerWorldY();
             if (totals.won) {
@@ -280,7 +280,7 @@ void MatchFlow::hideResultParts() {
 
 void MatchFlow::onRematch() {
     s_.announcements().showCaption("", 0, 0);
-    matchWon_ = match::matchTotals(s_.match().scoreHistory(), s_.match().round()).net > 0;
+    matchWon_ = rules::matchTotals(s_.match().scoreHistory(), s_.match().round()).net > 0;
     resetMatchValues();
     readStrength(false);
     hideResultParts();

@@ -199,7 +199,7 @@ void RoundEnd::showLines() {
     // Every line at one scale, small enough that the whole sheet stands above its total.
     const table::SheetFit fit = table::fitSheet(result_.score.lines, v_.listHeight() / s);
     for (size_t i = 0; i < result_.score.lines.size(); ++i) {
-        const cards::SheetLine& line = result_.score.lines[i];
+        const rules::SheetLine& line = result_.score.lines[i];
         const float lineY = fit.lineY[i] * s;
         seq.wait(kLineGap).call([this, line, lineY, captionX, valueX, s, pts, fit] {
             // A caption before cards keeps clear of the first card.
@@ -212,7 +212,7 @@ void RoundEnd::showLines() {
                 const float x = cardsX + fit.cardStep() * s * static_cast<float>(at % fit.cardsPerRow);
                 v_.addSheetCard(line.cards[n], x, lineY + fit.cardTop(at) * s, 0.5f * s * fit.scale);
             }
-            v_.addSheetText(cards::sheetValueText(line, pts), valueX, lineY,
+            v_.addSheetText(rules::sheetValueText(line, pts), valueX, lineY,
                             engine::TextAlign::MiddleRight, 0, fit.fontScale);
         });
     }
@@ -222,7 +222,7 @@ void RoundEnd::showLines() {
     seq.wait(kLineGap).call([this, w, pts] {
         engine::Label& label = s_.view().textTotal();
         // The sum beside Total names every doubling, whichever lines show.
-        label.setText(s_.text("Total") + "  " + cards::sheetSumText(result_.score, pts));
+        label.setText(s_.text("Total") + "  " + rules::sheetSumText(result_.score, pts));
         label.color = kWhite;
         label.node().rect()->pivot = Vec2{0.5f, 0.5f};
         label.node().localPosition = Vec3{0.41f * w - w / 2, v_.totalLineY(), 0};

@@ -118,20 +118,20 @@ void MainScene::sendToTable(Card& card, int pile) {
 
 void MainScene::SendCard() {
     if (isQuit_) return;
-    const match::DealStage stage = match::dealStage(sendStage_);
+    const rules::DealStage stage = rules::dealStage(sendStage_);
     const int qin = shown_.dealer();
     for (int n = 0; n < 4 && onDeskCount_ > 0; ++n) {
         Card& card = *cardList_[static_cast<size_t>(onDeskCount_ - 1)];
         onDeskCount_ -= 1;
         const int place = stage.firstPlace + n;
         switch (stage.target) {
-            case match::DealTarget::DealerHand:
+            case rules::DealTarget::DealerHand:
                 sendToHand(card, qin, place);
                 break;
-            case match::DealTarget::OtherHand:
+            case rules::DealTarget::OtherHand:
                 sendToHand(card, 1 - qin, place);
                 break;
-            case match::DealTarget::Table:
+            case rules::DealTarget::Table:
                 sendToTable(card, place);
                 break;
         }
@@ -149,9 +149,9 @@ void MainScene::SendCard() {
 
 void MainScene::blinkFourOfMonth(int month) {
     auto& t = engine_.tweens();
-    for (int k = 0; k < match::kTableSlots; ++k) {
+    for (int k = 0; k < rules::kTableSlots; ++k) {
         const std::vector<Card*> pile = pileCards(k);
-        if (pile.empty() || cards::getMonth(pile.front()->value) != month) continue;
+        if (pile.empty() || rules::getMonth(pile.front()->value) != month) continue;
         engine::Node& face = pile.front()->front();
         engine::Tween seq = t.sequence(&face);
         for (int step = 0; step < 6; ++step) {
@@ -194,11 +194,11 @@ bool MainScene::stackThreeOfMonth() {
     const std::optional<QueuedEvent> stacked = events_.take<rules::Stacked>();
     if (!stacked) return false;
     shown_ = stacked->after;
-    const std::vector<match::StackMove>& moves = stacked->as<rules::Stacked>().moves;
+    const std::vector<rules::StackMove>& moves = stacked->as<rules::Stacked>().moves;
     // The moved cards follow the lowest pile's first card, in the order moved.
-    std::array<int, match::kTableSlots> joined{};
-    for (const match::StackMove& m : moves) {
-        const cards::Pile& to = shown_.table()[static_cast<size_t>(m.to)];
+    std::array<int, rules::kTableSlots> joined{};
+    for (const rules::StackMove& m : moves) {
+        const rules::Pile& to = shown_.table()[static_cast<size_t>(m.to)];
         const int n = ++joined[static_cast<size_t>(m.to)];
         if (n >= static_cast<int>(to.size())) continue;
         Card& card = cardOf(to[static_cast<size_t>(n)]);
@@ -212,20 +212,20 @@ bool MainScene::stackThreeOfMonth() {
 void MainScene::moveDeskCard() {
     if (const std::optional<QueuedEvent> redealt = events_.take<rules::Redealt>()) {
         // Four of a month lie on the table: the model deals again.
-        match::PileMonths months{};
+        rules::PileMonths months{};
         for (size_t k = 0; k < months.size(); ++k) {
-            const cards::Pile& pile = redealt->after.table()[k];
-            months[k] = pile.empty() ? 0 : cards::getMonth(pile.front());
+            const rules::Pile& pile = redealt->after.table()[k];
+            months[k] = pile.empty() ? 0 : rules::getMonth(pile.front());
         }
-        const int month = match::fourOfMonthOnTable(months);
+        const int month = rules::fourOfMonthOnTable(months);
         ShowImageSelect(text("Resend"), 0);
         blinkFourOfMonth(month);
         engine_.scheduler().invoke(this, "gameRestart", 3.0, [this] { gameRestart(); });
         return;
     }
     if (endOnDealtHand()) return;
-    for (int k = 0; k < match::kTableSlots; ++k) {
-        const cards::Pile& pile = shown_.table()[static_cast<size_t>(k)];
+    for (int k = 0; k < rules::kTableSlots; ++k) {
+        const rules::Pile& pile = shown_.table()[static_cast<size_t>(k)];
         if (!pile.empty()) cardOf(pile.front()).setSortOrder(table::kOrderDealtTableCard);
     }
     const bool stacked = stackThreeOfMonth();
@@ -244,8 +244,8 @@ void MainScene::gatherCard(Card& card, bool scaleBack, float duration) {
 
 int MainScene::gatherPiles() {
     int gathered = 0;
-    for (const cards::Pile& pile : shown_.table()) {
-        for (cards::CardCode code : pile) {
+    for (const rules::Pile& pile : shown_.table()) {
+        for (rules::CardCode code : pile) {
             gatherCard(cardOf(code), false, kGatherTime);
             ++gathered;
         }
@@ -282,9 +282,9 @@ void MainScene::recycleCardAndStart() {
     const int tableCards = gatherPiles();
     next(tableCards, [this, next] {
         int captured = 0;
-        for (const cards::Player& p : shown_.players()) {
-            for (const cards::Player::Pile* pile : {&p.light, &p.strip, &p.point, &p.skin}) {
-                for (cards::CardCode code : *pile) {
+        for (const rules::Player& p : shown_.players()) {
+            for (const rules::Player::Pile* pile : {&p.light, &p.strip, &p.point, &p.skin}) {
+                for (rules::CardCode code : *pile) {
                     gatherCard(cardOf(code), false, kGatherTime);
                     ++captured;
                 }
@@ -327,7 +327,7 @@ void MainScene::HideSelect() {
 }
 
 void MainScene::OrderDeskCard() {
-    for (const cards::Pile& pile : shown_.table()) {
+    for (const rules::Pile& pile : shown_.table()) {
         for (size_t j = 0; j < pile.size(); ++j) cardOf(pile[j]).setSortOrder(static_cast<int>(j) + 1);
     }
 }

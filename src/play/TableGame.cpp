@@ -101,7 +101,7 @@ void TableGame::autoplayDealerChoice() {
 }
 
 void TableGame::setLog(std::ostream* out) {
-    log_ = out ? std::make_unique<match::GameLog>(*out) : nullptr;
+    log_ = out ? std::make_unique<rules::GameLog>(*out) : nullptr;
     scene_->setLog(log_.get());
 }
 

@@ -82,7 +82,7 @@ private:
     std::unique_ptr<RoundEnd> roundEnd_;
     std::unique_ptr<MatchFlow> match_;
     std::unique_ptr<HandInput> input_;
-    std::unique_ptr<match::GameLog> log_;
+    std::unique_ptr<rules::GameLog> log_;
     engine::FrameHandlerId startHandler_{};
     bool autoplay_ = false;
     bool choicePending_ = false;

@@ -12,7 +12,7 @@ void TableGame::layOutMatch() {
     MainScene& s = *scene_;
     const rules::Match& m = s.match();
     for (Card* card : s.deck()) card->OnClick = nullptr;
-    table::layOut(m, s.layout(), [&s](cards::CardCode code) -> Card& { return s.cardOf(code); });
+    table::layOut(m, s.layout(), [&s](rules::CardCode code) -> Card& { return s.cardOf(code); });
     for (int p = 0; p < 2; ++p) turns_->listenToCaptured(p);
     s.gains().layOutGains(m.players(), m.gainStates(), m.houseRules().jianJiu);
     s.view().textSelfWin().setText(s.roundLabel(m.round()));

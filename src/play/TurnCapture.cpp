@@ -43,9 +43,9 @@ void TurnFlow::settleTable() {
 }
 
 void TurnFlow::listenToCaptured(int seat) {
-    const cards::Player& p = s_.shown().player(seat);
-    for (const cards::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) {
-        for (cards::CardCode code : *pile) {
+    const rules::Player& p = s_.shown().player(seat);
+    for (const rules::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) {
+        for (rules::CardCode code : *pile) {
             Card& card = s_.cardOf(code);
             card.OnClick = [this](Card& obj) { OnCardClick(obj); };
             card.hoopTrigger().enabled = true;
@@ -102,7 +102,7 @@ void TurnFlow::announce() {
     });
     for (int yaku : anims) {
         seq.call([this, yaku, active] {
-            const int count = match::announcementCount(yaku, s_.shown().player(active));
+            const int count = rules::announcementCount(yaku, s_.shown().player(active));
             if (count >= 0) s_.announcements().spriteText().setNumber(count);
             s_.announcements().PlayAnim(static_cast<int>(table::animForYaku(yaku)));
             haveCompletingCount = std::max(0, haveCompletingCount - 1);
@@ -129,7 +129,7 @@ void TurnFlow::askKoiKoi() {
 
 void TurnFlow::waitForKoiKoi(int seat) {
     if (seat == 1) {
-        computerDecides([this](const ai::MasterChoice& choice) {
+        computerDecides([this](const rules::MasterChoice& choice) {
             if (choice.koikoi) {
                 onContinue();
             } else {
@@ -141,7 +141,7 @@ void TurnFlow::waitForKoiKoi(int seat) {
     if (hooks_.showGoStop) hooks_.showGoStop();
     if (onHumanWait) onHumanWait();
     if (autoplay) {
-        computerDecides([this](const ai::MasterChoice& choice) {
+        computerDecides([this](const rules::MasterChoice& choice) {
             const bool go = choice.koikoi;
             s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
                 if (hooks_.closeGoStop) hooks_.closeGoStop();

@@ -36,7 +36,7 @@ void TurnFlow::computerDecides(ComputerThinking::Then then) {
     // The computer plays at the strength read for the match; the autoplay's
     // side of the human plays by the Normal rules.
     rules::Match& match = s_.match();
-    const int level = match.actor() == 1 ? match.computerLevel() : ai::kNormalLevel;
+    const int level = match.actor() == 1 ? match.computerLevel() : rules::kNormalLevel;
     thinking_.decide(match, level, std::move(then));
 }
 
@@ -71,11 +71,11 @@ bool TurnFlow::mayHoldCard() const {
 }
 
 std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
-    const cards::Player& p = s_.shown().player(player);
+    const rules::Player& p = s_.shown().player(player);
     std::array<std::vector<Card*>, 4> out;
-    const cards::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
+    const rules::Player::Pile* piles[4] = {&p.light, &p.point, &p.strip, &p.skin};
     for (size_t i = 0; i < 4; ++i) {
-        for (cards::CardCode code : *piles[i]) out[i].push_back(&s_.cardOf(code));
+        for (rules::CardCode code : *piles[i]) out[i].push_back(&s_.cardOf(code));
     }
     return out;
 }
@@ -92,8 +92,8 @@ void TurnFlow::moveTurnLight(bool human) {
 
 void TurnFlow::refreshTips() {
     const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
-    const std::vector<cards::CardCode> tipped =
-        tips ? match::tippedCards(s_.shown().player(0).hand, s_.shown().table()) : std::vector<cards::CardCode>{};
+    const std::vector<rules::CardCode> tipped =
+        tips ? rules::tippedCards(s_.shown().player(0).hand, s_.shown().table()) : std::vector<rules::CardCode>{};
     for (Card* card : s_.handCards(0)) {
         const bool on = std::find(tipped.begin(), tipped.end(), card->value) != tipped.end();
         card->SetOutValue(on ? 1 : 0);
@@ -146,12 +146,12 @@ void TurnFlow::playerAutoOutCard() {
     const int player = match.activeSeat();
     if (match.phase() != rules::Phase::play) return;
     const double asked = now();
-    computerDecides([this, player, asked](const ai::MasterChoice& choice) {
+    computerDecides([this, player, asked](const rules::MasterChoice& choice) {
         raiseAndPlay(player, choice.card, asked);
     });
 }
 
-void TurnFlow::raiseAndPlay(int player, cards::CardCode code, double asked) {
+void TurnFlow::raiseAndPlay(int player, rules::CardCode code, double asked) {
     if (!s_.match().player(player).holdsInHand(code)) {
         logWarning("turn flow: the computer named no card of its hand");
         return;
@@ -179,9 +179,9 @@ void TurnFlow::raiseAndPlay(int player, cards::CardCode code, double asked) {
 
 void TurnFlow::OnSelectCard(Card& obj) {
     auto& tweens = s_.engine().tweens();
-    for (int k = 0; k <= match::kOverflowPile; ++k) {
+    for (int k = 0; k <= rules::kOverflowPile; ++k) {
         for (Card* card : s_.pileCards(k)) {
-            tweens.color(card->front(), cards::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
+            tweens.color(card->front(), rules::isSameMonth(card->value, obj.value) ? kWhite : kGrey,
                          MainScene::TIME_DELAY);
         }
     }
@@ -189,14 +189,14 @@ void TurnFlow::OnSelectCard(Card& obj) {
 
 void TurnFlow::refreshDeskCardColor() {
     auto& tweens = s_.engine().tweens();
-    for (int k = 0; k <= match::kOverflowPile; ++k) {
+    for (int k = 0; k <= rules::kOverflowPile; ++k) {
         for (Card* card : s_.pileCards(k)) tweens.color(card->front(), kWhite, MainScene::TIME_DELAY);
     }
 }
 
 Vec3 TurnFlow::stackPoint(int pile) const {
     // The shown pile ends with the card being laid: it goes on the one below.
-    const cards::Pile& cards = s_.shown().table()[static_cast<size_t>(pile)];
+    const rules::Pile& cards = s_.shown().table()[static_cast<size_t>(pile)];
     const Card& below = s_.cardOf(cards[cards.size() >= 2 ? cards.size() - 2 : 0]);
     return below.node().worldPosition() + Vec3{0.1f, -0.1f, 0};
 }
@@ -252,7 +252,7 @@ void TurnFlow::showPlay(int playerId, Card& card, int pile) {
         // computer's rules; a human's card goes to the pile the touch chose,
         // or the human is asked.
         if (playerId == 1 || autoplay) {
-            computerDecides([this, playerId, &card](const ai::MasterChoice& choice) {
+            computerDecides([this, playerId, &card](const rules::MasterChoice& choice) {
                 s_.match().choosePile(choice.pile);
                 layPlayed(playerId, card);
             });
@@ -317,7 +317,7 @@ void TurnFlow::resolveDrawn() {
     if (match.phase() == rules::Phase::choosePile && match.pendingChoice().drawn) {
         const std::array<int, 2> piles = match.pendingChoice().piles;
         if (match.activeSeat() == 1) {
-            computerDecides([this](const ai::MasterChoice& choice) {
+            computerDecides([this](const rules::MasterChoice& choice) {
                 s_.match().choosePile(choice.pile);
                 layDrawn();
             });
@@ -339,7 +339,7 @@ void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
     for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
     s_.ShowImageSelect(s_.text("ChooseCard"), 0);
     auto& tweens = s_.engine().tweens();
-    for (int k = 0; k <= match::kOverflowPile; ++k) {
+    for (int k = 0; k <= rules::kOverflowPile; ++k) {
         for (Card* card : s_.pileCards(k)) {
             const bool candidate = std::find(selCardList.begin(), selCardList.end(), card) != selCardList.end();
             tweens.color(card->front(), candidate ? kWhite : kGrey, MainScene::TIME_DELAY);
@@ -351,7 +351,7 @@ void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
     }
     if (onHumanWait) onHumanWait();
     if (autoplay) {
-        computerDecides([this](const ai::MasterChoice& choice) {
+        computerDecides([this](const rules::MasterChoice& choice) {
             Card* pick = s_.pileCards(choice.pile).front();
             s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
                                            [this, pick] { onCardSelect(*pick); });

@@ -104,7 +104,7 @@ public:
 
 private:
     // The computer's hand card raised and played, 0.2 s after `asked` at the earliest.
-    void raiseAndPlay(int player, cards::CardCode code, double asked);
+    void raiseAndPlay(int player, rules::CardCode code, double asked);
     // The played card on its pile, then the draw.
     void layPlayed(int playerId, Card& card);
     void resolveDrawn();

@@ -4,9 +4,7 @@
 
 #include "base/Log.h"
 
-namespace koikoi::ai {
-
-using namespace koikoi::cards;
+namespace koikoi::rules {
 
 namespace {
 
@@ -271,4 +269,4 @@ bool AI::isContinue(std::span<const Pile> desk) const {
     return rate >= 0.5f;
 }
 
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -10,9 +10,7 @@
 #include "rules/Player.h"
 #include "rules/HouseRules.h"
 
-namespace koikoi::ai {
-
-using cards::CardCode;
+namespace koikoi::rules {
 
 class AI {
   public:
@@ -25,23 +23,23 @@ class AI {
     int level = 0;  // 0 Easy, 1 Normal, 2 Hard
     // The house rules the evaluations weigh (the sake-cup yaku); the owner
     // keeps them current.
-    cards::HouseRules rules;
-    const cards::Player* mySelf = nullptr;
-    const cards::Player* opponent = nullptr;
+    HouseRules rules;
+    const Player* mySelf = nullptr;
+    const Player* opponent = nullptr;
 
     // The hand card to play; kNoCard when the hand is empty.
-    CardCode GetOutCard(std::span<const cards::Pile> desk) const;
+    CardCode GetOutCard(std::span<const Pile> desk) const;
     // Of the two table cards the played or drawn card matches, the one to take.
     CardCode SelectOne(std::span<const CardCode> candidates) const;
     // True to call koi-koi, false to stop. Logs "winRate = " with the estimate.
-    bool isContinue(std::span<const cards::Pile> desk) const;
+    bool isContinue(std::span<const Pile> desk) const;
 
     // The value of playing `card` against the table cards `desk` (flattened).
     float GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const;
     // The value of owning `card`.
     float GetCardScore(CardCode card, const std::vector<CardCode>& desk) const;
     // The number of favourable cards the hand can still reach (koi-koi estimate).
-    float winRate(std::span<const cards::Pile> desk) const;
+    float winRate(std::span<const Pile> desk) const;
 
   private:
     CardCode randomCard() const;
@@ -50,4 +48,4 @@ class AI {
     Random* random_;
 };
 
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -7,8 +7,8 @@
 
 namespace koikoi::rules {
 
-ai::AI computerFor(Match& match, int seat, int level) {
-    ai::AI ai(match.random());
+AI computerFor(Match& match, int seat, int level) {
+    AI ai(match.random());
     ai.level = level;
     ai.rules = match.houseRules();
     ai.mySelf = &match.player(seat);
@@ -16,9 +16,9 @@ ai::AI computerFor(Match& match, int seat, int level) {
     return ai;
 }
 
-ai::MasterChoice ruleOfThumb(Match& match, int level) {
+MasterChoice ruleOfThumb(Match& match, int level) {
     const int seat = match.actor();
-    ai::MasterChoice choice;
+    MasterChoice choice;
     choice.phase = match.phase();
     switch (match.phase()) {
         case Phase::play:
@@ -42,13 +42,13 @@ ai::MasterChoice ruleOfThumb(Match& match, int level) {
     return choice;
 }
 
-ai::MasterSearch beginMasterSearch(Match& match, const ai::MasterOptions& master) {
+MasterSearch beginMasterSearch(Match& match, const MasterOptions& master) {
     // The search gets its own seed from the match, so a seed still fixes the match.
     const std::uint64_t seed = match.random().next();
-    return ai::MasterSearch(observe(match, match.actor()), seed, master);
+    return MasterSearch(observe(match, match.actor()), seed, master);
 }
 
-bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master) {
+bool decide(Match& match, const SeatLevels& levels, const MasterOptions& master) {
     const int seat = match.actor();
     switch (match.phase()) {
         case Phase::dealerPick:
@@ -59,7 +59,7 @@ bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& mas
         case Phase::koikoi: {
             ComputerTurn turn(match, levels[static_cast<size_t>(seat)], master);
             turn.step(std::numeric_limits<int>::max());
-            return ai::applyChoice(match, turn.choice());
+            return applyChoice(match, turn.choice());
         }
         case Phase::roundOver:
             return match.nextRound();
@@ -69,7 +69,7 @@ bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& mas
     return false;
 }
 
-void playToEnd(Match& match, const SeatLevels& levels, const ai::MasterOptions& master) {
+void playToEnd(Match& match, const SeatLevels& levels, const MasterOptions& master) {
     while (decide(match, levels, master)) {
     }
 }

@@ -18,22 +18,22 @@ using SeatLevels = std::array<int, 2>;
 // actor's level, drawing from the match's own random source; at a round's
 // end it goes on to the next round. False when there is nothing to decide
 // (the match is over). A Master seat searches with `master`'s budget.
-bool decide(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
+bool decide(Match& match, const SeatLevels& levels, const MasterOptions& master = {});
 
 // Master's search for the decision the phase waits for, seeded from the
 // match's random source just as `decide` seeds it, so a caller that runs it
-// in slices (MasterSearch::step) and gives its move with ai::applyChoice
+// in slices (MasterSearch::step) and gives its move with rules::applyChoice
 // plays the same match as `decide`. The match must not move meanwhile.
-ai::MasterSearch beginMasterSearch(Match& match, const ai::MasterOptions& master = {});
+MasterSearch beginMasterSearch(Match& match, const MasterOptions& master = {});
 
 // Plays the match on from where it stands to its end.
-void playToEnd(Match& match, const SeatLevels& levels, const ai::MasterOptions& master = {});
+void playToEnd(Match& match, const SeatLevels& levels, const MasterOptions& master = {});
 
 // The decision the phase waits for (play, choosePile or koikoi) by the
 // computer's rules of thumb at `level` (Master's level plays them as Hard).
-ai::MasterChoice ruleOfThumb(Match& match, int level);
+MasterChoice ruleOfThumb(Match& match, int level);
 
 // The computer at `level` for `seat`, reading the match's piles and random source.
-ai::AI computerFor(Match& match, int seat, int level);
+AI computerFor(Match& match, int seat, int level);
 
 }  // namespace koikoi::rules

@@ -4,7 +4,7 @@
 // motion and touch side of a card belong to the table.
 #include <array>
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 // A card code. 0 means "no card" (a card object that is not configured yet).
 using CardCode = int;
@@ -114,4 +114,4 @@ constexpr bool isJianJiuYaku(int yaku) {
     return yaku == kYueJianJiu || yaku == kHuaJianJiu;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

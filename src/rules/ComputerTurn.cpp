@@ -10,8 +10,8 @@ namespace {
 constexpr int kSlicePlayouts = 16;
 }  // namespace
 
-ComputerTurn::ComputerTurn(Match& match, int level, const ai::MasterOptions& master) {
-    if (level == ai::kMasterLevel) {
+ComputerTurn::ComputerTurn(Match& match, int level, const MasterOptions& master) {
+    if (level == kMasterLevel) {
         search_.emplace(beginMasterSearch(match, master));
     } else {
         choice_ = ruleOfThumb(match, level);

@@ -24,7 +24,7 @@ class ComputerTurn {
     // Begins the decision the match waits for (play, choosePile or koikoi)
     // at `level` for the seat to move. The match must not move until the
     // choice is given to it.
-    ComputerTurn(Match& match, int level, const ai::MasterOptions& master = {});
+    ComputerTurn(Match& match, int level, const MasterOptions& master = {});
 
     // Runs the search on for about `budget` of wall time, in slices of a
     // few playouts (at least one slice); true once the move is known.
@@ -40,13 +40,13 @@ class ComputerTurn {
     bool step(int playouts);
     bool decided() const { return !search_ || search_->done() || outOfTime_; }
     // The move, once decided (before that, the best so far).
-    ai::MasterChoice choice() const { return search_ ? search_->best() : choice_; }
+    MasterChoice choice() const { return search_ ? search_->best() : choice_; }
     // True while a search is under way or was run (Master's level).
     bool searches() const { return search_.has_value(); }
 
   private:
-    std::optional<ai::MasterSearch> search_;
-    ai::MasterChoice choice_;
+    std::optional<MasterSearch> search_;
+    MasterChoice choice_;
     std::chrono::steady_clock::duration limit_{};
     std::chrono::steady_clock::duration searched_{};
     bool outOfTime_ = false;

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
 DealStage dealStage(int stage) {
     static constexpr DealTarget kOrder[3] = {DealTarget::DealerHand, DealTarget::OtherHand,
@@ -33,13 +33,13 @@ int fourOfMonthOnTable(const PileMonths& piles) {
 
 DealtHandYaku dealtHandYaku(std::span<const int> handCodes) {
     std::array<int, 16> perMonth{};
-    for (int code : handCodes) ++perMonth[static_cast<size_t>(cards::getMonth(code))];
+    for (int code : handCodes) ++perMonth[static_cast<size_t>(getMonth(code))];
     for (int code : handCodes) {
-        if (perMonth[static_cast<size_t>(cards::getMonth(code))] == 4) return DealtHandYaku::HandFour;
+        if (perMonth[static_cast<size_t>(getMonth(code))] == 4) return DealtHandYaku::HandFour;
     }
     if (handCodes.size() != 8) return DealtHandYaku::None;
     for (int code : handCodes) {
-        if (perMonth[static_cast<size_t>(cards::getMonth(code))] != 2) return DealtHandYaku::None;
+        if (perMonth[static_cast<size_t>(getMonth(code))] != 2) return DealtHandYaku::None;
     }
     return DealtHandYaku::Bang;
 }
@@ -65,11 +65,11 @@ DealerDraw drawDealerChoice(std::span<const int> deckCodes, Random& random) {
     const int limit = static_cast<int>(deckCodes.size()) - 1;
     DealerDraw draw;
     draw.first = random.range(0, limit);
-    const int firstMonth = cards::getMonth(deckCodes[static_cast<size_t>(draw.first)]);
+    const int firstMonth = getMonth(deckCodes[static_cast<size_t>(draw.first)]);
     do {
         draw.second = random.range(0, limit);
     } while (draw.second == draw.first ||
-             cards::getMonth(deckCodes[static_cast<size_t>(draw.second)]) == firstMonth);
+             getMonth(deckCodes[static_cast<size_t>(draw.second)]) == firstMonth);
     return draw;
 }
 
@@ -86,4 +86,4 @@ int slotForNewPile(std::span<const bool> pileOccupied) {
     return kOverflowPile;
 }
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

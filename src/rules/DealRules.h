@@ -11,7 +11,7 @@
 #include "base/Random.h"
 #include "rules/CardCode.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
 inline constexpr int kDeckSize = 48;
 inline constexpr int kTableSlots = 16;
@@ -76,4 +76,4 @@ int dealerFromChoice(int firstMonth, int secondMonth, int picked);
 inline constexpr int kOverflowPile = kTableSlots;
 int slotForNewPile(std::span<const bool> pileOccupied);
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

@@ -1,6 +1,6 @@
 #include "rules/Desk.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 std::vector<CardCode> flattenDesk(std::span<const Pile> desk) {
     std::vector<CardCode> cards;
@@ -9,4 +9,4 @@ std::vector<CardCode> flattenDesk(std::span<const Pile> desk) {
     return cards;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -7,7 +7,7 @@
 
 #include "rules/CardCode.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 using Pile = std::vector<CardCode>;
 inline constexpr int kDeskSlots = 16;
@@ -16,4 +16,4 @@ using DeskPiles = std::array<Pile, kDeskSlots>;
 // Every table card in table order: pile after pile, each pile in its order.
 std::vector<CardCode> flattenDesk(std::span<const Pile> desk);
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

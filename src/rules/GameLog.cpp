@@ -6,15 +6,15 @@
 
 #include "base/Log.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
-std::string cardText(cards::CardCode card) {
+std::string cardText(CardCode card) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(card) & 0xFFFu);
     return buffer;
 }
 
-std::string cardArray(std::span<const cards::CardCode> cards) {
+std::string cardArray(std::span<const CardCode> cards) {
     std::string out = "[";
     for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0) out += ',';
@@ -74,9 +74,9 @@ void GameLog::matchStart(double t, int rounds, int computerLevel) {
     end(line);
 }
 
-void GameLog::deal(double t, int round, int dealer, std::span<const cards::CardCode> stock,
-                   std::span<const cards::CardCode> hand0, std::span<const cards::CardCode> hand1,
-                   std::span<const cards::Pile> desk) {
+void GameLog::deal(double t, int round, int dealer, std::span<const CardCode> stock,
+                   std::span<const CardCode> hand0, std::span<const CardCode> hand1,
+                   std::span<const Pile> desk) {
     std::string line = begin(t, "deal");
     line += ",\"round\":" + std::to_string(round) + ",\"dealer\":" + std::to_string(dealer);
     line += ",\"stock\":" + cardArray(stock);
@@ -90,8 +90,8 @@ void GameLog::deal(double t, int round, int dealer, std::span<const cards::CardC
     end(line);
 }
 
-void GameLog::move(double t, const char* kind, int player, cards::CardCode card, int pile,
-                   std::span<const cards::CardCode> captured) {
+void GameLog::move(double t, const char* kind, int player, CardCode card, int pile,
+                   std::span<const CardCode> captured) {
     std::string line = begin(t, kind);
     line += ",\"player\":" + std::to_string(player) + ",\"card\":\"" + cardText(card) + "\"";
     line += ",\"pile\":" + std::to_string(pile) + ",\"captured\":" + cardArray(captured);
@@ -123,12 +123,12 @@ void GameLog::koikoiAnswer(double t, int player, bool koikoi) {
 }
 
 void GameLog::roundEnd(double t, int round, int winner, const char* how,
-                       const cards::RoundScore& score, const std::array<float, 2>& earn) {
+                       const RoundScore& score, const std::array<float, 2>& earn) {
     std::string line = begin(t, "round_end");
     line += ",\"round\":" + std::to_string(round) + ",\"winner\":" + std::to_string(winner);
     line += ",\"how\":\"" + std::string(how) + "\",\"lines\":[";
     for (size_t i = 0; i < score.lines.size(); ++i) {
-        const cards::SheetLine& l = score.lines[i];
+        const SheetLine& l = score.lines[i];
         if (i > 0) line += ',';
         line += "{\"caption\":" + jsonString(l.captionKey) + ",\"cards\":" + cardArray(l.cards);
         line += l.doubling ? std::string(",\"double\":true}")
@@ -153,4 +153,4 @@ void GameLog::matchEnd(double t, std::span<const int> history, int totalSelf, in
     end(line);
 }
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

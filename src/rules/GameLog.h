@@ -17,7 +17,7 @@
 #include "rules/Desk.h"
 #include "rules/Scoring.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
 class GameLog {
 public:
@@ -27,19 +27,19 @@ public:
     void matchStart(double t, int rounds, int computerLevel);
     // The dealt layout: the stock from its bottom to its top card, both
     // hands, and the table piles by slot.
-    void deal(double t, int round, int dealer, std::span<const cards::CardCode> stock,
-              std::span<const cards::CardCode> hand0, std::span<const cards::CardCode> hand1,
-              std::span<const cards::Pile> desk);
+    void deal(double t, int round, int dealer, std::span<const CardCode> stock,
+              std::span<const CardCode> hand0, std::span<const CardCode> hand1,
+              std::span<const Pile> desk);
     // A played ("play") or drawn ("draw") card, the pile it went to and the
     // cards it captured (empty when it opened a pile).
-    void move(double t, const char* kind, int player, cards::CardCode card, int pile,
-              std::span<const cards::CardCode> captured);
+    void move(double t, const char* kind, int player, CardCode card, int pile,
+              std::span<const CardCode> captured);
     // Yaku that became complete (or grew) at a capture step, by caption key.
     void yaku(double t, int player, std::span<const std::string> names);
     void koikoiQuestion(double t, int player);
     void koikoiAnswer(double t, int player, bool koikoi);
     // The round's end. `how` is "stop", "exhausted", "handFour" or "bang".
-    void roundEnd(double t, int round, int winner, const char* how, const cards::RoundScore& score,
+    void roundEnd(double t, int round, int winner, const char* how, const RoundScore& score,
                   const std::array<float, 2>& earn);
     void matchEnd(double t, std::span<const int> history, int totalSelf, int totalOppo, bool won);
 
@@ -52,10 +52,10 @@ private:
 };
 
 // "0x31" for 0x31.
-std::string cardText(cards::CardCode card);
+std::string cardText(CardCode card);
 // A JSON array of card texts.
-std::string cardArray(std::span<const cards::CardCode> cards);
+std::string cardArray(std::span<const CardCode> cards);
 // A JSON string literal with the needed escapes.
 std::string jsonString(const std::string& text);
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

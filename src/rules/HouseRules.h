@@ -1,7 +1,7 @@
 #pragma once
 // The house rules of a match as a value: the rules read it, never the
 // preference store (storage/Settings.h reads it from there).
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 struct HouseRules {
     bool jianJiu = true;           // the two sake-cup yaku exist
@@ -13,4 +13,4 @@ struct HouseRules {
     bool operator==(const HouseRules&) const = default;
 };
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -2,7 +2,7 @@
 
 #include "rules/Yaku.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 // How many cards of each set the deck holds.
@@ -63,4 +63,4 @@ KoiKoiReceipt makeKoiKoiReceipt(const Player& asked, const Player& opponent, con
     return receipt;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

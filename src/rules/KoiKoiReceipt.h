@@ -12,7 +12,7 @@
 #include "rules/Player.h"
 #include "rules/Scoring.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 // A yaku of the opponent's that one more captured card would complete.
 struct NearYaku {
@@ -52,4 +52,4 @@ std::vector<NearYaku> opponentNearYaku(const Player& opponent, const Player& ask
 KoiKoiReceipt makeKoiKoiReceipt(const Player& asked, const Player& opponent, const HouseRules& rules,
                                 CardsLeft left = {});
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

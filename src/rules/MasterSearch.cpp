@@ -5,7 +5,7 @@
 
 #include "rules/Autoplay.h"
 
-namespace koikoi::ai {
+namespace koikoi::rules {
 namespace {
 
 // The spread of one round's point swing between the seats (its standard
@@ -17,41 +17,41 @@ constexpr double kRoundSpread = 8.4;
 // takes a round that runs out of cards.
 constexpr double kDealerEdge = 0.6;
 
-bool roundFinished(rules::Phase phase) {
-    return phase == rules::Phase::roundOver || phase == rules::Phase::matchOver;
+bool roundFinished(Phase phase) {
+    return phase == Phase::roundOver || phase == Phase::matchOver;
 }
 
 }  // namespace
 
-bool stoppingWinsTheMatch(const rules::Observation& view) {
-    if (view.phase != rules::Phase::koikoi || view.active != view.seat) return false;
+bool stoppingWinsTheMatch(const Observation& view) {
+    if (view.phase != Phase::koikoi || view.active != view.seat) return false;
     if (view.round < view.rules.rounds) return false;
     // What stopping scores reads only the captured piles and the calls, so
     // any arrangement of the unseen cards tells it.
     const std::vector<CardCode> unseen = view.unseen();
-    rules::Match stopped = rules::determinize(view, unseen, 0);
+    Match stopped = determinize(view, unseen, 0);
     if (!stopped.answerKoiKoi(false) || !roundFinished(stopped.phase())) return false;
     const float lead = stopped.player(view.seat).earn - stopped.player(1 - view.seat).earn;
     // A tied match goes to seat 1.
     return lead > 0 || (lead == 0 && view.seat == 1);
 }
 
-std::vector<MasterChoice> candidateChoices(const rules::Observation& view) {
+std::vector<MasterChoice> candidateChoices(const Observation& view) {
     std::vector<MasterChoice> out;
     if (view.active != view.seat) return out;
     switch (view.phase) {
-        case rules::Phase::play:
+        case Phase::play:
             for (CardCode card : view.hand) out.push_back({view.phase, card, -1, false});
             break;
-        case rules::Phase::choosePile:
+        case Phase::choosePile:
             for (int pile : view.choice.piles)
-                out.push_back({view.phase, cards::kNoCard, pile, false});
+                out.push_back({view.phase, kNoCard, pile, false});
             break;
-        case rules::Phase::koikoi:
+        case Phase::koikoi:
             // Stop first: with equal outcomes the sure points are taken, and
             // where they win the match there is nothing to weigh.
-            out.push_back({view.phase, cards::kNoCard, -1, false});
-            if (!stoppingWinsTheMatch(view)) out.push_back({view.phase, cards::kNoCard, -1, true});
+            out.push_back({view.phase, kNoCard, -1, false});
+            if (!stoppingWinsTheMatch(view)) out.push_back({view.phase, kNoCard, -1, true});
             break;
         default:
             break;
@@ -59,14 +59,14 @@ std::vector<MasterChoice> candidateChoices(const rules::Observation& view) {
     return out;
 }
 
-bool applyChoice(rules::Match& match, const MasterChoice& choice) {
+bool applyChoice(Match& match, const MasterChoice& choice) {
     if (match.phase() != choice.phase) return false;
     switch (choice.phase) {
-        case rules::Phase::play:
+        case Phase::play:
             return match.playCard(choice.card);
-        case rules::Phase::choosePile:
+        case Phase::choosePile:
             return match.choosePile(choice.pile);
-        case rules::Phase::koikoi:
+        case Phase::koikoi:
             return match.answerKoiKoi(choice.koikoi);
         default:
             return false;
@@ -81,7 +81,7 @@ double matchWinChance(double lead, int roundsLeft, int seat) {
     return 0.5 * std::erfc(-z / std::sqrt(2.0));
 }
 
-MasterSearch::MasterSearch(const rules::Observation& view, std::uint64_t seed,
+MasterSearch::MasterSearch(const Observation& view, std::uint64_t seed,
                            const MasterOptions& options)
     : view_(view),
       options_(options),
@@ -97,23 +97,23 @@ MasterSearch::MasterSearch(const rules::Observation& view, std::uint64_t seed,
     dealsWanted_ = std::max(options_.minSamples, perCandidate);
     // The Hard rules read nothing hidden, so any arrangement of the unseen
     // cards gives their move.
-    rules::Match any = rules::determinize(view_, unseen_, random_.next());
-    const MasterChoice hard = rules::ruleOfThumb(any, kHardLevel);
+    Match any = determinize(view_, unseen_, random_.next());
+    const MasterChoice hard = ruleOfThumb(any, kHardLevel);
     const auto at = std::find(candidates_.begin(), candidates_.end(), hard);
     if (at != candidates_.end()) default_ = static_cast<size_t>(at - candidates_.begin());
 }
 
-double MasterSearch::playout(const rules::Match& dealt, const MasterChoice& choice) const {
-    rules::Match match = dealt;
+double MasterSearch::playout(const Match& dealt, const MasterChoice& choice) const {
+    Match match = dealt;
     if (!applyChoice(match, choice)) return 0.0;
-    const rules::SeatLevels levels = {options_.playoutLevel, options_.playoutLevel};
+    const SeatLevels levels = {options_.playoutLevel, options_.playoutLevel};
     while (!roundFinished(match.phase())) {
-        if (!rules::decide(match, levels)) break;
+        if (!decide(match, levels)) break;
     }
     const int seat = view_.seat;
     double lead = static_cast<double>(match.player(seat).earn - match.player(1 - seat).earn);
     const int roundsLeft =
-        match.phase() == rules::Phase::matchOver ? 0 : match.houseRules().rounds - match.round();
+        match.phase() == Phase::matchOver ? 0 : match.houseRules().rounds - match.round();
     // The round's winner deals the next one.
     if (roundsLeft > 0) lead += match.lastResult().winner == seat ? kDealerEdge : -kDealerEdge;
     return matchWinChance(lead, roundsLeft, seat);
@@ -127,7 +127,7 @@ bool MasterSearch::step(int deals) {
             const size_t j = static_cast<size_t>(random_.range(0, static_cast<int>(i)));
             std::swap(unseen_[i - 1], unseen_[j]);
         }
-        const rules::Match dealt = rules::determinize(view_, unseen_, random_.next());
+        const Match dealt = determinize(view_, unseen_, random_.next());
         for (size_t c = 0; c < candidates_.size(); ++c) {
             outcomes_[c] = playout(dealt, candidates_[c]);
             totals_[c] += outcomes_[c];
@@ -169,11 +169,11 @@ std::vector<double> MasterSearch::means() const {
     return out;
 }
 
-MasterChoice masterDecide(const rules::Observation& view, std::uint64_t seed,
+MasterChoice masterDecide(const Observation& view, std::uint64_t seed,
                           const MasterOptions& options) {
     MasterSearch search(view, seed, options);
     search.step(search.dealsWanted());
     return search.best();
 }
 
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -24,14 +24,12 @@
 #include "rules/ComputerLevel.h"
 #include "rules/Observation.h"
 
-namespace koikoi::ai {
-
-using cards::CardCode;
+namespace koikoi::rules {
 
 // One decision of the seat to move.
 struct MasterChoice {
-    rules::Phase phase = rules::Phase::matchOver;
-    CardCode card = cards::kNoCard;  // Phase::play: the hand card
+    Phase phase = Phase::matchOver;
+    CardCode card = kNoCard;  // Phase::play: the hand card
     int pile = -1;                   // Phase::choosePile: the table pile
     bool koikoi = false;             // Phase::koikoi: play on
     bool operator==(const MasterChoice&) const = default;
@@ -52,7 +50,7 @@ class MasterSearch {
   public:
     // The decision `view` waits for (phase play, choosePile or koikoi, with
     // the observing seat to move).
-    MasterSearch(const rules::Observation& view, std::uint64_t seed,
+    MasterSearch(const Observation& view, std::uint64_t seed,
                  const MasterOptions& options = {});
 
     // Plays up to `deals` more deals; true once the budget is spent.
@@ -71,9 +69,9 @@ class MasterSearch {
     int dealsWanted() const { return dealsWanted_; }
 
   private:
-    double playout(const rules::Match& dealt, const MasterChoice& choice) const;
+    double playout(const Match& dealt, const MasterChoice& choice) const;
 
-    rules::Observation view_;
+    Observation view_;
     MasterOptions options_;
     Random random_;
     std::vector<CardCode> unseen_;
@@ -90,22 +88,22 @@ class MasterSearch {
 
 // The candidate moves of the decision `view` waits for; empty when the
 // observing seat has nothing to decide.
-std::vector<MasterChoice> candidateChoices(const rules::Observation& view);
+std::vector<MasterChoice> candidateChoices(const Observation& view);
 
 // True at the koi-koi question of the match's last round when stopping
 // wins the match: Master then stops without weighing playing on.
-bool stoppingWinsTheMatch(const rules::Observation& view);
+bool stoppingWinsTheMatch(const Observation& view);
 
 // Runs a whole search and returns its move.
-MasterChoice masterDecide(const rules::Observation& view, std::uint64_t seed,
+MasterChoice masterDecide(const Observation& view, std::uint64_t seed,
                           const MasterOptions& options = {});
 
 // Gives the match the decision; false when it does not fit (the match is
 // unchanged then).
-bool applyChoice(rules::Match& match, const MasterChoice& choice);
+bool applyChoice(Match& match, const MasterChoice& choice);
 
 // The chance that `seat` wins the match with a lead of `lead` points and
 // `roundsLeft` rounds still to play (a tied match goes to seat 1).
 double matchWinChance(double lead, int roundsLeft, int seat);
 
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -8,8 +8,6 @@
 
 namespace koikoi::rules {
 
-using cards::Player;
-
 const char* phaseName(Phase phase) {
     switch (phase) {
         case Phase::dealerPick:
@@ -46,7 +44,7 @@ const char* causeName(RoundEndCause cause) {
 
 Match::Match(std::uint64_t seed) {
     st_.random.reseed(seed);
-    std::copy(cards::kDeck.begin(), cards::kDeck.end(), st_.deck.begin());
+    std::copy(kDeck.begin(), kDeck.end(), st_.deck.begin());
     relink();
 }
 
@@ -87,10 +85,10 @@ int Match::actor() const {
     return -1;
 }
 
-match::PileMonths Match::pileMonths() const {
-    match::PileMonths months{};
+PileMonths Match::pileMonths() const {
+    PileMonths months{};
     for (size_t k = 0; k < kSlots; ++k)
-        months[k] = st_.table[k].empty() ? 0 : cards::getMonth(st_.table[k].front());
+        months[k] = st_.table[k].empty() ? 0 : getMonth(st_.table[k].front());
     return months;
 }
 
@@ -104,22 +102,22 @@ void Match::clearRound() {
     st_.taking.clear();
 }
 
-void Match::newMatch(const cards::HouseRules& rules, int computerLevel) {
+void Match::newMatch(const HouseRules& rules, int computerLevel) {
     startMatch(rules, computerLevel);
-    const match::DealerDraw draw = match::drawDealerChoice(st_.deck, st_.random);
+    const DealerDraw draw = drawDealerChoice(st_.deck, st_.random);
     st_.dealerCards = {draw.first, draw.second};
     st_.phase = Phase::dealerPick;
     if (events_) tell(DealerCardsShown{st_.dealerCards});
 }
 
-void Match::newMatchDealtBy(const cards::HouseRules& rules, int computerLevel, int dealer) {
+void Match::newMatchDealtBy(const HouseRules& rules, int computerLevel, int dealer) {
     startMatch(rules, computerLevel);
     st_.dealerCards = {};
     st_.qin = dealer == 1 ? 1 : 0;
     deal();
 }
 
-void Match::startMatch(const cards::HouseRules& rules, int computerLevel) {
+void Match::startMatch(const HouseRules& rules, int computerLevel) {
     st_.rules = rules;
     st_.computerLevel = computerLevel;
     st_.history.fill(0);
@@ -133,9 +131,9 @@ void Match::startMatch(const cards::HouseRules& rules, int computerLevel) {
 
 bool Match::pickDealerCard(int which) {
     if (st_.phase != Phase::dealerPick || (which != 0 && which != 1)) return false;
-    const int first = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.first)]);
-    const int second = cards::getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.second)]);
-    st_.qin = match::dealerFromChoice(first, second, which);
+    const int first = getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.first)]);
+    const int second = getMonth(st_.deck[static_cast<size_t>(st_.dealerCards.second)]);
+    st_.qin = dealerFromChoice(first, second, which);
     if (events_) tell(DealerChosen{which, st_.qin});
     deal();
     return true;
@@ -143,43 +141,43 @@ bool Match::pickDealerCard(int which) {
 
 void Match::deal() {
     for (;;) {
-        match::shuffleFromFront(st_.deck, st_.random);
+        shuffleFromFront(st_.deck, st_.random);
         for (int stage = 0; stage < 6; ++stage) {
-            const match::DealStage s = match::dealStage(stage);
+            const DealStage s = dealStage(stage);
             for (int n = 0; n < 4 && st_.stockCount > 0; ++n) {
                 const CardCode card = st_.deck[static_cast<size_t>(--st_.stockCount)];
                 const int place = s.firstPlace + n;
                 switch (s.target) {
-                    case match::DealTarget::DealerHand:
+                    case DealTarget::DealerHand:
                         st_.players[static_cast<size_t>(st_.qin)].hand.push_back(card);
                         break;
-                    case match::DealTarget::OtherHand:
+                    case DealTarget::OtherHand:
                         st_.players[static_cast<size_t>(1 - st_.qin)].hand.push_back(card);
                         break;
-                    case match::DealTarget::Table:
+                    case DealTarget::Table:
                         st_.table[static_cast<size_t>(place)] = {card};
                         break;
                 }
             }
         }
-        if (match::fourOfMonthOnTable(pileMonths()) == 0) break;
+        if (fourOfMonthOnTable(pileMonths()) == 0) break;
         if (events_) tell(Redealt{});
         clearRound();
     }
     if (st_.rules.handFour) {
         for (int holder : {st_.qin, 1 - st_.qin}) {
-            const match::DealtHandYaku yaku =
-                match::dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
-            if (yaku == match::DealtHandYaku::None) continue;
+            const DealtHandYaku yaku =
+                dealtHandYaku(st_.players[static_cast<size_t>(holder)].hand);
+            if (yaku == DealtHandYaku::None) continue;
             st_.active = holder;
             if (events_) tell(Dealt{});
-            endRound(yaku == match::DealtHandYaku::HandFour ? RoundEndCause::handFour
+            endRound(yaku == DealtHandYaku::HandFour ? RoundEndCause::handFour
                                                             : RoundEndCause::bang);
             return;
         }
     }
-    const std::vector<match::StackMove> moves = match::threeOfMonthMoves(pileMonths());
-    for (const match::StackMove& m : moves) {
+    const std::vector<StackMove> moves = threeOfMonthMoves(pileMonths());
+    for (const StackMove& m : moves) {
         auto& from = st_.table[static_cast<size_t>(m.from)];
         auto& to = st_.table[static_cast<size_t>(m.to)];
         if (from.empty() || to.empty()) continue;
@@ -209,14 +207,14 @@ namespace {
 int freeSlot(const TablePiles& table) {
     std::array<bool, kSlots> occupied{};
     for (size_t k = 0; k < occupied.size(); ++k) occupied[k] = !table[k].empty();
-    return match::slotForNewPile(occupied);
+    return slotForNewPile(occupied);
 }
 
 }  // namespace
 
 void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
     const size_t before = st_.taking.size();
-    cards::Pile& there = st_.table[static_cast<size_t>(pile)];
+    Pile& there = st_.table[static_cast<size_t>(pile)];
     there.push_back(card);
     if (take) st_.taking.insert(st_.taking.end(), there.begin(), there.end());
     if (events_) {
@@ -228,7 +226,7 @@ void Match::placeCard(CardCode card, int pile, bool drawn, bool take) {
 bool Match::lay(CardCode card, bool drawn) {
     // A drawn card passes over the pair the played card has just made.
     int piles[2] = {0, 0};
-    const int count = match::firstCandidatePiles(st_.table, card, drawn, piles);
+    const int count = firstCandidatePiles(st_.table, card, drawn, piles);
     if (count >= 2) {
         st_.choice = {card, drawn, {piles[0], piles[1]}};
         st_.phase = Phase::choosePile;
@@ -278,7 +276,7 @@ void Match::collect() {
     Player& player = st_.players[static_cast<size_t>(st_.active)];
     for (CardCode card : st_.taking) {
         player.GainCard(card);
-        for (cards::Pile& pile : st_.table) {
+        for (Pile& pile : st_.table) {
             const auto it = std::find(pile.begin(), pile.end(), card);
             if (it == pile.end()) continue;
             pile.erase(it);
@@ -288,17 +286,17 @@ void Match::collect() {
     const std::vector<CardCode> taken = std::move(st_.taking);
     st_.taking.clear();
     // A pile in the overflow place moves into the first slot the captures freed.
-    cards::Pile& overflow = st_.table[kOverflow];
+    Pile& overflow = st_.table[kOverflow];
     if (!overflow.empty()) {
         if (const int slot = freeSlot(st_.table); slot != kOverflow) {
-            cards::Pile& pile = st_.table[static_cast<size_t>(slot)];
+            Pile& pile = st_.table[static_cast<size_t>(slot)];
             pile.insert(pile.end(), overflow.begin(), overflow.end());
             overflow.clear();
         }
     }
-    cards::checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
+    checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
     if (events_) tell(Captured{st_.active, taken});
-    const std::vector<int> yaku = match::completingAnnouncements(
+    const std::vector<int> yaku = completingAnnouncements(
         st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
     if (yaku.empty()) {
         beginTurn();
@@ -327,7 +325,7 @@ bool Match::answerKoiKoi(bool koikoi) {
 }
 
 RoundResult Match::resultOf(RoundEndCause cause) const {
-    cards::RoundEnding ending;
+    RoundEnding ending;
     ending.activePlayer = st_.active;
     ending.qin = st_.qin;
     ending.isLiuJu = ending.isQinQuan = cause == RoundEndCause::exhausted;
@@ -335,10 +333,10 @@ RoundResult Match::resultOf(RoundEndCause cause) const {
     ending.isBang = cause == RoundEndCause::bang;
     RoundResult result;
     result.round = st_.round;
-    result.winner = cards::decideWinner(ending);
+    result.winner = decideWinner(ending);
     result.cause = cause;
     result.score =
-        cards::scoreRound(st_.players[static_cast<size_t>(result.winner)],
+        scoreRound(st_.players[static_cast<size_t>(result.winner)],
                           st_.players[static_cast<size_t>(1 - result.winner)], ending, st_.rules);
     result.earn = {st_.players[0].earn, st_.players[1].earn};
     return result;
@@ -361,7 +359,7 @@ bool Match::nextRound() {
     if (st_.phase != Phase::roundOver) return false;
     if (st_.round >= st_.rules.rounds) {
         st_.phase = Phase::matchOver;
-        if (events_) tell(MatchEnded{match::matchTotals(st_.history, st_.round)});
+        if (events_) tell(MatchEnded{matchTotals(st_.history, st_.round)});
         return true;
     }
     st_.qin = st_.result.winner;

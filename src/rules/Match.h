@@ -54,13 +54,11 @@
 
 namespace koikoi::rules {
 
-using cards::CardCode;
-
 // The table: sixteen slots, then the overflow place (a card that matches
 // nothing while all sixteen hold piles; unreachable in a legal round).
 inline constexpr int kSlots = 16;
 inline constexpr int kOverflow = 16;
-using TablePiles = std::array<cards::Pile, kSlots + 1>;
+using TablePiles = std::array<Pile, kSlots + 1>;
 
 enum class Phase {
     dealerPick,  // match start: the human picks one of two face-down cards
@@ -74,7 +72,7 @@ const char* phaseName(Phase phase);
 
 // The choice between two table piles.
 struct PileChoice {
-    CardCode card = cards::kNoCard;  // the played or drawn card
+    CardCode card = kNoCard;  // the played or drawn card
     bool drawn = false;              // drawn from the stock (else played from the hand)
     std::array<int, 2> piles{};      // candidate piles, in slot order
     bool operator==(const PileChoice&) const = default;
@@ -92,10 +90,10 @@ class Match {
 
     // Starts a match: rules and computer level as given, scores cleared, the
     // dealer pick drawn. The deck order and the random source carry on.
-    void newMatch(const cards::HouseRules& rules, int computerLevel);
+    void newMatch(const HouseRules& rules, int computerLevel);
     // A match that skips the dealer pick: `dealer` deals its first round,
     // which is dealt at once (no draw for the pick).
-    void newMatchDealtBy(const cards::HouseRules& rules, int computerLevel, int dealer);
+    void newMatchDealtBy(const HouseRules& rules, int computerLevel, int dealer);
     // dealerPick: 0 the left card, 1 the right. Deals the first round.
     bool pickDealerCard(int which);
     // play: a card of the active seat's hand.
@@ -115,13 +113,13 @@ class Match {
     int activeSeat() const { return st_.active; }
     int dealer() const { return st_.qin; }
     int round() const { return st_.round; }  // 1-based; 0 before the first deal
-    const cards::HouseRules& houseRules() const { return st_.rules; }
+    const HouseRules& houseRules() const { return st_.rules; }
     int computerLevel() const { return st_.computerLevel; }
-    const cards::Player& player(int seat) const { return st_.players[static_cast<size_t>(seat)]; }
-    const std::array<cards::Player, 2>& players() const { return st_.players; }
+    const Player& player(int seat) const { return st_.players[static_cast<size_t>(seat)]; }
+    const std::array<Player, 2>& players() const { return st_.players; }
     const TablePiles& table() const { return st_.table; }
     // The sixteen slots (what the turn rules and the computer read).
-    std::span<const cards::Pile> slots() const { return std::span(st_.table).first(kSlots); }
+    std::span<const Pile> slots() const { return std::span(st_.table).first(kSlots); }
     // The stock from its bottom to its top card (the next draw is last).
     std::span<const CardCode> stock() const { return std::span(st_.deck).first(st_.stockCount); }
     int stockCount() const { return st_.stockCount; }
@@ -137,7 +135,7 @@ class Match {
     // Signed round results, positive when the human won; the first round()
     // entries are played.
     const std::array<int, 12>& scoreHistory() const { return st_.history; }
-    const std::array<cards::GainStates, 2>& gainStates() const { return st_.gainStates; }
+    const std::array<GainStates, 2>& gainStates() const { return st_.gainStates; }
     // The match's one random source: the computer draws from it too, so a
     // seed fixes the whole match.
     Random& random() { return st_.random; }
@@ -152,7 +150,7 @@ class Match {
 
     void relink();
     // Rules, strength and scores of a new match; round 1 about to be dealt.
-    void startMatch(const cards::HouseRules& rules, int computerLevel);
+    void startMatch(const HouseRules& rules, int computerLevel);
     void deal();
     void beginTurn();
     // Lays `card` on `pile`; with `take` the pile's cards (and the card) are
@@ -166,7 +164,7 @@ class Match {
     void endRound(RoundEndCause cause);
     // The result of the round if it ended so now (earn as it stands).
     RoundResult resultOf(RoundEndCause cause) const;
-    match::PileMonths pileMonths() const;
+    PileMonths pileMonths() const;
     void clearRound();
     // Tells the listener (call only when there is one: building an event
     // allocates, and a match with no listener should not).
@@ -174,14 +172,14 @@ class Match {
 
     // Everything but the listener: what a copy copies.
     struct State {
-        cards::HouseRules rules;
+        HouseRules rules;
         int computerLevel = 1;
         Random random;
         std::array<CardCode, 48> deck{};  // shuffled in place every round; the stock is its front
         int stockCount = 48;
-        std::array<cards::Player, 2> players;
+        std::array<Player, 2> players;
         TablePiles table;
-        std::array<cards::GainStates, 2> gainStates{};
+        std::array<GainStates, 2> gainStates{};
         Phase phase = Phase::matchOver;
         int active = 0;
         int qin = 0;

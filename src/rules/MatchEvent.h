@@ -17,8 +17,6 @@
 
 namespace koikoi::rules {
 
-using cards::CardCode;
-
 enum class RoundEndCause { none, stop, exhausted, handFour, bang };
 // "stop", "exhausted", "handFour", "bang" (the event log's words); "" for none.
 const char* causeName(RoundEndCause cause);
@@ -34,7 +32,7 @@ struct RoundResult {
     int round = 0;
     int winner = 0;
     RoundEndCause cause = RoundEndCause::none;
-    cards::RoundScore score;
+    RoundScore score;
     std::array<float, 2> earn{};  // both seats' match points after this round
 };
 
@@ -55,7 +53,7 @@ struct Redealt {};
 struct Dealt {};
 // Three cards of a month joined the lowest pile of their month.
 struct Stacked {
-    std::vector<match::StackMove> moves;
+    std::vector<StackMove> moves;
 };
 struct TurnBegan {
     int seat = 0;
@@ -65,7 +63,7 @@ struct TurnBegan {
 struct CardMoved {
     bool drawn = false;
     int seat = 0;
-    CardCode card = cards::kNoCard;
+    CardCode card = kNoCard;
     int pile = -1;
     std::vector<CardCode> captured;
 };
@@ -90,7 +88,7 @@ struct RoundEnded {
     RoundResult result;
 };
 struct MatchEnded {
-    match::MatchTotals totals;
+    MatchTotals totals;
 };
 
 using MatchEvent = std::variant<MatchStarted, DealerCardsShown, DealerChosen, Redealt, Dealt,

@@ -13,7 +13,7 @@ namespace {
 // One line per logged kind; the dealer pick, redeals, stacking, turns and
 // captures have none (the deal and the moves already say what they did).
 struct LineWriter {
-    match::GameLog& log;
+    GameLog& log;
     const Match& m;
     double t;
 
@@ -29,7 +29,7 @@ struct LineWriter {
     }
     void operator()(const YakuCompleted& e) const {
         std::vector<std::string> names;
-        for (int y : e.yaku) names.emplace_back(cards::yakuFact(y).captionKey);
+        for (int y : e.yaku) names.emplace_back(yakuFact(y).captionKey);
         log.yaku(t, e.seat, names);
     }
     void operator()(const KoiKoiAsked& e) const { log.koikoiQuestion(t, e.seat); }

@@ -13,7 +13,7 @@ class MatchLog : public MatchListener {
   public:
     // `now` gives the "t" of each line (game seconds); without it every line
     // says 0.
-    explicit MatchLog(match::GameLog& log, std::function<double()> now = {})
+    explicit MatchLog(GameLog& log, std::function<double()> now = {})
         : log_(log), now_(std::move(now)) {}
 
     // The event's line, if its kind has one (the deal, a move, yaku, the
@@ -23,7 +23,7 @@ class MatchLog : public MatchListener {
   private:
     double now() const { return now_ ? now_() : 0.0; }
 
-    match::GameLog& log_;
+    GameLog& log_;
     std::function<double()> now_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "base/TextTemplate.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
 namespace {
 
@@ -48,4 +48,4 @@ MatchTotals matchTotals(std::span<const int> history, int gameCount) {
     return totals;
 }
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

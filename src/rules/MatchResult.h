@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace koikoi::match {
+namespace koikoi::rules {
 
 struct ResultRow {
     std::string round;     // "Round 1": the round's number in the localized pattern
@@ -29,4 +29,4 @@ struct MatchTotals {
 };
 MatchTotals matchTotals(std::span<const int> history, int gameCount);
 
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

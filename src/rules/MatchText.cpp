@@ -31,7 +31,7 @@ constexpr RoundEndCause kCauses[] = {RoundEndCause::none, RoundEndCause::stop,
                                      RoundEndCause::bang};
 
 // The remembered counts of the progress checks, in the text's order.
-std::array<int*, 21> countsOf(cards::Player& p) {
+std::array<int*, 21> countsOf(Player& p) {
     return {&p.lastThreeBright,    &p.lastFourBright,    &p.lastRainFourBright,
             &p.lastFiveBright,     &p.lastPointCount,    &p.lastStripCount,
             &p.lastSkinCount,      &p.lastZhuLuDie,      &p.lastChiDuan,
@@ -43,7 +43,7 @@ std::array<int*, 21> countsOf(cards::Player& p) {
 
 std::string cards(std::span<const CardCode> list) {
     std::string out;
-    for (CardCode c : list) out += " " + match::cardText(c);
+    for (CardCode c : list) out += " " + cardText(c);
     return out;
 }
 
@@ -59,7 +59,7 @@ std::string numbers(std::span<const T> list) {
 std::string writeMatchText(const Match& match) {
     const auto& s = MatchTextAccess::state(match);
     std::ostringstream out;
-    const cards::HouseRules& r = s.rules;
+    const HouseRules& r = s.rules;
     out << kHeader << "\n";
     out << "rules " << r.jianJiu << " " << r.sevenPointDouble << " " << r.koiDouble << " "
         << r.handFour << " " << r.rounds << "\n";
@@ -77,7 +77,7 @@ std::string writeMatchText(const Match& match) {
     out << "round " << s.round << "\ndealer " << s.qin << "\nactive " << s.active << "\n";
     out << "history" << numbers<int>(s.history) << "\n";
     if (s.phase == Phase::choosePile) {
-        out << "choice " << match::cardText(s.choice.card) << " " << s.choice.drawn << " "
+        out << "choice " << cardText(s.choice.card) << " " << s.choice.drawn << " "
             << s.choice.piles[0] << " " << s.choice.piles[1] << "\n";
     } else {
         out << "choice -\n";
@@ -86,7 +86,7 @@ std::string writeMatchText(const Match& match) {
     out << "cause " << (s.cause == RoundEndCause::none ? "none" : causeName(s.cause)) << "\n";
     out << "taking" << cards(s.taking) << "\n";
     for (int seat = 0; seat < 2; ++seat) {
-        cards::Player p = s.players[static_cast<size_t>(seat)];
+        Player p = s.players[static_cast<size_t>(seat)];
         char earn[32];
         std::snprintf(earn, sizeof earn, "%.9g", static_cast<double>(p.earn));
         out << "earn " << seat << " " << earn << "\n";
@@ -99,7 +99,7 @@ std::string writeMatchText(const Match& match) {
         out << "counts " << seat;
         for (int* v : countsOf(p)) out << " " << *v;
         out << "\ngains " << seat;
-        for (cards::CardState g : s.gainStates[static_cast<size_t>(seat)])
+        for (CardState g : s.gainStates[static_cast<size_t>(seat)])
             out << " " << static_cast<int>(g);
         out << "\n";
     }
@@ -194,9 +194,9 @@ class Reader {
     CardCode card(std::string_view word) {
         long long v = 0;
         if (word.size() < 3 || word.substr(0, 2) != "0x" || !integer(word.substr(2), v, 16) ||
-            !cards::isDeckCard(static_cast<CardCode>(v))) {
+            !isDeckCard(static_cast<CardCode>(v))) {
             fail("'" + std::string(word) + "' is not a card");
-            return cards::kNoCard;
+            return kNoCard;
         }
         return static_cast<CardCode>(v);
     }
@@ -236,35 +236,35 @@ void check(Reader& in, const MatchState& s) {
     };
     std::array<int, 256> inDeck{};
     for (CardCode c : s.deck) inDeck[static_cast<size_t>(c)] += 1;
-    for (CardCode c : cards::kDeck) {
+    for (CardCode c : kDeck) {
         if (inDeck[static_cast<size_t>(c)] != 1) {
-            in.failState("the deck order holds card " + match::cardText(c) + " " +
+            in.failState("the deck order holds card " + cardText(c) + " " +
                          std::to_string(inDeck[static_cast<size_t>(c)]) + " times");
             return;
         }
     }
     count(std::span<const CardCode>(s.deck).first(static_cast<size_t>(s.stockCount)));
-    for (const cards::Player& p : s.players) {
+    for (const Player& p : s.players) {
         count(p.hand);
-        for (const cards::Pile* pile : {&p.light, &p.strip, &p.skin, &p.point}) count(*pile);
-        for (cards::CardType kind : {cards::CardType::light, cards::CardType::strip,
-                                     cards::CardType::skin, cards::CardType::point}) {
+        for (const Pile* pile : {&p.light, &p.strip, &p.skin, &p.point}) count(*pile);
+        for (CardType kind : {CardType::light, CardType::strip,
+                                     CardType::skin, CardType::point}) {
             for (CardCode c : p.pileOf(kind)) {
-                if (cards::getType(c) != kind)
-                    in.failState("card " + match::cardText(c) +
+                if (getType(c) != kind)
+                    in.failState("card " + cardText(c) +
                                  " lies in a captured pile of another kind");
             }
         }
     }
-    for (const cards::Pile& pile : s.table) count(pile);
+    for (const Pile& pile : s.table) count(pile);
     if (s.phase == Phase::choosePile) seen[static_cast<size_t>(s.choice.card)] += 1;
-    for (CardCode c : cards::kDeck) {
+    for (CardCode c : kDeck) {
         const int n = seen[static_cast<size_t>(c)];
         if (n != 1)
-            in.failState("card " + match::cardText(c) +
+            in.failState("card " + cardText(c) +
                          (n == 0 ? " is missing" : " is in more than one place"));
     }
-    for (const cards::Player& p : s.players) {
+    for (const Player& p : s.players) {
         if (p.hand.size() > 8) in.failState("a hand holds more than eight cards");
         // One call at most for every card played from the eight dealt: a
         // state read back can never be played on into a count it refuses.
@@ -274,11 +274,11 @@ void check(Reader& in, const MatchState& s) {
                          " times with only " + std::to_string(played) + " cards played");
     }
     for (CardCode c : s.taking) {
-        const bool onTable = std::any_of(s.table.begin(), s.table.end(), [c](const cards::Pile& p) {
+        const bool onTable = std::any_of(s.table.begin(), s.table.end(), [c](const Pile& p) {
             return std::find(p.begin(), p.end(), c) != p.end();
         });
         if (!onTable)
-            in.failState("card " + match::cardText(c) + " is being captured but lies on no pile");
+            in.failState("card " + cardText(c) + " is being captured but lies on no pile");
     }
     if (s.round > s.rules.rounds)
         in.failState("round " + std::to_string(s.round) + " is past the match's end");
@@ -286,7 +286,7 @@ void check(Reader& in, const MatchState& s) {
     if (decided != (s.cause != RoundEndCause::none))
         in.failState(std::string("phase ") + phaseName(s.phase) + " does not fit round end '" +
                      (s.cause == RoundEndCause::none ? "none" : causeName(s.cause)) + "'");
-    const cards::Player& active = s.players[static_cast<size_t>(s.active)];
+    const Player& active = s.players[static_cast<size_t>(s.active)];
     if ((s.phase == Phase::play || s.phase == Phase::koikoi) && active.hand.empty())
         in.failState(std::string("phase ") + phaseName(s.phase) + " with an empty hand");
     if (s.phase == Phase::dealerPick) {
@@ -294,18 +294,18 @@ void check(Reader& in, const MatchState& s) {
             s.stockCount == 48 && s.players[0].hand.empty() && s.players[1].hand.empty();
         const int a = s.dealerCards.first, b = s.dealerCards.second;
         if (!fresh || s.round != 1 || a == b ||
-            cards::getMonth(s.deck[static_cast<size_t>(a)]) ==
-                cards::getMonth(s.deck[static_cast<size_t>(b)]))
+            getMonth(s.deck[static_cast<size_t>(a)]) ==
+                getMonth(s.deck[static_cast<size_t>(b)]))
             in.failState(
                 "the dealer pick needs round 1, nothing dealt and two cards of different months");
     }
     if (s.phase == Phase::choosePile) {
         const std::vector<int> offered =
-            match::candidatePiles(s.table, s.choice.card, s.choice.drawn);
+            candidatePiles(s.table, s.choice.card, s.choice.drawn);
         if (offered.size() < 2 || offered[0] != s.choice.piles[0] ||
             offered[1] != s.choice.piles[1])
             in.failState("the pending choice is not between the two piles of card " +
-                         match::cardText(s.choice.card) + "'s month");
+                         cardText(s.choice.card) + "'s month");
     }
 }
 
@@ -325,7 +325,7 @@ MatchTextRead readMatchText(std::string_view text) {
         s.rules = {rules[0] != 0, rules[1] != 0, rules[2] != 0, rules[3] != 0, rules[4]};
         if (rules[4] < 1) in.fail("a match has 1 … 12 rounds");
     }
-    const std::vector<int> level = in.numbers("level", 1, ai::kEasyLevel, ai::kMasterLevel);
+    const std::vector<int> level = in.numbers("level", 1, kEasyLevel, kMasterLevel);
     if (!in.failed()) s.computerLevel = level[0];
     {
         const std::vector<std::string_view> words = in.next("random");
@@ -378,7 +378,7 @@ MatchTextRead readMatchText(std::string_view text) {
     }
     s.taking = in.cardList("taking");
     for (int seat = 0; seat < 2 && !in.failed(); ++seat) {
-        cards::Player& p = s.players[static_cast<size_t>(seat)];
+        Player& p = s.players[static_cast<size_t>(seat)];
         if (const auto w = in.next("earn", seat); !in.failed()) {
             char* end = nullptr;
             const std::string word = w.size() == 1 ? std::string(w[0]) : std::string();
@@ -400,9 +400,9 @@ MatchTextRead readMatchText(std::string_view text) {
             const auto fields = countsOf(p);
             for (size_t i = 0; i < fields.size(); ++i) *fields[i] = v[i];
         }
-        if (const auto v = in.numbers("gains", cards::kYakuCount, 0, 8, seat); !in.failed()) {
+        if (const auto v = in.numbers("gains", kYakuCount, 0, 8, seat); !in.failed()) {
             for (size_t i = 0; i < v.size(); ++i)
-                s.gainStates[static_cast<size_t>(seat)][i] = static_cast<cards::CardState>(v[i]);
+                s.gainStates[static_cast<size_t>(seat)][i] = static_cast<CardState>(v[i]);
         }
     }
     for (int k = 0; k <= kOverflow && !in.failed(); ++k)

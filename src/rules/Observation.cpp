@@ -14,8 +14,8 @@ class ObservationAccess {
 namespace {
 
 // The remembered progress of a player, without any card.
-cards::Player progressOf(const cards::Player& p) {
-    cards::Player copy = p;
+Player progressOf(const Player& p) {
+    Player copy = p;
     copy.hand.clear();
     copy.light.clear();
     copy.strip.clear();
@@ -40,10 +40,10 @@ std::vector<CardCode> Observation::unseen() const {
         mark(s.skin);
         mark(s.point);
     }
-    for (const cards::Pile& pile : table) mark(pile);
+    for (const Pile& pile : table) mark(pile);
     if (phase == Phase::choosePile) seen[static_cast<size_t>(choice.card)] = true;
     std::vector<CardCode> out;
-    for (CardCode c : cards::kDeck) {
+    for (CardCode c : kDeck) {
         if (!seen[static_cast<size_t>(c)]) out.push_back(c);
     }
     return out;
@@ -60,7 +60,7 @@ Observation observe(const Match& match, int seat) {
     v.rules = match.houseRules();
     v.hand = match.player(seat).hand;
     for (int s = 0; s < 2; ++s) {
-        const cards::Player& p = match.player(s);
+        const Player& p = match.player(s);
         SeatView& out = v.seats[static_cast<size_t>(s)];
         out.light = p.light;
         out.strip = p.strip;
@@ -100,7 +100,7 @@ Match determinize(const Observation& view, std::span<const CardCode> hidden, std
     const int other = 1 - view.seat;
     const size_t otherHand = static_cast<size_t>(view.seats[static_cast<size_t>(other)].handSize);
     for (int seat = 0; seat < 2; ++seat) {
-        cards::Player& p = s.players[static_cast<size_t>(seat)];
+        Player& p = s.players[static_cast<size_t>(seat)];
         p = view.progress[static_cast<size_t>(seat)];
         const SeatView& seen = view.seats[static_cast<size_t>(seat)];
         p.light = seen.light;
@@ -125,7 +125,7 @@ Match determinize(const Observation& view, std::span<const CardCode> hidden, std
         s.deck[at++] = stock[i];
         placed[static_cast<size_t>(stock[i])] = true;
     }
-    for (CardCode c : cards::kDeck) {
+    for (CardCode c : kDeck) {
         if (!placed[static_cast<size_t>(c)] && at < s.deck.size()) s.deck[at++] = c;
     }
     // The two face-down cards of a dealer pick are unseen: any two of
@@ -133,7 +133,7 @@ Match determinize(const Observation& view, std::span<const CardCode> hidden, std
     if (s.phase == Phase::dealerPick) {
         int second = 1;
         while (second < 47 &&
-               cards::getMonth(s.deck[static_cast<size_t>(second)]) == cards::getMonth(s.deck[0]))
+               getMonth(s.deck[static_cast<size_t>(second)]) == getMonth(s.deck[0]))
             ++second;
         s.dealerCards = {0, second};
     }

@@ -19,7 +19,7 @@
 namespace koikoi::rules {
 
 struct SeatView {
-    cards::Pile light, strip, skin, point;  // captured, in capture order
+    Pile light, strip, skin, point;  // captured, in capture order
     bool haveKoiKoi = false;
     int koikoiCount = 0;
     float earn = 0;
@@ -33,7 +33,7 @@ struct Observation {
     int dealer = 0;
     int round = 0;
     int computerLevel = 1;
-    cards::HouseRules rules;
+    HouseRules rules;
     std::vector<CardCode> hand;  // the seat's own hand
     std::array<SeatView, 2> seats;
     TablePiles table;
@@ -44,8 +44,8 @@ struct Observation {
     RoundEndCause cause = RoundEndCause::none;
     // The progress the checks remember for both seats (they follow from the
     // captured piles as they grew, which both seats saw).
-    std::array<cards::Player, 2> progress;
-    std::array<cards::GainStates, 2> gainStates{};
+    std::array<Player, 2> progress;
+    std::array<GainStates, 2> gainStates{};
 
     // The cards this seat cannot see: the other hand and the stock, in deck order.
     std::vector<CardCode> unseen() const;

@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 bool contains(const Player::Pile& pile, CardCode card) {
     return std::find(pile.begin(), pile.end(), card) != pile.end();
@@ -123,4 +123,4 @@ bool Player::HaveQinDuan() const {
     return GetQinDuanCount() == 3;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

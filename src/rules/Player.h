@@ -12,7 +12,7 @@
 
 #include "rules/CardCode.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 // The progress of one yaku for one player, recomputed after every capture step.
 enum class CardState {
@@ -172,4 +172,4 @@ class Player {
 
 bool contains(const Player::Pile& pile, CardCode card);
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

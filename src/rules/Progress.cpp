@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 // A yaku the opponent can block: complete at `complete` cards; one short and
@@ -160,4 +160,4 @@ ProgressLook progressLook(CardState state) {
     return ProgressLook::Empty;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -4,7 +4,7 @@
 
 #include "rules/Player.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 // Runs the checks of one player in the table's order (five, four, rain four
 // and three lights, boar-deer-butterfly, seed, the two sake-cup pairs only
@@ -24,4 +24,4 @@ bool hasCompleting(const GainStates& states, bool jianJiuEnabled);
 enum class ProgressLook { Empty, InProgress, OneShort, Complete };
 ProgressLook progressLook(CardState state);
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -13,17 +13,17 @@ RoundDeal roundDeal(const Match& match) {
     // The deal takes the deck from its back, four cards a stage.
     int next = static_cast<int>(deck.size());
     for (int stage = 0; stage < 6; ++stage) {
-        const match::DealStage s = match::dealStage(stage);
+        const DealStage s = dealStage(stage);
         for (int n = 0; n < 4; ++n) {
             const CardCode card = deck[static_cast<size_t>(--next)];
             switch (s.target) {
-                case match::DealTarget::DealerHand:
+                case DealTarget::DealerHand:
                     deal.hands[static_cast<size_t>(deal.dealer)].push_back(card);
                     break;
-                case match::DealTarget::OtherHand:
+                case DealTarget::OtherHand:
                     deal.hands[static_cast<size_t>(1 - deal.dealer)].push_back(card);
                     break;
-                case match::DealTarget::Table:
+                case DealTarget::Table:
                     deal.table[static_cast<size_t>(s.firstPlace + n)] = card;
                     break;
             }

@@ -2,7 +2,7 @@
 
 #include "rules/Yaku.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 template <std::size_t N>
@@ -98,4 +98,4 @@ RoundScore scoreRound(const Player& winner, const Player& loser, const RoundEndi
     return result;
 }
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

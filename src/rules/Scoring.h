@@ -9,7 +9,7 @@
 #include "rules/HouseRules.h"
 #include "rules/Player.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 // How the round ended. Indexes are seats: 0 the human, 1 the computer.
 struct RoundEnding {
@@ -57,4 +57,4 @@ RoundScore scoreRound(const Player& winner, const Player& loser, const RoundEndi
 // The light yaku a pile holds (kFiveLight … kThreeLight), or -1.
 int lightYakuOf(const Player& player);
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -6,7 +6,7 @@
 
 #include "rules/CardCode.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 
 struct YakuFact {
     int yaku;                   // the yaku index (kFiveLight …)
@@ -59,4 +59,4 @@ inline constexpr int kFlatRoundPoints = 6;
 // A base score at least this large doubles while that house rule is on.
 inline constexpr int kSevenPointThreshold = 7;
 
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -13,8 +13,8 @@ std::string continueCaption(const rules::Match& match, const std::function<std::
     const int rounds = match.houseRules().rounds;
     const int round = std::clamp(match.round(), 1, rounds);
     const std::array<int, 12> history = match.scoreHistory();
-    const match::MatchTotals totals = match::matchTotals(history, round);
-    const std::string level = text(kLevels[std::clamp(match.computerLevel(), ai::kEasyLevel, ai::kMasterLevel)]);
+    const rules::MatchTotals totals = rules::matchTotals(history, round);
+    const std::string level = text(kLevels[std::clamp(match.computerLevel(), rules::kEasyLevel, rules::kMasterLevel)]);
     return text("Continue") + "\n" +
            fillTemplate(text("RoundOf"), {std::to_string(round), std::to_string(rounds)}) + " · " +
            std::to_string(totals.self) + "–" + std::to_string(totals.opponent) + " · " + level;

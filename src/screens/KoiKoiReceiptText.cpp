@@ -5,16 +5,16 @@
 
 namespace koikoi::screens {
 
-cards::CardsLeft cardsLeftIn(const rules::Match& match) {
+rules::CardsLeft cardsLeftIn(const rules::Match& match) {
     return {match.stockCount(),
             static_cast<int>(match.player(0).hand.size() + match.player(1).hand.size())};
 }
 
-ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text) {
+ReceiptText receiptText(const rules::KoiKoiReceipt& receipt, const TextOf& text) {
     ReceiptText out;
     const std::string unit = text("Pts");
-    for (const cards::SheetLine& line : receipt.stopNow.lines)
-        out.rows.push_back({text(line.captionKey), cards::sheetValueText(line, unit)});
+    for (const rules::SheetLine& line : receipt.stopNow.lines)
+        out.rows.push_back({text(line.captionKey), rules::sheetValueText(line, unit)});
     // English says "1 point" but "2 points"; the other languages have one form.
     const bool one = receipt.stopNow.total == 1 && !text("StopNowOne").empty();
     out.stopNow =
@@ -22,27 +22,27 @@ ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text)
     // The sum that books: the base and every doubling, as the sheet's total
     // line writes it (a single line is its own total).
     if (receipt.stopNow.lines.size() > 1)
-        out.rows.push_back({text("Total"), cards::sheetSumText(receipt.stopNow, unit)});
+        out.rows.push_back({text("Total"), rules::sheetSumText(receipt.stopNow, unit)});
     // What the opponent holds now, and what it books if they stop next turn.
     bool holds = false;
-    for (const cards::SheetLine& line : receipt.opponentStop.lines) {
+    for (const rules::SheetLine& line : receipt.opponentStop.lines) {
         if (line.doubling) continue;
         holds = true;
         out.risks.push_back(fillTemplate(
-            text("OpponentHolds"), {text(line.captionKey) + " " + cards::sheetValueText(line, unit)}));
+            text("OpponentHolds"), {text(line.captionKey) + " " + rules::sheetValueText(line, unit)}));
     }
     if (!holds) {
         out.risks.push_back(text("OpponentHoldsNone"));
     } else {
         out.risks.push_back(
-            fillTemplate(text("OpponentStop"), {cards::sheetSumText(receipt.opponentStop, unit)}));
+            fillTemplate(text("OpponentStop"), {rules::sheetSumText(receipt.opponentStop, unit)}));
     }
     if (receipt.opponentCalls > 0)
         out.risks.push_back(fillTemplate(text("OpponentCalls"), {std::to_string(receipt.opponentCalls)}));
-    for (const cards::NearYaku& near : receipt.nearYaku)
+    for (const rules::NearYaku& near : receipt.nearYaku)
         out.risks.push_back(fillTemplate(text("OpponentNear"),
                                          {std::to_string(near.held), std::to_string(near.needed),
-                                          text(cards::yakuFact(near.yaku).captionKey)}));
+                                          text(rules::yakuFact(near.yaku).captionKey)}));
     if (receipt.koiDoublesOpponent) out.risks.push_back(text("KoiRisk"));
     out.risks.push_back(fillTemplate(text("CardsLeft"), {std::to_string(receipt.left.stock),
                                                          std::to_string(receipt.left.hands)}));

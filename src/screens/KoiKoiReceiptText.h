@@ -26,9 +26,9 @@ struct ReceiptText {
 };
 
 // The stock's and both hands' counts of `match` (what the backs show).
-cards::CardsLeft cardsLeftIn(const rules::Match& match);
+rules::CardsLeft cardsLeftIn(const rules::Match& match);
 
 // `text` looks a key up in the current language.
-ReceiptText receiptText(const cards::KoiKoiReceipt& receipt, const TextOf& text);
+ReceiptText receiptText(const rules::KoiKoiReceipt& receipt, const TextOf& text);
 
 }  // namespace koikoi::screens

@@ -62,8 +62,8 @@ const std::string& levelRowName(int levelRow, PageLanguage language) {
 const char* recordRowName(int row, PageLanguage language) {
     if (row < 0 || row >= kRecordRowCount) return "";
     const int yakuRow = row - kFirstYakuRow;
-    if (yakuRow >= 0 && yakuRow < cards::kYakuCount)
-        return termsFor(language).yaku[static_cast<std::size_t>(cards::kRulesPageOrder[static_cast<std::size_t>(yakuRow)])];
+    if (yakuRow >= 0 && yakuRow < rules::kYakuCount)
+        return termsFor(language).yaku[static_cast<std::size_t>(rules::kRulesPageOrder[static_cast<std::size_t>(yakuRow)])];
     if (row >= kFirstLevelRow) return levelRowName(row - kFirstLevelRow, language).c_str();
     return kRowNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(language)];
 }

@@ -28,8 +28,8 @@ std::array<std::string, 4> monthPoints(int month, const std::string& unit) {
 }
 
 std::string yakuPointsText(int entry, const std::string& unit) {
-    const int yaku = cards::kRulesPageOrder[static_cast<std::size_t>(entry)];
-    return "(" + std::to_string(cards::yakuFact(yaku).points) + unit + ")";
+    const int yaku = rules::kRulesPageOrder[static_cast<std::size_t>(entry)];
+    return "(" + std::to_string(rules::yakuFact(yaku).points) + unit + ")";
 }
 
 const std::array<std::vector<int>, 12>& yakuFaces() {

@@ -172,8 +172,8 @@ void TableScreen::prepareGoStop() {
     // The question is the seat's the match asks; its points as they stand.
     const rules::Match& match = s.shown();
     const int asked = match.activeSeat();
-    const cards::KoiKoiReceipt receipt =
-        cards::makeKoiKoiReceipt(match.player(asked), match.player(1 - asked), match.houseRules(),
+    const rules::KoiKoiReceipt receipt =
+        rules::makeKoiKoiReceipt(match.player(asked), match.player(1 - asked), match.houseRules(),
                                  cardsLeftIn(match));
     const LocalizationManager& text = engine_.service<LocalizationManager>();
     const ReceiptText shown = receiptText(receipt, [&text](const std::string& key) { return text.GetValue(key); });

@@ -20,11 +20,11 @@ struct Terms {
     // Card kinds: the lights, animals, ribbons and plain cards.
     std::array<const char*, 4> kinds;
     // The yaku names, by yaku index (three lights first, plains last).
-    std::array<const char*, cards::kYakuCount> yaku;
+    std::array<const char*, rules::kYakuCount> yaku;
     // The plates beside the captured cards, by yaku index: the names, or
     // where a whole name would push the plates past their two lines at 720
     // pixels wide, a short form made of the name's own words ("Rainy 4").
-    std::array<const char*, cards::kYakuCount> plates;
+    std::array<const char*, rules::kYakuCount> plates;
     const char* dealersPrivilege;  // an exhausted round goes to the dealer
     const char* fourOfAMonth;      // four cards of one month dealt into a hand
     const char* fourPairs;         // a hand dealt as four pairs

@@ -26,7 +26,7 @@ inline constexpr const char* kHaveReview = "HaveReview";  // boolean text, defau
 // Statistics keys: integer counters, default 0, never negative.
 // The yaku counters are named in the yaku table.
 constexpr const char* yakuStatisticsKey(int yaku) {
-    return cards::yakuFact(yaku).statisticsKey;
+    return rules::yakuFact(yaku).statisticsKey;
 }
 
 struct GameInfo {
@@ -39,18 +39,18 @@ struct GameInfo {
     static constexpr const char* kGainScore = "gain_score";
     static constexpr const char* kWinStreak = "win_streak";
     static constexpr const char* kLoseStreak = "lose_streak";
-    static constexpr const char* kFiveLightCount = yakuStatisticsKey(cards::kFiveLight);
-    static constexpr const char* kFourLightCount = yakuStatisticsKey(cards::kFourLight);
-    static constexpr const char* kRainFourLightCount = yakuStatisticsKey(cards::kRainLight);
-    static constexpr const char* kThreeLightCount = yakuStatisticsKey(cards::kThreeLight);
-    static constexpr const char* kZhuLuDieCount = yakuStatisticsKey(cards::kZhuLuDie);
-    static constexpr const char* kQingDuanCount = yakuStatisticsKey(cards::kQinDuan);
-    static constexpr const char* kChiDuanCount = yakuStatisticsKey(cards::kChiDuan);
-    static constexpr const char* kPointCount = yakuStatisticsKey(cards::kPoint);
-    static constexpr const char* kStripCount = yakuStatisticsKey(cards::kStrip);
-    static constexpr const char* kSkinCount = yakuStatisticsKey(cards::kSkin);
-    static constexpr const char* kYueJianJiuCount = yakuStatisticsKey(cards::kYueJianJiu);
-    static constexpr const char* kHuaJianJiuCount = yakuStatisticsKey(cards::kHuaJianJiu);
+    static constexpr const char* kFiveLightCount = yakuStatisticsKey(rules::kFiveLight);
+    static constexpr const char* kFourLightCount = yakuStatisticsKey(rules::kFourLight);
+    static constexpr const char* kRainFourLightCount = yakuStatisticsKey(rules::kRainLight);
+    static constexpr const char* kThreeLightCount = yakuStatisticsKey(rules::kThreeLight);
+    static constexpr const char* kZhuLuDieCount = yakuStatisticsKey(rules::kZhuLuDie);
+    static constexpr const char* kQingDuanCount = yakuStatisticsKey(rules::kQinDuan);
+    static constexpr const char* kChiDuanCount = yakuStatisticsKey(rules::kChiDuan);
+    static constexpr const char* kPointCount = yakuStatisticsKey(rules::kPoint);
+    static constexpr const char* kStripCount = yakuStatisticsKey(rules::kStrip);
+    static constexpr const char* kSkinCount = yakuStatisticsKey(rules::kSkin);
+    static constexpr const char* kYueJianJiuCount = yakuStatisticsKey(rules::kYueJianJiu);
+    static constexpr const char* kHuaJianJiuCount = yakuStatisticsKey(rules::kHuaJianJiu);
     static constexpr const char* kCurWinCount = "cur_win_count";
     static constexpr const char* kCurLoseCount = "cur_lose_count";
     // Matches played to the end against Master, and those the human won.

@@ -10,8 +10,8 @@
 
 namespace koikoi {
 
-using cards::Player;
-using cards::yakuFact;
+using rules::Player;
+using rules::yakuFact;
 
 Streaks Streaks::load(const Prefs& prefs) {
     return {prefs.getInt(GameInfo::kCurWinCount, 0), prefs.getInt(GameInfo::kCurLoseCount, 0)};
@@ -37,17 +37,17 @@ void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const Pla
     recordAdd(prefs, GameInfo::kKoiKoiCount, winnerPlayer.koikoiCount);
 
     const auto count = [&prefs](int yaku) { recordAddOne(prefs, yakuFact(yaku).statisticsKey); };
-    if (const int lights = cards::lightYakuOf(human); lights >= 0) count(lights);
+    if (const int lights = rules::lightYakuOf(human); lights >= 0) count(lights);
     if (jianJiu) {
-        if (human.HaveHuaJianJiu()) count(cards::kHuaJianJiu);
-        if (human.HaveYueJianJiu()) count(cards::kYueJianJiu);
+        if (human.HaveHuaJianJiu()) count(rules::kHuaJianJiu);
+        if (human.HaveYueJianJiu()) count(rules::kYueJianJiu);
     }
-    if (human.HaveZhuLuDie()) count(cards::kZhuLuDie);
-    if (human.HaveChiDuan()) count(cards::kChiDuan);
-    if (human.HaveQinDuan()) count(cards::kQinDuan);
-    if (human.HaveSeed()) count(cards::kPoint);
-    if (human.HaveRibbon()) count(cards::kStrip);
-    if (human.HavePlain()) count(cards::kSkin);
+    if (human.HaveZhuLuDie()) count(rules::kZhuLuDie);
+    if (human.HaveChiDuan()) count(rules::kChiDuan);
+    if (human.HaveQinDuan()) count(rules::kQinDuan);
+    if (human.HaveSeed()) count(rules::kPoint);
+    if (human.HaveRibbon()) count(rules::kStrip);
+    if (human.HavePlain()) count(rules::kSkin);
 }
 
 Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount, bool humanWon,
@@ -92,7 +92,7 @@ void recordLevelMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int
     const LevelStatisticsKeys* keys = levelKeys(computerLevel);
     if (!keys) return;
     recordAddOne(prefs, keys->matches);
-    if (match::matchTotals(scoreHistory, gameCount).won) recordAddOne(prefs, keys->matchesWon);
+    if (rules::matchTotals(scoreHistory, gameCount).won) recordAddOne(prefs, keys->matchesWon);
 }
 
 void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total) {

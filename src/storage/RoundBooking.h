@@ -20,8 +20,8 @@ struct Streaks {
 // Writes the statistics of a finished round: rounds played, the runs, the
 // winner's koi-koi calls, and the yaku found in the human's piles (whoever
 // won). The sake-cup yaku count only while `jianJiu` is on.
-void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const cards::Player& human,
-                           const cards::Player& winnerPlayer, bool jianJiu);
+void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const rules::Player& human,
+                           const rules::Player& winnerPlayer, bool jianJiu);
 
 struct Booking {
     int rounds = 3;          // length of the match

@@ -85,9 +85,9 @@ int roundsForSelectMonth(int choice) {
 
 int readComputerLevel(const Prefs& prefs) {
     const int level = readIntSetting(prefs, kComputerLevel);
-    if (level >= 0 && level <= ai::kMasterLevel) return level;
-    logWarning("computer level ", level, " is outside 0..", ai::kMasterLevel, "; playing Hard");
-    return ai::kHardLevel;
+    if (level >= 0 && level <= rules::kMasterLevel) return level;
+    logWarning("computer level ", level, " is outside 0..", rules::kMasterLevel, "; playing Hard");
+    return rules::kHardLevel;
 }
 
 int readMatchRounds(const Prefs& prefs) { return roundsForSelectMonth(readIntSetting(prefs, kSelectMonth)); }
@@ -99,8 +99,8 @@ bool repairComputerLevel(Prefs& prefs) {
     return true;
 }
 
-cards::HouseRules readHouseRules(const Prefs& prefs) {
-    cards::HouseRules rules;
+rules::HouseRules readHouseRules(const Prefs& prefs) {
+    rules::HouseRules rules;
     rules.jianJiu = readBoolSetting(prefs, kJianJiuEnabel);
     rules.sevenPointDouble = readBoolSetting(prefs, k7PtDoubleEnable);
     rules.koiDouble = readBoolSetting(prefs, kKoiDoubleEnable);

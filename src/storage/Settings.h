@@ -50,6 +50,6 @@ void recordMax(Prefs& prefs, const char* key, int value);
 int roundsForSelectMonth(int choice);
 
 // The house rules as the store holds them now.
-cards::HouseRules readHouseRules(const Prefs& prefs);
+rules::HouseRules readHouseRules(const Prefs& prefs);
 
 }  // namespace koikoi

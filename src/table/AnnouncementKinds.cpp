@@ -42,17 +42,17 @@ const AnnouncementLook& announcementLook(Anim anim) { return kSpecs[static_cast<
 
 Anim animForYaku(int yaku) {
     switch (yaku) {
-        case cards::kFiveLight: return Anim::fiveBright;
-        case cards::kFourLight: return Anim::fourBright;
-        case cards::kRainLight: return Anim::rainFourBright;
-        case cards::kThreeLight: return Anim::threeBright;
-        case cards::kYueJianJiu: return Anim::yueJianJiu;
-        case cards::kHuaJianJiu: return Anim::huaJianJiu;
-        case cards::kZhuLuDie: return Anim::zhuludie;
-        case cards::kChiDuan: return Anim::chiduan;
-        case cards::kQinDuan: return Anim::qingduan;
-        case cards::kPoint: return Anim::pointGet;
-        case cards::kStrip: return Anim::stripGet;
+        case rules::kFiveLight: return Anim::fiveBright;
+        case rules::kFourLight: return Anim::fourBright;
+        case rules::kRainLight: return Anim::rainFourBright;
+        case rules::kThreeLight: return Anim::threeBright;
+        case rules::kYueJianJiu: return Anim::yueJianJiu;
+        case rules::kHuaJianJiu: return Anim::huaJianJiu;
+        case rules::kZhuLuDie: return Anim::zhuludie;
+        case rules::kChiDuan: return Anim::chiduan;
+        case rules::kQinDuan: return Anim::qingduan;
+        case rules::kPoint: return Anim::pointGet;
+        case rules::kStrip: return Anim::stripGet;
         default: return Anim::skinGet;
     }
 }

@@ -41,7 +41,7 @@ struct AnnouncementLook {
 };
 
 const AnnouncementLook& announcementLook(Anim anim);
-// The announcement of a yaku index (cards::kFiveLight …).
+// The announcement of a yaku index (rules::kFiveLight …).
 Anim animForYaku(int yaku);
 // Whether a value names one of the twelve announcements.
 bool isAnim(int value);

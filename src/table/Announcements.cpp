@@ -27,7 +27,7 @@ std::string digitName(int digit) {
 
 // The caption key of the yaku an announcement kind shows.
 const char* captionKeyOf(Anim anim) {
-    for (const cards::YakuFact& fact : cards::kYakuFacts)
+    for (const rules::YakuFact& fact : rules::kYakuFacts)
         if (animForYaku(fact.yaku) == anim) return fact.captionKey;
     return "";
 }
@@ -206,7 +206,7 @@ void Announcements::captionFor(Anim anim, float y, float seconds) {
     // Japanese art writes it as the language does, a caption under it would
     // only say it again.
     if (artInLanguage(announcementLook(anim))) words.clear();
-    for (const cards::YakuFact& fact : cards::kYakuFacts)
+    for (const rules::YakuFact& fact : rules::kYakuFacts)
         if (key && std::string(fact.captionKey) == key && GainDisplay::slotName(fact.yaku) == words)
             words.clear();
     showCaption(words, y, seconds);

@@ -55,7 +55,7 @@ Card::Card(engine::Engine& engine, engine::Node& parent, int code) : value(code)
     box.size = Vec3{1.49f, 2.32f, 0.0f};
     box.enabled = false;
     // Before any sorting order is given, the code decides which card is on top.
-    setTouchDepth(static_cast<float>(cards::getValue(code) + 4 * cards::getMonth(code)) *
+    setTouchDepth(static_cast<float>(rules::getValue(code) + 4 * rules::getMonth(code)) *
                   kTouchDepthStep);
 }
 

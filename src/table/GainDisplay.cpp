@@ -14,7 +14,7 @@
 namespace koikoi::table {
 namespace {
 
-using cards::CardState;
+using rules::CardState;
 
 // World units between two plates on a line.
 constexpr float kPlateGap = 0.08f;
@@ -185,14 +185,14 @@ void GainDisplay::setPicture(int player, int slot, int picture) {
     setSpritePicture(engine_, *e.back->sprite(), platePictureName(picture));
 }
 
-void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
+void GainDisplay::applyPlan(int player, const rules::Player& who, const rules::GainStates& states,
                             const PlatePlan& plan, bool now) {
     const std::vector<int> order = plateOrder(plan);
     for (int slot : order) ensureEntry(player, slot);
     // The count plates always show the current count.
-    const std::pair<int, size_t> counts[] = {{cards::kPoint, who.point.size()},
-                                             {cards::kStrip, who.strip.size()},
-                                             {cards::kSkin, who.skin.size()}};
+    const std::pair<int, size_t> counts[] = {{rules::kPoint, who.point.size()},
+                                             {rules::kStrip, who.strip.size()},
+                                             {rules::kSkin, who.skin.size()}};
     for (const auto& [slot, count] : counts) {
         if (!plan.slots[static_cast<size_t>(slot)].placed) continue;
         label(player, slot)->setText(shownName(slot) + " " + std::to_string(count));
@@ -227,19 +227,19 @@ void GainDisplay::applyPlan(int player, const cards::Player& who, const cards::G
     }
 }
 
-void GainDisplay::layOutGains(const std::array<cards::Player, 2>& players,
-                              const std::array<cards::GainStates, 2>& gainStates, bool jianJiu) {
+void GainDisplay::layOutGains(const std::array<rules::Player, 2>& players,
+                              const std::array<rules::GainStates, 2>& gainStates, bool jianJiu) {
     hideAll();
     for (int p = 0; p < 2; ++p) {
-        const cards::GainStates& states = gainStates[static_cast<size_t>(p)];
+        const rules::GainStates& states = gainStates[static_cast<size_t>(p)];
         PlatePlan plan = planPlates(states, {}, jianJiu);
         for (PlateStep& step : plan.slots) step.glow = false;
         applyPlan(p, players[static_cast<size_t>(p)], states, plan, true);
         for (int slot = 0; slot < kYakuCount; ++slot) {
             Entry& e = entry(p, slot);
             if (!plan.slots[static_cast<size_t>(slot)].placed || !e.back || !e.text) continue;
-            const bool lost = states[static_cast<size_t>(slot)] == cards::CardState::Uncompleting ||
-                              states[static_cast<size_t>(slot)] == cards::CardState::Completeless;
+            const bool lost = states[static_cast<size_t>(slot)] == rules::CardState::Uncompleting ||
+                              states[static_cast<size_t>(slot)] == rules::CardState::Completeless;
             e.back->setActive(true);
             e.back->sprite()->color = engine::Color{1, 1, 1, 1};
             e.text->setActive(true);
@@ -248,19 +248,19 @@ void GainDisplay::layOutGains(const std::array<cards::Player, 2>& players,
     }
 }
 
-bool GainDisplay::animateGain(std::array<cards::Player, 2>& players,
-                              std::array<cards::GainStates, 2>& gainStates) {
+bool GainDisplay::animateGain(std::array<rules::Player, 2>& players,
+                              std::array<rules::GainStates, 2>& gainStates) {
     const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
     for (int p = 0; p < 2; ++p)
-        cards::checkProgress(players[static_cast<size_t>(p)], jianJiu, gainStates[static_cast<size_t>(p)]);
+        rules::checkProgress(players[static_cast<size_t>(p)], jianJiu, gainStates[static_cast<size_t>(p)]);
     return showGains(players, gainStates, jianJiu);
 }
 
-bool GainDisplay::showGains(const std::array<cards::Player, 2>& players,
-                            const std::array<cards::GainStates, 2>& gainStates, bool jianJiu) {
+bool GainDisplay::showGains(const std::array<rules::Player, 2>& players,
+                            const std::array<rules::GainStates, 2>& gainStates, bool jianJiu) {
     bool any = false;
     for (int p = 0; p < 2; ++p) {
-        const cards::GainStates& states = gainStates[static_cast<size_t>(p)];
+        const rules::GainStates& states = gainStates[static_cast<size_t>(p)];
         std::array<bool, kYakuCount> visible{};
         for (int slot = 0; slot < kYakuCount; ++slot)
             visible[static_cast<size_t>(slot)] = plateVisible(p, slot);

@@ -29,17 +29,17 @@ class GainDisplay {
     // Recomputes the twelve states of both players (into gainStates) and
     // brings their plates up to date. True when any plate glowed. Runs once
     // per collection of captured cards: the checks remember what they saw.
-    bool animateGain(std::array<cards::Player, 2>& players,
-                     std::array<cards::GainStates, 2>& gainStates);
+    bool animateGain(std::array<rules::Player, 2>& players,
+                     std::array<rules::GainStates, 2>& gainStates);
     // Brings both players' plates up to the states the match's progress
     // checks found. True when any plate glowed.
-    bool showGains(const std::array<cards::Player, 2>& players,
-                   const std::array<cards::GainStates, 2>& gainStates, bool jianJiu);
+    bool showGains(const std::array<rules::Player, 2>& players,
+                   const std::array<rules::GainStates, 2>& gainStates, bool jianJiu);
 
     // Every plate as the states have it, at once and without a glow: the
     // plates of a table laid out with no deal (a lost yaku shows grey).
-    void layOutGains(const std::array<cards::Player, 2>& players,
-                     const std::array<cards::GainStates, 2>& gainStates, bool jianJiu);
+    void layOutGains(const std::array<rules::Player, 2>& players,
+                     const std::array<rules::GainStates, 2>& gainStates, bool jianJiu);
 
     void setGainPoint(int player, int index, Vec3 point);
     void showGain(int player, int gain);
@@ -79,7 +79,7 @@ class GainDisplay {
     engine::Node& createGainBack();
     engine::Node& createGainText(int index);
     engine::Node& createLight();
-    void applyPlan(int player, const cards::Player& who, const cards::GainStates& states,
+    void applyPlan(int player, const rules::Player& who, const rules::GainStates& states,
                    const PlatePlan& plan, bool now = false);
     // setGainPoint, at once when `now`, else with a short slide.
     void placePlate(int player, int index, Vec3 point, bool now);

@@ -9,18 +9,18 @@
 namespace koikoi::table {
 namespace {
 
-using cards::kChiDuan;
-using cards::kFiveLight;
-using cards::kFourLight;
-using cards::kHuaJianJiu;
-using cards::kPoint;
-using cards::kQinDuan;
-using cards::kRainLight;
-using cards::kSkin;
-using cards::kStrip;
-using cards::kThreeLight;
-using cards::kYueJianJiu;
-using cards::kZhuLuDie;
+using rules::kChiDuan;
+using rules::kFiveLight;
+using rules::kFourLight;
+using rules::kHuaJianJiu;
+using rules::kPoint;
+using rules::kQinDuan;
+using rules::kRainLight;
+using rules::kSkin;
+using rules::kStrip;
+using rules::kThreeLight;
+using rules::kYueJianJiu;
+using rules::kZhuLuDie;
 
 bool isOneShortOrComplete(CardState s) {
     return s == CardState::MissingOne || s == CardState::MissOne || s == CardState::Completing ||
@@ -31,7 +31,7 @@ bool isNews(CardState s) { return s == CardState::MissingOne || s == CardState::
 
 class Planner {
 public:
-    Planner(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible)
+    Planner(const rules::GainStates& states, const std::array<bool, kYakuCount>& visible)
         : states_(states), visible_(visible) {}
 
     CardState state(int slot) const { return states_[static_cast<std::size_t>(slot)]; }
@@ -75,7 +75,7 @@ public:
     PlatePlan plan;
 
 private:
-    const cards::GainStates& states_;
+    const rules::GainStates& states_;
     const std::array<bool, kYakuCount>& visible_;
     int line_ = 0;
 };
@@ -91,7 +91,7 @@ int plateGroupOf(int slot) {
 
 bool isCountPlate(int slot) { return slot == kPoint || slot == kStrip || slot == kSkin; }
 
-PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible,
+PlatePlan planPlates(const rules::GainStates& states, const std::array<bool, kYakuCount>& visible,
                      bool jianJiuEnabled) {
     Planner p(states, visible);
 

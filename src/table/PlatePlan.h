@@ -11,8 +11,8 @@
 
 namespace koikoi::table {
 
-using cards::CardState;
-using cards::kYakuCount;
+using rules::CardState;
+using rules::kYakuCount;
 
 enum class PlateShow { Nothing, White, Grey };
 
@@ -42,7 +42,7 @@ bool isCountPlate(int slot);
 
 // `visible` tells which plates are showing before the update; with
 // `jianJiuEnabled` false the two sake slots are left out entirely.
-PlatePlan planPlates(const cards::GainStates& states, const std::array<bool, kYakuCount>& visible,
+PlatePlan planPlates(const rules::GainStates& states, const std::array<bool, kYakuCount>& visible,
                      bool jianJiuEnabled);
 
 // The plate picture for a state, or -1 to keep the picture as it is (None).

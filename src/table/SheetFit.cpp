@@ -14,18 +14,18 @@ constexpr float kCardStep = 75;       // between two cards of a row
 constexpr int kFullRow = 5;           // cards in a row at full scale
 constexpr float kScaleStep = 0.05f;
 
-int rowsOf(const cards::SheetLine& line, int perRow) {
+int rowsOf(const rules::SheetLine& line, int perRow) {
     return line.cards.empty() ? 1 : static_cast<int>((line.cards.size() + perRow - 1) / perRow);
 }
 
-SheetFit planAt(const std::vector<cards::SheetLine>& lines, float scale) {
+SheetFit planAt(const std::vector<rules::SheetLine>& lines, float scale) {
     SheetFit fit;
     fit.scale = scale;
     fit.fontScale = std::fmin(1.0f, 0.5f + scale / 2);
     // A smaller card takes less of the row: the row keeps its width.
     fit.cardsPerRow = static_cast<int>(std::floor(kFullRow / scale + 0.001f));
     float top = -kTopMargin;
-    for (const cards::SheetLine& line : lines) {
+    for (const rules::SheetLine& line : lines) {
         const float first = kCardHeight * scale;
         fit.lineY.push_back(top - first / 2);
         top -= first + kRowStep * scale * static_cast<float>(rowsOf(line, fit.cardsPerRow) - 1) +
@@ -45,7 +45,7 @@ float SheetFit::cardStep() const {
     return kCardStep * scale;
 }
 
-SheetFit fitSheet(const std::vector<cards::SheetLine>& lines, float listHeight) {
+SheetFit fitSheet(const std::vector<rules::SheetLine>& lines, float listHeight) {
     for (float scale = 1; scale > kSheetMinScale; scale -= kScaleStep) {
         SheetFit fit = planAt(lines, scale);
         if (fit.height <= listHeight) return fit;

@@ -28,6 +28,6 @@ struct SheetFit {
 };
 
 // The largest scale (1 at most) at which `lines` fit in `listHeight`.
-SheetFit fitSheet(const std::vector<cards::SheetLine>& lines, float listHeight);
+SheetFit fitSheet(const std::vector<rules::SheetLine>& lines, float listHeight);
 
 }  // namespace koikoi::table

@@ -11,23 +11,23 @@ namespace {
 
 // The place of `code` in `cards`, or -1.
 template <class Cards>
-int placeIn(const Cards& cards, cards::CardCode code) {
+int placeIn(const Cards& cards, rules::CardCode code) {
     const auto at = std::find(cards.begin(), cards.end(), code);
     return at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
 }
 
 }  // namespace
 
-int capturedKind(cards::CardCode code) {
-    switch (cards::getType(code)) {
-        case cards::CardType::light: return 0;
-        case cards::CardType::point: return 1;
-        case cards::CardType::strip: return 2;
+int capturedKind(rules::CardCode code) {
+    switch (rules::getType(code)) {
+        case rules::CardType::light: return 0;
+        case rules::CardType::point: return 1;
+        case rules::CardType::strip: return 2;
         default: return 3;
     }
 }
 
-CardPlace placeOf(cards::CardCode code, const rules::Match& match, const TableLayout& layout) {
+CardPlace placeOf(rules::CardCode code, const rules::Match& match, const TableLayout& layout) {
     CardPlace place;
     if (const int i = placeIn(match.stock(), code); i >= 0) {
         place = {Rest::stock, 0, i, 0, layout.stockPosition(i)};
@@ -40,21 +40,21 @@ CardPlace placeOf(cards::CardCode code, const rules::Match& match, const TableLa
         return {Rest::pile, 0, k, i, TableLayout::pileStackPosition(Vec3{at.x, at.y, 0}, i)};
     }
     for (int seat = 0; seat < 2; ++seat) {
-        const cards::Player& p = match.player(seat);
+        const rules::Player& p = match.player(seat);
         if (const int i = placeIn(p.hand, code); i >= 0) {
             const HandFan fan{&layout, seat, static_cast<int>(p.hand.size())};
             return {Rest::hand, seat, i, 0, fan.getHandCardPosition(i)};
         }
         const int kind = capturedKind(code);
-        if (const int i = placeIn(p.pileOf(cards::getType(code)), code); i >= 0)
+        if (const int i = placeIn(p.pileOf(rules::getType(code)), code); i >= 0)
             return {Rest::captured, seat, kind, i, capturedSlot(layout, seat, kind, i)};
     }
     return place;
 }
 
 void layOut(const rules::Match& match, const TableLayout& layout,
-            const std::function<Card&(cards::CardCode)>& cardOf) {
-    for (cards::CardCode code : cards::kDeck) {
+            const std::function<Card&(rules::CardCode)>& cardOf) {
+    for (rules::CardCode code : rules::kDeck) {
         const CardPlace at = placeOf(code, match, layout);
         Card& card = cardOf(code);
         switch (at.rest) {

@@ -30,14 +30,14 @@ struct CardPlace {
 };
 
 // The captured row of a card's kind: 0 light, 1 seed, 2 ribbon, 3 plain.
-int capturedKind(cards::CardCode code);
+int capturedKind(rules::CardCode code);
 
-CardPlace placeOf(cards::CardCode code, const rules::Match& match, const TableLayout& layout);
+CardPlace placeOf(rules::CardCode code, const rules::Match& match, const TableLayout& layout);
 
 // Puts every card of `match` at once where it rests, turned and sorted as a
 // deal or a capture would leave it (the human's hand face up, the other face
 // down). Cards in no place are left as they are.
 void layOut(const rules::Match& match, const TableLayout& layout,
-            const std::function<Card&(cards::CardCode)>& cardOf);
+            const std::function<Card&(rules::CardCode)>& cardOf);
 
 }  // namespace koikoi::table

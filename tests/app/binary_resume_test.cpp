@@ -70,7 +70,7 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         test::TempDir dir;
         rules::Match m(c.seed);
-        cards::HouseRules house;
+        rules::HouseRules house;
         house.rounds = c.rounds;
         m.newMatch(house, c.level);
         for (int i = 0; i < c.decisions || m.actor() != 0; ++i) rules::decide(m, {1, c.level});
@@ -80,7 +80,7 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
 
         // The same match played on by the rules alone, logged from here.
         std::ostringstream expected;
-        match::GameLog gameLog(expected);
+        rules::GameLog gameLog(expected);
         rules::MatchLog log(gameLog);
         m.setListener(&log);
         // A round's end is saved before its sheet shows the total: the

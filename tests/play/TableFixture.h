@@ -88,14 +88,14 @@ struct PredictedDeal {
 // The deal of the next shuffle of `deck` (which keeps the shuffled order,
 // as the table's deck list does between a deal and a redeal).
 inline PredictedDeal predictNextDeal(Random& random, std::vector<int>& deck) {
-    match::shuffleFromFront(deck, random);
+    rules::shuffleFromFront(deck, random);
     PredictedDeal d;
     d.deck = deck;
     int top = static_cast<int>(deck.size());
     for (int stage = 0; stage < 6; ++stage) {
-        const match::DealStage s = match::dealStage(stage);
-        std::vector<int>& to = s.target == match::DealTarget::DealerHand  ? d.dealerHand
-                               : s.target == match::DealTarget::OtherHand ? d.otherHand
+        const rules::DealStage s = rules::dealStage(stage);
+        std::vector<int>& to = s.target == rules::DealTarget::DealerHand  ? d.dealerHand
+                               : s.target == rules::DealTarget::OtherHand ? d.otherHand
                                                                           : d.table;
         for (int n = 0; n < 4; ++n) to.push_back(deck[static_cast<size_t>(--top)]);
     }
@@ -112,12 +112,12 @@ inline PredictedDeal predictDeal(std::uint64_t seed) {
 }
 
 inline std::vector<int> deckInCodeOrder() {
-    return std::vector<int>(cards::kDeck.begin(), cards::kDeck.end());
+    return std::vector<int>(rules::kDeck.begin(), rules::kDeck.end());
 }
 
-inline match::PileMonths tableMonths(const std::vector<int>& table) {
-    match::PileMonths months{};
-    for (size_t i = 0; i < table.size(); ++i) months[i] = cards::getMonth(table[i]);
+inline rules::PileMonths tableMonths(const std::vector<int>& table) {
+    rules::PileMonths months{};
+    for (size_t i = 0; i < table.size(); ++i) months[i] = rules::getMonth(table[i]);
     return months;
 }
 
@@ -141,27 +141,27 @@ inline void captureInSlots(play::MainScene& s, int player, std::initializer_list
     }
     for (int p = 0; p < 2; ++p) {
         std::vector<int>& into = p == 0 ? setup.captured0 : setup.captured1;
-        const cards::Player& who = m.player(p);
-        for (const cards::Player::Pile* pile : {&who.light, &who.point, &who.strip, &who.skin})
+        const rules::Player& who = m.player(p);
+        for (const rules::Player::Pile* pile : {&who.light, &who.point, &who.strip, &who.skin})
             into.insert(into.end(), pile->begin(), pile->end());
         if (p == player) into.insert(into.end(), codes.begin(), codes.end());
     }
     // The stock keeps its order: all of it drawn next, top first.
-    const std::span<const cards::CardCode> stock = m.stock();
+    const std::span<const rules::CardCode> stock = m.stock();
     setup.draws = without(std::vector<int>(stock.rbegin(), stock.rend()));
     setup.first = m.activeSeat();
     setup.dealer = m.dealer();
     setup.phase = m.phase() == rules::Phase::play ? rules::Phase::play : rules::Phase::roundOver;
     s.adoptMatch(arrangedMatch(m, setup));
     for (int code : codes) {
-        const cards::Player& p = s.match().player(player);
+        const rules::Player& p = s.match().player(player);
         play::Card& card = s.cardOf(code);
-        const cards::CardType type = cards::getType(code);
-        const int kind = type == cards::CardType::light   ? 0
-                         : type == cards::CardType::point ? 1
-                         : type == cards::CardType::strip ? 2
+        const rules::CardType type = rules::getType(code);
+        const int kind = type == rules::CardType::light   ? 0
+                         : type == rules::CardType::point ? 1
+                         : type == rules::CardType::strip ? 2
                                                           : 3;
-        const cards::Player::Pile& pile = p.pileOf(type);
+        const rules::Player::Pile& pile = p.pileOf(type);
         const int i = static_cast<int>(std::find(pile.begin(), pile.end(), code) - pile.begin());
         card.setIsBack(false);
         card.placeAt(table::capturedSlot(s.layout(), player, kind, i));

@@ -26,10 +26,10 @@ std::uint64_t findSeed(const std::function<bool(const PredictedDeal&)>& wanted,
 }
 
 bool plainDeal(const PredictedDeal& d) {
-    return match::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
-           match::threeOfMonthMoves(tableMonths(d.table)).empty() &&
-           match::dealtHandYaku(d.dealerHand) == match::DealtHandYaku::None &&
-           match::dealtHandYaku(d.otherHand) == match::DealtHandYaku::None;
+    return rules::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
+           rules::threeOfMonthMoves(tableMonths(d.table)).empty() &&
+           rules::dealtHandYaku(d.dealerHand) == rules::DealtHandYaku::None &&
+           rules::dealtHandYaku(d.otherHand) == rules::DealtHandYaku::None;
 }
 
 // Seconds from gameStart without the dealer choice: shuffle at 0.4, stages
@@ -109,7 +109,7 @@ TEST(DealFlow, FourOfAMonthOnTheTableRedealsWithTheSameDealer) {
         Random random(candidate);
         std::vector<int> deck = deckInCodeOrder();
         const PredictedDeal first = predictNextDeal(random, deck);
-        if (match::fourOfMonthOnTable(tableMonths(first.table)) == 0) continue;
+        if (rules::fourOfMonthOnTable(tableMonths(first.table)) == 0) continue;
         second = predictNextDeal(random, deck);
         if (plainDeal(second)) found = candidate;
     }

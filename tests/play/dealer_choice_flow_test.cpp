@@ -36,7 +36,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         ASSERT_NE(s.dealerCard(0), nullptr);
         Card& one = *s.dealerCard(0);
         Card& two = *s.dealerCard(1);
-        EXPECT_NE(cards::getMonth(one.value), cards::getMonth(two.value));
+        EXPECT_NE(rules::getMonth(one.value), rules::getMonth(two.value));
         EXPECT_LT(indexOf(s, &one), 47);
         EXPECT_LT(indexOf(s, &two), 47);
         EXPECT_NEAR(one.node().localPosition.x, -3.0f, 1e-4f);
@@ -85,7 +85,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         f.stepTo(tapped + 2.55);
         EXPECT_TRUE(other.showsFace());
         EXPECT_NEAR(otherName.color.a, 1.0f, 1e-4f);
-        const bool mineEarlier = cards::getMonth(mine.value) < cards::getMonth(other.value);
+        const bool mineEarlier = rules::getMonth(mine.value) < rules::getMonth(other.value);
         EXPECT_EQ(s.match().dealer(), mineEarlier ? 0 : 1);
         EXPECT_EQ((mineEarlier ? mine : other).outValue(), 2);
         EXPECT_EQ((mineEarlier ? other : mine).outValue(), 0);

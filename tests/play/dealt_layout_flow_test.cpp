@@ -14,7 +14,7 @@
 namespace koikoi::test {
 namespace {
 
-using match::DealtHandYaku;
+using rules::DealtHandYaku;
 using play::MainScene;
 
 constexpr double kCheck = 0.7 + 5 * 0.26 + 0.36;  // from gameStart without the dealer choice
@@ -27,7 +27,7 @@ std::uint64_t findSeed(const std::function<bool(const PredictedDeal&)>& wanted) 
     return 1;
 }
 
-bool noFourOnTable(const PredictedDeal& d) { return match::fourOfMonthOnTable(tableMonths(d.table)) == 0; }
+bool noFourOnTable(const PredictedDeal& d) { return rules::fourOfMonthOnTable(tableMonths(d.table)) == 0; }
 
 struct HandCase {
     int dealer;
@@ -48,8 +48,8 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
         const std::uint64_t seed = findSeed([&c](const PredictedDeal& d) {
             const auto& held = c.dealerHolds ? d.dealerHand : d.otherHand;
             const auto& free = c.dealerHolds ? d.otherHand : d.dealerHand;
-            return noFourOnTable(d) && match::dealtHandYaku(held) == c.yaku &&
-                   match::dealtHandYaku(free) == DealtHandYaku::None;
+            return noFourOnTable(d) && rules::dealtHandYaku(held) == c.yaku &&
+                   rules::dealtHandYaku(free) == DealtHandYaku::None;
         });
 
         // House rule on (its default).
@@ -75,7 +75,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
             EXPECT_NEAR(banner->localPosition.y,
                         holder == 0 ? l.startYP0 + 2 * l.cardHeight : l.startYP1 - 2 * l.cardHeight,
                         1e-4f);
-            for (cards::CardCode code : s.match().player(1).hand) {
+            for (rules::CardCode code : s.match().player(1).hand) {
                 EXPECT_EQ(s.cardOf(code).showsFace(), holder == 1) << "the computer's hand is shown";
             }
             EXPECT_FALSE(s.dealEndedRound());
@@ -101,8 +101,8 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
 TEST(DealtHandYakuFlow, TheDealersHandIsExaminedFirst) {
     // The dealer holds four pairs, the other four of a month.
     const std::uint64_t seed = findSeed([](const PredictedDeal& d) {
-        return noFourOnTable(d) && match::dealtHandYaku(d.dealerHand) == DealtHandYaku::Bang &&
-               match::dealtHandYaku(d.otherHand) == DealtHandYaku::HandFour;
+        return noFourOnTable(d) && rules::dealtHandYaku(d.dealerHand) == DealtHandYaku::Bang &&
+               rules::dealtHandYaku(d.otherHand) == DealtHandYaku::HandFour;
     });
     TableFixture f(seed);
     f.startRoundDealtBy(1);
@@ -113,8 +113,8 @@ TEST(DealtHandYakuFlow, TheDealersHandIsExaminedFirst) {
 
 TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
     const std::uint64_t seed = findSeed([](const PredictedDeal& d) {
-        return !noFourOnTable(d) && (match::dealtHandYaku(d.dealerHand) != DealtHandYaku::None ||
-                                     match::dealtHandYaku(d.otherHand) != DealtHandYaku::None);
+        return !noFourOnTable(d) && (rules::dealtHandYaku(d.dealerHand) != DealtHandYaku::None ||
+                                     rules::dealtHandYaku(d.otherHand) != DealtHandYaku::None);
     });
     TableFixture f(seed);
     f.startRoundDealtBy(0);
@@ -130,16 +130,16 @@ TEST(DealtHandYakuFlow, FourOfAMonthOnTheTableComesFirst) {
 TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
     int tripleMonth = 0;
     const std::uint64_t seed = findSeed([&tripleMonth](const PredictedDeal& d) {
-        if (!noFourOnTable(d) || match::dealtHandYaku(d.dealerHand) != DealtHandYaku::None ||
-            match::dealtHandYaku(d.otherHand) != DealtHandYaku::None) {
+        if (!noFourOnTable(d) || rules::dealtHandYaku(d.dealerHand) != DealtHandYaku::None ||
+            rules::dealtHandYaku(d.otherHand) != DealtHandYaku::None) {
             return false;
         }
-        const auto moves = match::threeOfMonthMoves(tableMonths(d.table));
+        const auto moves = rules::threeOfMonthMoves(tableMonths(d.table));
         // One month of three and at least one pair beside it.
         if (moves.size() != 2) return false;
         std::array<int, 13> perMonth{};
-        for (int code : d.table) ++perMonth[static_cast<size_t>(cards::getMonth(code))];
-        tripleMonth = cards::getMonth(d.table[static_cast<size_t>(moves[0].to)]);
+        for (int code : d.table) ++perMonth[static_cast<size_t>(rules::getMonth(code))];
+        tripleMonth = rules::getMonth(d.table[static_cast<size_t>(moves[0].to)]);
         return std::count(perMonth.begin(), perMonth.end(), 2) >= 1;
     });
     TableFixture f(seed);
@@ -155,7 +155,7 @@ TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
     int lowest = -1;
     for (int k = 0; k < 8 && lowest < 0; ++k) {
         const auto& pile = s.pileCards(k);
-        if (!pile.empty() && cards::getMonth(pile.front()->value) == tripleMonth) lowest = k;
+        if (!pile.empty() && rules::getMonth(pile.front()->value) == tripleMonth) lowest = k;
     }
     ASSERT_GE(lowest, 0);
     const auto& pile = s.pileCards(lowest);
@@ -167,7 +167,7 @@ TEST(DealtLayoutFlow, ThreeOfAMonthStackOnTheLowestSlotAndTheFirstTurnWaits) {
         EXPECT_NEAR(at.y, slot.y - 0.1f * static_cast<float>(k), 1e-4f);
         EXPECT_NEAR(pile[static_cast<size_t>(k)]->node().localScale.x, 1.0f, 1e-5f);
         EXPECT_EQ(pile[static_cast<size_t>(k)]->order, k == 0 ? 100 : 101 + k);
-        EXPECT_EQ(cards::getMonth(pile[static_cast<size_t>(k)]->value), tripleMonth);
+        EXPECT_EQ(rules::getMonth(pile[static_cast<size_t>(k)]->value), tripleMonth);
     }
     // Every other month lies in piles of one: pairs stay apart; the slots
     // the stacked cards left are free.

@@ -59,7 +59,7 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
 
         const play::MainScene& s = f.scene();
         const screens::ReceiptText receipt = screens::receiptText(
-            cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(f.prefs)),
+            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(f.prefs)),
             [&f](const std::string& key) { return f.texts.GetValue(key); });
         f.answerGoStop(false);
         ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
@@ -117,8 +117,8 @@ TEST(KoiKoiReceiptFlow, TheOpponentsValueEqualsTheSheetOfTheirStop) {
                              .captured1 = p.captured1, .draws = {0xA1}, .phase = rules::Phase::koikoi},
                      {false, p.opponentCalled});
         const play::MainScene& s = asked.scene();
-        const cards::KoiKoiReceipt receipt =
-            cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(asked.prefs));
+        const rules::KoiKoiReceipt receipt =
+            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(asked.prefs));
         const screens::ReceiptText text =
             screens::receiptText(receipt, [&asked](const std::string& key) { return asked.texts.GetValue(key); });
         std::vector<std::string> held;
@@ -137,11 +137,11 @@ TEST(KoiKoiReceiptFlow, TheOpponentsValueEqualsTheSheetOfTheirStop) {
                      {true, p.opponentCalled});
         stops.turns().onStop();
         ASSERT_TRUE(stops.stepUntil([&] { return stops.game->roundEnd().sheetShown; }, 30));
-        const cards::RoundScore& sheet = stops.game->roundEnd().result().score;
+        const rules::RoundScore& sheet = stops.game->roundEnd().result().score;
         EXPECT_EQ(receipt.opponentStop.lines, sheet.lines);
         EXPECT_EQ(receipt.opponentStop.total, sheet.total);
         EXPECT_EQ(stops.scene().view().textTotal().text(),
-                  "Total  " + cards::sheetSumText(receipt.opponentStop, "pt"));
+                  "Total  " + rules::sheetSumText(receipt.opponentStop, "pt"));
     }
 }
 

@@ -61,11 +61,11 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_EQ(dealers[2], winners[1]);
 
     // The result table shows the history as the rows say.
-    const std::vector<match::ResultRow> rows = match::resultRows(s.match().scoreHistory(), 3, "Round {0}", "pt");
+    const std::vector<rules::ResultRow> rows = rules::resultRows(s.match().scoreHistory(), 3, "Round {0}", "pt");
     std::vector<std::string> expected = {"You", "Opponent"};
-    for (const match::ResultRow& r : rows) expected.insert(expected.end(), {r.round, r.you, r.opponent});
+    for (const rules::ResultRow& r : rows) expected.insert(expected.end(), {r.round, r.you, r.opponent});
     EXPECT_EQ(f.game->score().sheetTextValues(), expected);
-    const match::MatchTotals totals = match::matchTotals(s.match().scoreHistory(), 3);
+    const rules::MatchTotals totals = rules::matchTotals(s.match().scoreHistory(), 3);
     EXPECT_EQ(f.game->score().textTotalSelf().text(), std::to_string(totals.self) + "pt");
     EXPECT_EQ(f.game->score().textTotalOppo().text(), std::to_string(totals.opponent) + "pt");
     // Each total stands centred under its column's name, the line's own name

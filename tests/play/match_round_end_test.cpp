@@ -148,9 +148,9 @@ TEST(ScoreSheet, ADealtHandYakuIsWonByItsHolderAndTheNextButtonGoesOn) {
     std::uint64_t seed = 1;
     while (seed < 3000000) {
         const PredictedDeal d = predictDeal(seed);
-        if (match::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
-            match::dealtHandYaku(d.dealerHand) == match::DealtHandYaku::HandFour &&
-            match::dealtHandYaku(d.otherHand) == match::DealtHandYaku::None)
+        if (rules::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
+            rules::dealtHandYaku(d.dealerHand) == rules::DealtHandYaku::HandFour &&
+            rules::dealtHandYaku(d.otherHand) == rules::DealtHandYaku::None)
             break;
         ++seed;
     }

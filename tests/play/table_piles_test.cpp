@@ -23,7 +23,7 @@ TEST(TablePiles, ACardInTheOverflowPlaceLiesBelowTheStockAndIsGatheredBack) {
     std::vector<std::pair<int, std::vector<int>>> piles;
     const int ones[] = {0x11, 0x21, 0x31, 0x41, 0x51, 0x61, 0x71, 0x81, 0x91, 0xA1, 0xB1, 0xC1, 0x22, 0x32, 0x42, 0x52};
     for (int k = 0; k < 16; ++k) piles.push_back({k, {ones[k]}});
-    piles.push_back({match::kOverflowPile, {0x62}});
+    piles.push_back({rules::kOverflowPile, {0x62}});
     arrangeTable(f, {.hand0 = {0x13, 0x14}, .hand1 = {0x63, 0xC3}, .piles = piles, .captured0 = {}, .captured1 = {}, .draws = {0x12}});
     MainScene& s = f.scene();
     const table::TableLayout& l = s.layout();
@@ -119,7 +119,7 @@ TEST(Gathering, StepsThatGatherNothingDoNotWait) {
         EXPECT_EQ(s.shownRound(), before + 1);
         EXPECT_EQ(s.stockCount(), 48);
         EXPECT_TRUE(s.handCards(0).empty());
-        const cards::Player& shown = s.shown().player(0);
+        const rules::Player& shown = s.shown().player(0);
         EXPECT_TRUE(shown.light.empty() && shown.skin.empty() && shown.point.empty() && shown.strip.empty());
         for (Card* card : s.deck()) EXPECT_NEAR(card->node().localScale.x, 1.0f, 1e-5f);
     }

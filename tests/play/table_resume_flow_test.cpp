@@ -171,7 +171,7 @@ TEST(TableResume, LaysTheCardsWhereTheyLieAndWaitsForTheHuman) {
         return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
     };
     for (int k = 0; k <= rules::kOverflow; ++k) {
-        const std::vector<cards::CardCode>& pile = saved.table()[static_cast<size_t>(k)];
+        const std::vector<rules::CardCode>& pile = saved.table()[static_cast<size_t>(k)];
         const engine::Vec2 at = l.deskPlace(k);
         for (size_t i = 0; i < pile.size(); ++i) {
             const play::Card& card = s.cardOf(pile[i]);
@@ -181,7 +181,7 @@ TEST(TableResume, LaysTheCardsWhereTheyLieAndWaitsForTheHuman) {
                 << "pile " << k << " card " << i;
         }
     }
-    const std::span<const cards::CardCode> stock = saved.stock();
+    const std::span<const rules::CardCode> stock = saved.stock();
     for (size_t i = 0; i < stock.size(); ++i) {
         const play::Card& card = s.cardOf(stock[i]);
         EXPECT_TRUE(card.isBack);

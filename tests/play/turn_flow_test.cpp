@@ -221,10 +221,10 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     play::MainScene& s = f.scene();
     humanPlays(f, 0x13);
     f.step(1.0);
-    EXPECT_EQ(s.pileCards(match::kOverflowPile).size(), 1u) << "the drawn card had no free slot";
+    EXPECT_EQ(s.pileCards(rules::kOverflowPile).size(), 1u) << "the drawn card had no free slot";
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x13}));
-    EXPECT_TRUE(s.pileCards(match::kOverflowPile).empty()) << "it moved into the slot the capture freed";
+    EXPECT_TRUE(s.pileCards(rules::kOverflowPile).empty()) << "it moved into the slot the capture freed";
     EXPECT_EQ(pileCodes(f, 0), (std::vector<int>{0x12}));
     EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().x, slotPoint(f, 0).x, 1e-4f) << "and lies there";
     EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().y, slotPoint(f, 0).y, 1e-4f);

@@ -186,7 +186,7 @@ TEST(HandInput, ACardTappedDuringTheComputersMoveRisesAndPlaysWhenTheTurnIsTheHu
         EXPECT_EQ(f.scene().shown().activeSeat(), 0) << tapAt;
         const std::string log = f.log.str();
         const size_t computer = log.find("\"player\":1,\"card\"");
-        const size_t human = log.find("\"player\":0,\"card\":\"" + match::cardText(0xA3));
+        const size_t human = log.find("\"player\":0,\"card\":\"" + rules::cardText(0xA3));
         ASSERT_NE(human, std::string::npos) << log;
         EXPECT_LT(computer, human) << log;
     }

@@ -5,14 +5,14 @@
 #include "table/AnnouncementKinds.h"
 #include "table/StatusLabels.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 namespace {
 
-using cards::CardState;
+using rules::CardState;
 using table::Anim;
 
-cards::DeskPiles deskOf(std::initializer_list<std::pair<int, cards::Pile>> piles) {
-    cards::DeskPiles desk;
+rules::DeskPiles deskOf(std::initializer_list<std::pair<int, rules::Pile>> piles) {
+    rules::DeskPiles desk;
     for (const auto& [slot, pile] : piles) desk[static_cast<size_t>(slot)] = pile;
     return desk;
 }
@@ -20,9 +20,9 @@ cards::DeskPiles deskOf(std::initializer_list<std::pair<int, cards::Pile>> piles
 TEST(TurnRules, CandidatesAreThePilesOfTheMonthInSlotOrder) {
     // Slot 2 holds a pair the played card just made, slot 5 a dealt three,
     // slot 9 a single card of the month, slot 11 another month.
-    const cards::DeskPiles desk = deskOf({{9, {0x33}}, {2, {0x31, 0x34}}, {11, {0x41}}, {5, {0x32}}});
+    const rules::DeskPiles desk = deskOf({{9, {0x33}}, {2, {0x31, 0x34}}, {11, {0x41}}, {5, {0x32}}});
     struct Case {
-        cards::CardCode card;
+        rules::CardCode card;
         bool skipPairs;
         std::vector<int> expected;
     };
@@ -35,67 +35,67 @@ TEST(TurnRules, CandidatesAreThePilesOfTheMonthInSlotOrder) {
     for (const Case& c : cases) {
         EXPECT_EQ(candidatePiles(desk, c.card, c.skipPairs), c.expected) << std::hex << c.card;
     }
-    const cards::DeskPiles three = deskOf({{4, {0x71, 0x72, 0x73}}});
+    const rules::DeskPiles three = deskOf({{4, {0x71, 0x72, 0x73}}});
     EXPECT_EQ(candidatePiles(three, 0x74, true), std::vector<int>{4}) << "a pile of three is one candidate";
 }
 
 TEST(TurnRules, TipsMarkExactlyTheHandCardsWithATableCardOfTheirMonth) {
-    const cards::DeskPiles desk = deskOf({{0, {0x11}}, {3, {0x94, 0x93, 0x92}}});
-    const std::vector<cards::CardCode> hand = {0x12, 0x21, 0x91, 0xC1};
-    EXPECT_EQ(tippedCards(hand, desk), (std::vector<cards::CardCode>{0x12, 0x91}));
-    EXPECT_TRUE(tippedCards(hand, cards::DeskPiles{}).empty());
+    const rules::DeskPiles desk = deskOf({{0, {0x11}}, {3, {0x94, 0x93, 0x92}}});
+    const std::vector<rules::CardCode> hand = {0x12, 0x21, 0x91, 0xC1};
+    EXPECT_EQ(tippedCards(hand, desk), (std::vector<rules::CardCode>{0x12, 0x91}));
+    EXPECT_TRUE(tippedCards(hand, rules::DeskPiles{}).empty());
 }
 
 TEST(TurnRules, AnnouncementsComeInTheirOrderWithOneForTheLights) {
     const auto statesWith = [](std::initializer_list<int> yaku) {
-        cards::GainStates s{};
+        rules::GainStates s{};
         s.fill(CardState::MoreThanZero);
         for (int y : yaku) s[static_cast<size_t>(y)] = CardState::Completing;
         return s;
     };
     struct Case {
         const char* what;
-        cards::GainStates states;
+        rules::GainStates states;
         bool jianJiu;
         std::vector<Anim> expected;
     };
     const Case cases[] = {
         {"nothing completing", statesWith({}), true, {}},
-        {"three lights and red ribbons: lights first", statesWith({cards::kChiDuan, cards::kThreeLight}),
+        {"three lights and red ribbons: lights first", statesWith({rules::kChiDuan, rules::kThreeLight}),
          true, {Anim::threeBright, Anim::chiduan}},
-        {"four and three lights at once: only four", statesWith({cards::kThreeLight, cards::kFourLight}),
+        {"four and three lights at once: only four", statesWith({rules::kThreeLight, rules::kFourLight}),
          true, {Anim::fourBright}},
-        {"five over rainy four", statesWith({cards::kRainLight, cards::kFiveLight}), true, {Anim::fiveBright}},
-        {"moon before flower viewing", statesWith({cards::kHuaJianJiu, cards::kYueJianJiu}), true,
+        {"five over rainy four", statesWith({rules::kRainLight, rules::kFiveLight}), true, {Anim::fiveBright}},
+        {"moon before flower viewing", statesWith({rules::kHuaJianJiu, rules::kYueJianJiu}), true,
          {Anim::yueJianJiu, Anim::huaJianJiu}},
-        {"sake option off: no sake announcement", statesWith({cards::kHuaJianJiu, cards::kYueJianJiu}),
+        {"sake option off: no sake announcement", statesWith({rules::kHuaJianJiu, rules::kYueJianJiu}),
          false, {}},
         {"counts last, animals ribbons plain",
-         statesWith({cards::kSkin, cards::kStrip, cards::kPoint, cards::kQinDuan, cards::kZhuLuDie}), false,
+         statesWith({rules::kSkin, rules::kStrip, rules::kPoint, rules::kQinDuan, rules::kZhuLuDie}), false,
          {Anim::zhuludie, Anim::qingduan, Anim::pointGet, Anim::stripGet, Anim::skinGet}},
     };
     // The yaku come as indexes; the table plays each one's announcement.
-    const auto announced = [](const cards::GainStates& states, bool jianJiu) {
+    const auto announced = [](const rules::GainStates& states, bool jianJiu) {
         std::vector<Anim> out;
         for (int yaku : completingAnnouncements(states, jianJiu)) out.push_back(table::animForYaku(yaku));
         return out;
     };
     for (const Case& c : cases) EXPECT_EQ(announced(c.states, c.jianJiu), c.expected) << c.what;
     // Completed (not completing) yaku raise nothing.
-    cards::GainStates done{};
+    rules::GainStates done{};
     done.fill(CardState::Completed);
     EXPECT_TRUE(completingAnnouncements(done, true).empty());
 }
 
 TEST(TurnRules, CountAnnouncementsShowThePileSize) {
-    cards::Player p;
+    rules::Player p;
     p.point = {0x21, 0x41, 0x51, 0x61, 0x71};
     p.strip = {0x12, 0x22, 0x32, 0x42, 0x52, 0x62};
-    p.skin = std::vector<cards::CardCode>(10, 0x13);
-    EXPECT_EQ(announcementCount(cards::kPoint, p), 5);
-    EXPECT_EQ(announcementCount(cards::kStrip, p), 6);
-    EXPECT_EQ(announcementCount(cards::kSkin, p), 10);
-    EXPECT_EQ(announcementCount(cards::kChiDuan, p), -1);
+    p.skin = std::vector<rules::CardCode>(10, 0x13);
+    EXPECT_EQ(announcementCount(rules::kPoint, p), 5);
+    EXPECT_EQ(announcementCount(rules::kStrip, p), 6);
+    EXPECT_EQ(announcementCount(rules::kSkin, p), 10);
+    EXPECT_EQ(announcementCount(rules::kChiDuan, p), -1);
 }
 
 TEST(StatusLabels, BatteryAndClockReadings) {
@@ -132,4 +132,4 @@ TEST(StatusLabels, ClockEverySecondBatteryEveryMinute) {
 }
 
 }  // namespace
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

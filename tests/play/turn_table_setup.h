@@ -30,7 +30,7 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup, std::array<boo
     // a round's reset (a card dealt to the hand may lie in the stock now).
     for (play::Card* card : s.deck()) card->hoopTrigger().enabled = false;
     // Every card straight to where the arranged match has it.
-    table::layOut(s.shown(), s.layout(), [&s](cards::CardCode code) -> play::Card& { return s.cardOf(code); });
+    table::layOut(s.shown(), s.layout(), [&s](rules::CardCode code) -> play::Card& { return s.cardOf(code); });
     f.step(0.5);
 
     // The plates show the captured piles as they are.
@@ -42,9 +42,9 @@ inline void arrangeTable(GameFixture& f, const TableSetup& setup, std::array<boo
 
 // Every card code of one captured pile kind of a player.
 inline std::vector<int> capturedCodes(play::MainScene& s, int player) {
-    const cards::Player& p = s.match().player(player);
+    const rules::Player& p = s.match().player(player);
     std::vector<int> out;
-    for (const cards::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) out.insert(out.end(), pile->begin(), pile->end());
+    for (const rules::Player::Pile* pile : {&p.light, &p.point, &p.strip, &p.skin}) out.insert(out.end(), pile->begin(), pile->end());
     std::sort(out.begin(), out.end());
     return out;
 }

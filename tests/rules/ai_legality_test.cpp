@@ -10,18 +10,18 @@
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
 
-namespace koikoi::ai {
+namespace koikoi::rules {
 namespace {
 
-using cards::Player;
+using rules::Player;
 
 struct Snapshot {
     std::vector<Player::Pile> piles;
-    cards::DeskPiles desk;
+    rules::DeskPiles desk;
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot take(const Player& a, const Player& b, const cards::DeskPiles& desk) {
+Snapshot take(const Player& a, const Player& b, const rules::DeskPiles& desk) {
     return {{a.hand, a.light, a.strip, a.skin, a.point, b.hand, b.light, b.strip, b.skin, b.point},
             desk};
 }
@@ -31,9 +31,9 @@ TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
     MemoryPrefs prefs;
     Random random(2024);
     for (int round = 0; round < 600; ++round) {
-        cards::testing::Seats seats;
+        rules::testing::Seats seats;
         Player& me = seats.opp;
-        std::vector<CardCode> deck(cards::kDeck.begin(), cards::kDeck.end());
+        std::vector<CardCode> deck(rules::kDeck.begin(), rules::kDeck.end());
         for (int i = static_cast<int>(deck.size()) - 1; i > 0; --i)
             std::swap(deck[static_cast<std::size_t>(i)],
                       deck[static_cast<std::size_t>(random.range(0, i + 1))]);
@@ -43,7 +43,7 @@ TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
         const int captures = random.range(0, 20);
         for (int i = 0; i < captures; ++i)
             (random.range(0, 2) ? me : seats.you).GainCard(deck[next++]);
-        cards::DeskPiles desk;
+        rules::DeskPiles desk;
         const int tableCards = random.range(0, 12);
         for (int i = 0; i < tableCards; ++i)
             desk[static_cast<std::size_t>(random.range(0, 16))].push_back(deck[next++]);
@@ -67,4 +67,4 @@ TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
 }
 
 }  // namespace
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

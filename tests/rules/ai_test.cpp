@@ -7,18 +7,18 @@
 #include "storage/Keys.h"
 #include "storage/MemoryPrefs.h"
 
-namespace koikoi::ai {
+namespace koikoi::rules {
 namespace {
 
-using cards::DeskPiles;
-using cards::Player;
-using cards::testing::capture;
+using rules::DeskPiles;
+using rules::Player;
+using rules::testing::capture;
 
 // The computer (`me`) against the human, with a table of single-card piles.
 struct Table {
     MemoryPrefs prefs;
     Random random{7};
-    cards::testing::Seats seats;
+    rules::testing::Seats seats;
     Player& me = seats.opp;
     Player& human = seats.you;
     DeskPiles desk;
@@ -34,7 +34,7 @@ struct Table {
         while (slot < desk.size() && !desk[slot].empty()) ++slot;
         for (CardCode c : cards) desk.at(slot++) = {c};
     }
-    std::vector<CardCode> flat() const { return cards::flattenDesk(desk); }
+    std::vector<CardCode> flat() const { return rules::flattenDesk(desk); }
 };
 
 TEST(AIEasy, NeverPlaysTheLastCardWhileTwoOrMoreRemain) {
@@ -52,7 +52,7 @@ TEST(AIEasy, NeverPlaysTheLastCardWhileTwoOrMoreRemain) {
     EXPECT_EQ(t.ai.GetOutCard(t.desk), 0x31);
     t.me.hand.clear();
     LogCapture log;
-    EXPECT_EQ(t.ai.GetOutCard(t.desk), cards::kNoCard);
+    EXPECT_EQ(t.ai.GetOutCard(t.desk), rules::kNoCard);
 }
 
 TEST(AIEasy, SameSeedSameChoices) {
@@ -319,4 +319,4 @@ TEST(AIContinue, HardCountsFavourableCards) {
 }
 
 }  // namespace
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -40,7 +40,7 @@ inline std::string withLine(const std::string& text, const std::string& key, con
 
 inline std::string codesText(const std::vector<int>& codes) {
     std::string out;
-    for (int c : codes) out += " " + match::cardText(c);
+    for (int c : codes) out += " " + rules::cardText(c);
     return out;
 }
 
@@ -59,7 +59,7 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
     take(setup.captured1);
     // The deck: the stock at its front (every other card below, the next draws on top), then the rest.
     std::vector<int> deck;
-    for (int code : cards::kDeck) {
+    for (int code : rules::kDeck) {
         const bool used = std::find(placed.begin(), placed.end(), code) != placed.end();
         const bool drawn = std::find(setup.draws.begin(), setup.draws.end(), code) != setup.draws.end();
         if (!used && !drawn) deck.push_back(code);
@@ -71,14 +71,14 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
     deck.insert(deck.end(), placed.begin(), placed.end());
 
     // The captured piles as the progress checks have seen them.
-    std::array<cards::Player, 2> players;
+    std::array<rules::Player, 2> players;
     for (int p = 0; p < 2; ++p) {
         players[static_cast<size_t>(p)].id = p;
         players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
         for (int code : p == 0 ? setup.captured0 : setup.captured1) players[static_cast<size_t>(p)].GainCard(code);
     }
-    std::array<cards::GainStates, 2> gains{};
-    cards::checkProgress(players, base.houseRules().jianJiu, gains);
+    std::array<rules::GainStates, 2> gains{};
+    rules::checkProgress(players, base.houseRules().jianJiu, gains);
 
     std::string text = rules::writeMatchText(base);
     text = withLine(text, "deck", "deck" + codesText(deck));
@@ -93,7 +93,7 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
     text = withLine(text, "cause", inTurn ? "cause none" : "cause stop");
     text = withLine(text, "taking", "taking");
     for (int p = 0; p < 2; ++p) {
-        const cards::Player& who = players[static_cast<size_t>(p)];
+        const rules::Player& who = players[static_cast<size_t>(p)];
         const std::string n = " " + std::to_string(p);
         const bool calls = called[static_cast<size_t>(p)];
         text = withLine(text, "koikoi" + n, "koikoi" + n + (calls ? " 1 1" : " 0 0"));
@@ -113,7 +113,7 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
         for (int c : counts) line += " " + std::to_string(c);
         text = withLine(text, "counts" + n, line);
         line = "gains" + n;
-        for (cards::CardState g : gains[static_cast<size_t>(p)]) line += " " + std::to_string(static_cast<int>(g));
+        for (rules::CardState g : gains[static_cast<size_t>(p)]) line += " " + std::to_string(static_cast<int>(g));
         text = withLine(text, "gains" + n, line);
     }
     for (int k = 0; k <= rules::kOverflow; ++k) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 struct ClassCase {
@@ -94,4 +94,4 @@ TEST(Card, FaceIndexFollowsDeckOrder) {
 }
 
 }  // namespace
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -11,7 +11,7 @@
 namespace koikoi::rules {
 namespace {
 
-constexpr ai::MasterOptions kQuick{.playouts = 48, .minSamples = 6};
+constexpr rules::MasterOptions kQuick{.playouts = 48, .minSamples = 6};
 
 bool decisionPhase(Phase phase) {
     return phase == Phase::play || phase == Phase::choosePile || phase == Phase::koikoi;
@@ -19,13 +19,13 @@ bool decisionPhase(Phase phase) {
 
 TEST(ComputerTurn, SlicedTurnsPlayTheMatchDecidePlays) {
     const SeatLevels seatings[] = {
-        {ai::kMasterLevel, ai::kHardLevel},
-        {ai::kEasyLevel, ai::kMasterLevel},
-        {ai::kMasterLevel, ai::kMasterLevel},
+        {rules::kMasterLevel, rules::kHardLevel},
+        {rules::kEasyLevel, rules::kMasterLevel},
+        {rules::kMasterLevel, rules::kMasterLevel},
     };
     for (const SeatLevels& levels : seatings) {
         SCOPED_TRACE(testing::Message() << "levels " << levels[0] << " " << levels[1]);
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = 3;
         Match whole(47), sliced(47);
         whole.newMatch(rules, levels[1]);
@@ -40,13 +40,13 @@ TEST(ComputerTurn, SlicedTurnsPlayTheMatchDecidePlays) {
             }
             const int level = levels[static_cast<size_t>(sliced.actor())];
             ComputerTurn turn(sliced, level, kQuick);
-            ASSERT_EQ(turn.searches(), level == ai::kMasterLevel);
+            ASSERT_EQ(turn.searches(), level == rules::kMasterLevel);
             int slices = 0;
             // A budget of nothing still runs one slice a call, as a frame
             // with no time to spare does.
             while (!turn.work(std::chrono::steady_clock::duration::zero())) ++slices;
             if (slices > 1) ++searchesOverManySlices;
-            ASSERT_TRUE(ai::applyChoice(sliced, turn.choice()));
+            ASSERT_TRUE(rules::applyChoice(sliced, turn.choice()));
         }
         EXPECT_EQ(writeMatchText(sliced), writeMatchText(whole));
         EXPECT_GT(searchesOverManySlices, 10);
@@ -55,13 +55,13 @@ TEST(ComputerTurn, SlicedTurnsPlayTheMatchDecidePlays) {
 
 TEST(ComputerTurn, ASearchLimitTakesTheMoveThePlayoutsReachedGive) {
     Match match(12);
-    match.newMatch({}, ai::kMasterLevel);
+    match.newMatch({}, rules::kMasterLevel);
     ASSERT_TRUE(match.pickDealerCard(0));
     ASSERT_EQ(match.phase(), Phase::play);
     // A budget of playouts no device spends in the limit.
-    const ai::MasterOptions endless{.playouts = 100000000, .minSamples = 6};
+    const rules::MasterOptions endless{.playouts = 100000000, .minSamples = 6};
     Match copy = match;
-    ComputerTurn turn(match, ai::kMasterLevel, endless);
+    ComputerTurn turn(match, rules::kMasterLevel, endless);
     turn.setSearchLimit(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
     while (!turn.work(std::chrono::milliseconds(3))) {
@@ -72,14 +72,14 @@ TEST(ComputerTurn, ASearchLimitTakesTheMoveThePlayoutsReachedGive) {
     EXPECT_LE(turn.searched(), took);
     ASSERT_GT(turn.deals(), 1);
     // The move is the one a search of exactly that many deals makes.
-    ai::MasterSearch same = beginMasterSearch(copy, endless);
+    rules::MasterSearch same = beginMasterSearch(copy, endless);
     same.step(turn.deals());
     EXPECT_EQ(turn.choice(), same.best());
     EXPECT_EQ(writeMatchText(match), writeMatchText(copy));
 }
 
 TEST(ComputerTurn, RulesOfThumbAreDecidedAtOnce) {
-    for (int level : {ai::kEasyLevel, ai::kNormalLevel, ai::kHardLevel}) {
+    for (int level : {rules::kEasyLevel, rules::kNormalLevel, rules::kHardLevel}) {
         Match match(5), copy(5);
         match.newMatch({}, level);
         ASSERT_TRUE(match.pickDealerCard(0));

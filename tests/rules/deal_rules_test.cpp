@@ -7,7 +7,7 @@
 #include "base/Log.h"
 #include "rules/DealRules.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 namespace {
 
 std::vector<int> fullDeck() {
@@ -117,8 +117,8 @@ TEST(DealerChoice, TwoMonthsNeverTheLastPlace) {
         ASSERT_NE(d.first, d.second);
         ASSERT_LT(d.first, 47);
         ASSERT_LT(d.second, 47);
-        ASSERT_NE(cards::getMonth(deck[static_cast<size_t>(d.first)]),
-                  cards::getMonth(deck[static_cast<size_t>(d.second)]));
+        ASSERT_NE(rules::getMonth(deck[static_cast<size_t>(d.first)]),
+                  rules::getMonth(deck[static_cast<size_t>(d.second)]));
         seen.insert(d.first);
         seen.insert(d.second);
     }
@@ -156,4 +156,4 @@ TEST(NewPile, LowestFreeSlotAndTheOverflowPlace) {
 }
 
 }  // namespace
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

@@ -7,7 +7,7 @@
 #include "rules/player_fixtures.h"
 #include "rules/KoiKoiReceipt.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 using testing::capture;
@@ -97,4 +97,4 @@ TEST(KoiKoiReceipt, HiddenCardsChangeNothingShown) {
 }
 
 }  // namespace
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

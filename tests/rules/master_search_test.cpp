@@ -10,7 +10,7 @@
 #include "rules/MasterSearch.h"
 #include "rules/MatchText.h"
 
-namespace koikoi::ai {
+namespace koikoi::rules {
 namespace {
 
 using rules::Match;
@@ -64,7 +64,7 @@ TEST(MasterSearch, DecisionsDoNotChangeWhenTheHiddenCardsArePermuted) {
     int compared = 0, hiddenDiffered = 0;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         Match m(seed);
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = 2;
         m.newMatch(rules, kHardLevel);
         Random permute(seed * 31);
@@ -90,7 +90,7 @@ TEST(MasterSearch, EveryDecisionOfThousandsIsLegal) {
     int decisions = 0;
     for (std::uint64_t seed = 1; decisions < 3000; ++seed) {
         Match m(seed);
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = 1 + static_cast<int>(seed % 3);
         rules.jianJiu = seed % 2 == 0;
         rules.koiDouble = seed % 3 != 0;
@@ -122,7 +122,7 @@ TEST(MasterSearch, EveryDecisionOfThousandsIsLegal) {
 
 TEST(MasterSearch, SearchIsRepeatableAndCanBeSliced) {
     Match m(12);
-    cards::HouseRules rules;
+    rules::HouseRules rules;
     m.newMatch(rules, kHardLevel);
     rules::decide(m, {kHardLevel, kHardLevel});  // the dealer pick
     while (m.phase() != Phase::play || m.player(m.actor()).hand.size() < 8)
@@ -141,7 +141,7 @@ TEST(MasterSearch, SearchIsRepeatableAndCanBeSliced) {
 TEST(MasterSearch, ASearchRunInSlicesPlaysTheMatchDecidePlays) {
     // The table runs Master a slice a frame; the simulator all at once.
     Match m(31);
-    cards::HouseRules rules;
+    rules::HouseRules rules;
     rules.rounds = 3;
     m.newMatch(rules, kMasterLevel);
     const rules::SeatLevels levels = {kNormalLevel, kMasterLevel};
@@ -168,7 +168,7 @@ TEST(MasterSearch, ASearchRunInSlicesPlaysTheMatchDecidePlays) {
 // other seat.
 Match askedWithThreeLights(int asked, int round, int rounds, float lead) {
     Match base(5);
-    cards::HouseRules rules;
+    rules::HouseRules rules;
     rules.rounds = rounds;
     base.newMatch(rules, kMasterLevel);
     base.pickDealerCard(0);
@@ -246,4 +246,4 @@ TEST(MasterSearch, MatchWinChanceWeighsTheLeadAgainstTheRoundsLeft) {
 }
 
 }  // namespace
-}  // namespace koikoi::ai
+}  // namespace koikoi::rules

@@ -15,7 +15,7 @@
 namespace koikoi::rules {
 namespace {
 
-using cards::CardCode;
+using rules::CardCode;
 
 // Every card exactly once: stock, hands, captured piles, table, pending choice.
 void expectEveryCardOnce(const Match& m) {
@@ -24,21 +24,21 @@ void expectEveryCardOnce(const Match& m) {
         for (CardCode c : list) seen[static_cast<size_t>(c)] += 1;
     };
     add(m.stock());
-    for (const cards::Player& p : m.players()) {
+    for (const rules::Player& p : m.players()) {
         add(p.hand);
         add(p.light);
         add(p.strip);
         add(p.skin);
         add(p.point);
     }
-    for (const cards::Pile& pile : m.table()) add(pile);
+    for (const rules::Pile& pile : m.table()) add(pile);
     if (m.phase() == Phase::choosePile) seen[static_cast<size_t>(m.pendingChoice().card)] += 1;
-    for (CardCode c : cards::kDeck)
-        ASSERT_EQ(seen[static_cast<size_t>(c)], 1) << match::cardText(c);
+    for (CardCode c : rules::kDeck)
+        ASSERT_EQ(seen[static_cast<size_t>(c)], 1) << rules::cardText(c);
 }
 
-cards::HouseRules rulesFor(int variant) {
-    cards::HouseRules r;
+rules::HouseRules rulesFor(int variant) {
+    rules::HouseRules r;
     r.rounds = 12;
     r.jianJiu = variant % 2 == 0;
     r.sevenPointDouble = variant % 3 != 0;
@@ -87,7 +87,7 @@ TEST(MatchModel, CommandsThatDoNotFitThePhaseChangeNothing) {
     // Play until some seat must choose between two piles.
     while (m.phase() != Phase::choosePile && m.phase() != Phase::matchOver) {
         if (m.phase() == Phase::play) {
-            const cards::Player& other = m.player(1 - m.activeSeat());
+            const rules::Player& other = m.player(1 - m.activeSeat());
             const std::string at = writeMatchText(m);
             EXPECT_FALSE(m.playCard(other.hand.empty() ? 0x11 : other.hand.front()));
             EXPECT_FALSE(m.choosePile(0));
@@ -107,7 +107,7 @@ TEST(MatchModel, CommandsThatDoNotFitThePhaseChangeNothing) {
 // Plays to the end and returns the log (times all 0).
 std::string playedLog(Match m, const SeatLevels& levels) {
     std::ostringstream out;
-    match::GameLog log(out);
+    rules::GameLog log(out);
     MatchLog listener(log);
     m.setListener(&listener);
     playToEnd(m, levels);
@@ -117,7 +117,7 @@ std::string playedLog(Match m, const SeatLevels& levels) {
 TEST(MatchModel, ACopyPlaysOnAloneAndAsTheOriginalWould) {
     Match m(11);
     std::ostringstream out;
-    match::GameLog log(out);
+    rules::GameLog log(out);
     MatchLog listener(log);
     m.setListener(&listener);
     m.newMatch(rulesFor(0), 2);
@@ -173,20 +173,20 @@ TEST(MatchText, RefusesDamagedOrInconsistentStatesWithTheFault) {
     while (!(m.phase() == Phase::play && m.round() == 2)) decide(m, {1, 1});
     const std::string good = writeMatchText(m);
     ASSERT_TRUE(readMatchText(good).match);
-    const cards::Player& human = m.player(0);
+    const rules::Player& human = m.player(0);
     const std::string hand0 = "hand 0" + [&] {
         std::string s;
-        for (CardCode c : human.hand) s += " " + match::cardText(c);
+        for (CardCode c : human.hand) s += " " + rules::cardText(c);
         return s;
     }();
-    const std::string firstHandCard = match::cardText(human.hand.front());
-    const std::string stockTop = match::cardText(m.stock().back());
+    const std::string firstHandCard = rules::cardText(human.hand.front());
+    const std::string stockTop = rules::cardText(m.stock().back());
     const std::string activeHandless = edited(
         edited(good, "hand " + std::to_string(m.activeSeat()),
                "hand " + std::to_string(m.activeSeat())),
         "pile 16", "pile 16" + [&] {
             std::string s;
-            for (CardCode c : m.player(m.activeSeat()).hand) s += " " + match::cardText(c);
+            for (CardCode c : m.player(m.activeSeat()).hand) s += " " + rules::cardText(c);
             return s;
         }());
     struct Case {

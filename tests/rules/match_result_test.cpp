@@ -5,7 +5,7 @@
 #include "rules/GameLog.h"
 #include "rules/MatchResult.h"
 
-namespace koikoi::match {
+namespace koikoi::rules {
 namespace {
 
 TEST(MatchResult, RowsAndTotalsOfAThreeRoundMatch) {
@@ -36,18 +36,18 @@ TEST(MatchResult, ANetOfZeroIsALoss) {
 TEST(GameLog, EachEventIsOneJsonLine) {
     std::ostringstream out;
     GameLog log(out);
-    cards::DeskPiles desk;
+    rules::DeskPiles desk;
     desk[0] = {0x11};
     desk[3] = {0x31, 0x32, 0x33};
-    const std::vector<cards::CardCode> stock = {0xC4, 0xB1};
-    const std::vector<cards::CardCode> h0 = {0x21}, h1 = {0x41};
+    const std::vector<rules::CardCode> stock = {0xC4, 0xB1};
+    const std::vector<rules::CardCode> h0 = {0x21}, h1 = {0x41};
     log.deal(1.5, 2, 1, stock, h0, h1, desk);
-    const std::vector<cards::CardCode> captured = {0x11, 0x12};
+    const std::vector<rules::CardCode> captured = {0x11, 0x12};
     log.move(2.25, "play", 0, 0x12, 0, captured);
     const std::vector<std::string> names = {"ThreeLight", "quote\"d"};
     log.yaku(3, 0, names);
     log.koikoiAnswer(4, 1, true);
-    cards::RoundScore score;
+    rules::RoundScore score;
     score.score = 11;
     score.times = 2;
     score.total = 22;
@@ -81,4 +81,4 @@ TEST(GameLog, ControlCharactersAreEscaped) {
 }
 
 }  // namespace
-}  // namespace koikoi::match
+}  // namespace koikoi::rules

@@ -19,10 +19,10 @@ std::string describe(const Observation& v) {
     for (const SeatView& s : v.seats) {
         text += " | " + std::to_string(s.handSize) + " " + std::to_string(s.koikoiCount) + " " +
                 std::to_string(s.earn);
-        for (const cards::Pile* p : {&s.light, &s.strip, &s.skin, &s.point})
+        for (const rules::Pile* p : {&s.light, &s.strip, &s.skin, &s.point})
             for (CardCode c : *p) text += " " + std::to_string(c);
     }
-    for (const cards::Pile& pile : v.table) {
+    for (const rules::Pile& pile : v.table) {
         text += " /";
         for (CardCode c : pile) text += " " + std::to_string(c);
     }
@@ -36,7 +36,7 @@ TEST(Observation, HiddenCardsShuffledLookTheSameAndRebuildAWholeMatch) {
     int looked = 0;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         Match m(seed);
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = 3;
         m.newMatch(rules, 2);
         Random shuffle(seed * 77);
@@ -50,7 +50,7 @@ TEST(Observation, HiddenCardsShuffledLookTheSameAndRebuildAWholeMatch) {
                 for (CardCode c : m.player(1 - seat).hand) {
                     EXPECT_NE(std::find(unseen.begin(), unseen.end(), c), unseen.end());
                 }
-                match::shuffleFromFront(unseen, shuffle);
+                rules::shuffleFromFront(unseen, shuffle);
                 const Match other = determinize(v, unseen, seed + 100);
                 const MatchTextRead whole = readMatchText(writeMatchText(other));
                 ASSERT_TRUE(whole.match) << whole.error;
@@ -71,7 +71,7 @@ TEST(Observation, HiddenCardsShuffledLookTheSameAndRebuildAWholeMatch) {
 
 TEST(Observation, TheTrueArrangementRebuildsTheRoundAsItStands) {
     Match m(9);
-    cards::HouseRules rules;
+    rules::HouseRules rules;
     rules.rounds = 3;
     m.newMatch(rules, 1);
     for (int i = 0; i < 9; ++i) decide(m, {1, 1});

@@ -5,7 +5,7 @@
 
 #include "rules/Player.h"
 
-namespace koikoi::cards::testing {
+namespace koikoi::rules::testing {
 
 // Captures each card in order, as the capture step does.
 inline void capture(Player& player, std::initializer_list<CardCode> cards) {
@@ -27,4 +27,4 @@ struct Seats {
     }
 };
 
-}  // namespace koikoi::cards::testing
+}  // namespace koikoi::rules::testing

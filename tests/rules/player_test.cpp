@@ -5,7 +5,7 @@
 #include "rules/player_fixtures.h"
 #include "base/Log.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 using testing::capture;
@@ -221,4 +221,4 @@ TEST(Player, CountsKeptAsCardsComeAndGoMatchThePiles) {
 }
 
 }  // namespace
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

@@ -5,7 +5,7 @@
 
 #include "rules/player_fixtures.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 using S = CardState;
@@ -205,4 +205,4 @@ TEST(Progress, LooksGroupTheStates) {
 }
 
 }  // namespace
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

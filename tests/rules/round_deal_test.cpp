@@ -30,7 +30,7 @@ class DealWatcher : public MatchListener {
             const auto stock = after.stock();
             dealt_->stock.assign(stock.rbegin(), stock.rend());
             tableCards_.clear();
-            for (const cards::Pile& pile : after.table())
+            for (const rules::Pile& pile : after.table())
                 tableCards_.insert(tableCards_.end(), pile.begin(), pile.end());
         }
         if (const auto* ended = std::get_if<RoundEnded>(&event)) {
@@ -77,13 +77,13 @@ TEST(RoundDeal, TheDealReadAtTheRoundsEndIsTheDealItWasDealt) {
     DealWatcher watcher;
     for (int level = 0; level < 4; ++level) {
         for (std::uint64_t seed = 1; seed <= (level == 3 ? 2u : 12u); ++seed) {
-            cards::HouseRules rules;
+            rules::HouseRules rules;
             rules.rounds = level == 3 ? 3 : 12;
             rules.handFour = true;
             Match m(seed * 31 + static_cast<std::uint64_t>(level));
             m.setListener(&watcher);
             m.newMatch(rules, level);
-            ai::MasterOptions fast;
+            rules::MasterOptions fast;
             fast.playouts = 8;
             fast.minSamples = 2;
             playToEnd(m, {1, level}, fast);
@@ -95,7 +95,7 @@ TEST(RoundDeal, TheDealReadAtTheRoundsEndIsTheDealItWasDealt) {
 
 TEST(RoundDeal, NothingIsDealtBeforeTheFirstDeal) {
     Match m(5);
-    m.newMatch(cards::HouseRules{}, 1);
+    m.newMatch(rules::HouseRules{}, 1);
     const RoundDeal deal = roundDeal(m);
     EXPECT_TRUE(deal.hands[0].empty());
     EXPECT_TRUE(deal.stock.empty());

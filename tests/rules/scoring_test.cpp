@@ -13,7 +13,7 @@
 #include "storage/MemoryPrefs.h"
 #include "storage/Statistics.h"
 
-namespace koikoi::cards {
+namespace koikoi::rules {
 namespace {
 
 using testing::capture;
@@ -319,13 +319,13 @@ TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
         int gameCount;
         int matches, won;  // of `level`; every other strength stays at 0
     } cases[] = {
-        {ai::kMasterLevel, {6, -8, 10}, 3, 1, 1},
-        {ai::kMasterLevel, {6, -8, 1}, 3, 1, 0},
-        {ai::kMasterLevel, {5, -5, 0}, 2, 1, 0},  // a tie is a loss
-        {ai::kMasterLevel, {9, 9, 9, -30}, 3, 1, 1},  // only the match's own rounds count
-        {ai::kHardLevel, {6, -8, 10}, 3, 1, 1},
-        {ai::kNormalLevel, {-6, -8, 10}, 3, 1, 0},
-        {ai::kEasyLevel, {6, -8, 10}, 3, 1, 1},
+        {rules::kMasterLevel, {6, -8, 10}, 3, 1, 1},
+        {rules::kMasterLevel, {6, -8, 1}, 3, 1, 0},
+        {rules::kMasterLevel, {5, -5, 0}, 2, 1, 0},  // a tie is a loss
+        {rules::kMasterLevel, {9, 9, 9, -30}, 3, 1, 1},  // only the match's own rounds count
+        {rules::kHardLevel, {6, -8, 10}, 3, 1, 1},
+        {rules::kNormalLevel, {-6, -8, 10}, 3, 1, 0},
+        {rules::kEasyLevel, {6, -8, 10}, 3, 1, 1},
         {4, {6, -8, 10}, 3, 0, 0},  // no such strength: logged, nothing booked
         {-1, {6, -8, 10}, 3, 0, 0},
     };
@@ -342,8 +342,8 @@ TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
         }
     }
     // Master's match counters are the keys it has always had.
-    EXPECT_STREQ(kLevelStatisticsKeys[ai::kMasterLevel].matches, "master_match_count");
-    EXPECT_STREQ(kLevelStatisticsKeys[ai::kMasterLevel].matchesWon, "master_win_count");
+    EXPECT_STREQ(kLevelStatisticsKeys[rules::kMasterLevel].matches, "master_match_count");
+    EXPECT_STREQ(kLevelStatisticsKeys[rules::kMasterLevel].matchesWon, "master_win_count");
 }
 
 TEST(HouseRules, MatchLengthFromTheSetting) {
@@ -379,4 +379,4 @@ TEST(RatingPrompt, ShowsOnceFromTheThirtyFirstWonSheet) {
 }
 
 }  // namespace
-}  // namespace koikoi::cards
+}  // namespace koikoi::rules

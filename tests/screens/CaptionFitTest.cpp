@@ -60,7 +60,7 @@ void expectDialogFits(engine::UiSystem& ui, ModalPanel& dialog, const std::strin
 // A twelve-round match against Master played to its last round, as saved.
 struct LastRoundOffer : SavedMatchOffer {
     LastRoundOffer() {
-        match.newMatch({.rounds = 12}, ai::kMasterLevel);
+        match.newMatch({.rounds = 12}, rules::kMasterLevel);
         for (int i = 0; i < 20000 && match.round() < 12; ++i) rules::decide(match, {1, 1});
     }
     bool hasSavedMatch() const override { return true; }

@@ -163,7 +163,7 @@ void expectPrefsReadable(const Prefs& prefs) {
         }
     }
     const int level = readIntSetting(prefs, kComputerLevel);
-    EXPECT_TRUE(level >= 0 && level <= ai::kMasterLevel) << kComputerLevel << " = " << level;
+    EXPECT_TRUE(level >= 0 && level <= rules::kMasterLevel) << kComputerLevel << " = " << level;
     const int month = readIntSetting(prefs, kSelectMonth);
     EXPECT_TRUE(month >= 0 && month <= 2) << kSelectMonth << " = " << month;
     for (const char* key : kStatisticsKeys) EXPECT_GE(prefs.getInt(key, 0), 0) << key;

@@ -122,9 +122,9 @@ float capturedTop(TableApp& app) {
     play::MainScene& s = app.table->scene();
     const table::TableLayout& l = s.layout();
     float top = 1e9f;
-    const cards::Player& p = s.match().player(0);
+    const rules::Player& p = s.match().player(0);
     for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
-        for (cards::CardCode code : *pile) {
+        for (rules::CardCode code : *pile) {
             const engine::Vec3 at = s.cardOf(code).node().worldPosition();
             top = std::min(top, l.worldToScreen(at + engine::Vec3{0, l.cardHeight / 2, 0}).y);
         }
@@ -149,7 +149,7 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             const play::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
             const ReceiptText expected = receiptText(
-                cards::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs),
+                rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs),
                                          cardsLeftIn(s.match())),
                 [&text](const std::string& key) { return text.GetValue(key); });
             EXPECT_EQ(dialog.shownRows(), expected.rows);
@@ -210,7 +210,7 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
         for (int step = 0; step < 600; ++step) {
             app.seconds(0.5);
             for (int p = 0; p < 2; ++p)
-                for (int slot = 0; slot < cards::kYakuCount; ++slot) {
+                for (int slot = 0; slot < rules::kYakuCount; ++slot) {
                     if (!s.gains().plateVisible(p, slot)) continue;
                     const engine::Node& plate = *s.gains().plate(p, slot);
                     const float half = plate.sprite()->size.x * plate.localScale.x / 2;
@@ -221,8 +221,8 @@ TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
                     const engine::Vec2 plateHalf{half,
                                                  plate.sprite()->size.y * plate.localScale.y / 2};
                     const engine::Vec2 at{x, plate.worldPosition().y};
-                    const cards::Player& who = s.match().player(p);
-                    const std::array<const std::vector<cards::CardCode>*, 4> piles = {
+                    const rules::Player& who = s.match().player(p);
+                    const std::array<const std::vector<rules::CardCode>*, 4> piles = {
                         &who.light, &who.point, &who.strip, &who.skin};
                     for (int kind = 0; kind < 4; ++kind)
                         for (size_t i = 0; i < piles[static_cast<size_t>(kind)]->size(); ++i) {

@@ -80,10 +80,10 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
         for (int step = 0; step < 120 && !s.dealEndedRound(); ++step) {
             app.seconds(0.25);
             std::vector<table::Card*> resting;
-            for (const cards::Player& p : s.shown().players())
+            for (const rules::Player& p : s.shown().players())
                 for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
-                    for (cards::CardCode code : *pile) resting.push_back(&s.cardOf(code));
-            for (int k = 0; k <= match::kOverflowPile; ++k) {
+                    for (rules::CardCode code : *pile) resting.push_back(&s.cardOf(code));
+            for (int k = 0; k <= rules::kOverflowPile; ++k) {
                 const std::vector<table::Card*> pile = s.pileCards(k);
                 resting.insert(resting.end(), pile.begin(), pile.end());
             }

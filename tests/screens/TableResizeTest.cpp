@@ -56,7 +56,7 @@ TEST(TableResize, AResizeMidMatchKeepsEveryLabelAndCardOnScreenAndPlaysOn) {
             expectOnScreen(*label, shape.w, shape.h);
         // Every card at rest lies where the new layout puts it, on the screen.
         app.seconds(1.5);
-        for (cards::CardCode code : cards::kDeck) {
+        for (rules::CardCode code : rules::kDeck) {
             const table::CardPlace place = table::placeOf(code, s.shown(), l);
             if (place.rest == table::Rest::none || place.rest == table::Rest::stock) continue;
             const engine::Vec2 at = l.worldToScreen(place.position);

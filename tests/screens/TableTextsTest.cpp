@@ -60,8 +60,8 @@ std::vector<Box> restingCards(play::MainScene& s) {
     const table::TableLayout& l = s.layout();
     std::vector<Box> out;
     for (int p = 0; p < 2; ++p) {
-        const cards::Player& who = s.match().player(p);
-        const std::array<const std::vector<cards::CardCode>*, 4> piles = {&who.light, &who.point, &who.strip,
+        const rules::Player& who = s.match().player(p);
+        const std::array<const std::vector<rules::CardCode>*, 4> piles = {&who.light, &who.point, &who.strip,
                                                                           &who.skin};
         for (int kind = 0; kind < 4; ++kind)
             for (size_t i = 0; i < piles[static_cast<size_t>(kind)]->size(); ++i)
@@ -178,7 +178,7 @@ TEST(TableTexts, EveryTextIsAtLeastTheRulesPageBodySizeAndLiesOverNothing) {
                 std::vector<Box> plates;
                 bool platesAtRest = true;
                 for (int p = 0; p < 2; ++p)
-                    for (int slot = 0; slot < cards::kYakuCount; ++slot) {
+                    for (int slot = 0; slot < rules::kYakuCount; ++slot) {
                         if (!s.gains().plateVisible(p, slot)) continue;
                         // A new plate slides in to its line from where it was made.
                         const float y = s.gains().plate(p, slot)->worldPosition().y;

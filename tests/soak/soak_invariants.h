@@ -18,25 +18,25 @@ namespace koikoi::test {
 inline std::string cardPlaceFault(play::TableGame& game) {
     const rules::Match& m = game.scene().match();
     std::map<int, int> seen;
-    for (cards::CardCode code : m.stock()) seen[code] += 1;
+    for (rules::CardCode code : m.stock()) seen[code] += 1;
     for (const auto& pile : m.table()) {
-        for (cards::CardCode code : pile) seen[code] += 1;
+        for (rules::CardCode code : pile) seen[code] += 1;
     }
     // A card waiting for the choice between two piles is in none of them yet.
     if (m.phase() == rules::Phase::choosePile) seen[m.pendingChoice().card] += 1;
-    for (const cards::Player& p : m.players()) {
-        for (const cards::Player::Pile* pile : {&p.hand, &p.light, &p.strip, &p.skin, &p.point}) {
-            for (cards::CardCode code : *pile) seen[code] += 1;
+    for (const rules::Player& p : m.players()) {
+        for (const rules::Player::Pile* pile : {&p.hand, &p.light, &p.strip, &p.skin, &p.point}) {
+            for (rules::CardCode code : *pile) seen[code] += 1;
         }
     }
-    for (cards::CardCode code : cards::kDeck) {
+    for (rules::CardCode code : rules::kDeck) {
         if (seen[code] != 1) {
             std::ostringstream out;
             out << "card 0x" << std::hex << code << " is in " << std::dec << seen[code] << " places";
             return out.str();
         }
     }
-    if (seen.size() != cards::kDeck.size()) return "a code outside the deck is in play";
+    if (seen.size() != rules::kDeck.size()) return "a code outside the deck is in play";
     return {};
 }
 
@@ -45,13 +45,13 @@ inline std::string cardPlaceFault(play::TableGame& game) {
 // in the overflow place, and a stock of 24 less one card per play.
 inline std::string betweenTurnsFault(play::TableGame& game) {
     play::MainScene& s = game.scene();
-    for (int k = 0; k <= match::kOverflowPile; ++k) {
+    for (int k = 0; k <= rules::kOverflowPile; ++k) {
         const std::vector<play::Card*> pile = s.pileCards(k);
         if (pile.empty()) continue;
-        if (k >= match::kTableSlots) return "a card lies in the overflow place";
+        if (k >= rules::kTableSlots) return "a card lies in the overflow place";
         if (pile.size() != 1 && pile.size() != 3) return "pile " + std::to_string(k) + " holds " + std::to_string(pile.size());
         const bool oneMonth = std::all_of(pile.begin(), pile.end(), [&](const play::Card* c) {
-            return cards::isSameMonth(c->value, pile.front()->value);
+            return rules::isSameMonth(c->value, pile.front()->value);
         });
         if (!oneMonth) return "pile " + std::to_string(k) + " mixes months";
     }

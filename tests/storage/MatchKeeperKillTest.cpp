@@ -58,7 +58,7 @@ void decideOtherwise(rules::Match& match) {
     if (phase == rules::Phase::dealerPick) {
         match.pickDealerCard(1);
     } else if (phase == rules::Phase::play) {
-        const cards::CardCode usual = rules::ruleOfThumb(copy, 1).card;
+        const rules::CardCode usual = rules::ruleOfThumb(copy, 1).card;
         const auto& hand = match.player(0).hand;
         match.playCard(hand.size() > 1 && hand.front() == usual ? hand[1] : hand.front());
     } else if (phase == rules::Phase::choosePile) {
@@ -81,12 +81,12 @@ KeptRun playKept(const std::string& prefsPath, const Setting& setting, bool othe
         run.resumed = true;
     }
     std::ostringstream logText;
-    match::GameLog gameLog(logText);
+    rules::GameLog gameLog(logText);
     rules::MatchLog log(gameLog);
     match.setListener(&log);
     if (!run.resumed) {
         keeper.startNew();
-        cards::HouseRules rules;
+        rules::HouseRules rules;
         rules.rounds = setting.rounds;
         rules.jianJiu = setting.jianJiu;
         match.newMatch(rules, setting.level);

@@ -15,13 +15,13 @@
 namespace koikoi::test {
 namespace {
 
-using cards::kChiDuan;
-using cards::kFourLight;
-using cards::kHuaJianJiu;
-using cards::kPoint;
-using cards::kThreeLight;
-using cards::kYueJianJiu;
-using cards::kZhuLuDie;
+using rules::kChiDuan;
+using rules::kFourLight;
+using rules::kHuaJianJiu;
+using rules::kPoint;
+using rules::kThreeLight;
+using rules::kYueJianJiu;
+using rules::kZhuLuDie;
 
 struct Plates : TableFixture {
     Plates() {
@@ -30,7 +30,7 @@ struct Plates : TableFixture {
             players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
         }
     }
-    std::array<cards::Player, 2> players;  // the captured piles the plates show
+    std::array<rules::Player, 2> players;  // the captured piles the plates show
     table::GainDisplay& gains() { return scene->gains(); }
     // Captures cards for a player and runs one update, as after a collection.
     bool capture(int player, std::initializer_list<int> codes) {
@@ -48,7 +48,7 @@ struct Plates : TableFixture {
     engine::Vec3 platePosition(int player, int slot) {
         return gains().plate(player, slot)->localPosition;
     }
-    std::array<cards::GainStates, 2> states{};  // the yaku progress the updates carry on
+    std::array<rules::GainStates, 2> states{};  // the yaku progress the updates carry on
     float plateLeft(int player, int slot) {
         const engine::Node& n = *gains().plate(player, slot);
         return n.localPosition.x - n.sprite()->size.x * n.localScale.x / 2;
@@ -166,10 +166,10 @@ TEST(GainPlates, TheComputersPlatesLieBelowItsCards) {
     f.capture(1, {0x12, 0x22, 0x42});  // two red poem ribbons and a plain ribbon
     const engine::Vec3 first = f.scene->layout().ptStrip[1][0];
     EXPECT_TRUE(f.visible(1, kChiDuan));
-    EXPECT_NEAR(f.plateLeft(1, cards::kStrip), f.groupLeft(first), 1e-4f);
+    EXPECT_NEAR(f.plateLeft(1, rules::kStrip), f.groupLeft(first), 1e-4f);
     EXPECT_NEAR(f.platePosition(1, kChiDuan).y, f.lineY(1, 0), 1e-4f);
-    f.expectInOrder(1, {cards::kStrip, kChiDuan});
-    EXPECT_EQ(f.text(1, cards::kStrip), "Ribbon 3");
+    f.expectInOrder(1, {rules::kStrip, kChiDuan});
+    EXPECT_EQ(f.text(1, rules::kStrip), "Ribbon 3");
     // The whole plate lies below the lower edge of its cards.
     const float plateTop = f.lineY(1, 0) + f.scene->layout().plateHeight() / 2;
     EXPECT_LT(plateTop, first.y - f.scene->layout().cardHeight / 2);
@@ -179,7 +179,7 @@ TEST(GainPlates, ANewRoundHidesEveryPlate) {
     Plates f;
     f.capture(0, {0x21, 0x12, 0x13});
     f.scene->reset();
-    for (int slot : {kPoint, cards::kStrip, cards::kSkin}) {
+    for (int slot : {kPoint, rules::kStrip, rules::kSkin}) {
         EXPECT_FALSE(f.visible(0, slot));
         EXPECT_FALSE(f.gains().label(0, slot)->node().active());
     }
@@ -206,11 +206,11 @@ TEST(GainPlates, NamesFollowTheLanguage) {
     for (const auto& c : cases) {
         TableFixture f(1, 1242, 2208, c.language);
         table::GainDisplay& gains = f.scene->gains();
-        gains.setGainPoint(0, cards::kPoint, {});
-        gains.setGainPoint(0, cards::kZhuLuDie, {});
-        EXPECT_EQ(gains.label(0, cards::kPoint)->text(), c.seed) << c.language;
-        EXPECT_EQ(gains.label(0, cards::kZhuLuDie)->text(), c.boarDeerButterfly) << c.language;
-        EXPECT_GE(gains.plate(0, cards::kZhuLuDie)->localScale.x, 1.0f);
+        gains.setGainPoint(0, rules::kPoint, {});
+        gains.setGainPoint(0, rules::kZhuLuDie, {});
+        EXPECT_EQ(gains.label(0, rules::kPoint)->text(), c.seed) << c.language;
+        EXPECT_EQ(gains.label(0, rules::kZhuLuDie)->text(), c.boarDeerButterfly) << c.language;
+        EXPECT_GE(gains.plate(0, rules::kZhuLuDie)->localScale.x, 1.0f);
     }
 }
 
@@ -226,16 +226,16 @@ TEST(GainPlates, LaidOutAtOnceAsTheCapturesOneByOneLeftThem) {
 
     Plates resumed;
     for (int p = 0; p < 2; ++p) {
-        const cards::Player& from = played.players[static_cast<size_t>(p)];
-        cards::Player& to = resumed.players[static_cast<size_t>(p)];
-        for (const cards::Player::Pile* pile : {&from.light, &from.point, &from.strip, &from.skin})
-            for (cards::CardCode code : *pile) to.GainCard(code);
+        const rules::Player& from = played.players[static_cast<size_t>(p)];
+        rules::Player& to = resumed.players[static_cast<size_t>(p)];
+        for (const rules::Player::Pile* pile : {&from.light, &from.point, &from.strip, &from.skin})
+            for (rules::CardCode code : *pile) to.GainCard(code);
     }
     resumed.gains().layOutGains(resumed.players, played.states, true);
     resumed.step(0.5);
     int shown = 0, grey = 0;
     for (int p = 0; p < 2; ++p) {
-        for (int slot = 0; slot < cards::kYakuCount; ++slot) {
+        for (int slot = 0; slot < rules::kYakuCount; ++slot) {
             SCOPED_TRACE("player " + std::to_string(p) + " slot " + std::to_string(slot));
             ASSERT_EQ(resumed.visible(p, slot), played.visible(p, slot));
             if (!played.visible(p, slot)) continue;

@@ -5,11 +5,11 @@
 namespace koikoi::table {
 namespace {
 
-using cards::CardState;
+using rules::CardState;
 using S = CardState;
 
 struct Fixture {
-    cards::GainStates states{};
+    rules::GainStates states{};
     std::array<bool, kYakuCount> visible{};
     bool jianJiu = true;
 
@@ -27,103 +27,103 @@ struct Fixture {
 const PlateStep& at(const PlatePlan& p, int slot) { return p.slots[static_cast<std::size_t>(slot)]; }
 
 TEST(PlatePlan, CountPlateComesWithTheFirstCardAndGlowsOnNews) {
-    const PlatePlan first = Fixture{}.set(cards::kPoint, S::GettingOne).plan();
-    EXPECT_TRUE(at(first, cards::kPoint).placed);
-    EXPECT_EQ(at(first, cards::kPoint).line, 0);
-    EXPECT_TRUE(at(first, cards::kPoint).glow);
-    EXPECT_EQ(at(first, cards::kPoint).show, PlateShow::White);
+    const PlatePlan first = Fixture{}.set(rules::kPoint, S::GettingOne).plan();
+    EXPECT_TRUE(at(first, rules::kPoint).placed);
+    EXPECT_EQ(at(first, rules::kPoint).line, 0);
+    EXPECT_TRUE(at(first, rules::kPoint).glow);
+    EXPECT_EQ(at(first, rules::kPoint).show, PlateShow::White);
     EXPECT_TRUE(first.anyGlow);
 
     // The second card only updates the number: placed, no glow.
-    const PlatePlan second = Fixture{}.set(cards::kPoint, S::MoreThanZero).shown(cards::kPoint).plan();
-    EXPECT_TRUE(at(second, cards::kPoint).placed);
-    EXPECT_FALSE(at(second, cards::kPoint).glow);
+    const PlatePlan second = Fixture{}.set(rules::kPoint, S::MoreThanZero).shown(rules::kPoint).plan();
+    EXPECT_TRUE(at(second, rules::kPoint).placed);
+    EXPECT_FALSE(at(second, rules::kPoint).glow);
     EXPECT_FALSE(second.anyGlow);
 
     // The fifth completes: it glows again (the plate itself is already up).
-    const PlatePlan fifth = Fixture{}.set(cards::kPoint, S::Completing).shown(cards::kPoint).plan();
-    EXPECT_TRUE(at(fifth, cards::kPoint).glow);
-    EXPECT_EQ(at(fifth, cards::kPoint).show, PlateShow::White);
+    const PlatePlan fifth = Fixture{}.set(rules::kPoint, S::Completing).shown(rules::kPoint).plan();
+    EXPECT_TRUE(at(fifth, rules::kPoint).glow);
+    EXPECT_EQ(at(fifth, rules::kPoint).show, PlateShow::White);
 }
 
 TEST(PlatePlan, LightPlatesShowOneShortAndGreyOnlyIfShowing) {
-    const PlatePlan oneShort = Fixture{}.set(cards::kThreeLight, S::MissingOne).plan();
-    EXPECT_TRUE(at(oneShort, cards::kThreeLight).placed);
-    EXPECT_EQ(at(oneShort, cards::kThreeLight).show, PlateShow::White);
+    const PlatePlan oneShort = Fixture{}.set(rules::kThreeLight, S::MissingOne).plan();
+    EXPECT_TRUE(at(oneShort, rules::kThreeLight).placed);
+    EXPECT_EQ(at(oneShort, rules::kThreeLight).show, PlateShow::White);
 
     const PlatePlan blocked =
-        Fixture{}.set(cards::kThreeLight, S::Uncompleting).shown(cards::kThreeLight).plan();
-    EXPECT_TRUE(at(blocked, cards::kThreeLight).placed);
-    EXPECT_EQ(at(blocked, cards::kThreeLight).show, PlateShow::Grey);
-    EXPECT_TRUE(at(blocked, cards::kThreeLight).glow);
+        Fixture{}.set(rules::kThreeLight, S::Uncompleting).shown(rules::kThreeLight).plan();
+    EXPECT_TRUE(at(blocked, rules::kThreeLight).placed);
+    EXPECT_EQ(at(blocked, rules::kThreeLight).show, PlateShow::Grey);
+    EXPECT_TRUE(at(blocked, rules::kThreeLight).glow);
 
     // Four lights blocked before it ever showed: no plate at all.
     const PlatePlan never = Fixture{}
-                                .set(cards::kThreeLight, S::Completing)
-                                .set(cards::kFourLight, S::Uncompleting)
+                                .set(rules::kThreeLight, S::Completing)
+                                .set(rules::kFourLight, S::Uncompleting)
                                 .plan();
-    EXPECT_FALSE(at(never, cards::kFourLight).placed);
-    EXPECT_FALSE(at(never, cards::kFourLight).glow);
-    EXPECT_EQ(at(never, cards::kThreeLight).line, 0);
+    EXPECT_FALSE(at(never, rules::kFourLight).placed);
+    EXPECT_FALSE(at(never, rules::kFourLight).glow);
+    EXPECT_EQ(at(never, rules::kThreeLight).line, 0);
 }
 
 TEST(PlatePlan, SetPlatesShowGreyWhenLostEvenIfNeverShown) {
-    const PlatePlan p = Fixture{}.set(cards::kZhuLuDie, S::Uncompleting).plan();
-    EXPECT_TRUE(at(p, cards::kZhuLuDie).placed);
-    EXPECT_EQ(at(p, cards::kZhuLuDie).show, PlateShow::Grey);
+    const PlatePlan p = Fixture{}.set(rules::kZhuLuDie, S::Uncompleting).plan();
+    EXPECT_TRUE(at(p, rules::kZhuLuDie).placed);
+    EXPECT_EQ(at(p, rules::kZhuLuDie).show, PlateShow::Grey);
     // A plate lost earlier stays in its line but does not flash again.
-    const PlatePlan later = Fixture{}.set(cards::kZhuLuDie, S::Completeless).shown(cards::kZhuLuDie).plan();
-    EXPECT_TRUE(at(later, cards::kZhuLuDie).placed);
-    EXPECT_FALSE(at(later, cards::kZhuLuDie).glow);
+    const PlatePlan later = Fixture{}.set(rules::kZhuLuDie, S::Completeless).shown(rules::kZhuLuDie).plan();
+    EXPECT_TRUE(at(later, rules::kZhuLuDie).placed);
+    EXPECT_FALSE(at(later, rules::kZhuLuDie).glow);
 }
 
 TEST(PlatePlan, LinesCloseUpWithinEachGroup) {
     Fixture f;
-    f.set(cards::kYueJianJiu, S::MissingOne)
-        .set(cards::kHuaJianJiu, S::MoreThanZero)  // not placed: takes no line
-        .set(cards::kZhuLuDie, S::MissOne)
-        .set(cards::kPoint, S::MoreThanZero)
-        .set(cards::kQinDuan, S::Completing)
-        .set(cards::kStrip, S::GettingOne)
-        .set(cards::kSkin, S::MoreThanZero)
-        .set(cards::kFiveLight, S::MissOne)
-        .set(cards::kThreeLight, S::Completed);
+    f.set(rules::kYueJianJiu, S::MissingOne)
+        .set(rules::kHuaJianJiu, S::MoreThanZero)  // not placed: takes no line
+        .set(rules::kZhuLuDie, S::MissOne)
+        .set(rules::kPoint, S::MoreThanZero)
+        .set(rules::kQinDuan, S::Completing)
+        .set(rules::kStrip, S::GettingOne)
+        .set(rules::kSkin, S::MoreThanZero)
+        .set(rules::kFiveLight, S::MissOne)
+        .set(rules::kThreeLight, S::Completed);
     const PlatePlan p = f.plan();
-    EXPECT_EQ(at(p, cards::kFiveLight).line, 0);
-    EXPECT_EQ(at(p, cards::kThreeLight).line, 1);
-    EXPECT_EQ(at(p, cards::kYueJianJiu).line, 0);
-    EXPECT_FALSE(at(p, cards::kHuaJianJiu).placed);
-    EXPECT_EQ(at(p, cards::kZhuLuDie).line, 1);
-    EXPECT_EQ(at(p, cards::kPoint).line, 2);
-    EXPECT_EQ(at(p, cards::kQinDuan).line, 0);
-    EXPECT_EQ(at(p, cards::kStrip).line, 1);
-    EXPECT_EQ(at(p, cards::kSkin).line, 0);
-    EXPECT_FALSE(at(p, cards::kZhuLuDie).glow);  // MissOne is old news
+    EXPECT_EQ(at(p, rules::kFiveLight).line, 0);
+    EXPECT_EQ(at(p, rules::kThreeLight).line, 1);
+    EXPECT_EQ(at(p, rules::kYueJianJiu).line, 0);
+    EXPECT_FALSE(at(p, rules::kHuaJianJiu).placed);
+    EXPECT_EQ(at(p, rules::kZhuLuDie).line, 1);
+    EXPECT_EQ(at(p, rules::kPoint).line, 2);
+    EXPECT_EQ(at(p, rules::kQinDuan).line, 0);
+    EXPECT_EQ(at(p, rules::kStrip).line, 1);
+    EXPECT_EQ(at(p, rules::kSkin).line, 0);
+    EXPECT_FALSE(at(p, rules::kZhuLuDie).glow);  // MissOne is old news
 
     // Without the sake yaku their stale states are ignored and the
     // boar-deer-butterfly plate takes line 0.
     f.jianJiu = false;
     const PlatePlan off = f.plan();
-    EXPECT_FALSE(at(off, cards::kYueJianJiu).placed);
-    EXPECT_FALSE(at(off, cards::kYueJianJiu).glow);
-    EXPECT_EQ(at(off, cards::kZhuLuDie).line, 0);
-    EXPECT_EQ(at(off, cards::kPoint).line, 1);
+    EXPECT_FALSE(at(off, rules::kYueJianJiu).placed);
+    EXPECT_FALSE(at(off, rules::kYueJianJiu).glow);
+    EXPECT_EQ(at(off, rules::kZhuLuDie).line, 0);
+    EXPECT_EQ(at(off, rules::kPoint).line, 1);
 }
 
 // Group by group, each group's count plate first (nearest its own pile),
 // then its yaku plates in their lines' order; unplaced slots are left out.
 TEST(PlatePlan, PlatesAreLaidOutGroupByGroupCountPlateFirst) {
     Fixture f;
-    f.set(cards::kThreeLight, S::Completed)
-        .set(cards::kYueJianJiu, S::MissingOne)
-        .set(cards::kZhuLuDie, S::MissOne)
-        .set(cards::kPoint, S::MoreThanZero)
-        .set(cards::kChiDuan, S::Completing)
-        .set(cards::kStrip, S::MoreThanZero)
-        .set(cards::kSkin, S::GettingOne);
-    const std::vector<int> expected = {cards::kThreeLight, cards::kPoint,  cards::kYueJianJiu,
-                                       cards::kZhuLuDie,   cards::kStrip,  cards::kChiDuan,
-                                       cards::kSkin};
+    f.set(rules::kThreeLight, S::Completed)
+        .set(rules::kYueJianJiu, S::MissingOne)
+        .set(rules::kZhuLuDie, S::MissOne)
+        .set(rules::kPoint, S::MoreThanZero)
+        .set(rules::kChiDuan, S::Completing)
+        .set(rules::kStrip, S::MoreThanZero)
+        .set(rules::kSkin, S::GettingOne);
+    const std::vector<int> expected = {rules::kThreeLight, rules::kPoint,  rules::kYueJianJiu,
+                                       rules::kZhuLuDie,   rules::kStrip,  rules::kChiDuan,
+                                       rules::kSkin};
     EXPECT_EQ(plateOrder(f.plan()), expected);
 }
 
@@ -136,11 +136,11 @@ TEST(PlatePlan, PicturesByState) {
     for (const auto& [state, picture] : cases) {
         EXPECT_EQ(platePicture(state), picture) << static_cast<int>(state);
     }
-    EXPECT_EQ(plateGroupOf(cards::kRainLight), 0);
-    EXPECT_EQ(plateGroupOf(cards::kPoint), 1);
-    EXPECT_EQ(plateGroupOf(cards::kHuaJianJiu), 1);
-    EXPECT_EQ(plateGroupOf(cards::kStrip), 2);
-    EXPECT_EQ(plateGroupOf(cards::kSkin), 3);
+    EXPECT_EQ(plateGroupOf(rules::kRainLight), 0);
+    EXPECT_EQ(plateGroupOf(rules::kPoint), 1);
+    EXPECT_EQ(plateGroupOf(rules::kHuaJianJiu), 1);
+    EXPECT_EQ(plateGroupOf(rules::kStrip), 2);
+    EXPECT_EQ(plateGroupOf(rules::kSkin), 3);
 }
 
 }  // namespace

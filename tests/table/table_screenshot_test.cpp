@@ -118,7 +118,7 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         ASSERT_TRUE(t.scene->turnReady() || t.scene->dealEndedRound());
         const engine::PixelImage dealt = t.shoot("dealt_table");
         int piles = 0;
-        for (int k = 0; k <= match::kOverflowPile; ++k) {
+        for (int k = 0; k <= rules::kOverflowPile; ++k) {
             const std::vector<play::Card*> pile = t.scene->pileCards(k);
             if (pile.empty()) continue;
             EXPECT_GT(change(dealt, before, onScreen(t, pile.front()->node())), kShown) << "a table card shows";
@@ -133,8 +133,8 @@ TEST(TableScreenshots, DealtHandBanner) {
     std::uint64_t seed = 1;
     while (seed < 2000000) {
         const PredictedDeal d = predictDeal(seed);
-        if (match::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
-            match::dealtHandYaku(d.dealerHand) == match::DealtHandYaku::HandFour) {
+        if (rules::fourOfMonthOnTable(tableMonths(d.table)) == 0 &&
+            rules::dealtHandYaku(d.dealerHand) == rules::DealtHandYaku::HandFour) {
             break;
         }
         ++seed;
@@ -155,8 +155,8 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
         MainScene& s = *t.scene;
         captureInSlots(s, 0, {0x12, 0x22, 0x32, 0x42, 0x52, 0x62, 0x72, 0x92, 0xA2, 0xB3, 0x11, 0x31, 0x21, 0x13});
         captureInSlots(s, 1, {0x81, 0x61, 0x71, 0x14, 0x24, 0x34, 0x44});
-        std::array<cards::GainStates, 2> states{};
-        std::array<cards::Player, 2> players = s.match().players();
+        std::array<rules::GainStates, 2> states{};
+        std::array<rules::Player, 2> players = s.match().players();
         for (int p = 0; p < 2; ++p) players[static_cast<size_t>(p)].opponent = &players[static_cast<size_t>(1 - p)];
         s.gains().animateGain(players, states);
         t.harness.step(0.6);
@@ -164,8 +164,8 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
 
         std::array<table::CapturedCards, 2> captured;
         for (int p = 0; p < 2; ++p) {
-            const cards::Player& who = s.match().player(p);
-            const cards::Player::Pile* piles[4] = {&who.light, &who.point, &who.strip, &who.skin};
+            const rules::Player& who = s.match().player(p);
+            const rules::Player::Pile* piles[4] = {&who.light, &who.point, &who.strip, &who.skin};
             for (int k = 0; k < 4; ++k) {
                 for (int code : *piles[k]) captured[static_cast<size_t>(p)][static_cast<size_t>(k)].push_back(&s.cardOf(code));
             }

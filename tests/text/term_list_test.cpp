@@ -135,7 +135,7 @@ TEST(TermList, TheTextFilesNameEachThingByItsTerm) {
 
         // Names stand alone: the sheet, the plates, the settings and the
         // statistics show exactly the term.
-        for (const cards::YakuFact& fact : cards::kYakuFacts) {
+        for (const rules::YakuFact& fact : rules::kYakuFacts) {
             const std::string name = t.yaku[static_cast<std::size_t>(fact.yaku)];
             EXPECT_EQ(text(fact.captionKey), name);
             const std::string plate = t.plates[static_cast<std::size_t>(fact.yaku)];
@@ -167,10 +167,10 @@ TEST(TermList, TheRulesPageNamesEachThingByItsTerm) {
         SCOPED_TRACE(language.name);
         const Terms& t = termsFor(language.page);
         const RulePage& page = rulePageFor(language.name);
-        ASSERT_EQ(page.yaku.size(), cards::kRulesPageOrder.size());
+        ASSERT_EQ(page.yaku.size(), rules::kRulesPageOrder.size());
         for (std::size_t i = 0; i < page.yaku.size(); ++i)
             EXPECT_TRUE(page.yaku[i].name.starts_with(t.yaku[static_cast<std::size_t>(
-                cards::kRulesPageOrder[i])]))
+                rules::kRulesPageOrder[i])]))
                 << page.yaku[i].name;
 
         const auto paragraphs = [](const std::vector<RuleParagraph>& section) {

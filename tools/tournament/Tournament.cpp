@@ -40,14 +40,14 @@ using namespace koikoi;
 
 // One side of the tournament: a level and, for Master, its search.
 struct Side {
-    int level = ai::kMasterLevel;
-    ai::MasterOptions master;
+    int level = rules::kMasterLevel;
+    rules::MasterOptions master;
     double limitMs = 0;
 };
 
 struct Config {
-    Side a{ai::kMasterLevel, {}, 0};
-    Side b{ai::kHardLevel, {}, 0};
+    Side a{rules::kMasterLevel, {}, 0};
+    Side b{rules::kHardLevel, {}, 0};
     int matches = 200;  // seeds; each is played in both seatings
     int rounds = 12;
     std::uint64_t seed = 1;
@@ -109,13 +109,13 @@ bool decideFor(rules::Match& match, const Side& side) {
     } else {
         turn.step(std::numeric_limits<int>::max());
     }
-    return ai::applyChoice(match, turn.choice());
+    return rules::applyChoice(match, turn.choice());
 }
 
 // One match; `aSeat` is the seat of side a.
 void playMatch(const Config& cfg, std::uint64_t seed, int aSeat, Tally& tally) {
     rules::Match match(seed);
-    cards::HouseRules rules;
+    rules::HouseRules rules;
     rules.rounds = cfg.rounds;
     rules::SeatLevels levels{};
     levels[static_cast<size_t>(aSeat)] = cfg.a.level;
@@ -125,7 +125,7 @@ void playMatch(const Config& cfg, std::uint64_t seed, int aSeat, Tally& tally) {
         const int seat = match.actor();
         const bool decision = seat >= 0 && decisionPhase(match.phase());
         const Side& side = seat == aSeat ? cfg.a : cfg.b;
-        const bool timed = cfg.timing && decision && side.level == ai::kMasterLevel;
+        const bool timed = cfg.timing && decision && side.level == rules::kMasterLevel;
         const std::string kind = timed ? decisionKind(match) : std::string();
         const auto start = std::chrono::steady_clock::now();
         if (decision ? !decideFor(match, side) : !rules::decide(match, levels)) break;
@@ -171,7 +171,7 @@ bool setOption(Side& side, const std::string& name, const char* text) {
 
 std::string describe(const Side& side) {
     std::string out = "level " + std::to_string(side.level);
-    if (side.level != ai::kMasterLevel) return out;
+    if (side.level != rules::kMasterLevel) return out;
     char text[160];
     std::snprintf(text, sizeof text, ", %d playouts, limit %.0f ms, confidence %.2f",
                   side.master.playouts, side.limitMs, side.master.confidence);
@@ -217,8 +217,8 @@ bool parse(int argc, char** argv, Config& cfg) {
             return false;
     }
     const auto side = [](const Side& s) {
-        return s.level >= 0 && s.level <= ai::kMasterLevel && s.master.playoutLevel >= 0 &&
-               s.master.playoutLevel < ai::kMasterLevel;
+        return s.level >= 0 && s.level <= rules::kMasterLevel && s.master.playoutLevel >= 0 &&
+               s.master.playoutLevel < rules::kMasterLevel;
     };
     return side(cfg.a) && side(cfg.b) && cfg.matches > 0 && cfg.rounds >= 1 && cfg.rounds <= 12;
 }
