@@ -26,13 +26,13 @@ constexpr double kFrame = 1.0 / 60.0;
 struct AutoplayTable {
     test::FakeBackend backend;
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random;
     std::unique_ptr<play::TableGame> game;
 
     explicit AutoplayTable(std::uint64_t seed) : random(seed) {
-        prefs.setText(kSelectMonth, "2");
-        prefs.setText(kComputerLevel, "2");
+        prefs.setText(storage::kSelectMonth, "2");
+        prefs.setText(storage::kComputerLevel, "2");
         engine.camera().position = engine::Vec3{0, 0, -10};
         engine.camera().fieldOfView = screens::cameraFieldOfView(1242.0f / 2208.0f, 10.0f);
         play::TableServices services;

@@ -15,7 +15,7 @@ using namespace koikoi::rules;
 
 // Mid-round: eight cards in hand, a crowded table, both piles half full.
 struct BusyTable {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random{1};
     std::array<Player, 2> players;
     DeskPiles desk;
@@ -73,11 +73,11 @@ void BM_ScoreRound(benchmark::State& state) {
     Player loser;
     loser.onContinue();
     std::array<int, 12> history{};
-    Streaks streaks;
+    storage::Streaks streaks;
     for (auto _ : state) {
-        recordRoundStatistics(t.prefs, streaks, 0, winner, winner, true);
+        storage::recordRoundStatistics(t.prefs, streaks, 0, winner, winner, true);
         const RoundScore score = scoreRound(winner, loser, {}, HouseRules{});
-        benchmark::DoNotOptimize(bookRound(t.prefs, history, 1, true, score.total, 3));
+        benchmark::DoNotOptimize(storage::bookRound(t.prefs, history, 1, true, score.total, 3));
     }
 }
 BENCHMARK(BM_ScoreRound);

@@ -25,7 +25,7 @@ std::array<rules::Match, 2> twoMoments() {
 
 void BM_SaveTextOfAMatch(benchmark::State& state) {
     const auto moments = twoMoments();
-    for (auto _ : state) benchmark::DoNotOptimize(writeSaveText({1, moments[0]}));
+    for (auto _ : state) benchmark::DoNotOptimize(storage::writeSaveText({1, moments[0]}));
 }
 BENCHMARK(BM_SaveTextOfAMatch);
 
@@ -34,7 +34,7 @@ void BM_SaveAtADecisionPoint(benchmark::State& state) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("koikoi-save-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    MatchSave save((dir / "prefs.txt.match").string());
+    storage::MatchSave save((dir / "prefs.txt.match").string());
     std::size_t n = 0;
     for (auto _ : state) benchmark::DoNotOptimize(save.write({1, moments[n++ % 2]}));
     save.remove();

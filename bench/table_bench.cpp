@@ -24,7 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct DealTable {
     test::FakeBackend backend;
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random{7};
     std::unique_ptr<play::MainScene> scene;
 

@@ -31,19 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const fs::path folder = koikoi::fuzz::workFolder("keeper");
     koikoi::fuzz::clearFolder(folder);
     const std::string prefsPath = (folder / "prefs.txt").string();
-    const std::string savePath = koikoi::matchSavePath(prefsPath);
+    const std::string savePath = koikoi::storage::matchSavePath(prefsPath);
     std::ofstream(savePath, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     int roundsLeft = 0;
     {
-        koikoi::PrefsFile prefs(prefsPath);
-        koikoi::MatchKeeper keeper(prefs, savePath);
+        koikoi::storage::PrefsFile prefs(prefsPath);
+        koikoi::storage::MatchKeeper keeper(prefs, savePath);
         if (!keeper.resumeSaved()) return 0;
         rules::Match match = *keeper.saved();
         // What the start booked (a pending round, a round's end), and the
         // rounds still to play.
-        const int bookedAtStart = prefs.getInt(koikoi::GameInfo::kGameCount, 0);
+        const int bookedAtStart = prefs.getInt(koikoi::storage::GameInfo::kGameCount, 0);
         roundsLeft = match.houseRules().rounds - match.round() +
                      (match.phase() == rules::Phase::roundOver ? 0 : 1);
         for (int decisions = 0;; ++decisions) {
@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 phase == rules::Phase::matchOver) {
                 keeper.atDecisionPoint(match);
                 if (phase != rules::Phase::matchOver) {
-                    const koikoi::MatchSave reread(savePath);
+                    const koikoi::storage::MatchSave reread(savePath);
                     check(reread.saved().has_value(), "every save written reads back");
                 }
             }
             if (phase == rules::Phase::matchOver) break;
             rules::decide(match, {1, 1});
         }
-        check(prefs.getInt(koikoi::GameInfo::kGameCount, 0) == bookedAtStart + roundsLeft,
+        check(prefs.getInt(koikoi::storage::GameInfo::kGameCount, 0) == bookedAtStart + roundsLeft,
               "each round played on is booked once");
         check(prefs.flush(), "the bookings are saved");
     }
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     {
-        koikoi::PrefsFile prefs(prefsPath);
-        const koikoi::MatchKeeper again(prefs, savePath);
+        koikoi::storage::PrefsFile prefs(prefsPath);
+        const koikoi::storage::MatchKeeper again(prefs, savePath);
     }
     std::ifstream in(prefsPath, std::ios::binary);
     check(std::string(std::istreambuf_iterator<char>(in), {}) == booked,

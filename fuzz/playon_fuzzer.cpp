@@ -22,13 +22,13 @@ constexpr int kMaxDecisions = 12 * 64;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    auto saved = koikoi::readSaveText(text, error);
+    auto saved = koikoi::storage::readSaveText(text, error);
     if (!saved) return 0;
     rules::Match& match = saved->match;
     for (int decisions = 0; match.phase() != rules::Phase::matchOver; ++decisions) {
         check(decisions < kMaxDecisions, "a match played on ends");
-        const std::string written = koikoi::writeSaveText(*saved);
-        const auto again = koikoi::readSaveText(written, error);
+        const std::string written = koikoi::storage::writeSaveText(*saved);
+        const auto again = koikoi::storage::readSaveText(written, error);
         if (!again) std::fprintf(stderr, "refused: %s\n", error.c_str());
         check(again.has_value(), "every state play reaches from a save reads back");
         check(rules::writeMatchText(again->match) == rules::writeMatchText(match),

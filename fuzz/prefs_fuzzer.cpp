@@ -15,7 +15,7 @@
 #include "storage/PrefsFile.h"
 
 namespace fs = std::filesystem;
-using koikoi::PrefsFile;
+using koikoi::storage::PrefsFile;
 using koikoi::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,15 +13,15 @@ using koikoi::fuzz::check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto saved = koikoi::readSaveText(text, error);
+    const auto saved = koikoi::storage::readSaveText(text, error);
     if (!saved) {
         check(!error.empty(), "a refused save says why");
         return 0;
     }
-    const std::string written = koikoi::writeSaveText(*saved);
-    const auto again = koikoi::readSaveText(written, error);
+    const std::string written = koikoi::storage::writeSaveText(*saved);
+    const auto again = koikoi::storage::readSaveText(written, error);
     check(again.has_value(), "a save written from one that read reads again");
     check(again->id == saved->id, "the match number survives");
-    check(koikoi::writeSaveText(*again) == written, "the match survives a write and a read");
+    check(koikoi::storage::writeSaveText(*again) == written, "the match survives a write and a read");
     return 0;
 }

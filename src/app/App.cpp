@@ -134,7 +134,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     }
     // Nor is a file that holds no preference line at all (notes, a
     // document): it is not the game's to move aside or write over.
-    if (!options.prefsFile.empty() && PrefsFile::isForeignFile(options.prefsFile)) {
+    if (!options.prefsFile.empty() && storage::PrefsFile::isForeignFile(options.prefsFile)) {
         std::fprintf(stderr,
                      "koikoi: --prefs names %s, which is not a preference file; it is left as it is\n",
                      options.prefsFile.c_str());
@@ -158,29 +158,29 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
     // A player's store, or one in memory for a run that is not a player
     // playing (Options.h): that one holds no saved match and writes no file.
     // One game at a time writes a player's store; a second copy only reads it.
-    std::unique_ptr<Prefs> store;
-    std::optional<StoreLock> lock;
+    std::unique_ptr<storage::Prefs> store;
+    std::optional<storage::StoreLock> lock;
     std::string savePath;
     bool readOnly = false;
     if (options.memoryStore()) {
-        store = std::make_unique<MemoryPrefs>();
+        store = std::make_unique<storage::MemoryPrefs>();
     } else {
         const std::string prefsPath = preferenceFile(options, *backends.platform);
         lock.emplace(prefsPath);
         readOnly = !lock->owned();
         if (options.prefsFile.empty() && !readOnly)
             movePreferencesOfTheOldFolder(backends.platform->preferencePath());
-        auto file = std::make_unique<PrefsFile>(
-            prefsPath, readOnly ? PrefsFile::Access::readOnly : PrefsFile::Access::owner);
+        auto file = std::make_unique<storage::PrefsFile>(
+            prefsPath, readOnly ? storage::PrefsFile::Access::readOnly : storage::PrefsFile::Access::owner);
         file->setOnSaved(engine::browser::persistStorage);
-        savePath = matchSavePath(file->path());
+        savePath = storage::matchSavePath(file->path());
         store = std::move(file);
     }
-    Prefs& prefs = *store;
+    storage::Prefs& prefs = *store;
     applySets(options, prefs);
     // The match left unfinished last time (a damaged save is set aside here,
     // and rounds it kept unbooked are booked).
-    MatchKeeper keeper(prefs, savePath, readOnly);
+    storage::MatchKeeper keeper(prefs, savePath, readOnly);
     keeper.setOnSaved(engine::browser::persistStorage);
     if (options.resume && !keeper.saved()) {
         std::fputs(options.memoryStore() ? "no saved match (this run keeps its preferences in memory: "

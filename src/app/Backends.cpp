@@ -37,7 +37,7 @@ std::string preferenceFile(const AppOptions& options, const engine::Platform& pl
     return platform.preferencePath() + "prefs.txt";
 }
 
-void applySets(const AppOptions& options, Prefs& prefs) {
+void applySets(const AppOptions& options, storage::Prefs& prefs) {
     for (const auto& [key, value] : options.sets) {
         prefs.setText(key, value);
         logInfo("preference ", key, " = ", value, " (from --set)");

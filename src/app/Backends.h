@@ -30,6 +30,6 @@ Backends makeBackends(const AppOptions& options, const std::string& assetFolder)
 std::string preferenceFile(const AppOptions& options, const engine::Platform& platform);
 
 // Writes every --set KEY=VALUE into the store, in order, and logs each.
-void applySets(const AppOptions& options, Prefs& prefs);
+void applySets(const AppOptions& options, storage::Prefs& prefs);
 
 }  // namespace koikoi::app

@@ -100,15 +100,15 @@ struct SettableKey {
 };
 constexpr int kTrueOrFalse = 1;
 constexpr SettableKey kSettableKeys[] = {
-    {kComputerLevel, 0, rules::kMasterLevel},
-    {kSelectMonth, 0, 2},
-    {kBGMEnable, kTrueOrFalse, 0},
-    {kSEEnable, kTrueOrFalse, 0},
-    {kCardTipEnable, kTrueOrFalse, 0},
-    {kJianJiuEnabel, kTrueOrFalse, 0},
-    {k7PtDoubleEnable, kTrueOrFalse, 0},
-    {kKoiDoubleEnable, kTrueOrFalse, 0},
-    {kHandFour, kTrueOrFalse, 0},
+    {storage::kComputerLevel, 0, rules::kMasterLevel},
+    {storage::kSelectMonth, 0, 2},
+    {storage::kBGMEnable, kTrueOrFalse, 0},
+    {storage::kSEEnable, kTrueOrFalse, 0},
+    {storage::kCardTipEnable, kTrueOrFalse, 0},
+    {storage::kJianJiuEnabel, kTrueOrFalse, 0},
+    {storage::k7PtDoubleEnable, kTrueOrFalse, 0},
+    {storage::kKoiDoubleEnable, kTrueOrFalse, 0},
+    {storage::kHandFour, kTrueOrFalse, 0},
 };
 
 bool parseSet(const std::string& text, AppOptions& o) {
@@ -118,7 +118,7 @@ bool parseSet(const std::string& text, AppOptions& o) {
     for (const SettableKey& k : kSettableKeys) {
         if (key != k.key) continue;
         if (k.low > k.high) {
-            const std::optional<bool> flag = parseBoolText(value);
+            const std::optional<bool> flag = storage::parseBoolText(value);
             if (!flag) return false;
             o.sets.emplace_back(key, *flag ? "True" : "False");
             return true;

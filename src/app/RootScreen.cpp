@@ -22,7 +22,7 @@ namespace {
 // continue it (--resume opens it at once).
 class GameRoot : public RootScreen {
   public:
-    GameRoot(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper, Random& random,
+    GameRoot(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper, Random& random,
              const AppOptions& options)
         : engine_(engine),
           keeper_(keeper),
@@ -85,7 +85,7 @@ class GameRoot : public RootScreen {
 
   private:
     engine::Engine& engine_;
-    MatchKeeper& keeper_;
+    storage::MatchKeeper& keeper_;
     screens::KeptMatchOffer offer_;
     screens::TableScreen* table_ = nullptr;
     std::ofstream log_;  // before the camera: the table writes to it until it is gone
@@ -106,7 +106,7 @@ constexpr NamedScreen kScreens[] = {
 };
 }  // namespace
 
-std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper,
+std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper,
                                            Random& random, const AppOptions& options,
                                            std::string& error) {
     if (options.screen == "engine") return std::make_unique<EngineCheckScene>(engine);

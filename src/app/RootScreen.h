@@ -8,8 +8,10 @@
 #include "app/Options.h"
 
 namespace koikoi {
+namespace storage {
 class MatchKeeper;
 class Prefs;
+}
 class Random;
 namespace engine {
 class Engine;
@@ -27,7 +29,7 @@ public:
 // The first screen for options.screen (empty: the game's usual start), or
 // nullptr with `error` set when no screen has that name. The game keeps its
 // match in `keeper`; with options.resume the table opens on the saved one.
-std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, Prefs& prefs, MatchKeeper& keeper,
+std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper,
                                            Random& random, const AppOptions& options,
                                            std::string& error);
 

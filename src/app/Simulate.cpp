@@ -28,20 +28,20 @@ namespace {
 // round into the preference store as the table does.
 class Simulated : public rules::MatchListener {
   public:
-    Simulated(rules::MatchListener* log, Prefs& prefs) : log_(log), prefs_(prefs) {}
+    Simulated(rules::MatchListener* log, storage::Prefs& prefs) : log_(log), prefs_(prefs) {}
     void told(const rules::Match& after, const rules::MatchEvent& event) override {
         if (log_) log_->told(after, event);
-        if (std::holds_alternative<rules::RoundEnded>(event)) bookRoundEnd(prefs_, after);
+        if (std::holds_alternative<rules::RoundEnded>(event)) storage::bookRoundEnd(prefs_, after);
     }
 
   private:
     rules::MatchListener* log_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
 };
 
 }  // namespace
 
-SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs& prefs,
+SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, storage::Prefs& prefs,
                            std::ostream* log) {
     const auto started = std::chrono::steady_clock::now();
     SimulationSummary summary;
@@ -54,8 +54,8 @@ SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs&
     match.setListener(&listener);
     for (int n = 0; n < options.simulate && !stopSignal(); ++n) {
         // The strength as the table reads it at a match's start.
-        const int level = readComputerLevel(prefs);
-        match.newMatch(readHouseRules(prefs), level);
+        const int level = storage::readComputerLevel(prefs);
+        match.newMatch(storage::readHouseRules(prefs), level);
         // A stop signal ends the run between two decisions; the rounds the
         // unfinished match completed stay booked, as at the table.
         while (!stopSignal() && rules::decide(match, {options.playerLevel, level})) {
@@ -92,10 +92,10 @@ std::string summaryJson(const SimulationSummary& s) {
 
 int runSimulation(const AppOptions& options, std::uint64_t seed) {
     installStopSignals();
-    std::unique_ptr<Prefs> prefs;
-    std::optional<StoreLock> lock;
+    std::unique_ptr<storage::Prefs> prefs;
+    std::optional<storage::StoreLock> lock;
     if (options.prefsFile.empty()) {
-        prefs = std::make_unique<MemoryPrefs>();
+        prefs = std::make_unique<storage::MemoryPrefs>();
     } else {
         lock.emplace(options.prefsFile);
         if (!lock->owned()) {
@@ -103,7 +103,7 @@ int runSimulation(const AppOptions& options, std::uint64_t seed) {
                          options.prefsFile.c_str());
             return 2;
         }
-        prefs = std::make_unique<PrefsFile>(options.prefsFile);
+        prefs = std::make_unique<storage::PrefsFile>(options.prefsFile);
     }
     applySets(options, *prefs);
     std::ofstream logFile;

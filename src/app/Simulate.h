@@ -23,7 +23,7 @@ struct SimulationSummary {
 // books it. `log` (may be null) receives the game's event log. A stop signal
 // (StopSignals.h) ends it between two decisions; the summary then counts the
 // whole matches played.
-SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, Prefs& prefs,
+SimulationSummary simulate(const AppOptions& options, std::uint64_t seed, storage::Prefs& prefs,
                            std::ostream* log);
 
 // The summary as the one JSON line the command prints last.

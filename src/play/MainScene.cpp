@@ -21,7 +21,7 @@
 
 namespace koikoi::play {
 
-MainScene::MainScene(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services)
+MainScene::MainScene(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services)
     : engine_(engine), prefs_(prefs), services_(std::move(services)) {
     // The model draws every shuffle, dealer pick and computer decision from
     // its own random source, which starts where the game's stands.
@@ -68,7 +68,7 @@ void MainScene::start() {
     layOutForScreen();
 
     // Before the first match: the strength the settings hold.
-    view_->setName(1, levelName(readComputerLevel(prefs_)));
+    view_->setName(1, levelName(storage::readComputerLevel(prefs_)));
 
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.
@@ -196,7 +196,7 @@ void MainScene::playSound(const std::string& name) const {
     if (services_.playSound) services_.playSound(name);
 }
 
-std::string MainScene::matchLengthLabel() const { return matchLengthLabel(readMatchRounds(prefs_)); }
+std::string MainScene::matchLengthLabel() const { return matchLengthLabel(storage::readMatchRounds(prefs_)); }
 
 std::string MainScene::matchLengthLabel(int rounds) const {
     return fillTemplate(text("MatchRounds"), {std::to_string(rounds)});

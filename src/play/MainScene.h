@@ -59,7 +59,7 @@ public:
     static constexpr float TIME_DELAY_GET_CARD = table::TIME_DELAY_GET_CARD;
 
     // The first stage of set-up: cards, players, the table's objects.
-    MainScene(engine::Engine& engine, Prefs& prefs, Random& random, TableServices services);
+    MainScene(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services);
     ~MainScene();
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;
@@ -205,7 +205,7 @@ public:
     engine::Node* handFourBanner() const { return handFour_; }
     engine::Node* bangBanner() const { return bang_; }
     engine::Engine& engine() { return engine_; }
-    Prefs& prefs() { return prefs_; }
+    storage::Prefs& prefs() { return prefs_; }
     const TableServices& services() const { return services_; }
     std::string text(const std::string& key) const;
     void playSound(const std::string& name) const;
@@ -235,7 +235,7 @@ private:
     void fadeDealerLabels(int which, float alpha);
 
     engine::Engine& engine_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     TableServices services_;
     bool turnReady_ = false;
     bool dealEndedRound_ = false;

@@ -34,7 +34,7 @@ void fadeImage(engine::Engine& engine, engine::Node& node, float alpha, double d
 }  // namespace
 
 MatchFlow::MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, table::ScoreView& score,
-                     Prefs& prefs, MatchHooks& hooks)
+                     storage::Prefs& prefs, MatchHooks& hooks)
     : s_(scene), turns_(turns), roundEnd_(roundEnd), v_(score), prefs_(prefs), hooks_(hooks) {}
 
 MatchFlow::~MatchFlow() {
@@ -50,10 +50,10 @@ void MatchFlow::resetMatchValues() {
 }
 
 void MatchFlow::readStrength(bool repairEmpty) {
-    if (repairEmpty && repairComputerLevel(prefs_)) prefs_.flush();
+    if (repairEmpty && storage::repairComputerLevel(prefs_)) prefs_.flush();
     // The strength holds for the whole match: a change in the settings
     // takes effect at the next match.
-    s_.view().setName(1, s_.levelName(readComputerLevel(prefs_)));
+    s_.view().setName(1, s_.levelName(storage::readComputerLevel(prefs_)));
 }
 
 void MatchFlow::fadeDealtHandBanners() {

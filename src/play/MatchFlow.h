@@ -16,7 +16,7 @@ class TurnFlow;
 
 class MatchFlow {
 public:
-    MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, table::ScoreView& score, Prefs& prefs,
+    MatchFlow(MainScene& scene, TurnFlow& turns, RoundEnd& roundEnd, table::ScoreView& score, storage::Prefs& prefs,
               MatchHooks& hooks);
     ~MatchFlow();
     MatchFlow(const MatchFlow&) = delete;
@@ -55,7 +55,7 @@ private:
     TurnFlow& turns_;
     RoundEnd& roundEnd_;
     table::ScoreView& v_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     MatchHooks& hooks_;
     bool matchWon_ = false;
 };

@@ -30,9 +30,9 @@ constexpr float kCardsFromCaption = 420;
 
 }  // namespace
 
-RoundEnd::RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, Prefs& prefs,
+RoundEnd::RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, storage::Prefs& prefs,
                    MatchHooks& hooks)
-    : streaks(Streaks::load(prefs)),
+    : streaks(storage::Streaks::load(prefs)),
       s_(scene),
       turns_(turns),
       v_(score),
@@ -83,17 +83,17 @@ void RoundEnd::gameFinish() {
         rateDue_ = roundBooker(at);
     } else {
         // The runs go on from the store, so a statistics reset restarts them.
-        streaks = Streaks::load(prefs_);
-        recordRoundStatistics(prefs_, streaks, winner, at.player(0), at.player(winner),
+        streaks = storage::Streaks::load(prefs_);
+        storage::recordRoundStatistics(prefs_, streaks, winner, at.player(0), at.player(winner),
                               at.houseRules().jianJiu);
         // The round is decided: its points are booked with its count, so leaving
         // the table while the banners play keeps the statistics whole.
         std::array<int, 12> history = at.scoreHistory();
-        recordLevelRound(prefs_, at.computerLevel(), winner == 0, result_.score.total);
-        matchBooked = bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
+        storage::recordLevelRound(prefs_, at.computerLevel(), winner == 0, result_.score.total);
+        matchBooked = storage::bookRound(prefs_, history, at.round(), winner == 0, result_.score.total,
                                 at.houseRules().rounds)
                           .lastRound;
-        if (matchBooked) recordLevelMatch(prefs_, history, at.round(), at.computerLevel());
+        if (matchBooked) storage::recordLevelMatch(prefs_, history, at.round(), at.computerLevel());
         prefs_.flush();
     }
     if (roundBooked) roundBooked();
@@ -240,7 +240,7 @@ void RoundEnd::showLines() {
         table::ScoreView::setButton(again, true);
         sheetShown = true;
         const bool rate =
-            bookedOutside_ ? std::exchange(rateDue_, false) : countSheetForRating(prefs_, result_.winner == 0);
+            bookedOutside_ ? std::exchange(rateDue_, false) : storage::countSheetForRating(prefs_, result_.winner == 0);
         if (rate) {
             prefs_.flush();
             rateShown = true;

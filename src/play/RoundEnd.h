@@ -18,7 +18,7 @@ class TurnFlow;
 
 class RoundEnd {
 public:
-    RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, Prefs& prefs, MatchHooks& hooks);
+    RoundEnd(MainScene& scene, TurnFlow& turns, table::ScoreView& score, storage::Prefs& prefs, MatchHooks& hooks);
     ~RoundEnd();
     RoundEnd(const RoundEnd&) = delete;
     RoundEnd& operator=(const RoundEnd&) = delete;
@@ -48,7 +48,7 @@ public:
     // The scroll closes: the ends move in and fade (used by the next round and a rematch).
     void closeScroll(float duration);
 
-    Streaks streaks;
+    storage::Streaks streaks;
     // The last round's result as the table shows it (winner, cause, the
     // score on the sheet, the points after it).
     const rules::RoundResult& result() const { return result_; }
@@ -70,7 +70,7 @@ private:
     MainScene& s_;
     TurnFlow& turns_;
     table::ScoreView& v_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     MatchHooks& hooks_;
 };
 

@@ -46,7 +46,7 @@ std::string MainScene::roundLabel(int round) const {
     const std::string n = std::to_string(round);
     // "Round 2 of 3": the round and the match length in one label.
     const std::string pattern = text("RoundOf");
-    if (!pattern.empty()) return fillTemplate(pattern, {n, std::to_string(readMatchRounds(prefs_))});
+    if (!pattern.empty()) return fillTemplate(pattern, {n, std::to_string(storage::readMatchRounds(prefs_))});
     const std::string language = services_.language ? services_.language() : "English";
     if (language == "Japanese") return n + "戦目";
     if (language == "ChineseSimplified" || language == "ChineseTraditional") return "第" + n + "局";
@@ -55,13 +55,13 @@ std::string MainScene::roundLabel(int round) const {
 
 void MainScene::newMatch() {
     events_.clear();
-    match_.newMatch(readHouseRules(prefs_), readComputerLevel(prefs_));
+    match_.newMatch(storage::readHouseRules(prefs_), storage::readComputerLevel(prefs_));
     if (const auto started = events_.take<rules::MatchStarted>()) present(*started);
 }
 
 void MainScene::startRoundDealtBy(int dealer) {
     events_.clear();
-    match_.newMatchDealtBy(readHouseRules(prefs_), readComputerLevel(prefs_), dealer);
+    match_.newMatchDealtBy(storage::readHouseRules(prefs_), storage::readComputerLevel(prefs_), dealer);
     if (const auto started = events_.take<rules::MatchStarted>()) present(*started);
     gameStart();
 }

@@ -7,7 +7,7 @@
 
 namespace koikoi::play {
 
-void keepMatch(TableGame& game, MatchKeeper& keeper) {
+void keepMatch(TableGame& game, storage::MatchKeeper& keeper) {
     game.onDecisionPoint = [&keeper](const rules::Match& match) { keeper.atDecisionPoint(match); };
     game.roundEnd().roundBooker = [&keeper](const rules::Match& ended) {
         return keeper.atDecisionPoint(ended);

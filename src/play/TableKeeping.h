@@ -4,7 +4,7 @@
 // each round booked by the keeper (the match saved first, then its
 // statistics with the booking marker) in the table's stead, and nothing
 // kept once the match has ended or the player left it through the menu.
-namespace koikoi {
+namespace koikoi::storage {
 class MatchKeeper;
 }
 
@@ -13,6 +13,6 @@ namespace koikoi::play {
 class TableGame;
 
 // Wires `game` to `keeper` for as long as both live.
-void keepMatch(TableGame& game, MatchKeeper& keeper);
+void keepMatch(TableGame& game, storage::MatchKeeper& keeper);
 
 }  // namespace koikoi::play

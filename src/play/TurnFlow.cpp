@@ -27,7 +27,7 @@ constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it tap
 
 }  // namespace
 
-TurnFlow::TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks)
+TurnFlow::TurnFlow(MainScene& scene, storage::Prefs& prefs, MatchHooks& hooks)
     : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()) {}
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
@@ -91,7 +91,7 @@ void TurnFlow::moveTurnLight(bool human) {
 }
 
 void TurnFlow::refreshTips() {
-    const bool tips = readBoolSetting(prefs_, kCardTipEnable, true);
+    const bool tips = storage::readBoolSetting(prefs_, storage::kCardTipEnable, true);
     const std::vector<rules::CardCode> tipped =
         tips ? rules::tippedCards(s_.shown().player(0).hand, s_.shown().table()) : std::vector<rules::CardCode>{};
     for (Card* card : s_.handCards(0)) {
@@ -130,7 +130,7 @@ void TurnFlow::playerActive() {
         hand[i]->hoopTrigger().enabled = true;
         hand[i]->setSortOrder(table::kOrderHand + static_cast<int>(i));
     }
-    if (readBoolSetting(prefs_, kCardTipEnable, true)) refreshTips();
+    if (storage::readBoolSetting(prefs_, storage::kCardTipEnable, true)) refreshTips();
     canOut = true;
     if (onHumanWait) onHumanWait();
     if (autoplay) {

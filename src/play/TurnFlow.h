@@ -25,7 +25,7 @@ namespace koikoi::play {
 
 class TurnFlow {
 public:
-    TurnFlow(MainScene& scene, Prefs& prefs, MatchHooks& hooks);
+    TurnFlow(MainScene& scene, storage::Prefs& prefs, MatchHooks& hooks);
     ~TurnFlow();
     TurnFlow(const TurnFlow&) = delete;
     TurnFlow& operator=(const TurnFlow&) = delete;
@@ -132,7 +132,7 @@ private:
     double now() const { return s_.engine().clock().time(); }
 
     MainScene& s_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     MatchHooks& hooks_;
     std::vector<int> selPiles_;  // the piles behind selCardList
     Card* choosingPlayed_ = nullptr;  // the hand card the open choice is for (nullptr: the drawn card)

@@ -139,7 +139,7 @@ void SettingPanel::soundBtn() {
 // ---- SwitchPanel --------------------------------------------------------
 
 SwitchPanel::SwitchPanel(engine::Engine& engine, engine::Node& parent,
-                         const LocalizationManager& text, Prefs& prefs)
+                         const LocalizationManager& text, storage::Prefs& prefs)
     : engine_(engine), prefs_(prefs) {
     modalPanelObject = &addRectNode(parent, "switchPanel", at({0.5f, 0.5f}, {0, 0}, {1000, 900}));
     modalPanelObject->addGroup();
@@ -203,11 +203,11 @@ void SwitchPanel::start() {
     toggleBg->setListener([this](bool on) { switchBGM(on); });
     toggleSe->setListener([this](bool on) { switchSE(on); });
     toggleTip->setListener([this](bool on) { switchCardTip(on); });
-    if (readBoolSetting(prefs_, kBGMEnable))
+    if (storage::readBoolSetting(prefs_, storage::kBGMEnable))
         toggleBg->switchOn();
     else
         toggleBg->switchOff();
-    if (readBoolSetting(prefs_, kCardTipEnable))
+    if (storage::readBoolSetting(prefs_, storage::kCardTipEnable))
         toggleTip->switchOn();
     else
         toggleTip->switchOff();
@@ -272,18 +272,18 @@ void SwitchPanel::EnableObject() {
 
 void SwitchPanel::refreshSetting() {
     auto refresh = [this](TogglePanel& toggle, const char* key) {
-        if (readBoolSetting(prefs_, key))
+        if (storage::readBoolSetting(prefs_, key))
             toggle.switchOn();
         else
             toggle.switchOff();
     };
-    refresh(*toggleBg, kBGMEnable);
-    refresh(*toggleSe, kSEEnable);
-    refresh(*toggleTip, kCardTipEnable);
+    refresh(*toggleBg, storage::kBGMEnable);
+    refresh(*toggleSe, storage::kSEEnable);
+    refresh(*toggleTip, storage::kCardTipEnable);
 }
 
 void SwitchPanel::switchBGM(bool check) {
-    writeBoolSetting(prefs_, kBGMEnable, check);
+    storage::writeBoolSetting(prefs_, storage::kBGMEnable, check);
     if (!mainCamera) return;
     if (check)
         mainCamera->playGameMusic();
@@ -292,10 +292,10 @@ void SwitchPanel::switchBGM(bool check) {
 }
 
 void SwitchPanel::switchSE(bool check) {
-    writeBoolSetting(prefs_, kSEEnable, check);
+    storage::writeBoolSetting(prefs_, storage::kSEEnable, check);
 }
 void SwitchPanel::switchCardTip(bool check) {
-    writeBoolSetting(prefs_, kCardTipEnable, check);
+    storage::writeBoolSetting(prefs_, storage::kCardTipEnable, check);
 }
 
 void SwitchPanel::soundBtn() {
@@ -305,7 +305,7 @@ void SwitchPanel::soundBtn() {
 // ---- InGameMenu ---------------------------------------------------------
 
 InGameMenu::InGameMenu(engine::Engine& engine, engine::Node& parent,
-                       const LocalizationManager& text, Prefs& prefs, ScreenHost& mainCamera,
+                       const LocalizationManager& text, storage::Prefs& prefs, ScreenHost& mainCamera,
                        std::function<bool()> isQuitting)
     : dialogMask(&addPicture(parent, "dialogMask", stretch(), looks::kMask)),
       settingPanel(engine, parent, text),

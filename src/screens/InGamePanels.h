@@ -58,7 +58,7 @@ class SettingPanel {
 class SwitchPanel {
   public:
     SwitchPanel(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
-                Prefs& prefs);
+                storage::Prefs& prefs);
     ~SwitchPanel();
 
     ScreenHost* mainCamera = nullptr;
@@ -95,7 +95,7 @@ class SwitchPanel {
     void setActive(bool active);
     void fadeParts(float alpha);
     engine::Engine& engine_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     engine::Tween backFadeIn_;
     bool started_ = false;
 };
@@ -106,7 +106,7 @@ class InGameMenu {
   public:
     // isQuitting tells whether the table is on its way back to the title.
     InGameMenu(engine::Engine& engine, engine::Node& parent, const LocalizationManager& text,
-               Prefs& prefs, ScreenHost& mainCamera, std::function<bool()> isQuitting);
+               storage::Prefs& prefs, ScreenHost& mainCamera, std::function<bool()> isQuitting);
 
     // The back key on the table: opens the menu (no sound), unless the table
     // is quitting or the menu is already open.

@@ -10,7 +10,7 @@ namespace koikoi::screens {
 
 class KeptMatchOffer : public SavedMatchOffer {
   public:
-    explicit KeptMatchOffer(MatchKeeper& keeper) : keeper_(keeper) {}
+    explicit KeptMatchOffer(storage::MatchKeeper& keeper) : keeper_(keeper) {}
 
     bool hasSavedMatch() const override { return keeper_.saved() != nullptr; }
     void dropSavedMatch() override { keeper_.startNew(); }
@@ -30,7 +30,7 @@ class KeptMatchOffer : public SavedMatchOffer {
     }
 
   private:
-    MatchKeeper& keeper_;
+    storage::MatchKeeper& keeper_;
     bool continuing_ = false;
 };
 

@@ -36,7 +36,7 @@ constexpr const char* kSceneNames[] = {"title", "table", "records", "rules", "se
 constexpr int kFadeCanvasOrder = 10000;
 }  // namespace
 
-MainCamera::MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTable)
+MainCamera::MainCamera(engine::Engine& engine, storage::Prefs& prefs, TableFactory makeTable)
     : engine_(engine),
       prefs_(prefs),
       localization_(engine.service<LocalizationManager>()),
@@ -223,7 +223,7 @@ void MainCamera::playGameMusic() {
 // The clip resumes where it was paused when it is the current one, else it
 // becomes current and starts from its beginning.
 void MainCamera::playMusic(const engine::AudioClip& clip) {
-    if (!readBoolSetting(prefs_, kBGMEnable)) return;
+    if (!storage::readBoolSetting(prefs_, storage::kBGMEnable)) return;
     if (audioSource_.clip() && *audioSource_.clip() == clip)
         audioSource_.resume();
     else
@@ -235,7 +235,7 @@ void MainCamera::pauseMusic() {
 }
 
 void MainCamera::playSound(const std::string& sound) {
-    if (!readBoolSetting(prefs_, kSEEnable)) return;
+    if (!storage::readBoolSetting(prefs_, storage::kSEEnable)) return;
     audioSoundSource_.playOneShot(engine_.resources().audioClip("sound/" + sound));
 }
 

@@ -41,7 +41,7 @@ class MainCamera : public ScreenHost {
     // The creation step: the camera's field of view for the screen, the
     // music, the title and the table. Its start step runs before the first
     // frame (title layout and music).
-    MainCamera(engine::Engine& engine, Prefs& prefs, TableFactory makeTable);
+    MainCamera(engine::Engine& engine, storage::Prefs& prefs, TableFactory makeTable);
     ~MainCamera() override;
     MainCamera(const MainCamera&) = delete;
     MainCamera& operator=(const MainCamera&) = delete;
@@ -71,7 +71,7 @@ class MainCamera : public ScreenHost {
     RuleScene* ruleScene() const { return ruleScene_.get(); }
     SettingScene* settingScene() const { return settingScene_.get(); }
     engine::Engine& engine() const { return engine_; }
-    Prefs& prefs() const { return prefs_; }
+    storage::Prefs& prefs() const { return prefs_; }
     LocalizationManager& localization() const { return localization_; }
     engine::MusicPlayer& audioSource() { return audioSource_; }
 
@@ -89,7 +89,7 @@ class MainCamera : public ScreenHost {
     T& ensureScreen(std::unique_ptr<T>& slot, const char* templateName);
 
     engine::Engine& engine_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     LocalizationManager& localization_;
     engine::MusicPlayer audioSource_;
     engine::EffectPlayer audioSoundSource_;

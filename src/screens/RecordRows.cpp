@@ -13,7 +13,7 @@ namespace {
 // (11 … 22) take their names from the term list.
 using Names = std::array<const char*, 4>;
 constexpr int kFirstYakuRow = 11;
-constexpr std::array<Names, kFirstLevelRow> kRowNames = {{
+constexpr std::array<Names, storage::kFirstLevelRow> kRowNames = {{
     {"Matches Played", "対戦数", "比赛场数", "比賽場數"},
     {"Rounds Played", "回戦数", "总局数", "總局數"},
     {"Rounds Won", "勝った回戦数", "获胜局数", "獲勝局數"},
@@ -64,7 +64,7 @@ const char* recordRowName(int row, PageLanguage language) {
     const int yakuRow = row - kFirstYakuRow;
     if (yakuRow >= 0 && yakuRow < rules::kYakuCount)
         return termsFor(language).yaku[static_cast<std::size_t>(rules::kRulesPageOrder[static_cast<std::size_t>(yakuRow)])];
-    if (row >= kFirstLevelRow) return levelRowName(row - kFirstLevelRow, language).c_str();
+    if (row >= storage::kFirstLevelRow) return levelRowName(row - storage::kFirstLevelRow, language).c_str();
     return kRowNames[static_cast<std::size_t>(row)][static_cast<std::size_t>(language)];
 }
 

@@ -88,11 +88,11 @@ void RecordScene::loadRecord() {
 }
 
 void RecordScene::refreshScore() {
-    const Prefs& prefs = mainCamera_.prefs();
+    const storage::Prefs& prefs = mainCamera_.prefs();
     LocalizationManager& text = mainCamera_.localization();
     for (std::size_t i = 0; i < listTextScore.size(); ++i) {
-        const StatisticsRow& row = kStatisticsRows[i];
-        std::string value = statisticsValueText(prefs, static_cast<int>(i));
+        const storage::StatisticsRow& row = storage::kStatisticsRows[i];
+        std::string value = storage::statisticsValueText(prefs, static_cast<int>(i));
         if (row.unitKey) value += text.GetValue(row.unitKey);
         listTextScore[i]->setText(value);
     }
@@ -118,7 +118,7 @@ void RecordScene::onDelete() {
 }
 
 void RecordScene::onYes() {
-    resetStatistics(mainCamera_.prefs());
+    storage::resetStatistics(mainCamera_.prefs());
     refreshScore();
     fadeMask(0);
 }

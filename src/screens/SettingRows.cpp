@@ -8,15 +8,15 @@ namespace koikoi::screens {
 const std::array<SettingRow, kSettingRowCount>& settingRows() {
     using W = SettingRow::Widget;
     static constexpr std::array<SettingRow, kSettingRowCount> rows = {{
-        {W::OnOff, kBGMEnable, "BGM", {}},
-        {W::OnOff, kSEEnable, nullptr, {"Sound", nullptr}},
-        {W::OnOff, kCardTipEnable, nullptr, {"GuideDisplay", nullptr}},
-        {W::Strength, kComputerLevel, nullptr, {"CPU", nullptr}},
-        {W::MatchLength, kSelectMonth, nullptr, {"GameMonth", nullptr}},
-        {W::OnOff, kJianJiuEnabel, nullptr, {"yuejianjiu", "huajianjiu"}},
-        {W::OnOff, k7PtDoubleEnable, nullptr, {"SevenDouble", nullptr}},
-        {W::OnOff, kKoiDoubleEnable, nullptr, {"KoiDouble", nullptr}},
-        {W::OnOff, kHandFour, nullptr, {"HandFour", "Sticking"}},
+        {W::OnOff, storage::kBGMEnable, "BGM", {}},
+        {W::OnOff, storage::kSEEnable, nullptr, {"Sound", nullptr}},
+        {W::OnOff, storage::kCardTipEnable, nullptr, {"GuideDisplay", nullptr}},
+        {W::Strength, storage::kComputerLevel, nullptr, {"CPU", nullptr}},
+        {W::MatchLength, storage::kSelectMonth, nullptr, {"GameMonth", nullptr}},
+        {W::OnOff, storage::kJianJiuEnabel, nullptr, {"yuejianjiu", "huajianjiu"}},
+        {W::OnOff, storage::k7PtDoubleEnable, nullptr, {"SevenDouble", nullptr}},
+        {W::OnOff, storage::kKoiDoubleEnable, nullptr, {"KoiDouble", nullptr}},
+        {W::OnOff, storage::kHandFour, nullptr, {"HandFour", "Sticking"}},
     }};
     return rows;
 }

@@ -50,7 +50,7 @@ void SettingScene::loadSetting() {
     if (!labels_.empty()) return;
     engine::Engine& engine = mainCamera_.engine();
     LocalizationManager& text = mainCamera_.localization();
-    Prefs& prefs = mainCamera_.prefs();
+    storage::Prefs& prefs = mainCamera_.prefs();
     const float width = pageWidth();
     float c = -30;
     for (const SettingRow& row : settingRows()) {
@@ -75,27 +75,27 @@ void SettingScene::loadSetting() {
             node.rect()->setAnchoredPosition(widgetAt);
             auto toggle = std::make_unique<TogglePanel>(engine, node);
             const std::string key = row.key;
-            if (key == kBGMEnable)
+            if (key == storage::kBGMEnable)
                 toggle->setListener([this](bool on) { switchBGM(on); });
-            else if (key == kSEEnable)
+            else if (key == storage::kSEEnable)
                 toggle->setListener([this](bool on) { switchSE(on); });
-            else if (key == kCardTipEnable)
+            else if (key == storage::kCardTipEnable)
                 toggle->setListener([this](bool on) { switchCardTip(on); });
-            else if (key == kJianJiuEnabel)
+            else if (key == storage::kJianJiuEnabel)
                 toggle->setListener([this](bool on) { switchJiu(on); });
-            else if (key == k7PtDoubleEnable)
+            else if (key == storage::k7PtDoubleEnable)
                 toggle->setListener([this](bool on) { switch7p(on); });
-            else if (key == kKoiDoubleEnable)
+            else if (key == storage::kKoiDoubleEnable)
                 toggle->setListener([this](bool on) { switchKoi(on); });
-            else if (key == kHandFour)
+            else if (key == storage::kHandFour)
                 toggle->setListener([this](bool on) { switchHandFour(on); });
-            if (readBoolSetting(prefs, row.key))
+            if (storage::readBoolSetting(prefs, row.key))
                 toggle->switchOn();
             else
                 toggle->switchOff();
-            if (key == kBGMEnable) toggleBg = toggle.get();
-            if (key == kSEEnable) toggleSe = toggle.get();
-            if (key == kCardTipEnable) toggleTip = toggle.get();
+            if (key == storage::kBGMEnable) toggleBg = toggle.get();
+            if (key == storage::kSEEnable) toggleSe = toggle.get();
+            if (key == storage::kCardTipEnable) toggleTip = toggle.get();
             toggles_.push_back(std::move(toggle));
             checkBoxes_.push_back(nullptr);
         } else {
@@ -114,8 +114,8 @@ void SettingScene::loadSetting() {
             }
             // The strength by the rule the table plays it with.
             box->setCheck(row.widget == W::Strength
-                              ? readComputerLevel(prefs)
-                              : choicePosition(readIntSetting(prefs, row.key)));
+                              ? storage::readComputerLevel(prefs)
+                              : choicePosition(storage::readIntSetting(prefs, row.key)));
             // The box hears the player's choices only from its start step on,
             // so showing the stored value stores nothing.
             box->start();
@@ -139,21 +139,21 @@ void SettingScene::loadSetting() {
 }
 
 void SettingScene::refreshSetting() {
-    const Prefs& prefs = mainCamera_.prefs();
+    const storage::Prefs& prefs = mainCamera_.prefs();
     auto refresh = [&prefs](TogglePanel* toggle, const char* key) {
         if (!toggle) return;
-        if (readBoolSetting(prefs, key))
+        if (storage::readBoolSetting(prefs, key))
             toggle->switchOn();
         else
             toggle->switchOff();
     };
-    refresh(toggleBg, kBGMEnable);
-    refresh(toggleSe, kSEEnable);
-    refresh(toggleTip, kCardTipEnable);
+    refresh(toggleBg, storage::kBGMEnable);
+    refresh(toggleSe, storage::kSEEnable);
+    refresh(toggleTip, storage::kCardTipEnable);
 }
 
 void SettingScene::switchBGM(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kBGMEnable, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kBGMEnable, check);
     if (check)
         mainCamera_.playStartMusic();
     else
@@ -161,28 +161,28 @@ void SettingScene::switchBGM(bool check) {
 }
 
 void SettingScene::switchSE(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kSEEnable, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kSEEnable, check);
 }
 void SettingScene::switchCardTip(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kCardTipEnable, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kCardTipEnable, check);
 }
 void SettingScene::switchJiu(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kJianJiuEnabel, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kJianJiuEnabel, check);
 }
 void SettingScene::switch7p(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), k7PtDoubleEnable, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::k7PtDoubleEnable, check);
 }
 void SettingScene::switchKoi(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kKoiDoubleEnable, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kKoiDoubleEnable, check);
 }
 void SettingScene::switchHandFour(bool check) {
-    writeBoolSetting(mainCamera_.prefs(), kHandFour, check);
+    storage::writeBoolSetting(mainCamera_.prefs(), storage::kHandFour, check);
 }
 void SettingScene::selectMonth(int month) {
-    writeIntSetting(mainCamera_.prefs(), kSelectMonth, month);
+    storage::writeIntSetting(mainCamera_.prefs(), storage::kSelectMonth, month);
 }
 void SettingScene::selectCPU(int cpu) {
-    writeIntSetting(mainCamera_.prefs(), kComputerLevel, cpu);
+    storage::writeIntSetting(mainCamera_.prefs(), storage::kComputerLevel, cpu);
 }
 
 TogglePanel* SettingScene::toggleAt(int row) const {

@@ -92,7 +92,7 @@ void StartScene::start() {
     dropPanel->SetEvent([this] { onDropYes(); }, [this] { onDropNo(); });
     showStoreNotice();
     layout();
-    if (readBoolSetting(mainCamera_.prefs(), kBGMEnable))
+    if (storage::readBoolSetting(mainCamera_.prefs(), storage::kBGMEnable))
         mainCamera_.playStartMusic();
     else
         mainCamera_.pauseMusic();

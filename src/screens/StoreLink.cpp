@@ -25,15 +25,15 @@ std::string_view builtInStoreUrl() {
     return KOIKOI_STORE_URL;
 }
 
-std::string storeAddress(const Prefs& prefs) {
+std::string storeAddress(const storage::Prefs& prefs) {
     return prefs.getText(kStoreUrlKey, std::string(builtInStoreUrl()));
 }
 
-bool hasStorePage(const Prefs& prefs) {
+bool hasStorePage(const storage::Prefs& prefs) {
     return isWebAddress(storeAddress(prefs));
 }
 
-bool openStorePage(engine::Platform& platform, const Prefs& prefs) {
+bool openStorePage(engine::Platform& platform, const storage::Prefs& prefs) {
     const std::string url = storeAddress(prefs);
     if (!isWebAddress(url)) {
         logWarning("the store address '", url, "' (", kStoreUrlKey,

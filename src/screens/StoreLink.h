@@ -18,15 +18,15 @@ inline constexpr const char* kStoreUrlKey = "store_url";
 // The address this build was configured with; empty when none.
 std::string_view builtInStoreUrl();
 // store_url when set, else the build's address.
-std::string storeAddress(const Prefs& prefs);
+std::string storeAddress(const storage::Prefs& prefs);
 // Whether the rating dialog may be shown: there is an https: address to open.
-bool hasStorePage(const Prefs& prefs);
+bool hasStorePage(const storage::Prefs& prefs);
 
 // "https://" (any letter case), a host, and no spaces or control bytes.
 bool isWebAddress(std::string_view url);
 
 // Opens the stored store page; false (with a log line) when the address was
 // refused or the platform could not open it.
-bool openStorePage(engine::Platform& platform, const Prefs& prefs);
+bool openStorePage(engine::Platform& platform, const storage::Prefs& prefs);
 
 }  // namespace koikoi::screens

@@ -37,7 +37,7 @@ constexpr float kBelowTopLabels = 170;
 constexpr double kLeaveOpenSeconds = 0.2;
 }  // namespace
 
-TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host)
+TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, Random& random, ScreenHost& host)
     : engine_(engine), prefs_(prefs), host_(host) {
     LocalizationManager& text = engine.service<LocalizationManager>();
     panels_ = &engine.uiRoot().createChild("tablePanels");
@@ -93,7 +93,7 @@ TableScreen::TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, S
                         [this] {
                             // Leaving a match under way books it as a lost match.
                             if (game_->match().leavingLosesMatch()) {
-                                bookLeftMatch(prefs_, scene().match().computerLevel());
+                                storage::bookLeftMatch(prefs_, scene().match().computerLevel());
                                 prefs_.flush();
                             }
                             onQuit();

@@ -21,7 +21,7 @@ namespace koikoi::screens {
 
 class TableScreen : public Screen {
   public:
-    TableScreen(engine::Engine& engine, Prefs& prefs, Random& random, ScreenHost& host);
+    TableScreen(engine::Engine& engine, storage::Prefs& prefs, Random& random, ScreenHost& host);
     ~TableScreen() override;
 
     engine::Node& canvasNode() override;
@@ -71,7 +71,7 @@ class TableScreen : public Screen {
     void prepareGoStop();
 
     engine::Engine& engine_;
-    Prefs& prefs_;
+    storage::Prefs& prefs_;
     ScreenHost& host_;
     engine::Node* panels_ = nullptr;
     engine::Image* dialogMask_ = nullptr;

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace koikoi::files {
+namespace koikoi::storage {
 namespace {
 
 // Links are followed this many times at most (a loop of links ends here).
@@ -227,4 +227,4 @@ std::string followLinks(const std::string& path) {
     return current.string();
 }
 
-}  // namespace koikoi::files
+}  // namespace koikoi::storage

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace koikoi::files {
+namespace koikoi::storage {
 
 enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
 
@@ -52,4 +52,4 @@ enum class WriteStep { temporaryCreated, halfWritten, written, synced, renamed, 
 using WriteStepProbe = void (*)(WriteStep step, const std::string& path);
 void setWriteStepProbe(WriteStepProbe probe);
 
-}  // namespace koikoi::files
+}  // namespace koikoi::storage

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-namespace koikoi {
+namespace koikoi::storage {
 
 std::optional<int> parseIntText(std::string_view text) {
     const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
@@ -29,4 +29,4 @@ int saturatingAdd(int a, int b) {
     return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

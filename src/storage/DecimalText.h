@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace koikoi {
+namespace koikoi::storage {
 
 std::optional<int> parseIntText(std::string_view text);
 
@@ -16,4 +16,4 @@ std::optional<int> parseCounterText(std::string_view text);
 // instead of wrapping round to a negative number.
 int saturatingAdd(int a, int b);
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

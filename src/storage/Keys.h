@@ -6,7 +6,7 @@
 
 #include "rules/Yaku.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // Setting keys (text values).
 inline constexpr const char* kBGMEnable = "is_backgroud_music_on";
@@ -76,4 +76,4 @@ inline constexpr std::array<LevelStatisticsKeys, 4> kLevelStatisticsKeys = {{
      "master_points_won"},
 }};
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

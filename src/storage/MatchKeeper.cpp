@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "storage/RoundBooking.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 std::optional<BookedRound> parseBookedRound(std::string_view text) {
     BookedRound booked;
@@ -135,4 +135,4 @@ void MatchKeeper::forget() {
     if (pending_.empty()) save_.remove();
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

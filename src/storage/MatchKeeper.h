@@ -37,7 +37,7 @@
 #include "storage/MatchSave.h"
 #include "storage/Prefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // "<match number> <round>": the last round booked into the statistics.
 inline constexpr const char* kBookedRound = "booked_round";
@@ -105,4 +105,4 @@ class MatchKeeper {
     int failureNotices_ = 0;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -14,7 +14,7 @@
 #include "rules/MatchText.h"
 #include "storage/AtomicFile.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 namespace {
 
 constexpr std::string_view kHeader = "koikoi-save 1";
@@ -35,7 +35,7 @@ std::string_view takeLine(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::string matchSavePath(const std::string& prefsPath) {
-    return files::besideName(prefsPath, ".match");
+    return besideName(prefsPath, ".match");
 }
 
 std::string writeSaveText(const SavedMatch& saved) {
@@ -146,25 +146,25 @@ MatchSave::MatchSave(std::string path, bool readOnly)
 
 void MatchSave::load() {
     std::string content, error;
-    switch (files::readWholeFile(path_, kMaxFileBytes, content, error)) {
-        case files::ReadResult::Missing:
-            if (!readOnly_) files::removeStaleTemporaries(path_);  // a first save cut short
+    switch (readWholeFile(path_, kMaxFileBytes, content, error)) {
+        case ReadResult::Missing:
+            if (!readOnly_) removeStaleTemporaries(path_);  // a first save cut short
             return;
-        case files::ReadResult::NotAFile:
+        case ReadResult::NotAFile:
             logError("saved match: ", path_,
                      " is not a regular file; no match to continue, and it is not written over");
             blocked_ = true;
             return;
-        case files::ReadResult::TooLarge:
+        case ReadResult::TooLarge:
             keepAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
             return;
-        case files::ReadResult::Failed:
+        case ReadResult::Failed:
             keepAside("it cannot be read: " + error);
             return;
-        case files::ReadResult::Ok:
+        case ReadResult::Ok:
             break;
     }
-    if (!readOnly_) files::removeStaleTemporaries(path_);
+    if (!readOnly_) removeStaleTemporaries(path_);
     saved_ = readSaveText(content, error);
     if (!saved_) keepAside(error);
 }
@@ -176,7 +176,7 @@ void MatchSave::keepAside(const std::string& why) {
         blocked_ = true;
         return;
     }
-    const std::string target = files::asideName(path_);
+    const std::string target = asideName(path_);
     std::error_code ec;
     std::filesystem::rename(path_, target, ec);
     if (ec) {
@@ -205,7 +205,7 @@ bool MatchSave::write(const SavedMatch& saved) {
         failure = "saved match: not writing " + path_ + ": what lies there is not ours to replace";
     } else if (path_.empty()) {
         // kept in memory only
-    } else if (const auto error = files::writeFileAtomically(path_, text)) {
+    } else if (const auto error = writeFileAtomically(path_, text)) {
         failure = "saved match: saving " + path_ + " failed (" + *error + ")";
     }
     if (!failure.empty()) {
@@ -231,4 +231,4 @@ void MatchSave::remove() {
         onSaved_();
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -30,7 +30,7 @@
 
 #include "rules/Match.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // Match numbers run from 1 to this; the reader refuses larger ones, so the
 // number after the largest is never made.
@@ -94,4 +94,4 @@ class MatchSave {
     std::function<void()> onSaved_;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

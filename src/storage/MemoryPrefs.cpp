@@ -2,7 +2,7 @@
 
 #include "storage/DecimalText.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 int MapPrefs::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -37,4 +37,4 @@ void MapPrefs::remove(const std::string& key) {
     values_.erase(key);
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -7,7 +7,7 @@
 
 #include "storage/Prefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 class MapPrefs : public Prefs {
   public:
@@ -38,4 +38,4 @@ class MemoryPrefs : public MapPrefs {
     int flushCount_ = 0;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace koikoi {
+namespace koikoi::storage {
 
 class Prefs {
 public:
@@ -24,4 +24,4 @@ public:
     virtual bool flush() = 0;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

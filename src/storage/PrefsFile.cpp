@@ -11,10 +11,9 @@
 #include "storage/MatchKeeper.h"
 #include "storage/Statistics.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 namespace {
 
-using files::ReadResult;
 
 constexpr const char* kHeader = "koikoi-prefs 1";
 
@@ -102,7 +101,7 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
 }
 
 PrefsFile::PrefsFile(std::string path, Access access)
-    : path_(files::followLinks(path)), readOnly_(access == Access::readOnly) {
+    : path_(followLinks(path)), readOnly_(access == Access::readOnly) {
     if (path_ != path) logInfo("preferences: ", path, " is a link; reading and saving ", path_);
     load();
     for (const auto& [key, value] : values_) bytes_ += lineBytes(key, value);
@@ -161,7 +160,7 @@ void PrefsFile::remove(const std::string& key) {
 
 void PrefsFile::load() {
     std::string content, error;
-    switch (files::readWholeFile(path_, kMaxFileBytes, content, error)) {
+    switch (readWholeFile(path_, kMaxFileBytes, content, error)) {
         case ReadResult::Missing:
             logInfo("preferences: no file at ", path_, " yet; starting on defaults");
             return;
@@ -184,7 +183,7 @@ void PrefsFile::load() {
         case ReadResult::Ok:
             break;
     }
-    if (!readOnly_) files::removeStaleTemporaries(path_);
+    if (!readOnly_) removeStaleTemporaries(path_);
     parse(content);
 }
 
@@ -208,7 +207,7 @@ bool PrefsFile::holdsNoPreferenceLines(const std::string& content) {
 
 bool PrefsFile::isForeignFile(const std::string& path) {
     std::string content, error;
-    return files::readWholeFile(files::followLinks(path), kMaxFileBytes, content, error) ==
+    return readWholeFile(followLinks(path), kMaxFileBytes, content, error) ==
                ReadResult::Ok &&
            holdsNoPreferenceLines(content);
 }
@@ -273,12 +272,12 @@ void PrefsFile::parse(const std::string& content) {
 
 bool PrefsFile::keepAside(const std::string* copy) {
     if (readOnly_) return false;  // another copy of the game owns the store
-    const std::string target = files::asideName(path_);
+    const std::string target = asideName(path_);
     // A copy is written from the bytes just read rather than copied on disk,
     // so a failed copy can be removed and never leaves a stub behind.
     std::string error;
     if (copy) {
-        error = files::writeNewFile(target, *copy).value_or("");
+        error = writeNewFile(target, *copy).value_or("");
     } else {
         std::error_code ec;
         std::filesystem::rename(path_, target, ec);
@@ -331,7 +330,7 @@ bool PrefsFile::flush() {
                       " the file is read up to; the old file is unchanged");
         return false;
     }
-    if (const auto error = files::writeFileAtomically(path_, data)) {
+    if (const auto error = writeFileAtomically(path_, data)) {
         reportFailure("preferences: saving " + path_ + " failed (" + *error +
                       "); the old file is unchanged");
         return false;
@@ -342,4 +341,4 @@ bool PrefsFile::flush() {
     return true;
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -40,7 +40,7 @@
 
 #include "storage/MemoryPrefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 class PrefsFile : public MapPrefs {
   public:
@@ -103,4 +103,4 @@ class PrefsFile : public MapPrefs {
     std::function<void()> onSaved_;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

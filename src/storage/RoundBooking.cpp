@@ -8,7 +8,7 @@
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 using rules::Player;
 using rules::yakuFact;
@@ -129,4 +129,4 @@ bool bookRoundEnd(Prefs& prefs, const rules::Match& match) {
     return countSheetForRating(prefs, humanWon);
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

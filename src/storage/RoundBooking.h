@@ -7,7 +7,7 @@
 #include "rules/Player.h"
 #include "storage/Prefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // The human's current runs of won and lost rounds, kept in memory by the
 // table and mirrored to "cur_win_count" / "cur_lose_count".
@@ -62,4 +62,4 @@ bool bookRoundEnd(Prefs& prefs, const rules::Match& match);
 // already), so leaving a losing match does not keep it out of the statistics.
 void bookLeftMatch(Prefs& prefs, int computerLevel);
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

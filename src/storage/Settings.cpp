@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "rules/ComputerLevel.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 namespace {
 
 std::string_view trim(std::string_view text) {
@@ -109,4 +109,4 @@ rules::HouseRules readHouseRules(const Prefs& prefs) {
     return rules;
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -11,7 +11,7 @@
 #include "storage/Keys.h"
 #include "storage/Prefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // "true"/"false" in any letter case, surrounding white space ignored.
 std::optional<bool> parseBoolText(std::string_view text);
@@ -52,4 +52,4 @@ int roundsForSelectMonth(int choice);
 // The house rules as the store holds them now.
 rules::HouseRules readHouseRules(const Prefs& prefs);
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace koikoi {
+namespace koikoi::storage {
 
 namespace {
 constexpr std::array<StatisticsRow, kFirstLevelRow> kOverallRows = {{
@@ -80,4 +80,4 @@ std::string statisticsValueText(const Prefs& prefs, int row) {
     return std::to_string(prefs.getInt(kStatisticsRows[static_cast<std::size_t>(row)].key, 0));
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -7,7 +7,7 @@
 #include "storage/Keys.h"
 #include "storage/Prefs.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 // The counters of every match whatever the strength.
 inline constexpr std::array<const char*, 23> kOverallStatisticsKeys = {
@@ -59,4 +59,4 @@ std::string averageScoreText(const Prefs& prefs);
 // computed rows).
 std::string statisticsValueText(const Prefs& prefs, int row);
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

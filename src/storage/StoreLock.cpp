@@ -10,10 +10,10 @@
 #include "base/Log.h"
 #include "storage/AtomicFile.h"
 
-namespace koikoi {
+namespace koikoi::storage {
 
 StoreLock::StoreLock(const std::string& storePath)
-    : lockPath_(files::besideName(files::followLinks(storePath), ".lock")) {
+    : lockPath_(besideName(followLinks(storePath), ".lock")) {
     fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         // A folder the game cannot create a file in takes no save either;
@@ -39,4 +39,4 @@ StoreLock::~StoreLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

@@ -7,7 +7,7 @@
 // writes nothing and removes nothing of the first one's.
 #include <string>
 
-namespace koikoi {
+namespace koikoi::storage {
 
 class StoreLock {
   public:
@@ -27,4 +27,4 @@ class StoreLock {
     bool owned_ = true;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::storage

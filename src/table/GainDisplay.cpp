@@ -41,7 +41,7 @@ const char* platePictureName(int picture) {
 
 }  // namespace
 
-GainDisplay::GainDisplay(engine::Engine& engine, TableView& view, const Prefs& prefs)
+GainDisplay::GainDisplay(engine::Engine& engine, TableView& view, const storage::Prefs& prefs)
     : engine_(engine), view_(view), prefs_(prefs) {}
 
 GainDisplay::~GainDisplay() = default;
@@ -250,7 +250,7 @@ void GainDisplay::layOutGains(const std::array<rules::Player, 2>& players,
 
 bool GainDisplay::animateGain(std::array<rules::Player, 2>& players,
                               std::array<rules::GainStates, 2>& gainStates) {
-    const bool jianJiu = readBoolSetting(prefs_, kJianJiuEnabel, true);
+    const bool jianJiu = storage::readBoolSetting(prefs_, storage::kJianJiuEnabel, true);
     for (int p = 0; p < 2; ++p)
         rules::checkProgress(players[static_cast<size_t>(p)], jianJiu, gainStates[static_cast<size_t>(p)]);
     return showGains(players, gainStates, jianJiu);

@@ -19,7 +19,7 @@ namespace koikoi::table {
 
 class GainDisplay {
   public:
-    GainDisplay(engine::Engine& engine, TableView& view, const Prefs& prefs);
+    GainDisplay(engine::Engine& engine, TableView& view, const storage::Prefs& prefs);
     ~GainDisplay();
     GainDisplay(const GainDisplay&) = delete;
     GainDisplay& operator=(const GainDisplay&) = delete;
@@ -91,7 +91,7 @@ class GainDisplay {
 
     engine::Engine& engine_;
     TableView& view_;
-    const Prefs& prefs_;
+    const storage::Prefs& prefs_;
     const TableLayout* layout_ = nullptr;
     std::array<std::array<Entry, kYakuCount>, 2> entries_{};
 };

@@ -76,7 +76,7 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
         for (int i = 0; i < c.decisions || m.actor() != 0; ++i) rules::decide(m, {1, c.level});
         while (c.atRoundEnd && m.phase() != rules::Phase::roundOver) rules::decide(m, {1, c.level});
         const int bookedBefore = m.round() - 1;
-        ASSERT_TRUE(MatchSave(dir.file("p.txt.match")).write({1, m}));
+        ASSERT_TRUE(storage::MatchSave(dir.file("p.txt.match")).write({1, m}));
 
         // The same match played on by the rules alone, logged from here.
         std::ostringstream expected;
@@ -94,8 +94,8 @@ TEST(BinaryResume, SavedMatchPlaysOnAndItsLogGoesOnFromWhereItStood) {
         EXPECT_NE(logged.find("\"match_end\""), std::string::npos);
         EXPECT_EQ(logged, std::regex_replace(expected.str(), time, ""));
         EXPECT_FALSE(std::filesystem::exists(dir.file("p.txt.match"))) << "a finished match keeps nothing";
-        const PrefsFile prefs(dir.file("p.txt"));
-        EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, 0), c.rounds - bookedBefore)
+        const storage::PrefsFile prefs(dir.file("p.txt"));
+        EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, 0), c.rounds - bookedBefore)
             << "the rounds played on, each booked once";
     }
 }

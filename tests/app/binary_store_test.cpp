@@ -61,10 +61,10 @@ TEST(BinaryStore, CopiesSideBySideBookEveryRoundOfTheOwnerAndTheOthersWriteNothi
         if (slurp(dir.file("err" + std::to_string(i))).find(kAlreadyOpen) == std::string::npos) ++owners;
     ASSERT_GE(owners, 1);
     // Three rounds a match, every one of each owner's, none of the others'.
-    const PrefsFile booked(prefs);
-    EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 3 * owners) << owners << " owners";
-    EXPECT_EQ(booked.getInt(GameInfo::kRoundCount, 0), owners);
-    EXPECT_FALSE(fs::exists(matchSavePath(prefs)));
+    const storage::PrefsFile booked(prefs);
+    EXPECT_EQ(booked.getInt(storage::GameInfo::kGameCount, 0), 3 * owners) << owners << " owners";
+    EXPECT_EQ(booked.getInt(storage::GameInfo::kRoundCount, 0), owners);
+    EXPECT_FALSE(fs::exists(storage::matchSavePath(prefs)));
     for (const auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
@@ -79,12 +79,12 @@ TEST(BinaryStore, WhileAnotherCopyHoldsTheStoreEveryFileStaysAsItWas) {
                          " --headless --fast --screen table --seed 4 --prefs " + source.file("p.txt") +
                          " --screenshot " + source.file("s.png") + " --at 20 >/dev/null 2>&1"),
               0);
-    fs::copy_file(matchSavePath(source.file("p.txt")), matchSavePath(prefs));
+    fs::copy_file(storage::matchSavePath(source.file("p.txt")), storage::matchSavePath(prefs));
     {
         std::ofstream(prefs) << "koikoi-prefs 1\ngame_count=12\nbroken\\line\n";
         std::ofstream(prefs + ".tmp-Ab12Cd") << "left by a crash";
     }
-    const StoreLock held(prefs);
+    const storage::StoreLock held(prefs);
     ASSERT_TRUE(held.owned());
     const auto before = snapshot(dir.path());
     const std::string err = dir.file("err.txt");

@@ -70,7 +70,7 @@ struct TableFixture {
 
     FakeBackend backend;
     engine::Engine engine;
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random;
     screens::LocalizationManager texts;
     std::vector<std::string> sounds;

@@ -87,7 +87,7 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
         // House rule off: the same deal is played.
         {
             TableFixture f(seed);
-            f.prefs.setText(kHandFour, "False");
+            f.prefs.setText(storage::kHandFour, "False");
             f.startRoundDealtBy(c.dealer);
             f.step(kCheck + 0.4);
             EXPECT_FALSE(f.scene->dealEndedRound());

@@ -44,9 +44,9 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
     };
     for (const Situation& sit : situations) {
         SCOPED_TRACE(sit.name);
-        GameFixture f(31, [&sit](MemoryPrefs& p) {
-            p.setText(k7PtDoubleEnable, sit.sevenDouble ? "True" : "False");
-            p.setText(kKoiDoubleEnable, sit.koiDouble ? "True" : "False");
+        GameFixture f(31, [&sit](storage::MemoryPrefs& p) {
+            p.setText(storage::k7PtDoubleEnable, sit.sevenDouble ? "True" : "False");
+            p.setText(storage::kKoiDoubleEnable, sit.koiDouble ? "True" : "False");
         });
         arrangeTable(f, {.hand0 = {0x81, 0x93, 0x94},
                          .hand1 = {0xC2, 0xC3, 0xC4},
@@ -59,7 +59,7 @@ TEST(KoiKoiReceiptFlow, TheReceiptEqualsTheSheetOfTheStop) {
 
         const play::MainScene& s = f.scene();
         const screens::ReceiptText receipt = screens::receiptText(
-            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(f.prefs)),
+            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), storage::readHouseRules(f.prefs)),
             [&f](const std::string& key) { return f.texts.GetValue(key); });
         f.answerGoStop(false);
         ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
@@ -107,9 +107,9 @@ TEST(KoiKoiReceiptFlow, TheOpponentsValueEqualsTheSheetOfTheirStop) {
     };
     for (const Position& p : positions) {
         SCOPED_TRACE(p.name);
-        const auto rules = [&p](MemoryPrefs& prefs) {
-            prefs.setText(k7PtDoubleEnable, p.sevenDouble ? "True" : "False");
-            prefs.setText(kKoiDoubleEnable, p.koiDouble ? "True" : "False");
+        const auto rules = [&p](storage::MemoryPrefs& prefs) {
+            prefs.setText(storage::k7PtDoubleEnable, p.sevenDouble ? "True" : "False");
+            prefs.setText(storage::kKoiDoubleEnable, p.koiDouble ? "True" : "False");
         };
         // The player is asked, holding three lights of their own.
         GameFixture asked(31, rules);
@@ -118,7 +118,7 @@ TEST(KoiKoiReceiptFlow, TheOpponentsValueEqualsTheSheetOfTheirStop) {
                      {false, p.opponentCalled});
         const play::MainScene& s = asked.scene();
         const rules::KoiKoiReceipt receipt =
-            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(asked.prefs));
+            rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), storage::readHouseRules(asked.prefs));
         const screens::ReceiptText text =
             screens::receiptText(receipt, [&asked](const std::string& key) { return asked.texts.GetValue(key); });
         std::vector<std::string> held;

@@ -18,7 +18,7 @@
 namespace koikoi::test {
 
 struct GameFixture {
-    explicit GameFixture(std::uint64_t seed = 1, std::function<void(MemoryPrefs&)> setPrefs = {},
+    explicit GameFixture(std::uint64_t seed = 1, std::function<void(storage::MemoryPrefs&)> setPrefs = {},
                          int width = 1242, int height = 2208)
         : backend{FakeRenderer(width, height), FakeAudio(), FakePlatform()},
           engine(backend.renderer, backend.audio, backend.platform),
@@ -83,7 +83,7 @@ struct GameFixture {
 
     FakeBackend backend;
     engine::Engine engine;
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random;
     screens::LocalizationManager texts;
     std::vector<std::string> sounds;

@@ -111,7 +111,7 @@ TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
     GameFixture f(43);
     play::MainScene& s = f.scene();
     // The last round of three booked with the match at 6 to 6.
-    s.match().newMatchDealtBy(readHouseRules(f.prefs), 0, 0);
+    s.match().newMatchDealtBy(storage::readHouseRules(f.prefs), 0, 0);
     std::string text = rules::writeMatchText(s.match());
     text = withLine(text, "round", "round 3");
     text = withLine(text, "history", "history 6 -6 0 0 0 0 0 0 0 0 0 0");
@@ -201,13 +201,13 @@ TEST(MatchFlow, TheStrengthIsReadAsEachMatchStartsAndHoldsForTheMatch) {
     GameFixture f(47);  // built on the stored Easy
     f.game->setAutoplay(true);
     f.game->autoRematch = false;
-    f.prefs.setText(kComputerLevel, "2");  // then Hard chosen in the settings
+    f.prefs.setText(storage::kComputerLevel, "2");  // then Hard chosen in the settings
     f.game->match().onLoaded();
     EXPECT_EQ(f.scene().match().computerLevel(), 2);
     EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard");
     EXPECT_NE(f.log.str().find("\"level\":2"), std::string::npos);
 
-    f.prefs.setText(kComputerLevel, "1");  // a change during the match waits for the next one
+    f.prefs.setText(storage::kComputerLevel, "1");  // a change during the match waits for the next one
     ASSERT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 3600, 0.05));
     EXPECT_EQ(f.scene().match().computerLevel(), 2);
     EXPECT_EQ(f.scene().view().textOtherName().text().rfind("Hard", 0), 0u);
@@ -219,7 +219,7 @@ TEST(MatchFlow, TheStrengthIsReadAsEachMatchStartsAndHoldsForTheMatch) {
 TEST(MatchFlow, AStoredStrengthOutsideTheThreeChoicesPlaysHardAndSaysSo) {
     for (const char* stored : {"-1", "7"}) {
         LogCapture log;
-        GameFixture f(48, [stored](MemoryPrefs& p) { p.setText(kComputerLevel, stored); });
+        GameFixture f(48, [stored](storage::MemoryPrefs& p) { p.setText(storage::kComputerLevel, stored); });
         f.game->match().onLoaded();
         EXPECT_EQ(f.scene().match().computerLevel(), 2) << stored;
         EXPECT_EQ(f.scene().view().textOtherName().text(), "Hard") << stored;
@@ -235,7 +235,7 @@ TEST(MatchFlow, ADecidedRoundIsBookedWholeEvenWhenThePlayerLeavesDuringItsBanner
         GameFixture f(49);
         f.game->setAutoplay(true);
         f.game->match().onLoaded();
-        ASSERT_TRUE(f.stepUntil([&] { return f.prefs.getInt(GameInfo::kGameCount, 0) == 1; }, 600));
+        ASSERT_TRUE(f.stepUntil([&] { return f.prefs.getInt(storage::GameInfo::kGameCount, 0) == 1; }, 600));
         if (leaveAtOnce) {
             f.game->match().onQuit();
             f.step(30);
@@ -244,7 +244,7 @@ TEST(MatchFlow, ADecidedRoundIsBookedWholeEvenWhenThePlayerLeavesDuringItsBanner
         }
         EXPECT_NE(f.scene().match().scoreHistory()[0], 0) << "the round's points are in the match history";
         std::vector<int> values;
-        for (const char* key : kStatisticsKeys) values.push_back(f.prefs.getInt(key, 0));
+        for (const char* key : storage::kStatisticsKeys) values.push_back(f.prefs.getInt(key, 0));
         booked.push_back(values);
     }
     EXPECT_EQ(booked[0], booked[1]);

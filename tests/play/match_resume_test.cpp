@@ -42,7 +42,7 @@ struct KeptTable {
         : backend{test::FakeRenderer(1242, 2208), test::FakeAudio(), test::FakePlatform()},
           engine(backend.renderer, backend.audio, backend.platform),
           prefs(prefsPath),
-          keeper(prefs, matchSavePath(prefsPath)),
+          keeper(prefs, storage::matchSavePath(prefsPath)),
           random(seed),
           texts("English", screens::textFilesIn(KOIKOI_ASSET_DIR)) {
         engine.camera().position = engine::Vec3{0, 0, -10};
@@ -77,8 +77,8 @@ struct KeptTable {
 
     test::FakeBackend backend;
     engine::Engine engine;
-    PrefsFile prefs;
-    MatchKeeper keeper;
+    storage::PrefsFile prefs;
+    storage::MatchKeeper keeper;
     Random random;
     screens::LocalizationManager texts;
     std::ostringstream log;
@@ -111,7 +111,7 @@ Ending playToEnd(const std::string& prefsPath, std::uint64_t seed, std::map<std:
 // Write steps counted in the child, which kills itself at the chosen one.
 int stepsTaken = 0;
 int killAtStep = 0;
-void countStep(files::WriteStep, const std::string&) {
+void countStep(storage::WriteStep, const std::string&) {
     if (++stepsTaken == killAtStep) std::raise(SIGKILL);
 }
 
@@ -119,7 +119,7 @@ class MatchResume : public PrefsFileTest {
   protected:
     MatchResume() : PrefsFileTest(test::ramBackedTempRoot()) {}
     void TearDown() override {
-        files::setWriteStepProbe(nullptr);
+        storage::setWriteStepProbe(nullptr);
         PrefsFileTest::TearDown();
     }
     void fresh(const std::string& prefsText) {
@@ -133,7 +133,7 @@ class MatchResume : public PrefsFileTest {
         ASSERT_TRUE(test::killedItself([&] {
             stepsTaken = 0;
             killAtStep = step;
-            files::setWriteStepProbe(countStep);
+            storage::setWriteStepProbe(countStep);
             KeptTable table(path_, seed);
             table.play(step ? 20000 : frames);
             if (!step) std::raise(SIGKILL);
@@ -151,7 +151,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
         fresh(earlier);
         stepsTaken = 0;
         killAtStep = 0;
-        files::setWriteStepProbe(countStep);
+        storage::setWriteStepProbe(countStep);
         long frames = 0;
         Ending whole;
         {
@@ -164,7 +164,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
             whole = {rules::writeMatchText(table.game->scene().match()),
                      withoutTimes(table.log.str()), ""};
         }
-        files::setWriteStepProbe(nullptr);
+        storage::setWriteStepProbe(nullptr);
         const int steps = stepsTaken;
         whole.matchEnd = whole.log.substr(whole.log.rfind("{\"event\":\"match_end\""));
         const std::string wholePrefs = read(path_);

@@ -115,7 +115,7 @@ TEST(RatingPrompt, ShowsAtThe31stSheetWonByTheHumanAndNeverAgain) {
     };
     const Case cases[] = {{30, true, 1}, {29, true, 0}, {30, false, 0}, {45, true, 1}};
     for (const Case& c : cases) {
-        GameFixture f(33, [&c](MemoryPrefs& p) { p.setInt(kRateCount, c.rateCountBefore); });
+        GameFixture f(33, [&c](storage::MemoryPrefs& p) { p.setInt(storage::kRateCount, c.rateCountBefore); });
         if (c.humanWins) {
             stopWith(f, {0x11, 0x31, 0x81}, false);
         } else {
@@ -125,13 +125,13 @@ TEST(RatingPrompt, ShowsAtThe31stSheetWonByTheHumanAndNeverAgain) {
             ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 30));
         }
         EXPECT_EQ(f.rateShows, c.shows) << c.rateCountBefore << (c.humanWins ? " won" : " lost");
-        EXPECT_EQ(f.prefs.getInt(kRateCount, 0), c.rateCountBefore + 1);
-        EXPECT_EQ(f.prefs.getText(kHaveReview, "False"), c.shows ? "True" : "False");
+        EXPECT_EQ(f.prefs.getInt(storage::kRateCount, 0), c.rateCountBefore + 1);
+        EXPECT_EQ(f.prefs.getText(storage::kHaveReview, "False"), c.shows ? "True" : "False");
     }
     // Once shown, a later won sheet does not show it again.
-    GameFixture f(34, [](MemoryPrefs& p) {
-        p.setInt(kRateCount, 40);
-        p.setText(kHaveReview, "True");
+    GameFixture f(34, [](storage::MemoryPrefs& p) {
+        p.setInt(storage::kRateCount, 40);
+        p.setText(storage::kHaveReview, "True");
     });
     stopWith(f, {0x11, 0x31, 0x81}, false);
     EXPECT_EQ(f.rateShows, 0);
@@ -186,15 +186,15 @@ namespace {
 TEST(RoundStatistics, AStatisticsResetRestartsTheRuns) {
     // A run of five won rounds stored when the table was made, then the
     // statistics are reset: the next won round starts a run of one.
-    GameFixture f(36, [](MemoryPrefs& p) {
-        p.setInt(GameInfo::kCurWinCount, 5);
-        p.setInt(GameInfo::kWinStreak, 5);
+    GameFixture f(36, [](storage::MemoryPrefs& p) {
+        p.setInt(storage::GameInfo::kCurWinCount, 5);
+        p.setInt(storage::GameInfo::kWinStreak, 5);
     });
-    resetStatistics(f.prefs);
+    storage::resetStatistics(f.prefs);
     stopWith(f, {0x11, 0x31, 0x81}, false);
-    EXPECT_EQ(f.prefs.getInt(GameInfo::kCurWinCount, -1), 1);
-    EXPECT_EQ(f.prefs.getInt(GameInfo::kWinStreak, -1), 1);
-    EXPECT_EQ(f.prefs.getInt(GameInfo::kCurLoseCount, -1), 0);
+    EXPECT_EQ(f.prefs.getInt(storage::GameInfo::kCurWinCount, -1), 1);
+    EXPECT_EQ(f.prefs.getInt(storage::GameInfo::kWinStreak, -1), 1);
+    EXPECT_EQ(f.prefs.getInt(storage::GameInfo::kCurLoseCount, -1), 0);
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ constexpr SignatureMatch kMatches[] = {
 long long playSignature() {
     long long signature = 0;
     for (const SignatureMatch& m : kMatches) {
-        GameFixture f(m.seed, [&m](MemoryPrefs& p) {
-            p.setText(kComputerLevel, m.level);
-            p.setText(kSelectMonth, m.length);
+        GameFixture f(m.seed, [&m](storage::MemoryPrefs& p) {
+            p.setText(storage::kComputerLevel, m.level);
+            p.setText(storage::kSelectMonth, m.length);
         });
         f.game->setLog(nullptr);
         f.game->setAutoplay(true);

@@ -22,18 +22,18 @@ struct Setting {
     bool jianJiu, sevenDouble, koiDouble, handFour;
 };
 
-void apply(const Setting& s, Prefs& p) {
-    p.setText(kComputerLevel, s.level);
-    p.setText(kSelectMonth, s.length);
-    p.setText(kJianJiuEnabel, s.jianJiu ? "True" : "False");
-    p.setText(k7PtDoubleEnable, s.sevenDouble ? "True" : "False");
-    p.setText(kKoiDoubleEnable, s.koiDouble ? "True" : "False");
-    p.setText(kHandFour, s.handFour ? "True" : "False");
+void apply(const Setting& s, storage::Prefs& p) {
+    p.setText(storage::kComputerLevel, s.level);
+    p.setText(storage::kSelectMonth, s.length);
+    p.setText(storage::kJianJiuEnabel, s.jianJiu ? "True" : "False");
+    p.setText(storage::k7PtDoubleEnable, s.sevenDouble ? "True" : "False");
+    p.setText(storage::kKoiDoubleEnable, s.koiDouble ? "True" : "False");
+    p.setText(storage::kHandFour, s.handFour ? "True" : "False");
 }
 
 // One autoplayed match at the table, stepped in frames of `dt`.
 std::string tableLog(const Setting& s, double dt) {
-    GameFixture f(s.seed, [&s](MemoryPrefs& p) { apply(s, p); });
+    GameFixture f(s.seed, [&s](storage::MemoryPrefs& p) { apply(s, p); });
     f.game->setAutoplay(true);
     f.game->autoRematch = false;
     // Master's whole playout budget, however slow the machine: the simulator's moves.
@@ -44,7 +44,7 @@ std::string tableLog(const Setting& s, double dt) {
 }
 
 std::string simulatorLog(const Setting& s) {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     apply(s, prefs);
     app::AppOptions options;
     options.simulate = 1;

@@ -27,12 +27,12 @@ TEST(StrengthStatistics, EachLevelCountsItsOwnMatchesRoundsAndPoints) {
         {"0", 3, 2}, {"1", 7, 2}, {"2", 11, 2}, {"3", 61, 1}, {"0", 5, 1}, {"2", 9, 1},
     };
     // One store for the whole table, as a player who changes strength keeps one.
-    MemoryPrefs prefs;
-    prefs.setText(kSelectMonth, "0");
+    storage::MemoryPrefs prefs;
+    prefs.setText(storage::kSelectMonth, "0");
     std::array<Counts, 4> expected{};
     Counts overall;
     for (const auto& c : cases) {
-        prefs.setText(kComputerLevel, c.level);
+        prefs.setText(storage::kComputerLevel, c.level);
         app::AppOptions options;
         options.simulate = c.matches;
         const app::SimulationSummary s = app::simulate(options, c.seed, prefs, nullptr);
@@ -46,7 +46,7 @@ TEST(StrengthStatistics, EachLevelCountsItsOwnMatchesRoundsAndPoints) {
     }
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        const LevelStatisticsKeys& keys = kLevelStatisticsKeys[static_cast<std::size_t>(level)];
+        const storage::LevelStatisticsKeys& keys = storage::kLevelStatisticsKeys[static_cast<std::size_t>(level)];
         const Counts& e = expected[static_cast<std::size_t>(level)];
         EXPECT_EQ(prefs.getInt(keys.matches, -1), e.matches);
         EXPECT_EQ(prefs.getInt(keys.matchesWon, -1), e.won);
@@ -57,9 +57,9 @@ TEST(StrengthStatistics, EachLevelCountsItsOwnMatchesRoundsAndPoints) {
     // counter booked under the wrong condition shows.
     EXPECT_GT(overall.won, 0);
     EXPECT_LT(overall.won, overall.matches);
-    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, -1), overall.matches);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), overall.rounds);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGainScore, -1), overall.points);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kRoundCount, -1), overall.matches);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, -1), overall.rounds);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGainScore, -1), overall.points);
 }
 
 }  // namespace

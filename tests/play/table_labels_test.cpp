@@ -62,7 +62,7 @@ TEST(TableLabels, MatchLengthAndStrength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selectMonth);
-        PresetTable t({{kSelectMonth, c.selectMonth}, {kComputerLevel, c.level}});
+        PresetTable t({{storage::kSelectMonth, c.selectMonth}, {storage::kComputerLevel, c.level}});
         EXPECT_EQ(t.scene->view().textMonth().text(), c.lengthLabel);
         EXPECT_EQ(t.scene->view().textOtherName().text(), c.strengthLabel);
     }

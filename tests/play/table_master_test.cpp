@@ -14,9 +14,9 @@ namespace {
 
 struct MasterTable {
     MasterTable()
-        : f(61, [](MemoryPrefs& p) {
-              p.setText(kComputerLevel, "3");
-              p.setText(kSelectMonth, "0");
+        : f(61, [](storage::MemoryPrefs& p) {
+              p.setText(storage::kComputerLevel, "3");
+              p.setText(storage::kSelectMonth, "0");
           }) {
         f.game->setAutoplay(true);
         f.game->autoRematch = false;
@@ -49,14 +49,14 @@ TEST(TableMaster, ADecisionSpansFramesAndTheMatchPlaysOut) {
     EXPECT_EQ(overSeveralFrames, thoughts);
 
     // The statistics count the match against Master, as the simulator does for the same seed.
-    EXPECT_EQ(t.f.prefs.getInt(GameInfo::kMasterMatchCount, 0), 1);
-    MemoryPrefs simulated;
-    simulated.setText(kComputerLevel, "3");
-    simulated.setText(kSelectMonth, "0");
+    EXPECT_EQ(t.f.prefs.getInt(storage::GameInfo::kMasterMatchCount, 0), 1);
+    storage::MemoryPrefs simulated;
+    simulated.setText(storage::kComputerLevel, "3");
+    simulated.setText(storage::kSelectMonth, "0");
     app::AppOptions options;
     options.simulate = 1;
     app::simulate(options, 61, simulated, nullptr);
-    for (const char* key : kStatisticsKeys)
+    for (const char* key : storage::kStatisticsKeys)
         EXPECT_EQ(t.f.prefs.getInt(key, 0), simulated.getInt(key, 0)) << key;
 }
 

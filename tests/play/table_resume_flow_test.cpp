@@ -127,7 +127,7 @@ TEST(TableResume, AMatchSavedAtAnyDecisionPointPlaysOnAsTheUninterruptedTable) {
 TEST(TableResume, AMasterMatchResumedPlaysOnAsTheUninterruptedTable) {
     // Master's search draws its seed from the saved match and thinks over
     // frames; the resumed table still makes the same moves.
-    const auto master = [](MemoryPrefs& p) { p.setText(kComputerLevel, "3"); };
+    const auto master = [](storage::MemoryPrefs& p) { p.setText(storage::kComputerLevel, "3"); };
     GameFixture whole(61, master);
     const std::vector<SavedPoint> points = playRecorded(whole);
     const std::string log = whole.log.str();

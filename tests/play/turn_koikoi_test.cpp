@@ -76,7 +76,7 @@ TEST(KoiKoi, TheComputersKoiKoiGivesTheHumanTheTurn18SecondsLater) {
 }
 
 TEST(KoiKoi, WithTheSakeOptionOffTheCupNeitherAsksNorAnnounces) {
-    GameFixture f(23, [](MemoryPrefs& p) { p.setText(kJianJiuEnabel, "False"); });
+    GameFixture f(23, [](storage::MemoryPrefs& p) { p.setText(storage::kJianJiuEnabel, "False"); });
     arrangeTable(f, {.hand0 = {0x93, 0x94},
                      .hand1 = {0xC2, 0xC3},
                      .piles = {{0, {0x91}}},

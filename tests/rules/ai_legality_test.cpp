@@ -28,7 +28,7 @@ Snapshot take(const Player& a, const Player& b, const rules::DeskPiles& desk) {
 
 TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
     LogCapture quiet;
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random(2024);
     for (int round = 0; round < 600; ++round) {
         rules::testing::Seats seats;

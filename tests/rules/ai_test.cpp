@@ -16,7 +16,7 @@ using rules::testing::capture;
 
 // The computer (`me`) against the human, with a table of single-card piles.
 struct Table {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random{7};
     rules::testing::Seats seats;
     Player& me = seats.opp;

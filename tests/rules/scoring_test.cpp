@@ -56,7 +56,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         {"seven-point doubling off",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          true,
-         {{k7PtDoubleEnable, "False"}},
+         {{storage::k7PtDoubleEnable, "False"}},
          11,
          2,
          22,
@@ -64,7 +64,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         {"koi-koi doubling off",
          {0x11, 0x31, 0x81, 0x12, 0x22, 0x32},
          true,
-         {{kKoiDoubleEnable, "false"}},
+         {{storage::kKoiDoubleEnable, "false"}},
          11,
          2,
          22,
@@ -80,7 +80,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         {"sake option off: the pairs score nothing",
          {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91},
          false,
-         {{kJianJiuEnabel, "False"}},
+         {{storage::kJianJiuEnabel, "False"}},
          15,
          2,
          30,
@@ -88,7 +88,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         {"all nine animals, the sake cup among them",
          {0x21, 0x41, 0x51, 0x61, 0x71, 0x82, 0x91, 0xA1, 0xB2},
          false,
-         {{kJianJiuEnabel, "False"}},
+         {{storage::kJianJiuEnabel, "False"}},
          10,
          2,
          20,
@@ -114,7 +114,7 @@ TEST(Scoring, ExamplesOfTheRules) {
         {"blue ribbons come before red on the sheet",
          {0x12, 0x22, 0x32, 0x62, 0x92, 0xA2},
          false,
-         {{k7PtDoubleEnable, "False"}},
+         {{storage::k7PtDoubleEnable, "False"}},
          12,
          1,
          12,
@@ -122,13 +122,13 @@ TEST(Scoring, ExamplesOfTheRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryPrefs prefs;
+        storage::MemoryPrefs prefs;
         for (auto [key, text] : c.settings) prefs.setText(key, text);
         testing::Seats seats;
         capture(seats.you, c.winnerTakes);
         if (c.loserKoiKoi) seats.opp.onContinue();
         seats.you.onContinue();  // the winner's own calls never double
-        const RoundScore r = scoreRound(seats.you, seats.opp, {}, readHouseRules(prefs));
+        const RoundScore r = scoreRound(seats.you, seats.opp, {}, storage::readHouseRules(prefs));
         EXPECT_EQ(r.score, c.score);
         EXPECT_EQ(r.times, c.times);
         EXPECT_EQ(r.total, c.total);
@@ -139,11 +139,11 @@ TEST(Scoring, ExamplesOfTheRules) {
 }
 
 TEST(Scoring, SheetLinesCarryTheirCardsAndValues) {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     testing::Seats seats;
     capture(seats.you, {0x81, 0x11, 0x31, 0x91, 0x61, 0xA1, 0x71, 0x21, 0x41});
     seats.opp.onContinue();
-    const RoundScore r = scoreRound(seats.you, seats.opp, {}, readHouseRules(prefs));
+    const RoundScore r = scoreRound(seats.you, seats.opp, {}, storage::readHouseRules(prefs));
     const std::vector<SheetLine> expected = {
         {"ThreeLight", {0x81, 0x11, 0x31}, 6, false},  // the pile's own cards, in capture order
         {"huajianjiu", {0x31, 0x91}, 5, false},
@@ -171,12 +171,12 @@ TEST(Scoring, RoundsWithoutPlayScoreAFlatSixAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        MemoryPrefs prefs;
+        storage::MemoryPrefs prefs;
         testing::Seats seats;
         // Completed yaku and a loser's koi-koi change nothing here.
         capture(seats.opp, {0x11, 0x31, 0x81, 0xC1, 0x12, 0x22, 0x32});
         seats.you.onContinue();
-        const RoundScore r = scoreRound(seats.opp, seats.you, c.ending, readHouseRules(prefs));
+        const RoundScore r = scoreRound(seats.opp, seats.you, c.ending, storage::readHouseRules(prefs));
         EXPECT_EQ(r.total, 6);
         EXPECT_EQ(r.times, 1);
         ASSERT_EQ(r.lines.size(), 1u);
@@ -202,114 +202,114 @@ TEST(Scoring, WinnerRule) {
 // rather than wrapping round, and the statistics page never shows a minus.
 TEST(RoundStatistics, CountersStopAtTheLargestIntAndNeverGoNegative) {
     constexpr int kTop = std::numeric_limits<int>::max();
-    MemoryPrefs prefs;
-    for (const char* key : kStatisticsKeys) prefs.setInt(key, kTop);
-    prefs.setInt(kRateCount, kTop);
+    storage::MemoryPrefs prefs;
+    for (const char* key : storage::kStatisticsKeys) prefs.setInt(key, kTop);
+    prefs.setInt(storage::kRateCount, kTop);
     testing::Seats seats;
     capture(seats.you, {0x11, 0x31, 0x81, 0x91, 0x21, 0x41, 0x51, 0x61, 0x12, 0x22, 0x32});
     seats.you.onContinue();
     for (int winner : {0, 1, 0}) {
-        Streaks streaks = Streaks::load(prefs);
-        recordRoundStatistics(prefs, streaks, winner, seats.you, seats.you, true);
+        storage::Streaks streaks = storage::Streaks::load(prefs);
+        storage::recordRoundStatistics(prefs, streaks, winner, seats.you, seats.you, true);
         std::array<int, 12> history{};
         history[0] = kTop;
-        bookRound(prefs, history, 3, winner == 0, 40, 3);
-        countSheetForRating(prefs, winner == 0);
+        storage::bookRound(prefs, history, 3, winner == 0, 40, 3);
+        storage::countSheetForRating(prefs, winner == 0);
     }
-    for (const char* key : {GameInfo::kGameCount, GameInfo::kWinCount, GameInfo::kKoiKoiCount,
-                            GameInfo::kGainScore, GameInfo::kRoundCount, GameInfo::kTotalScore,
-                            GameInfo::kWinStreak, GameInfo::kThreeLightCount})
+    for (const char* key : {storage::GameInfo::kGameCount, storage::GameInfo::kWinCount, storage::GameInfo::kKoiKoiCount,
+                            storage::GameInfo::kGainScore, storage::GameInfo::kRoundCount, storage::GameInfo::kTotalScore,
+                            storage::GameInfo::kWinStreak, storage::GameInfo::kThreeLightCount})
         EXPECT_EQ(prefs.getInt(key, -1), kTop) << key;
-    EXPECT_EQ(prefs.getInt(kRateCount, -1), kTop);
-    for (int row = 0; row < static_cast<int>(kStatisticsRows.size()); ++row) {
-        const std::string shown = statisticsValueText(prefs, row);
+    EXPECT_EQ(prefs.getInt(storage::kRateCount, -1), kTop);
+    for (int row = 0; row < static_cast<int>(storage::kStatisticsRows.size()); ++row) {
+        const std::string shown = storage::statisticsValueText(prefs, row);
         EXPECT_TRUE(shown.empty() || shown.front() != '-') << "row " << row << ": " << shown;
     }
 }
 
 TEST(RoundStatistics, HumanWinsThenLoses) {
-    MemoryPrefs prefs;
-    prefs.setInt(GameInfo::kWinStreak, 1);
-    prefs.setInt(GameInfo::kCurWinCount, 1);
-    Streaks streaks = Streaks::load(prefs);
+    storage::MemoryPrefs prefs;
+    prefs.setInt(storage::GameInfo::kWinStreak, 1);
+    prefs.setInt(storage::GameInfo::kCurWinCount, 1);
+    storage::Streaks streaks = storage::Streaks::load(prefs);
     EXPECT_EQ(streaks.winCount, 1);
     testing::Seats seats;
     capture(seats.you, {0x11, 0x31, 0x81, 0x91, 0x21, 0x41, 0x51, 0x61, 0x12, 0x22, 0x32});
     seats.you.onContinue();
     seats.opp.onContinue();
 
-    recordRoundStatistics(prefs, streaks, 0, seats.you, seats.you, true);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kWinStreak, -1), 2);
-    EXPECT_EQ(prefs.getInt(GameInfo::kCurWinCount, -1), 2);
-    EXPECT_EQ(prefs.getInt(GameInfo::kCurLoseCount, -1), 0);
-    EXPECT_EQ(prefs.getInt(GameInfo::kKoiKoiCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kThreeLightCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kHuaJianJiuCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kYueJianJiuCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kChiDuanCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kPointCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kZhuLuDieCount, 0), 0);
-    EXPECT_EQ(prefs.getInt(GameInfo::kStripCount, 0), 0);
+    storage::recordRoundStatistics(prefs, streaks, 0, seats.you, seats.you, true);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kWinCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kWinStreak, -1), 2);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kCurWinCount, -1), 2);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kCurLoseCount, -1), 0);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kKoiKoiCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kThreeLightCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kHuaJianJiuCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kYueJianJiuCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kChiDuanCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kPointCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kZhuLuDieCount, 0), 0);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kStripCount, 0), 0);
 
     // The computer wins the next round with two koi-koi calls of its own; the
     // human's yaku still count.
     seats.opp.onContinue();
-    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, true);
+    storage::recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, true);
     EXPECT_EQ(streaks.winCount, 0);
     EXPECT_EQ(streaks.loseCount, 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, -1), 2);
-    EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kCurWinCount, -1), 0);
-    EXPECT_EQ(prefs.getInt(GameInfo::kCurLoseCount, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kLoseStreak, -1), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kWinStreak, -1), 2);
-    EXPECT_EQ(prefs.getInt(GameInfo::kKoiKoiCount, -1), 3);
-    EXPECT_EQ(prefs.getInt(GameInfo::kThreeLightCount, -1), 2);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, -1), 2);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kWinCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kCurWinCount, -1), 0);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kCurLoseCount, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kLoseStreak, -1), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kWinStreak, -1), 2);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kKoiKoiCount, -1), 3);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kThreeLightCount, -1), 2);
 }
 
 TEST(RoundStatistics, OnlyTheBestLightAndNoPairsWhileTheOptionIsOff) {
-    MemoryPrefs prefs;
-    prefs.setInt(GameInfo::kLoseStreak, 5);
-    Streaks streaks;
+    storage::MemoryPrefs prefs;
+    prefs.setInt(storage::GameInfo::kLoseStreak, 5);
+    storage::Streaks streaks;
     testing::Seats seats;
     capture(seats.you, {0x11, 0x31, 0x81, 0xB1, 0xC1, 0x91});
-    recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, false);
-    EXPECT_EQ(prefs.getInt(GameInfo::kFiveLightCount, 0), 1);
+    storage::recordRoundStatistics(prefs, streaks, 1, seats.you, seats.opp, false);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kFiveLightCount, 0), 1);
     for (const char* key :
-         {GameInfo::kFourLightCount, GameInfo::kRainFourLightCount, GameInfo::kThreeLightCount,
-          GameInfo::kHuaJianJiuCount, GameInfo::kYueJianJiuCount})
+         {storage::GameInfo::kFourLightCount, storage::GameInfo::kRainFourLightCount, storage::GameInfo::kThreeLightCount,
+          storage::GameInfo::kHuaJianJiuCount, storage::GameInfo::kYueJianJiuCount})
         EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
-    EXPECT_EQ(prefs.getInt(GameInfo::kLoseStreak, 0), 5);  // only a longer run replaces it
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kLoseStreak, 0), 5);  // only a longer run replaces it
 }
 
 TEST(Booking, HistoryBestScoresAndTheMatchTotal) {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     std::array<int, 12> history{};
-    prefs.setInt(GameInfo::kScore, 8);
-    Booking b = bookRound(prefs, history, 1, true, 6, 3);
+    prefs.setInt(storage::GameInfo::kScore, 8);
+    storage::Booking b = storage::bookRound(prefs, history, 1, true, 6, 3);
     EXPECT_FALSE(b.lastRound);
     EXPECT_EQ(b.rounds, 3);
-    b = bookRound(prefs, history, 2, false, 8, 3);
-    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 0);
-    b = bookRound(prefs, history, 3, true, 10, 3);
+    b = storage::bookRound(prefs, history, 2, false, 8, 3);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kRoundCount, 0), 0);
+    b = storage::bookRound(prefs, history, 3, true, 10, 3);
     EXPECT_TRUE(b.lastRound);
     EXPECT_EQ(history[0], 6);
     EXPECT_EQ(history[1], -8);
     EXPECT_EQ(history[2], 10);
-    EXPECT_EQ(prefs.getInt(GameInfo::kScore, 0), 10);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGainScore, 0), 16);
-    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 1);
-    EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kScore, 0), 10);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGainScore, 0), 16);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kRoundCount, 0), 1);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kTotalScore, 0), 16);
 
     // A weaker match later leaves the best total alone.
     history = {};
-    bookRound(prefs, history, 1, true, 1, 3);
-    bookRound(prefs, history, 2, true, 1, 3);
-    bookRound(prefs, history, 3, false, 30, 3);
-    EXPECT_EQ(prefs.getInt(GameInfo::kTotalScore, 0), 16);
-    EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 2);
+    storage::bookRound(prefs, history, 1, true, 1, 3);
+    storage::bookRound(prefs, history, 2, true, 1, 3);
+    storage::bookRound(prefs, history, 3, false, 30, 3);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kTotalScore, 0), 16);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kRoundCount, 0), 2);
 }
 
 TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
@@ -331,10 +331,10 @@ TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        MemoryPrefs prefs;
-        recordLevelMatch(prefs, c.history, c.gameCount, c.level);
+        storage::MemoryPrefs prefs;
+        storage::recordLevelMatch(prefs, c.history, c.gameCount, c.level);
         for (int level = 0; level < 4; ++level) {
-            const LevelStatisticsKeys& keys = kLevelStatisticsKeys[static_cast<size_t>(level)];
+            const storage::LevelStatisticsKeys& keys = storage::kLevelStatisticsKeys[static_cast<size_t>(level)];
             const bool booked = level == c.level;
             EXPECT_EQ(prefs.getInt(keys.matches, 0), booked ? c.matches : 0) << i << " " << level;
             EXPECT_EQ(prefs.getInt(keys.matchesWon, 0), booked ? c.won : 0) << i << " " << level;
@@ -342,8 +342,8 @@ TEST(RoundBooking, MatchesAreCountedByStrengthWithThoseWon) {
         }
     }
     // Master's match counters are the keys it has always had.
-    EXPECT_STREQ(kLevelStatisticsKeys[rules::kMasterLevel].matches, "master_match_count");
-    EXPECT_STREQ(kLevelStatisticsKeys[rules::kMasterLevel].matchesWon, "master_win_count");
+    EXPECT_STREQ(storage::kLevelStatisticsKeys[rules::kMasterLevel].matches, "master_match_count");
+    EXPECT_STREQ(storage::kLevelStatisticsKeys[rules::kMasterLevel].matchesWon, "master_win_count");
 }
 
 TEST(HouseRules, MatchLengthFromTheSetting) {
@@ -353,29 +353,29 @@ TEST(HouseRules, MatchLengthFromTheSetting) {
     } cases[] = {{"0", 3},  {"1", 6},  {"2", 12}, {"5", 5},  {"12", 12},
                  {"13", 3}, {"99", 3}, {"-1", 3}, {"abc", 3}};
     for (const auto& c : cases) {
-        MemoryPrefs prefs;
-        prefs.setText(kSelectMonth, c.stored);
-        EXPECT_EQ(readHouseRules(prefs).rounds, c.rounds) << c.stored;
+        storage::MemoryPrefs prefs;
+        prefs.setText(storage::kSelectMonth, c.stored);
+        EXPECT_EQ(storage::readHouseRules(prefs).rounds, c.rounds) << c.stored;
     }
 }
 
 TEST(Booking, RoundNumberOutsideTheHistoryIsNotWritten) {
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     std::array<int, 12> history{};
     history.fill(7);
-    EXPECT_FALSE(bookRound(prefs, history, 13, true, 5, 12).lastRound);
-    EXPECT_FALSE(bookRound(prefs, history, 0, false, 5, 12).lastRound);
+    EXPECT_FALSE(storage::bookRound(prefs, history, 13, true, 5, 12).lastRound);
+    EXPECT_FALSE(storage::bookRound(prefs, history, 0, false, 5, 12).lastRound);
     for (int v : history) EXPECT_EQ(v, 7);
 }
 
 TEST(RatingPrompt, ShowsOnceFromTheThirtyFirstWonSheet) {
-    MemoryPrefs prefs;
-    for (int i = 0; i < 30; ++i) EXPECT_FALSE(countSheetForRating(prefs, true));
-    EXPECT_FALSE(countSheetForRating(prefs, false));  // 31st, lost
-    EXPECT_TRUE(countSheetForRating(prefs, true));    // 32nd, won
-    EXPECT_EQ(prefs.getText(kHaveReview, ""), "True");
-    EXPECT_FALSE(countSheetForRating(prefs, true));
-    EXPECT_EQ(prefs.getInt(kRateCount, 0), 33);
+    storage::MemoryPrefs prefs;
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(storage::countSheetForRating(prefs, true));
+    EXPECT_FALSE(storage::countSheetForRating(prefs, false));  // 31st, lost
+    EXPECT_TRUE(storage::countSheetForRating(prefs, true));    // 32nd, won
+    EXPECT_EQ(prefs.getText(storage::kHaveReview, ""), "True");
+    EXPECT_FALSE(storage::countSheetForRating(prefs, true));
+    EXPECT_EQ(prefs.getInt(storage::kRateCount, 0), 33);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ struct MonkeyApp {
         frames(1);
     }
 
-    PrefsFile prefs;
+    storage::PrefsFile prefs;
     Random tableRandom;
     koikoi::test::FakeBackend backend;
     engine::Engine engine;
@@ -154,19 +154,19 @@ bool returnToTitle(MonkeyApp& app) {
     return false;
 }
 
-void expectPrefsReadable(const Prefs& prefs) {
-    for (const char* key : {kBGMEnable, kSEEnable, kCardTipEnable, kJianJiuEnabel, k7PtDoubleEnable,
-                            kKoiDoubleEnable, kHandFour}) {
+void expectPrefsReadable(const storage::Prefs& prefs) {
+    for (const char* key : {storage::kBGMEnable, storage::kSEEnable, storage::kCardTipEnable, storage::kJianJiuEnabel, storage::k7PtDoubleEnable,
+                            storage::kKoiDoubleEnable, storage::kHandFour}) {
         const auto text = prefs.getText(key);
         if (text) {
-            EXPECT_TRUE(parseBoolText(*text).has_value()) << key << " = " << *text;
+            EXPECT_TRUE(storage::parseBoolText(*text).has_value()) << key << " = " << *text;
         }
     }
-    const int level = readIntSetting(prefs, kComputerLevel);
-    EXPECT_TRUE(level >= 0 && level <= rules::kMasterLevel) << kComputerLevel << " = " << level;
-    const int month = readIntSetting(prefs, kSelectMonth);
-    EXPECT_TRUE(month >= 0 && month <= 2) << kSelectMonth << " = " << month;
-    for (const char* key : kStatisticsKeys) EXPECT_GE(prefs.getInt(key, 0), 0) << key;
+    const int level = storage::readIntSetting(prefs, storage::kComputerLevel);
+    EXPECT_TRUE(level >= 0 && level <= rules::kMasterLevel) << storage::kComputerLevel << " = " << level;
+    const int month = storage::readIntSetting(prefs, storage::kSelectMonth);
+    EXPECT_TRUE(month >= 0 && month <= 2) << storage::kSelectMonth << " = " << month;
+    for (const char* key : storage::kStatisticsKeys) EXPECT_GE(prefs.getInt(key, 0), 0) << key;
 }
 
 TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
@@ -231,7 +231,7 @@ TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
     for (int id = 0; id < 5; ++id)
         EXPECT_GT(scenesSeen[id], 0) << "screen " << id << " never reached";
     // The file the run left behind reads back whole.
-    PrefsFile reread(file);
+    storage::PrefsFile reread(file);
     expectPrefsReadable(reread);
     EXPECT_FALSE(std::filesystem::exists(reread.asidePath())) << "the file was damaged";
 }

@@ -62,7 +62,7 @@ TEST(RecordScene, ValuesAreReadAfreshOnEveryVisit) {
 
 TEST(RecordScene, ResetAsksFirstAndOnlyYesZeroesTheCountersKeepingSettings) {
     ScreensApp app("en");
-    for (const char* key : kStatisticsKeys) app.prefs.setInt(key, 5);
+    for (const char* key : storage::kStatisticsKeys) app.prefs.setInt(key, 5);
     app.prefs.setText("is_koi_double_on", "False");
     app.prefs.setInt("RateCount", 12);
     app.prefs.setText("HaveReview", "True");
@@ -85,7 +85,7 @@ TEST(RecordScene, ResetAsksFirstAndOnlyYesZeroesTheCountersKeepingSettings) {
     app.tap(records.btnDel->node());
     app.seconds(0.3);
     app.tap(records.dlgReset->parts().yesButton->node());
-    for (const char* key : kStatisticsKeys) EXPECT_EQ(app.prefs.getInt(key, -1), 0) << key;
+    for (const char* key : storage::kStatisticsKeys) EXPECT_EQ(app.prefs.getInt(key, -1), 0) << key;
     EXPECT_EQ(valueOf(records, 0), "0");
     EXPECT_EQ(valueOf(records, 3), "0%");
     EXPECT_EQ(app.prefs.getText("is_koi_double_on", ""), "False");
@@ -99,7 +99,7 @@ TEST(RecordScene, ResetAsksFirstAndOnlyYesZeroesTheCountersKeepingSettings) {
 
 TEST(RecordScene, TheBackKeyAnswersTheResetQuestionNoAndStays) {
     ScreensApp app("en");
-    for (const char* key : kStatisticsKeys) app.prefs.setInt(key, 5);
+    for (const char* key : storage::kStatisticsKeys) app.prefs.setInt(key, 5);
     RecordScene& records = openRecords(app);
     app.tap(records.btnDel->node());
     app.seconds(0.3);

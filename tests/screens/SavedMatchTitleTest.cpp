@@ -21,19 +21,19 @@ class SavedMatchTitle : public PrefsFileTest {
   protected:
     void SetUp() override {
         PrefsFileTest::SetUp();
-        save_ = matchSavePath(path_);
+        save_ = storage::matchSavePath(path_);
     }
 
     void saveMatchUnderWay() {
         rules::Match m(7);
         m.newMatch({}, 1);
         for (int i = 0; i < 5; ++i) rules::decide(m, {1, 1});
-        ASSERT_TRUE(MatchSave(save_).write({1, m}));
+        ASSERT_TRUE(storage::MatchSave(save_).write({1, m}));
     }
     // The title as the game opens it over what lies on disk (read-only when
     // another window holds the store).
-    void open(bool readOnly = false, Prefs* prefs = nullptr) {
-        keeper_ = std::make_unique<MatchKeeper>(prefs ? *prefs : app_.prefs, save_, readOnly);
+    void open(bool readOnly = false, storage::Prefs* prefs = nullptr) {
+        keeper_ = std::make_unique<storage::MatchKeeper>(prefs ? *prefs : app_.prefs, save_, readOnly);
         offer_ = std::make_unique<KeptMatchOffer>(*keeper_);
         app_.camera.setSavedMatchOffer(offer_.get());
         app_.frames(1);  // the title is drawn before a finger lands
@@ -43,7 +43,7 @@ class SavedMatchTitle : public PrefsFileTest {
 
     std::string save_;
     ScreensApp app_;
-    std::unique_ptr<MatchKeeper> keeper_;
+    std::unique_ptr<storage::MatchKeeper> keeper_;
     std::unique_ptr<KeptMatchOffer> offer_;
 };
 
@@ -128,7 +128,7 @@ TEST_F(SavedMatchTitle, DamagedSaveIsKeptAsideWithNothingOfferedAndTheStatistics
 }
 
 // A store no save reaches: every flush fails.
-class UnsavedPrefs : public MemoryPrefs {
+class UnsavedPrefs : public storage::MemoryPrefs {
   public:
     bool flush() override { return false; }
 };

@@ -94,7 +94,7 @@ struct ScreensApp {
 
     koikoi::test::FakeBackend backend;
     engine::Engine engine;
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     FakeTable* table = nullptr;
     MainCamera camera;
 };

@@ -32,7 +32,7 @@ TEST(StoreLink, OnlyHttpsAddressesAreOpened) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        MemoryPrefs prefs;
+        storage::MemoryPrefs prefs;
         if (c.stored) prefs.setText(kStoreUrlKey, c.stored);
         test::FakePlatform platform;
         EXPECT_EQ(openStorePage(platform, prefs), c.opened) << (c.stored ? c.stored : "default");
@@ -46,7 +46,7 @@ TEST(StoreLink, OnlyHttpsAddressesAreOpened) {
 // game ships no placeholder address to send a player to.
 TEST(StoreLink, TheDefaultBuildHasNoStoreAndSoNoRatingDialog) {
     if (!builtInStoreUrl().empty()) GTEST_SKIP() << "built with the store " << builtInStoreUrl();
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     EXPECT_FALSE(hasStorePage(prefs));
     EXPECT_EQ(storeAddress(prefs), "");
 }

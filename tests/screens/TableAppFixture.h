@@ -45,7 +45,7 @@ struct TableApp {
         seconds(3);  // the fade, the deal and the dealer choice under way
     }
 
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
     Random random{7};
     koikoi::test::FakeBackend backend;
     engine::Engine engine;

@@ -81,10 +81,10 @@ TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
 TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        const LevelStatisticsKeys& keys = kLevelStatisticsKeys[static_cast<size_t>(level)];
+        const storage::LevelStatisticsKeys& keys = storage::kLevelStatisticsKeys[static_cast<size_t>(level)];
         LogCapture quiet;
         TableApp app;
-        app.prefs.setText(kComputerLevel, std::to_string(level));
+        app.prefs.setText(storage::kComputerLevel, std::to_string(level));
         app.enterTable();
         ModalPanel& leave = app.table->dlgLeave();
         openMenuAndQuit(app);
@@ -100,7 +100,7 @@ TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
         app.seconds(1.5);
         EXPECT_EQ(app.camera.curScene(), MainCamera::kStartScene);
         for (int other = 0; other < 4; ++other) {
-            const LevelStatisticsKeys& k = kLevelStatisticsKeys[static_cast<size_t>(other)];
+            const storage::LevelStatisticsKeys& k = storage::kLevelStatisticsKeys[static_cast<size_t>(other)];
             EXPECT_EQ(app.prefs.getInt(k.matches, 0), other == level ? 1 : 0) << k.matches;
             EXPECT_EQ(app.prefs.getInt(k.matchesWon, 0), 0) << k.matchesWon;
         }
@@ -149,7 +149,7 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             const play::MainScene& s = app.table->scene();
             const LocalizationManager& text = app.engine.service<LocalizationManager>();
             const ReceiptText expected = receiptText(
-                rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), readHouseRules(app.prefs),
+                rules::makeKoiKoiReceipt(s.match().player(0), s.match().player(1), storage::readHouseRules(app.prefs),
                                          cardsLeftIn(s.match())),
                 [&text](const std::string& key) { return text.GetValue(key); });
             EXPECT_EQ(dialog.shownRows(), expected.rows);

@@ -48,7 +48,7 @@ struct Widgets {
     engine::Engine engine;
     engine::Node* canvas = nullptr;
     RecordingHost host;
-    MemoryPrefs prefs;
+    storage::MemoryPrefs prefs;
 };
 
 TEST(ModalPanel, OpensAndClosesInTwoTenthsAndRunsAPressInOrder) {

@@ -24,9 +24,9 @@ TEST(Soak, SeededRoundsKeepEveryCardInOnePlace) {
     std::uint64_t seed = 1;
     while (rounds < wanted) {
         // Each seed plays one 12-round match at a strength that changes with the seed.
-        GameFixture f(seed, [seed](MemoryPrefs& p) {
-            p.setText(kSelectMonth, "2");
-            p.setText(kComputerLevel, std::to_string(seed % 3));
+        GameFixture f(seed, [seed](storage::MemoryPrefs& p) {
+            p.setText(storage::kSelectMonth, "2");
+            p.setText(storage::kComputerLevel, std::to_string(seed % 3));
         });
         f.game->setLog(nullptr);
         f.game->setAutoplay(true);

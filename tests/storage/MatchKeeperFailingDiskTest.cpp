@@ -39,8 +39,8 @@ int playKept(const std::string& prefsPath,
                  beforeEachPoint,
              bool resumeOnly = false) {
     std::optional<test::FileSizeLimit> broken;
-    PrefsFile prefs(prefsPath);
-    MatchKeeper keeper(prefs, matchSavePath(prefsPath));
+    storage::PrefsFile prefs(prefsPath);
+    storage::MatchKeeper keeper(prefs, storage::matchSavePath(prefsPath));
     rules::Match match(kSeed);
     if (keeper.resumeSaved()) {
         match = *keeper.saved();
@@ -111,8 +111,8 @@ TEST_F(PrefsFileTest, RoundsBookedOnAFailingDiskAreBookedOnceAtTheNextStart) {
         EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt"}));
         // A start after that books nothing again.
         {
-            PrefsFile prefs(path_);
-            const MatchKeeper again(prefs, matchSavePath(path_));
+            storage::PrefsFile prefs(path_);
+            const storage::MatchKeeper again(prefs, storage::matchSavePath(path_));
         }
         EXPECT_EQ(shown(read(path_)), shown(whole));
     }

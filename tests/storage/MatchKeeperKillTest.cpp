@@ -72,8 +72,8 @@ void decideOtherwise(rules::Match& match) {
 
 // With `otherwise` the human decides otherwise than the computer's rules.
 KeptRun playKept(const std::string& prefsPath, const Setting& setting, bool otherwise = false) {
-    PrefsFile prefs(prefsPath);
-    MatchKeeper keeper(prefs, matchSavePath(prefsPath));
+    storage::PrefsFile prefs(prefsPath);
+    storage::MatchKeeper keeper(prefs, storage::matchSavePath(prefsPath));
     KeptRun run;
     rules::Match match(setting.seed);
     if (keeper.resumeSaved()) {
@@ -113,7 +113,7 @@ KeptRun playKept(const std::string& prefsPath, const Setting& setting, bool othe
 int stepsTaken = 0;
 int killAtStep = 0;
 std::vector<int> prefsSteps;
-void countStep(files::WriteStep, const std::string& path) {
+void countStep(storage::WriteStep, const std::string& path) {
     if (++stepsTaken == killAtStep) std::raise(SIGKILL);
     if (path.ends_with("prefs.txt")) prefsSteps.push_back(stepsTaken);
 }
@@ -122,7 +122,7 @@ class MatchKeeperKill : public PrefsFileTest {
   protected:
     MatchKeeperKill() : PrefsFileTest(test::ramBackedTempRoot()) {}
     void TearDown() override {
-        files::setWriteStepProbe(nullptr);
+        storage::setWriteStepProbe(nullptr);
         PrefsFileTest::TearDown();
     }
     void clearFolder() {
@@ -135,7 +135,7 @@ class MatchKeeperKill : public PrefsFileTest {
         ASSERT_TRUE(test::killedItself([&] {
             stepsTaken = 0;
             killAtStep = cut;
-            files::setWriteStepProbe(countStep);
+            storage::setWriteStepProbe(countStep);
             playKept(path_, setting);
         })) << "the cut was never reached";
     }
@@ -150,16 +150,16 @@ class MatchKeeperKill : public PrefsFileTest {
             const std::string before = read(path_);
             stepsTaken = 0;
             killAtStep = 0;
-            files::setWriteStepProbe(countStep);
+            storage::setWriteStepProbe(countStep);
             const KeptRun whole = playKept(path_, setting);
-            files::setWriteStepProbe(nullptr);
+            storage::setWriteStepProbe(nullptr);
             const int steps = stepsTaken;
             const std::string wholePrefs = read(path_);
             ASSERT_EQ(files(), std::vector<std::string>{"prefs.txt"});
             {
-                const PrefsFile booked(path_);
-                ASSERT_EQ(booked.getInt(GameInfo::kGameCount, 0), 4 + setting.rounds);
-                ASSERT_EQ(booked.getText(kBookedRound, ""), "1 " + std::to_string(setting.rounds));
+                const storage::PrefsFile booked(path_);
+                ASSERT_EQ(booked.getInt(storage::GameInfo::kGameCount, 0), 4 + setting.rounds);
+                ASSERT_EQ(booked.getText(storage::kBookedRound, ""), "1 " + std::to_string(setting.rounds));
             }
 
             for (int cut = 1; cut <= steps; cut += setting.stride) {
@@ -198,9 +198,9 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
         prefsSteps.clear();
         stepsTaken = 0;
         killAtStep = 0;
-        files::setWriteStepProbe(countStep);
+        storage::setWriteStepProbe(countStep);
         playKept(path_, setting);
-        files::setWriteStepProbe(nullptr);
+        storage::setWriteStepProbe(nullptr);
         const std::vector<int> bookings = prefsSteps;
         ASSERT_EQ(bookings.size(), 6u * setting.rounds);  // one flush of six steps a round
         for (std::size_t b = 0; b < bookings.size(); b += 6) {
@@ -219,14 +219,14 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
                     won += resumed.history[static_cast<std::size_t>(r)] > 0;
                     gained += std::max(0, resumed.history[static_cast<std::size_t>(r)]);
                 }
-                const PrefsFile booked(path_);
-                EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), setting.rounds);
-                EXPECT_EQ(booked.getInt(GameInfo::kWinCount, 0), won);
-                EXPECT_EQ(booked.getInt(GameInfo::kGainScore, 0), gained);
-                EXPECT_EQ(booked.getInt(kRateCount, 0), setting.rounds);
+                const storage::PrefsFile booked(path_);
+                EXPECT_EQ(booked.getInt(storage::GameInfo::kGameCount, 0), setting.rounds);
+                EXPECT_EQ(booked.getInt(storage::GameInfo::kWinCount, 0), won);
+                EXPECT_EQ(booked.getInt(storage::GameInfo::kGainScore, 0), gained);
+                EXPECT_EQ(booked.getInt(storage::kRateCount, 0), setting.rounds);
                 // The strength's counters go in the same flush: booked once too.
-                const LevelStatisticsKeys& level =
-                    kLevelStatisticsKeys[static_cast<std::size_t>(setting.level)];
+                const storage::LevelStatisticsKeys& level =
+                    storage::kLevelStatisticsKeys[static_cast<std::size_t>(setting.level)];
                 EXPECT_EQ(booked.getInt(level.rounds, 0), setting.rounds);
                 EXPECT_EQ(booked.getInt(level.points, 0), gained);
                 EXPECT_EQ(booked.getInt(level.matches, 0), 1);
@@ -245,21 +245,21 @@ TEST_F(MatchKeeperKill, RoundEndSavedButNotBookedIsBookedOnceAsItResumes) {
     m.newMatch({}, 1);
     while (m.phase() != rules::Phase::roundOver) rules::decide(m, {1, 1});
     write(path_, "koikoi-prefs 1\n");
-    ASSERT_TRUE(MatchSave(matchSavePath(path_)).write({1, m}));
+    ASSERT_TRUE(storage::MatchSave(storage::matchSavePath(path_)).write({1, m}));
     for (int resumes = 0; resumes < 2; ++resumes) {
-        PrefsFile prefs(path_);
-        MatchKeeper keeper(prefs, matchSavePath(path_));
+        storage::PrefsFile prefs(path_);
+        storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_));
         ASSERT_TRUE(keeper.resumeSaved());
     }
     {
-        PrefsFile prefs(path_);
-        MatchKeeper keeper(prefs, matchSavePath(path_));
+        storage::PrefsFile prefs(path_);
+        storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_));
         ASSERT_TRUE(keeper.resumeSaved());
         keeper.leave();  // the player leaves the sheet through the menu
     }
-    const PrefsFile booked(path_);
-    EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 1);
-    EXPECT_EQ(booked.getText(kBookedRound, ""), "1 1");
+    const storage::PrefsFile booked(path_);
+    EXPECT_EQ(booked.getInt(storage::GameInfo::kGameCount, 0), 1);
+    EXPECT_EQ(booked.getText(storage::kBookedRound, ""), "1 1");
     EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
 }
 

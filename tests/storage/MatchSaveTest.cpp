@@ -32,13 +32,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST_F(PrefsFileTest, SavedMatchComesBackExactlyAndIsGoneOnceRemoved) {
     const rules::Match m = matchUnderWay(11, 7);
-    const std::string save = matchSavePath(path_);
+    const std::string save = storage::matchSavePath(path_);
     {
-        MatchSave file(save);
+        storage::MatchSave file(save);
         EXPECT_FALSE(file.saved());
         ASSERT_TRUE(file.write({42, m}));
     }
-    MatchSave again(save);
+    storage::MatchSave again(save);
     ASSERT_TRUE(again.saved());
     EXPECT_EQ(again.saved()->id, 42u);
     EXPECT_EQ(rules::writeMatchText(again.saved()->match), rules::writeMatchText(m));
@@ -52,11 +52,11 @@ TEST_F(PrefsFileTest, SavedMatchComesBackExactlyAndIsGoneOnceRemoved) {
     again.remove();
     EXPECT_FALSE(again.saved());
     EXPECT_TRUE(files().empty());
-    EXPECT_FALSE(MatchSave(save).saved());
+    EXPECT_FALSE(storage::MatchSave(save).saved());
 }
 
 TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWere) {
-    const std::string good = writeSaveText({3, matchUnderWay(5, 4)});
+    const std::string good = storage::writeSaveText({3, matchUnderWay(5, 4)});
     // The first card of the deck line, doubled over the second.
     const auto deck = good.find("\ndeck ") + 6;
     const std::string first = good.substr(deck, 5), second = good.substr(deck + 5, 5);
@@ -82,9 +82,9 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         {"a card missing", oneCardLess},
         {"no end line", replaced(good, "\nend", "\n")},
         {"far too large", good + std::string(100000, '#')},
-        {"a match that has ended", writeSaveText({3, ended})},
+        {"a match that has ended", storage::writeSaveText({3, ended})},
         {"a match number past the largest",
-         replaced(good, "match_id 3", "match_id " + std::to_string(kMaxMatchNumber + 1))},
+         replaced(good, "match_id 3", "match_id " + std::to_string(storage::kMaxMatchNumber + 1))},
         {"the match number 2^64-1", replaced(good, "match_id 3", "match_id 18446744073709551615")},
         {"more koi-koi calls than cards played",
          replaced(good, "\nkoikoi 0 0 0\n", "\nkoikoi 0 1 " + std::to_string(played + 1) + "\n")},
@@ -98,12 +98,12 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         write(path_, prefsText);
-        const std::string save = matchSavePath(path_);
+        const std::string save = storage::matchSavePath(path_);
         write(save, c.text);
         LogCapture log;
         {
-            PrefsFile prefs(path_);
-            MatchSave file(save);
+            storage::PrefsFile prefs(path_);
+            storage::MatchSave file(save);
             EXPECT_FALSE(file.saved());
             EXPECT_TRUE(log.contains("damaged")) << log.text();
             EXPECT_EQ(file.asidePath(), save + ".damaged");
@@ -116,21 +116,21 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
 }
 
 TEST_F(PrefsFileTest, ALinkWhereTheSaveGoesIsSetAsideSayingWhatItIs) {
-    const std::string save = matchSavePath(path_);
-    write(path_ + ".elsewhere", writeSaveText({3, matchUnderWay(5, 4)}));
+    const std::string save = storage::matchSavePath(path_);
+    write(path_ + ".elsewhere", storage::writeSaveText({3, matchUnderWay(5, 4)}));
     fs::create_symlink("prefs.txt.elsewhere", save);
     LogCapture log;
-    const MatchSave file(save);
+    const storage::MatchSave file(save);
     EXPECT_FALSE(file.saved());
     EXPECT_TRUE(log.contains("is a symbolic link to 'prefs.txt.elsewhere'")) << log.text();
     EXPECT_TRUE(fs::is_symlink(save + ".damaged"));  // the link itself, its target untouched
 }
 
 TEST_F(PrefsFileTest, FolderWhereTheSaveGoesIsNeitherMovedNorWrittenOver) {
-    const std::string save = matchSavePath(path_);
+    const std::string save = storage::matchSavePath(path_);
     fs::create_directories(save);
     LogCapture log;
-    MatchSave file(save);
+    storage::MatchSave file(save);
     EXPECT_FALSE(file.saved());
     EXPECT_FALSE(file.write({1, matchUnderWay(2, 1)}));
     EXPECT_FALSE(file.write({1, matchUnderWay(2, 2)}));

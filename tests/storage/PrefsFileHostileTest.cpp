@@ -19,12 +19,12 @@ TEST_F(PrefsFileTest, ASaveNeverWritesThroughALinkPlantedBesideTheFile) {
     write(victim, "someone's file");
     fs::create_symlink(victim, path_ + ".tmp");
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setInt("game_count", 3);
         ASSERT_TRUE(prefs.flush());
     }
     EXPECT_EQ(read(victim), "someone's file");
-    EXPECT_EQ(PrefsFile(path_).getInt("game_count", 0), 3);
+    EXPECT_EQ(storage::PrefsFile(path_).getInt("game_count", 0), 3);
 }
 
 TEST_F(PrefsFileTest, ALinkedFileIsSavedAtItsTargetAndStaysALink) {
@@ -33,7 +33,7 @@ TEST_F(PrefsFileTest, ALinkedFileIsSavedAtItsTargetAndStaysALink) {
     write(target, "koikoi-prefs 1\nwin_count=4\n");
     fs::create_symlink("real/prefs.txt", path_);
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_EQ(prefs.getInt("win_count", 0), 4);
         prefs.setInt("win_count", 5);
         ASSERT_TRUE(prefs.flush());
@@ -54,7 +54,7 @@ TEST_F(PrefsFileTest, AnUnreadableCounterIsAMalformedLine) {
             std::string("koikoi-prefs 1\nwin_count=") + value + "\nscore=12\nname=+7\n";
         write(path_, content);
         LogCapture log;
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_FALSE(prefs.has("win_count")) << '"' << value << '"';
         EXPECT_EQ(prefs.getInt("score", 0), 12) << value;
         EXPECT_EQ(prefs.getText("name", ""), "+7") << "a text value may hold anything";
@@ -101,7 +101,7 @@ TEST_F(PrefsFileTest, WhatIsNotAPreferenceFileIsSetAsideOrLeftAlone) {
         struct stat before {};
         ASSERT_EQ(::lstat(path_.c_str(), &before), 0) << c.kind;
         LogCapture log;
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty()) << c.kind;
         EXPECT_TRUE(log.contains(c.logged)) << c.kind << ": " << log.text();
         const std::string kept = c.renamedAside ? path_ + ".damaged" : path_;
@@ -112,7 +112,7 @@ TEST_F(PrefsFileTest, WhatIsNotAPreferenceFileIsSetAsideOrLeftAlone) {
         prefs.setInt("game_count", 1);
         EXPECT_EQ(prefs.flush(), c.savable) << c.kind;
         if (c.savable) {
-            EXPECT_EQ(PrefsFile(path_).getInt("game_count", 0), 1) << c.kind;
+            EXPECT_EQ(storage::PrefsFile(path_).getInt("game_count", 0), 1) << c.kind;
         }
     }
 }
@@ -122,7 +122,7 @@ TEST_F(PrefsFileTest, ACopyThatDidNotFitIsRemovedAndTheFileNeverWrittenOver) {
     write(path_, content);
     LogCapture log;
     FileSizeLimit full(64);
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getText("name", "").size(), 200u);
     EXPECT_TRUE(log.contains("could not keep")) << log.text();
     EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"}) << "no stub of a copy is left";
@@ -134,7 +134,7 @@ TEST_F(PrefsFileTest, ACopyThatDidNotFitIsRemovedAndTheFileNeverWrittenOver) {
 
 TEST_F(PrefsFileTest, ASaveThatKeepsFailingIsLoggedOnceUntilItsReasonChanges) {
     LogCapture log;
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     {
         FileSizeLimit full(8);
         for (int i = 0; i < 5; ++i) {

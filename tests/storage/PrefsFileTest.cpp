@@ -25,13 +25,13 @@ TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
     };
     {
         LogCapture log;
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         for (const auto& [k, v] : entries) prefs.setText(k, v);
         prefs.setInt("some_number", -42);
         ASSERT_TRUE(prefs.flush());
     }
     LogCapture log;
-    PrefsFile again(path_);
+    storage::PrefsFile again(path_);
     for (const auto& [k, v] : entries) EXPECT_EQ(again.getText(k), v) << k;
     EXPECT_EQ(again.getInt("some_number", 0), -42);
     EXPECT_EQ(again.entries().size(), entries.size() + 1);
@@ -45,38 +45,38 @@ TEST_F(PrefsFileTest, AStoreFromBeforeTheStrengthCountersReadsWithWhatItHas) {
                  "master_win_count=1\ncomputer_level=1\n");
     {
         LogCapture log;
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_FALSE(log.contains("malformed"));
         EXPECT_FALSE(log.contains("damaged"));
-        EXPECT_EQ(prefs.getInt(GameInfo::kRoundCount, 0), 7);
+        EXPECT_EQ(prefs.getInt(storage::GameInfo::kRoundCount, 0), 7);
         // The screen's rows per strength: matches, won, rounds, points.
         const std::vector<std::string> shown = {"0", "0", "0", "0", "0", "0", "0", "0",
                                                 "0", "0", "0", "0", "2", "1", "0", "0"};
         for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(statisticsValueText(prefs, kFirstLevelRow + i), shown[static_cast<std::size_t>(i)]) << i;
-        recordLevelRound(prefs, 1, true, 6);
+            EXPECT_EQ(storage::statisticsValueText(prefs, storage::kFirstLevelRow + i), shown[static_cast<std::size_t>(i)]) << i;
+        storage::recordLevelRound(prefs, 1, true, 6);
         ASSERT_TRUE(prefs.flush());
     }
-    PrefsFile again(path_);
-    EXPECT_EQ(again.getInt(GameInfo::kGainScore, 0), 40);
-    EXPECT_EQ(again.getInt(GameInfo::kMasterMatchCount, 0), 2);
-    EXPECT_EQ(again.getInt(kLevelStatisticsKeys[1].rounds, 0), 1);
-    EXPECT_EQ(again.getInt(kLevelStatisticsKeys[1].points, 0), 6);
+    storage::PrefsFile again(path_);
+    EXPECT_EQ(again.getInt(storage::GameInfo::kGainScore, 0), 40);
+    EXPECT_EQ(again.getInt(storage::GameInfo::kMasterMatchCount, 0), 2);
+    EXPECT_EQ(again.getInt(storage::kLevelStatisticsKeys[1].rounds, 0), 1);
+    EXPECT_EQ(again.getInt(storage::kLevelStatisticsKeys[1].points, 0), 6);
 }
 
 TEST_F(PrefsFileTest, EscapesAreStableText) {
-    EXPECT_EQ(PrefsFile::escape("a=b\\c\nd"), "a\\=b\\\\c\\x0Ad");
+    EXPECT_EQ(storage::PrefsFile::escape("a=b\\c\nd"), "a\\=b\\\\c\\x0Ad");
     std::string out;
     for (const char* bad : {"\\", "\\q", "\\x4", "\\xZZ"})
-        EXPECT_FALSE(PrefsFile::unescape(bad, out)) << bad;
-    EXPECT_TRUE(PrefsFile::unescape("\\x41\\=\\\\", out));
+        EXPECT_FALSE(storage::PrefsFile::unescape(bad, out)) << bad;
+    EXPECT_TRUE(storage::PrefsFile::unescape("\\x41\\=\\\\", out));
     EXPECT_EQ(out, "A=\\");
 }
 
 TEST_F(PrefsFileTest, MissingFileStartsOnDefaultsAndWritesNothingUntilAsked) {
     LogCapture log;
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty());
         EXPECT_EQ(prefs.getText("is_card_tip_on", "True"), "True");
         EXPECT_TRUE(prefs.flush());
@@ -86,10 +86,10 @@ TEST_F(PrefsFileTest, MissingFileStartsOnDefaultsAndWritesNothingUntilAsked) {
 
 TEST_F(PrefsFileTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setInt("win_count", 3);
     }
-    PrefsFile again(path_);
+    storage::PrefsFile again(path_);
     EXPECT_EQ(again.getInt("win_count", 0), 3);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PrefsFileTest, DamagedFileIsKeptAsideAndTheGameStartsOnDefaults) {
     for (int round = 1; round <= 2; ++round) {
         write(path_, garbage);
         LogCapture log;
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty());
         EXPECT_TRUE(log.contains("damaged"));
         const std::string aside = path_ + (round == 1 ? ".damaged" : ".damaged.2");
@@ -108,7 +108,7 @@ TEST_F(PrefsFileTest, DamagedFileIsKeptAsideAndTheGameStartsOnDefaults) {
         ASSERT_TRUE(prefs.flush());
     }
     EXPECT_EQ(read(path_ + ".damaged"), garbage);
-    PrefsFile again(path_);
+    storage::PrefsFile again(path_);
     EXPECT_EQ(again.getText("is_koi_double_on", ""), "False");
 }
 
@@ -124,7 +124,7 @@ TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
         "tail=\\x4";
     write(path_, content);
     LogCapture log;
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getInt("game_count", 0), 5);
     EXPECT_EQ(prefs.getInt("win_count", 0), 2);
     EXPECT_EQ(prefs.entries().size(), 2u);
@@ -139,22 +139,22 @@ TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
 TEST_F(PrefsFileTest, CleanedStoreIsWrittenBackSoTheCopyIsMadeOnce) {
     write(path_, "koikoi-prefs 1\nscore=4\nbroken\n");
     LogCapture log;
-    { PrefsFile prefs(path_); }
-    { PrefsFile prefs(path_); }
+    { storage::PrefsFile prefs(path_); }
+    { storage::PrefsFile prefs(path_); }
     EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged"}));
     EXPECT_EQ(read(path_), "koikoi-prefs 1\nscore=4\n");
 }
 
 TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setText("select_month", "1");
         ASSERT_TRUE(prefs.flush());
     }
     const std::string before = read(path_);
     LogCapture log;
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setText("select_month", "2");
         {
             FileSizeLimit full(8);  // as if the disk were full
@@ -165,13 +165,13 @@ TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});  // the temporary is gone
         EXPECT_TRUE(prefs.flush());  // the change is still pending and lands now
     }
-    EXPECT_EQ(PrefsFile(path_).getText("select_month", ""), "2");
+    EXPECT_EQ(storage::PrefsFile(path_).getText("select_month", ""), "2");
 }
 
 // The browser copies the folder to lasting storage after each save: it must
 // hear of every write that reached the file, and only of those.
 TEST_F(PrefsFileTest, SavedHookRunsAfterEachWriteThatLandedOnly) {
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     int saves = 0;
     std::string onDisk;
     prefs.setOnSaved([&] {
@@ -197,12 +197,12 @@ TEST_F(PrefsFileTest, SavedHookRunsAfterEachWriteThatLandedOnly) {
 
 TEST_F(PrefsFileTest, StaleTemporaryFromACrashIsIgnoredAndReplaced) {
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setInt("score", 9);
     }
     write(path_ + ".tmp", "koikoi-prefs 1\nscore=half-writ");
     write(path_ + ".tmp-a1B2c3", "koikoi-prefs 1\nscore=half-writ");
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getInt("score", 0), 9);
     prefs.setInt("score", 10);
     EXPECT_TRUE(prefs.flush());
@@ -211,12 +211,12 @@ TEST_F(PrefsFileTest, StaleTemporaryFromACrashIsIgnoredAndReplaced) {
 
 TEST_F(PrefsFileTest, FlushReplacesTheFileByRename) {
     {
-        PrefsFile prefs(path_);
+        storage::PrefsFile prefs(path_);
         prefs.setInt("score", 1);
     }
     struct stat before {};
     ASSERT_EQ(::stat(path_.c_str(), &before), 0);
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     prefs.setInt("score", 2);
     ASSERT_TRUE(prefs.flush());
     struct stat after {};
@@ -231,7 +231,7 @@ TEST_F(PrefsFileTest, FileThatCannotBeKeptAsideIsNeverWrittenOver) {
     write(path_, "not a preference file");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     LogCapture log;
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     prefs.setInt("score", 3);
     EXPECT_FALSE(prefs.flush());
     fs::permissions(dir_, fs::perms::owner_all);
@@ -250,7 +250,7 @@ TEST(PrefsFileUnmovable, IsLeftAloneAndNeverWrittenOver) {
     const std::string path = "/proc/version";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no /proc here";
     LogCapture log;
-    PrefsFile prefs(path);
+    storage::PrefsFile prefs(path);
     EXPECT_TRUE(prefs.entries().empty());
     EXPECT_TRUE(log.contains("could not keep"));
     prefs.setInt("score", 3);

@@ -10,16 +10,16 @@ namespace koikoi {
 namespace {
 
 TEST(Settings, FreshStoreReadsEveryDefault) {
-    MemoryPrefs prefs;
-    for (const char* key : {kBGMEnable, kSEEnable, kCardTipEnable, kJianJiuEnabel, k7PtDoubleEnable,
-                            kKoiDoubleEnable, kHandFour}) {
-        EXPECT_TRUE(readBoolSetting(prefs, key)) << key;
+    storage::MemoryPrefs prefs;
+    for (const char* key : {storage::kBGMEnable, storage::kSEEnable, storage::kCardTipEnable, storage::kJianJiuEnabel, storage::k7PtDoubleEnable,
+                            storage::kKoiDoubleEnable, storage::kHandFour}) {
+        EXPECT_TRUE(storage::readBoolSetting(prefs, key)) << key;
     }
-    EXPECT_EQ(readComputerLevel(prefs), 0);
-    EXPECT_EQ(readIntSetting(prefs, kSelectMonth), 0);
-    EXPECT_EQ(readMatchRounds(prefs), 3);
-    EXPECT_FALSE(readBoolSetting(prefs, kHaveReview, false));
-    for (const char* key : kStatisticsKeys) EXPECT_EQ(prefs.getInt(key, 0), 0);
+    EXPECT_EQ(storage::readComputerLevel(prefs), 0);
+    EXPECT_EQ(storage::readIntSetting(prefs, storage::kSelectMonth), 0);
+    EXPECT_EQ(storage::readMatchRounds(prefs), 3);
+    EXPECT_FALSE(storage::readBoolSetting(prefs, storage::kHaveReview, false));
+    for (const char* key : storage::kStatisticsKeys) EXPECT_EQ(prefs.getInt(key, 0), 0);
     EXPECT_TRUE(prefs.entries().empty());  // reading creates nothing
 }
 
@@ -32,27 +32,27 @@ TEST(Settings, BooleanTextParsing) {
                  {"", true}};  // not boolean text: the default
     for (const auto& c : cases) {
         LogCapture log;
-        MemoryPrefs prefs;
-        prefs.setText(kSEEnable, c.stored);
-        EXPECT_EQ(readBoolSetting(prefs, kSEEnable), c.value) << '"' << c.stored << '"';
+        storage::MemoryPrefs prefs;
+        prefs.setText(storage::kSEEnable, c.stored);
+        EXPECT_EQ(storage::readBoolSetting(prefs, storage::kSEEnable), c.value) << '"' << c.stored << '"';
     }
-    MemoryPrefs prefs;
-    prefs.setText(kHaveReview, "garbage");
+    storage::MemoryPrefs prefs;
+    prefs.setText(storage::kHaveReview, "garbage");
     LogCapture log;
-    EXPECT_FALSE(readBoolSetting(prefs, kHaveReview, false));  // its default is False
-    EXPECT_TRUE(log.contains(kHaveReview));
+    EXPECT_FALSE(storage::readBoolSetting(prefs, storage::kHaveReview, false));  // its default is False
+    EXPECT_TRUE(log.contains(storage::kHaveReview));
 }
 
 TEST(Settings, EveryWriteIsFlushedAtOnce) {
-    MemoryPrefs prefs;
-    writeBoolSetting(prefs, kCardTipEnable, false);
-    EXPECT_EQ(prefs.getText(kCardTipEnable, ""), "False");
+    storage::MemoryPrefs prefs;
+    storage::writeBoolSetting(prefs, storage::kCardTipEnable, false);
+    EXPECT_EQ(prefs.getText(storage::kCardTipEnable, ""), "False");
     EXPECT_EQ(prefs.flushCount(), 1);
-    writeBoolSetting(prefs, kCardTipEnable, true);
-    EXPECT_EQ(prefs.getText(kCardTipEnable, ""), "True");
+    storage::writeBoolSetting(prefs, storage::kCardTipEnable, true);
+    EXPECT_EQ(prefs.getText(storage::kCardTipEnable, ""), "True");
     EXPECT_EQ(prefs.flushCount(), 2);
-    writeIntSetting(prefs, kSelectMonth, 2);
-    EXPECT_EQ(prefs.getText(kSelectMonth, ""), "2");
+    storage::writeIntSetting(prefs, storage::kSelectMonth, 2);
+    EXPECT_EQ(prefs.getText(storage::kSelectMonth, ""), "2");
     EXPECT_EQ(prefs.flushCount(), 3);
 }
 
@@ -66,39 +66,39 @@ TEST(Settings, IntegerSettingsAndTheirRepairs) {
                  {"", 0, 3},  {"1.5", 0, 3}, {"99999999999", 0, 3}};
     for (const auto& c : cases) {
         LogCapture log;
-        MemoryPrefs prefs;
-        prefs.setText(kComputerLevel, c.stored);
-        prefs.setText(kSelectMonth, c.stored);
-        EXPECT_EQ(readComputerLevel(prefs), c.level) << '"' << c.stored << '"';
-        EXPECT_EQ(readMatchRounds(prefs), c.rounds) << '"' << c.stored << '"';
-        EXPECT_EQ(readHouseRules(prefs).rounds, c.rounds) << '"' << c.stored << '"';
+        storage::MemoryPrefs prefs;
+        prefs.setText(storage::kComputerLevel, c.stored);
+        prefs.setText(storage::kSelectMonth, c.stored);
+        EXPECT_EQ(storage::readComputerLevel(prefs), c.level) << '"' << c.stored << '"';
+        EXPECT_EQ(storage::readMatchRounds(prefs), c.rounds) << '"' << c.stored << '"';
+        EXPECT_EQ(storage::readHouseRules(prefs).rounds, c.rounds) << '"' << c.stored << '"';
     }
 }
 
 TEST(Settings, EmptyComputerLevelIsWrittenBackAsEasy) {
-    MemoryPrefs prefs;
-    EXPECT_TRUE(repairComputerLevel(prefs));  // never written
-    EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "0");
-    prefs.setText(kComputerLevel, "");
-    EXPECT_TRUE(repairComputerLevel(prefs));
-    EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "0");
-    prefs.setText(kComputerLevel, "2");
-    EXPECT_FALSE(repairComputerLevel(prefs));
-    EXPECT_EQ(prefs.getText(kComputerLevel, "?"), "2");
+    storage::MemoryPrefs prefs;
+    EXPECT_TRUE(storage::repairComputerLevel(prefs));  // never written
+    EXPECT_EQ(prefs.getText(storage::kComputerLevel, "?"), "0");
+    prefs.setText(storage::kComputerLevel, "");
+    EXPECT_TRUE(storage::repairComputerLevel(prefs));
+    EXPECT_EQ(prefs.getText(storage::kComputerLevel, "?"), "0");
+    prefs.setText(storage::kComputerLevel, "2");
+    EXPECT_FALSE(storage::repairComputerLevel(prefs));
+    EXPECT_EQ(prefs.getText(storage::kComputerLevel, "?"), "2");
     EXPECT_EQ(prefs.flushCount(), 0);
 }
 
 TEST(Counters, AddOneAndKeepTheLarger) {
-    MemoryPrefs prefs;
-    recordAddOne(prefs, GameInfo::kGameCount);
-    recordAddOne(prefs, GameInfo::kGameCount);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, 0), 2);
-    recordMax(prefs, GameInfo::kScore, 5);
-    recordMax(prefs, GameInfo::kScore, 3);
-    EXPECT_EQ(prefs.getInt(GameInfo::kScore, 0), 5);
-    prefs.setText(GameInfo::kWinCount, "junk");  // not an integer: reads as 0
-    recordAddOne(prefs, GameInfo::kWinCount);
-    EXPECT_EQ(prefs.getInt(GameInfo::kWinCount, 0), 1);
+    storage::MemoryPrefs prefs;
+    storage::recordAddOne(prefs, storage::GameInfo::kGameCount);
+    storage::recordAddOne(prefs, storage::GameInfo::kGameCount);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, 0), 2);
+    storage::recordMax(prefs, storage::GameInfo::kScore, 5);
+    storage::recordMax(prefs, storage::GameInfo::kScore, 3);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kScore, 0), 5);
+    prefs.setText(storage::GameInfo::kWinCount, "junk");  // not an integer: reads as 0
+    storage::recordAddOne(prefs, storage::GameInfo::kWinCount);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kWinCount, 0), 1);
     EXPECT_EQ(prefs.flushCount(), 0);
 }
 

@@ -19,48 +19,48 @@ TEST(Statistics, WinRateIsTruncatedAndAverageHasTwoDecimals) {
         {7, 3, 20, "42%", "6.67"}, {1, 0, 0, "0%", "0"},
     };
     for (const auto& c : cases) {
-        MemoryPrefs prefs;
-        prefs.setInt(GameInfo::kGameCount, c.games);
-        prefs.setInt(GameInfo::kWinCount, c.wins);
-        prefs.setInt(GameInfo::kGainScore, c.gain);
-        EXPECT_EQ(winRateText(prefs), c.rate);
-        EXPECT_EQ(averageScoreText(prefs), c.average);
-        EXPECT_EQ(statisticsValueText(prefs, kWinRateRow), c.rate);
-        EXPECT_EQ(statisticsValueText(prefs, kAverageScoreRow), c.average);
+        storage::MemoryPrefs prefs;
+        prefs.setInt(storage::GameInfo::kGameCount, c.games);
+        prefs.setInt(storage::GameInfo::kWinCount, c.wins);
+        prefs.setInt(storage::GameInfo::kGainScore, c.gain);
+        EXPECT_EQ(storage::winRateText(prefs), c.rate);
+        EXPECT_EQ(storage::averageScoreText(prefs), c.average);
+        EXPECT_EQ(storage::statisticsValueText(prefs, storage::kWinRateRow), c.rate);
+        EXPECT_EQ(storage::statisticsValueText(prefs, storage::kAverageScoreRow), c.average);
     }
 }
 
 TEST(Statistics, RowsShowTheirCounters) {
-    MemoryPrefs prefs;
-    for (std::size_t i = 0; i < kStatisticsKeys.size(); ++i)
-        prefs.setInt(kStatisticsKeys[i], static_cast<int>(i) + 1);
-    EXPECT_EQ(statisticsValueText(prefs, 0), std::to_string(prefs.getInt("round_count", 0)));
-    EXPECT_EQ(statisticsValueText(prefs, 15),
+    storage::MemoryPrefs prefs;
+    for (std::size_t i = 0; i < storage::kStatisticsKeys.size(); ++i)
+        prefs.setInt(storage::kStatisticsKeys[i], static_cast<int>(i) + 1);
+    EXPECT_EQ(storage::statisticsValueText(prefs, 0), std::to_string(prefs.getInt("round_count", 0)));
+    EXPECT_EQ(storage::statisticsValueText(prefs, 15),
               std::to_string(prefs.getInt("hua_jian_jiu_count", 0)));
-    EXPECT_EQ(statisticsValueText(prefs, 22), std::to_string(prefs.getInt("skin_count", 0)));
+    EXPECT_EQ(storage::statisticsValueText(prefs, 22), std::to_string(prefs.getInt("skin_count", 0)));
     // Every counter appears in exactly one row.
-    for (const char* key : kStatisticsKeys) {
+    for (const char* key : storage::kStatisticsKeys) {
         const std::string k = key;
-        if (k == GameInfo::kCurWinCount || k == GameInfo::kCurLoseCount) continue;
+        if (k == storage::GameInfo::kCurWinCount || k == storage::GameInfo::kCurLoseCount) continue;
         int rows = 0;
-        for (const auto& row : kStatisticsRows) rows += row.key && k == row.key ? 1 : 0;
+        for (const auto& row : storage::kStatisticsRows) rows += row.key && k == row.key ? 1 : 0;
         EXPECT_EQ(rows, 1) << key;
     }
-    EXPECT_EQ(kStatisticsRows[5].unitKey, std::string("Pts"));
-    EXPECT_EQ(kStatisticsRows[9].unitKey, std::string("times"));
+    EXPECT_EQ(storage::kStatisticsRows[5].unitKey, std::string("Pts"));
+    EXPECT_EQ(storage::kStatisticsRows[9].unitKey, std::string("times"));
 }
 
 TEST(Statistics, ResetClearsCountersOnly) {
-    MemoryPrefs prefs;
-    for (const char* key : kStatisticsKeys) prefs.setInt(key, 9);
-    prefs.setText(kSEEnable, "False");
-    prefs.setInt(kRateCount, 12);
-    prefs.setText(kHaveReview, "True");
-    resetStatistics(prefs);
-    for (const char* key : kStatisticsKeys) EXPECT_EQ(prefs.getInt(key, -1), 0) << key;
-    EXPECT_EQ(prefs.getText(kSEEnable, ""), "False");
-    EXPECT_EQ(prefs.getInt(kRateCount, 0), 12);
-    EXPECT_EQ(prefs.getText(kHaveReview, ""), "True");
+    storage::MemoryPrefs prefs;
+    for (const char* key : storage::kStatisticsKeys) prefs.setInt(key, 9);
+    prefs.setText(storage::kSEEnable, "False");
+    prefs.setInt(storage::kRateCount, 12);
+    prefs.setText(storage::kHaveReview, "True");
+    storage::resetStatistics(prefs);
+    for (const char* key : storage::kStatisticsKeys) EXPECT_EQ(prefs.getInt(key, -1), 0) << key;
+    EXPECT_EQ(prefs.getText(storage::kSEEnable, ""), "False");
+    EXPECT_EQ(prefs.getInt(storage::kRateCount, 0), 12);
+    EXPECT_EQ(prefs.getText(storage::kHaveReview, ""), "True");
 }
 
 }  // namespace

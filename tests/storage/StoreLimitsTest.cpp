@@ -28,9 +28,9 @@ TEST_F(PrefsFileTest, WhatThePreferenceFileWouldNotReadBackIsNeverWritten) {
         std::string key, value;
         bool kept;
     } cases[] = {
-        {"a counter below zero", GameInfo::kWinCount, "-1", false},
-        {"a counter that is no number", GameInfo::kKoiKoiCount, "12a", false},
-        {"a counter at the largest int", GameInfo::kWinCount, std::to_string(INT_MAX), true},
+        {"a counter below zero", storage::GameInfo::kWinCount, "-1", false},
+        {"a counter that is no number", storage::GameInfo::kKoiKoiCount, "12a", false},
+        {"a counter at the largest int", storage::GameInfo::kWinCount, std::to_string(INT_MAX), true},
         {"an empty key", "", "1", false},
         {"a text filling the file to its limit", "k", std::string(room, 'x'), true},
         {"a text one byte past it", "k", std::string(room + 1, 'x'), false},
@@ -42,24 +42,24 @@ TEST_F(PrefsFileTest, WhatThePreferenceFileWouldNotReadBackIsNeverWritten) {
         write(path_, kStored);
         LogCapture log;
         {
-            PrefsFile prefs(path_);
+            storage::PrefsFile prefs(path_);
             prefs.setText(c.key, c.value);
             EXPECT_EQ(prefs.getText(c.key).has_value(), c.kept);
             EXPECT_EQ(log.contains("not keeping"), !c.kept) << log.text();
             EXPECT_TRUE(prefs.flush());
         }
-        const PrefsFile again(path_);
+        const storage::PrefsFile again(path_);
         EXPECT_TRUE(again.asidePath().empty());
-        EXPECT_EQ(again.getInt(GameInfo::kGameCount, 0), 503);
+        EXPECT_EQ(again.getInt(storage::GameInfo::kGameCount, 0), 503);
         EXPECT_EQ(again.getText(c.key), c.kept ? std::optional(c.value) : std::nullopt);
         EXPECT_FALSE(log.contains("skipped")) << log.text();
         EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
     }
     // The integer setter keeps to the same rule.
-    PrefsFile prefs(path_);
+    storage::PrefsFile prefs(path_);
     LogCapture log;
-    prefs.setInt(GameInfo::kGameCount, -5);
-    EXPECT_EQ(prefs.getInt(GameInfo::kGameCount, 0), 503);
+    prefs.setInt(storage::GameInfo::kGameCount, -5);
+    EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, 0), 503);
 }
 
 rules::Match roundUnderWay(std::uint64_t seed) {
@@ -72,16 +72,16 @@ rules::Match roundUnderWay(std::uint64_t seed) {
 
 TEST_F(PrefsFileTest, ASaveThatWouldNotReadBackIsRefusedAndTheOldOneStays) {
     const rules::Match m = roundUnderWay(4);
-    MatchSave save(matchSavePath(path_));
-    ASSERT_TRUE(save.write({kMaxMatchNumber, m}));
-    const std::string largest = read(matchSavePath(path_));
+    storage::MatchSave save(storage::matchSavePath(path_));
+    ASSERT_TRUE(save.write({storage::kMaxMatchNumber, m}));
+    const std::string largest = read(storage::matchSavePath(path_));
     LogCapture log;
-    EXPECT_FALSE(save.write({kMaxMatchNumber + 1, m}));
+    EXPECT_FALSE(save.write({storage::kMaxMatchNumber + 1, m}));
     EXPECT_TRUE(log.contains("would not read back")) << log.text();
-    EXPECT_EQ(read(matchSavePath(path_)), largest);
-    const MatchSave again(matchSavePath(path_));
+    EXPECT_EQ(read(storage::matchSavePath(path_)), largest);
+    const storage::MatchSave again(storage::matchSavePath(path_));
     ASSERT_TRUE(again.saved());
-    EXPECT_EQ(again.saved()->id, kMaxMatchNumber);
+    EXPECT_EQ(again.saved()->id, storage::kMaxMatchNumber);
 }
 
 // A match with as many koi-koi calls as the reader takes, played on to its
@@ -97,11 +97,11 @@ TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
         const auto at = text.find("\nkoikoi 0 0 0\n");
         ASSERT_NE(at, std::string::npos);
         text.replace(at, 14, "\nkoikoi 0 1 " + calls + "\n");
-        write(matchSavePath(path_), "koikoi-save 1\nmatch_id 1\n" + text);
+        write(storage::matchSavePath(path_), "koikoi-save 1\nmatch_id 1\n" + text);
         LogCapture log;
         {
-            PrefsFile prefs(path_);
-            MatchKeeper keeper(prefs, matchSavePath(path_));
+            storage::PrefsFile prefs(path_);
+            storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_));
             ASSERT_TRUE(keeper.resumeSaved()) << log.text();
             rules::Match match = *keeper.saved();
             for (;;) {
@@ -110,7 +110,7 @@ TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
                     phase == rules::Phase::matchOver) {
                     keeper.atDecisionPoint(match);
                     if (phase != rules::Phase::matchOver) {
-                        const MatchSave reread(matchSavePath(path_) );
+                        const storage::MatchSave reread(storage::matchSavePath(path_) );
                         ASSERT_TRUE(reread.saved()) << log.text();
                         ASSERT_EQ(rules::writeMatchText(reread.saved()->match),
                                   rules::writeMatchText(match));
@@ -121,15 +121,15 @@ TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
             }
         }
         EXPECT_FALSE(log.contains("would not read back")) << log.text();
-        EXPECT_EQ(PrefsFile(path_).getInt(GameInfo::kGameCount, 0), 3);
+        EXPECT_EQ(storage::PrefsFile(path_).getInt(storage::GameInfo::kGameCount, 0), 3);
     }
 }
 
 // Plays seed 3's match (three rounds) on the store at `path`, handing every
 // decision point to a keeper as the table does; true when a match was kept.
 bool playKeptMatch(const std::string& path) {
-    PrefsFile prefs(path);
-    MatchKeeper keeper(prefs, matchSavePath(path));
+    storage::PrefsFile prefs(path);
+    storage::MatchKeeper keeper(prefs, storage::matchSavePath(path));
     keeper.startNew();
     rules::Match match(3);
     match.newMatch({}, 1);
@@ -141,7 +141,7 @@ bool playKeptMatch(const std::string& path) {
             keeper.atDecisionPoint(match);
             // A round's end is handed over at its booking and again at its sheet.
             if (phase == rules::Phase::roundOver) keeper.atDecisionPoint(match);
-            everKept = everKept || fs::exists(matchSavePath(path));
+            everKept = everKept || fs::exists(storage::matchSavePath(path));
         }
         if (phase == rules::Phase::matchOver) return everKept;
         rules::decide(match, {1, 1});
@@ -157,8 +157,8 @@ TEST_F(PrefsFileTest, MatchNumbersNeverWrapRoundSoNoRoundIsBookedTwice) {
         bool kept;
         std::string after;
     } cases[] = {
-        {std::to_string(kMaxMatchNumber - 1) + " 3", true, std::to_string(kMaxMatchNumber) + " 3"},
-        {std::to_string(kMaxMatchNumber) + " 3", false, std::to_string(kMaxMatchNumber) + " 3"},
+        {std::to_string(storage::kMaxMatchNumber - 1) + " 3", true, std::to_string(storage::kMaxMatchNumber) + " 3"},
+        {std::to_string(storage::kMaxMatchNumber) + " 3", false, std::to_string(storage::kMaxMatchNumber) + " 3"},
         {"18446744073709551615 3", true, "1 3"},
     };
     for (const auto& c : cases) {
@@ -167,9 +167,9 @@ TEST_F(PrefsFileTest, MatchNumbersNeverWrapRoundSoNoRoundIsBookedTwice) {
         fs::create_directories(dir_);
         write(path_, "koikoi-prefs 1\nbooked_round=" + c.marker + "\n");
         EXPECT_EQ(playKeptMatch(path_), c.kept);
-        const PrefsFile booked(path_);
-        EXPECT_EQ(booked.getInt(GameInfo::kGameCount, 0), 3);
-        EXPECT_EQ(booked.getText(kBookedRound, ""), c.after);
+        const storage::PrefsFile booked(path_);
+        EXPECT_EQ(booked.getInt(storage::GameInfo::kGameCount, 0), 3);
+        EXPECT_EQ(booked.getText(storage::kBookedRound, ""), c.after);
         fs::remove(path_ + ".damaged");  // a marker past the largest is damaged: next test
         EXPECT_EQ(files(), std::vector<std::string>{"prefs.txt"});
     }
@@ -198,9 +198,9 @@ TEST_F(PrefsFileTest, ADamagedBookingMarkerIsLoggedOnceAndMendedByTheNextSave) {
         }
         EXPECT_EQ(read(path_ + ".damaged"), stored);
         LogCapture again;
-        const PrefsFile mended(path_);
-        EXPECT_EQ(mended.getInt(GameInfo::kGameCount, 0), 503 + 3);
-        EXPECT_EQ(mended.getText(kBookedRound, ""), "1 3");
+        const storage::PrefsFile mended(path_);
+        EXPECT_EQ(mended.getInt(storage::GameInfo::kGameCount, 0), 503 + 3);
+        EXPECT_EQ(mended.getText(storage::kBookedRound, ""), "1 3");
         EXPECT_EQ(again.text(), "") << "the mended file is read without a word";
         EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged"}));
     }

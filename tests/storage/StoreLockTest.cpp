@@ -29,7 +29,7 @@ pid_t holdInChild(const std::string& path) {
     if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
-        const StoreLock lock(path);
+        const storage::StoreLock lock(path);
         const char owned = lock.owned() ? '1' : '0';
         (void)!::write(ready[1], &owned, 1);
         for (;;) ::pause();
@@ -49,19 +49,19 @@ void killAndReap(pid_t child) {
 TEST_F(PrefsFileTest, OneCopyAtATimeOwnsTheStoreAndAKilledOneLetsGo) {
     LogCapture log;
     {
-        const StoreLock first(path_);
+        const storage::StoreLock first(path_);
         EXPECT_TRUE(first.owned());
-        const StoreLock second(path_);
+        const storage::StoreLock second(path_);
         EXPECT_FALSE(second.owned());
         EXPECT_TRUE(log.contains("already open in another window")) << log.text();
     }
     const pid_t child = holdInChild(path_);
     ASSERT_GT(child, 0);
-    EXPECT_FALSE(StoreLock(path_).owned());
+    EXPECT_FALSE(storage::StoreLock(path_).owned());
     // Another store in the same folder is not held.
-    EXPECT_TRUE(StoreLock(path_ + "2").owned());
+    EXPECT_TRUE(storage::StoreLock(path_ + "2").owned());
     killAndReap(child);
-    EXPECT_TRUE(StoreLock(path_).owned());
+    EXPECT_TRUE(storage::StoreLock(path_).owned());
 }
 
 using Snapshot = std::map<std::string, std::string>;
@@ -80,7 +80,7 @@ TEST_F(PrefsFileTest, AStoreOpenedReadOnlyWritesMovesAndRemovesNothing) {
     rules::Match m(6);
     m.newMatch({}, 1);
     while (m.phase() != rules::Phase::roundOver) rules::decide(m, {1, 1});
-    const std::string roundEnd = writeSaveText({5, m});
+    const std::string roundEnd = storage::writeSaveText({5, m});
     const struct {
         const char* what;
         std::string prefs, save;
@@ -96,13 +96,13 @@ TEST_F(PrefsFileTest, AStoreOpenedReadOnlyWritesMovesAndRemovesNothing) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         write(path_, c.prefs);
-        write(matchSavePath(path_), c.save);
+        write(storage::matchSavePath(path_), c.save);
         write(path_ + ".tmp-Ab12Cd", "left by a crash");
         const Snapshot before = snapshot(dir_);
         LogCapture log;
         {
-            PrefsFile prefs(path_, PrefsFile::Access::readOnly);
-            MatchKeeper keeper(prefs, matchSavePath(path_), true);
+            storage::PrefsFile prefs(path_, storage::PrefsFile::Access::readOnly);
+            storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_), true);
             prefs.setInt("game_count", 40);
             rules::Match played(8);
             keeper.startNew();
@@ -127,7 +127,7 @@ TEST_F(PrefsFileTest, OnlyTemporariesWhoseMakerIsGoneAreRemoved) {
           "prefs.txt.tmp-" + alive + "-Ab12Cd", "prefs.txt.tmpfile", "prefs.txt.tmp-x-Ab12Cd"})
         write((dir_ / name).string(), "part of a save");
     write(path_, "koikoi-prefs 1\n");
-    const PrefsFile prefs(path_);
+    const storage::PrefsFile prefs(path_);
     EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.tmp-" + alive + "-Ab12Cd",
                                                  "prefs.txt.tmp-x-Ab12Cd", "prefs.txt.tmpfile"}));
 }
@@ -143,17 +143,17 @@ TEST_F(PrefsFileTest, StoreNamesUpToTheLongestFileNameAreSavedWithEverythingBesi
         const std::string path = (dir_ / std::string(length, 'p')).string();
         LogCapture log;
         {
-            const StoreLock lock(path);
+            const storage::StoreLock lock(path);
             EXPECT_TRUE(lock.owned());
-            PrefsFile prefs(path);
+            storage::PrefsFile prefs(path);
             prefs.setInt("game_count", 3);
             EXPECT_TRUE(prefs.flush()) << log.text();
-            MatchSave save(matchSavePath(path));
+            storage::MatchSave save(storage::matchSavePath(path));
             EXPECT_TRUE(save.write({1, m})) << log.text();
             EXPECT_TRUE(save.write({2, m})) << log.text();
         }
-        EXPECT_EQ(PrefsFile(path).getInt("game_count", 0), 3);
-        const MatchSave again(matchSavePath(path));
+        EXPECT_EQ(storage::PrefsFile(path).getInt("game_count", 0), 3);
+        const storage::MatchSave again(storage::matchSavePath(path));
         ASSERT_TRUE(again.saved());
         EXPECT_EQ(again.saved()->id, 2u);
         // The store, its lock and its saved match; no temporary is left.
@@ -161,7 +161,7 @@ TEST_F(PrefsFileTest, StoreNamesUpToTheLongestFileNameAreSavedWithEverythingBesi
         // Two long names alike up to their last byte keep apart.
         std::string other = path;
         other.back() = 'q';
-        EXPECT_NE(matchSavePath(other), matchSavePath(path));
+        EXPECT_NE(storage::matchSavePath(other), storage::matchSavePath(path));
     }
 }
 

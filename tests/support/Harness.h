@@ -45,7 +45,7 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     engine::Engine& engine() { return *engine_; }
-    MemoryPrefs& prefs() { return prefs_; }
+    storage::MemoryPrefs& prefs() { return prefs_; }
     Random& random() { return random_; }
     engine::SdlPlatform& platform() { return *platform_; }
     engine::SdlRenderer& renderer() { return *renderer_; }
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<engine::SdlAudio> audio_;
     std::unique_ptr<engine::SdlPlatform> platform_;
-    MemoryPrefs prefs_;
+    storage::MemoryPrefs prefs_;
     Random random_;
     std::unique_ptr<engine::Engine> engine_;
 };

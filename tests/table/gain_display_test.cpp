@@ -142,7 +142,7 @@ TEST(GainPlates, SakePlatesFollowTheHouseRule) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
         Plates f;
-        f.prefs.setText(kJianJiuEnabel, on ? "True" : "False");
+        f.prefs.setText(storage::kJianJiuEnabel, on ? "True" : "False");
         f.capture(0, {0x91, 0x71, 0xA1});  // the sake cup, boar and deer
         const float start = f.groupLeft(f.scene->layout().ptPoint[0][0]);
         EXPECT_EQ(f.visible(0, kYueJianJiu), on);

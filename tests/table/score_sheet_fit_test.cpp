@@ -58,10 +58,10 @@ TEST(ScoreSheetFit, EveryLineAndTheSumShowAtEveryShape) {
          {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ": " + c.what);
-            GameFixture f(41, [&c](MemoryPrefs& p) {
+            GameFixture f(41, [&c](storage::MemoryPrefs& p) {
                 const char* on = c.doublingRules ? "True" : "False";
-                p.setText(k7PtDoubleEnable, on);
-                p.setText(kKoiDoubleEnable, on);
+                p.setText(storage::k7PtDoubleEnable, on);
+                p.setText(storage::kKoiDoubleEnable, on);
             }, width, height);
             arrangeTable(f, {.hand0 = {0xC4}, .hand1 = {0xC2}, .captured0 = c.captured, .draws = {0xC3},
                              .phase = rules::Phase::koikoi},

@@ -125,7 +125,7 @@ TEST(TermList, TheTextFilesNameEachThingByItsTerm) {
             {t.stop, {"Stop"}},
         };
         // Each strength's rows say the match and the round by their terms too.
-        for (const LevelStatisticsKeys& level : kLevelStatisticsKeys) {
+        for (const storage::LevelStatisticsKeys& level : storage::kLevelStatisticsKeys) {
             EXPECT_TRUE(says(text(std::string("Stat_") + level.matches), t.match)) << level.matches;
             EXPECT_TRUE(says(text(std::string("Stat_") + level.rounds), t.round)) << level.rounds;
         }
@@ -155,7 +155,7 @@ TEST(TermList, TheTextFilesNameEachThingByItsTerm) {
         EXPECT_EQ(text("KoiDouble"), t.koiDouble);
         EXPECT_TRUE(says(text("ParentalAuthority"), t.dealer));
         for (int row = 0; row < kRecordRowCount; ++row) {
-            const char* counter = kStatisticsRows[static_cast<std::size_t>(row)].key;
+            const char* counter = storage::kStatisticsRows[static_cast<std::size_t>(row)].key;
             if (!counter) continue;  // the win rate and the average have no counter
             EXPECT_EQ(recordRowName(row, language.page), text(std::string("Stat_") + counter));
         }
