@@ -27,7 +27,7 @@ struct AutoplayTable {
     test::FakeBackend backend;
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
     storage::MemoryPrefs prefs;
-    Random random;
+    base::Random random;
     std::unique_ptr<play::TableGame> game;
 
     explicit AutoplayTable(std::uint64_t seed) : random(seed) {

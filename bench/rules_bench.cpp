@@ -16,7 +16,7 @@ using namespace koikoi::rules;
 // Mid-round: eight cards in hand, a crowded table, both piles half full.
 struct BusyTable {
     storage::MemoryPrefs prefs;
-    Random random{1};
+    base::Random random{1};
     std::array<Player, 2> players;
     DeskPiles desk;
     rules::AI ai{random};

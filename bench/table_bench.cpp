@@ -25,7 +25,7 @@ struct DealTable {
     test::FakeBackend backend;
     engine::Engine engine{backend.renderer, backend.audio, backend.platform};
     storage::MemoryPrefs prefs;
-    Random random{7};
+    base::Random random{7};
     std::unique_ptr<play::MainScene> scene;
 
     DealTable() {

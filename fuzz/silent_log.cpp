@@ -5,6 +5,6 @@
 #include "base/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    koikoi::setLogSink([](koikoi::LogLevel, std::string_view) {});
+    koikoi::base::setLogSink([](koikoi::base::LogLevel, std::string_view) {});
     return 0;
 }

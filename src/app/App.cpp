@@ -48,11 +48,11 @@ public:
     ~EngineHost() override {
         const long long frames = engine_.framesDrawn() + engine_.framesSkipped();
         if (frames > 0)
-            logDebug(engine_.framesDrawn(), " frames drawn, ", engine_.framesSkipped(),
+            base::logDebug(engine_.framesDrawn(), " frames drawn, ", engine_.framesSkipped(),
                      " unchanged ones skipped, ", workMs_ / static_cast<double>(frames),
                      " ms of update and drawing a frame on average");
         if (framesBegun_ > kStartFrames + 1)
-            logDebug("the dearest frame took ", std::max(dearestMs_, frameMs_),
+            base::logDebug("the dearest frame took ", std::max(dearestMs_, frameMs_),
                      " ms of update and drawing; the longest gap between the starts of two frames was ",
                      longestGapMs_, " ms");
     }
@@ -77,7 +77,7 @@ public:
         times_.record(engine_.clock().time(), frameMs_, drawn);
         if (drawn && !firstDrawn_) {
             firstDrawn_ = true;
-            logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
+            base::logDebug("first frame drawn ", millisecondsSince(launched_), " ms after launch");
         }
     }
     void redrawNext() override { engine_.redrawNextFrame(); }
@@ -102,7 +102,7 @@ std::uint64_t chooseSeed(const AppOptions& options) {
     if (options.seed) return *options.seed;
     std::random_device device;
     const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    logDebug("random seed ", seed, " (repeat this run with --seed ", seed, ")");
+    base::logDebug("random seed ", seed, " (repeat this run with --seed ", seed, ")");
     return seed;
 }
 
@@ -148,7 +148,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
         std::fprintf(stderr, "koikoi: %s\n", assetsNotFoundMessage(assets).c_str());
         return 1;
     }
-    logDebug("assets from ", assets.folder.string());
+    base::logDebug("assets from ", assets.folder.string());
 
     installStopSignals();  // before SDL starts, so that SDL leaves them to us
     engine::setUpHeap();  // before SDL starts a thread
@@ -189,7 +189,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
                    stderr);
         return 2;
     }
-    Random random(chooseSeed(options));
+    base::Random random(chooseSeed(options));
 
     int status = 0;
     {

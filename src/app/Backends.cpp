@@ -40,7 +40,7 @@ std::string preferenceFile(const AppOptions& options, const engine::Platform& pl
 void applySets(const AppOptions& options, storage::Prefs& prefs) {
     for (const auto& [key, value] : options.sets) {
         prefs.setText(key, value);
-        logInfo("preference ", key, " = ", value, " (from --set)");
+        base::logInfo("preference ", key, " = ", value, " (from --set)");
     }
 }
 

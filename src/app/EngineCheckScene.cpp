@@ -207,7 +207,7 @@ void EngineCheckScene::buildUi() {
     button.addButton().addListener([this] {
         ++taps_;
         counter_->label()->setText("Taps: " + std::to_string(taps_));
-        logInfo("button tapped (", taps_, ")");
+        base::logInfo("button tapped (", taps_, ")");
     });
     Node& counterBox = box(root, "counter", {300, -985}, {420, 150}, {0, 0, 0, 0.4f});
     counter_ = &label(counterBox, "counter-label", "Taps: 0", 56, {1, 1, 1, 1});
@@ -216,7 +216,7 @@ void EngineCheckScene::buildUi() {
 void EngineCheckScene::onFrame() {
     const auto& input = engine_.input();
     if (input.backPressed()) {
-        logInfo("back key: quitting");
+        base::logInfo("back key: quitting");
         engine_.requestQuit();
     }
     const auto& touch = input.touch();
@@ -229,7 +229,7 @@ void EngineCheckScene::onFrame() {
         case engine::TouchPhase::Cancelled: phase = "Cancelled"; break;
         case engine::TouchPhase::Stationary: return;
     }
-    logDebug("touch ", phase, " at (", std::lround(touch->position.x), ", ", std::lround(touch->position.y), ")");
+    base::logDebug("touch ", phase, " at (", std::lround(touch->position.x), ", ", std::lround(touch->position.y), ")");
     marker_->setActive(true);
     marker_->localPosition = engine_.camera().screenToWorld(touch->position);
     marker_->localPosition.z = -0.01f;

@@ -17,12 +17,12 @@ int saveShot(FrameHost& host, engine::Renderer& renderer, const AppOptions& opti
     host.redrawNext();
     host.render();
     if (!renderer.saveScreenshot(options.screenshotFile)) return 1;
-    logInfo("screenshot at ", at, " s written to ", options.screenshotFile);
+    base::logInfo("screenshot at ", at, " s written to ", options.screenshotFile);
     return 0;
 }
 
 int stopped(int signal) {
-    logInfo("stopped by signal ", signal);
+    base::logInfo("stopped by signal ", signal);
     return stopStatus(signal);
 }
 

@@ -11,7 +11,7 @@ FrameTimes::FrameTimes() {
     const char* name = std::getenv("KOIKOI_FRAME_TIMES");
     if (!name || !*name) return;
     file_ = std::fopen(name, "w");
-    if (!file_) logWarning("frame times: cannot write ", name, "; recording none");
+    if (!file_) base::logWarning("frame times: cannot write ", name, "; recording none");
 }
 
 FrameTimes::~FrameTimes() {

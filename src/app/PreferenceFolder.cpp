@@ -21,16 +21,16 @@ void movePreferencesOfTheOldFolder(const std::string& folder) {
             // A file system without hard links (the browser's): a rename,
             // once nothing is found under the new name.
             if (::access(to.c_str(), F_OK) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) {
-                logInfo("moved ", from, " to ", to);
+                base::logInfo("moved ", from, " to ", to);
                 continue;
             }
-            logWarning("could not move ", from, " to ", to, " (", std::strerror(errno), "); it stays there");
+            base::logWarning("could not move ", from, " to ", to, " (", std::strerror(errno), "); it stays there");
             continue;
         }
         if (::unlink(from.c_str()) != 0)
-            logWarning("moved ", from, " to ", to, " but could not remove the old name (", std::strerror(errno), ")");
+            base::logWarning("moved ", from, " to ", to, " but could not remove the old name (", std::strerror(errno), ")");
         else
-            logInfo("moved ", from, " to ", to);
+            base::logInfo("moved ", from, " to ", to);
     }
     ::rmdir(old.c_str());  // only when empty; otherwise it stays
 }

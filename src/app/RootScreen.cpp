@@ -22,7 +22,7 @@ namespace {
 // continue it (--resume opens it at once).
 class GameRoot : public RootScreen {
   public:
-    GameRoot(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper, Random& random,
+    GameRoot(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper, base::Random& random,
              const AppOptions& options)
         : engine_(engine),
           keeper_(keeper),
@@ -58,7 +58,7 @@ class GameRoot : public RootScreen {
             if (log_) {
                 game.setLog(&log_);
             } else {
-                logWarning("the event log ", options.logFile,
+                base::logWarning("the event log ", options.logFile,
                            " cannot be written; the game runs without it");
             }
         }
@@ -107,7 +107,7 @@ constexpr NamedScreen kScreens[] = {
 }  // namespace
 
 std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper,
-                                           Random& random, const AppOptions& options,
+                                           base::Random& random, const AppOptions& options,
                                            std::string& error) {
     if (options.screen == "engine") return std::make_unique<EngineCheckScene>(engine);
     if (options.resume) {

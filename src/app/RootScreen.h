@@ -12,7 +12,9 @@ namespace storage {
 class MatchKeeper;
 class Prefs;
 }
+namespace base {
 class Random;
+}
 namespace engine {
 class Engine;
 }
@@ -30,7 +32,7 @@ public:
 // nullptr with `error` set when no screen has that name. The game keeps its
 // match in `keeper`; with options.resume the table opens on the saved one.
 std::unique_ptr<RootScreen> makeRootScreen(engine::Engine& engine, storage::Prefs& prefs, storage::MatchKeeper& keeper,
-                                           Random& random, const AppOptions& options,
+                                           base::Random& random, const AppOptions& options,
                                            std::string& error);
 
 }  // namespace koikoi::app

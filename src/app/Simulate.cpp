@@ -120,7 +120,7 @@ int runSimulation(const AppOptions& options, std::uint64_t seed) {
     std::fflush(stdout);
     if (!prefs->flush()) return 1;
     if (const int signal = stopSignal()) {
-        logInfo("stopped by signal ", signal, " after ", summary.matches, " whole matches");
+        base::logInfo("stopped by signal ", signal, " after ", summary.matches, " whole matches");
         return stopStatus(signal);
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace koikoi {
+namespace koikoi::base {
 namespace {
 
 const char* levelName(LogLevel level) {
@@ -81,4 +81,4 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { setLogSink(std::move(previous_)); }
 
-}  // namespace koikoi
+}  // namespace koikoi::base

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace koikoi {
+namespace koikoi::base {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
@@ -60,4 +60,4 @@ private:
     LogSink previous_;
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::base

@@ -1,6 +1,6 @@
 #include "base/Random.h"
 
-namespace koikoi {
+namespace koikoi::base {
 namespace {
 
 std::uint64_t splitMix(std::uint64_t& x) {
@@ -48,4 +48,4 @@ int Random::range(int lo, int hi) {
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(draw % span));
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::base

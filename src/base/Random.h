@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace koikoi {
+namespace koikoi::base {
 
 class Random {
   public:
@@ -30,4 +30,4 @@ class Random {
     std::uint64_t state_[4] = {};
 };
 
-}  // namespace koikoi
+}  // namespace koikoi::base

@@ -1,6 +1,6 @@
 #include "base/TextTemplate.h"
 
-namespace koikoi {
+namespace koikoi::base {
 
 std::string fillTemplate(std::string_view pattern, const std::vector<std::string>& values) {
     std::string out(pattern);
@@ -15,4 +15,4 @@ std::string fillTemplate(std::string_view pattern, const std::vector<std::string
     return out;
 }
 
-}  // namespace koikoi
+}  // namespace koikoi::base

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace koikoi {
+namespace koikoi::base {
 
 // The pattern with "{0}", "{1}", … replaced by the values, in order; a blank
 // without a value stays as it is.
 std::string fillTemplate(std::string_view pattern, const std::vector<std::string>& values);
 
-}  // namespace koikoi
+}  // namespace koikoi::base

@@ -21,7 +21,7 @@ bool Animator::hasClip(std::string_view name) const {
 void Animator::logOnce(std::string_view what, std::string_view name) {
     std::string key = std::string(what) + ":" + std::string(name);
     if (reported_.emplace(std::move(key), true).second)
-        logWarning("animator of '", owner_.name(), "': no ", what, " '", name, "'");
+        base::logWarning("animator of '", owner_.name(), "': no ", what, " '", name, "'");
 }
 
 bool Animator::play(std::string_view name) {

@@ -9,7 +9,7 @@ namespace koikoi::engine {
 void EndlessRest::wake(Tweens& tweens, const Clock& clock) {
     if (resting_) {
         tweens.wakeEndless(clock.time());
-        logDebug("endless loops awake at ", clock.realTime(), " s");
+        base::logDebug("endless loops awake at ", clock.realTime(), " s");
     }
     resting_ = false;
     stillSince_ = clock.realTime();
@@ -33,7 +33,7 @@ void EndlessRest::beforeStep(Tweens& tweens, const Clock& clock) {
     if (!resting_ && after_ > 0 && clock.realTime() - stillSince_ >= after_) {
         tweens.restEndless(clock.time());
         resting_ = true;
-        logDebug("endless loops coming to rest at ", clock.realTime(), " s");
+        base::logDebug("endless loops coming to rest at ", clock.realTime(), " s");
     }
 }
 

@@ -29,7 +29,7 @@ Resources::Resources(Renderer& renderer, Audio& audio, std::string root)
 void Resources::reportMissing(std::string_view kind, std::string_view path) {
     std::string key = std::string(kind) + ":" + std::string(path);
     if (missing_.insert(std::move(key)).second)
-        logWarning("resource missing: ", kind, " '", path, "' under ", root_);
+        base::logWarning("resource missing: ", kind, " '", path, "' under ", root_);
 }
 
 std::optional<std::string> Resources::resolve(

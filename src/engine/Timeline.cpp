@@ -69,7 +69,7 @@ void advanceTime(Clock& clock, Scheduler& scheduler, Tweens& tweens, double real
         }
     }
     if (events == kMaxEventsPerStep)
-        logError("step loop: more than ", kMaxEventsPerStep, " calls fell due in one step");
+        base::logError("step loop: more than ", kMaxEventsPerStep, " calls fell due in one step");
     const double real = clock.realTime();
     clock.moveTo(clock.time() + std::max(0.0, realEnd - real) * clock.timeScale(), realEnd);
     tweens.evaluate(clock.time());

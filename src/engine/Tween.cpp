@@ -178,7 +178,7 @@ Tween Tweens::scaleY(Node& node, float to, double duration) {
 
 Tween Tweens::color(Node& node, Color to, double duration) {
     if (!node.sprite()) {
-        logWarning("tween: no sprite on '", node.name(), "' to colour");
+        base::logWarning("tween: no sprite on '", node.name(), "' to colour");
         return fieldTween(node, {}, {}, duration);
     }
     return Tweens::to(node, &node.sprite()->color, to, duration);
@@ -186,7 +186,7 @@ Tween Tweens::color(Node& node, Color to, double duration) {
 
 Tween Tweens::fade(Node& node, float alpha, double duration) {
     if (!node.sprite()) {
-        logWarning("tween: no sprite on '", node.name(), "' to fade");
+        base::logWarning("tween: no sprite on '", node.name(), "' to fade");
         return fieldTween(node, {}, {}, duration);
     }
     return fieldTween(node, {&node.sprite()->color.a}, {alpha}, duration);

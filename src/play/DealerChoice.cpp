@@ -17,7 +17,7 @@ void MainScene::BeginSelectQin() {
     // The two cards the model drew (a resumed match shows the model's own).
     const std::optional<QueuedEvent> shownCards = events_.take<rules::DealerCardsShown>();
     if (!shownCards && match_.phase() != rules::Phase::dealerPick) {
-        logWarning("table: the dealer pick has no two cards to show");
+        base::logWarning("table: the dealer pick has no two cards to show");
         return;
     }
     const rules::Match& at = shownCards ? shownCards->after : match_;
@@ -159,7 +159,7 @@ void MainScene::showKoiKoiMarks() {
     for (int p = 0; p < 2; ++p) {
         const int calls = match_.player(p).koikoiCount;
         view_->textKoiKoi(p).setText(
-            calls > 0 ? fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
+            calls > 0 ? base::fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace koikoi::play {
 
-MainScene::MainScene(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services)
+MainScene::MainScene(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, TableServices services)
     : engine_(engine), prefs_(prefs), services_(std::move(services)) {
     // The model draws every shuffle, dealer pick and computer decision from
     // its own random source, which starts where the game's stands.
@@ -199,7 +199,7 @@ void MainScene::playSound(const std::string& name) const {
 std::string MainScene::matchLengthLabel() const { return matchLengthLabel(storage::readMatchRounds(prefs_)); }
 
 std::string MainScene::matchLengthLabel(int rounds) const {
-    return fillTemplate(text("MatchRounds"), {std::to_string(rounds)});
+    return base::fillTemplate(text("MatchRounds"), {std::to_string(rounds)});
 }
 
 std::string MainScene::levelName(int level) const {

@@ -59,7 +59,7 @@ public:
     static constexpr float TIME_DELAY_GET_CARD = table::TIME_DELAY_GET_CARD;
 
     // The first stage of set-up: cards, players, the table's objects.
-    MainScene(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services);
+    MainScene(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, TableServices services);
     ~MainScene();
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;

@@ -121,7 +121,7 @@ void MatchFlow::onNext() {
     if (!roundEnd_.sheetShown) return;
     roundEnd_.sheetShown = false;
     rules::Match& match = s_.match();
-    logDebug("round = ", match.houseRules().rounds, " and gameCount = ", match.round());
+    base::logDebug("round = ", match.houseRules().rounds, " and gameCount = ", match.round());
     // The model deals the next round, or ends the match after its last.
     if (!match.nextRound()) return;
     if (match.phase() == rules::Phase::matchOver) {
@@ -229,7 +229,7 @@ void MatchFlow::showResult() {
                                    : totals.won                   ? "MatchWon"
                                                                   : "MatchLost";
             s_.announcements().showCaption(
-                fillTemplate(s_.text(wordsKey),
+                base::fillTemplate(s_.text(wordsKey),
                              {std::to_string(totals.self), std::to_string(totals.opponent)}),
                 v_.wordsWorldY(), 0);
             v_.textTotalSelf().setText(std::to_string(totals.self) + pts);

@@ -59,7 +59,7 @@ std::string RoundEnd::resultWords() const {
     // "You win the round: 22 points", in the player's language.
     const std::string side = std::to_string(result_.winner);
     const bool one = result_.score.total == 1;
-    return fillTemplate(s_.text((one ? "RoundWonOne" : "RoundWonBy") + side),
+    return base::fillTemplate(s_.text((one ? "RoundWonOne" : "RoundWonBy") + side),
                         {std::to_string(result_.score.total)});
 }
 
@@ -70,7 +70,7 @@ void RoundEnd::gameFinish() {
     for (Card* card : s_.handCards(0)) card->hoopTrigger().enabled = false;
     ended_ = s_.events().take<rules::RoundEnded>();
     if (!ended_) {
-        logWarning("round end: the match did not end the round; the table waits");
+        base::logWarning("round end: the match did not end the round; the table waits");
         return;
     }
     s_.show(*ended_);

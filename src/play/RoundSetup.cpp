@@ -46,7 +46,7 @@ std::string MainScene::roundLabel(int round) const {
     const std::string n = std::to_string(round);
     // "Round 2 of 3": the round and the match length in one label.
     const std::string pattern = text("RoundOf");
-    if (!pattern.empty()) return fillTemplate(pattern, {n, std::to_string(storage::readMatchRounds(prefs_))});
+    if (!pattern.empty()) return base::fillTemplate(pattern, {n, std::to_string(storage::readMatchRounds(prefs_))});
     const std::string language = services_.language ? services_.language() : "English";
     if (language == "Japanese") return n + "戦目";
     if (language == "ChineseSimplified" || language == "ChineseTraditional") return "第" + n + "局";
@@ -80,7 +80,7 @@ void MainScene::RandCard() {
     // The deck as the model shuffled it for the deal the next event shows.
     const QueuedEvent* next = events_.peek();
     if (!next) {
-        logWarning("table: a deal with no deal of the match to show");
+        base::logWarning("table: a deal with no deal of the match to show");
         return;
     }
     shown_ = next->after;

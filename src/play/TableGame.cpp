@@ -12,7 +12,7 @@ constexpr double kAutoplayChoicePause = 1.2;  // … and waits for both dealer-c
 
 }  // namespace
 
-TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services,
+TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, TableServices services,
                      MatchHooks hooks)
     : engine_(engine), hooks_(std::move(hooks)) {
     scene_ = std::make_unique<MainScene>(engine, prefs, random, std::move(services));

@@ -21,7 +21,7 @@ namespace koikoi::play {
 
 class TableGame {
 public:
-    TableGame(engine::Engine& engine, storage::Prefs& prefs, Random& random, TableServices services, MatchHooks hooks);
+    TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, TableServices services, MatchHooks hooks);
     ~TableGame();
     TableGame(const TableGame&) = delete;
     TableGame& operator=(const TableGame&) = delete;

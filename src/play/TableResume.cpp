@@ -24,7 +24,7 @@ void TableGame::layOutMatch() {
 
 bool TableGame::resume(const rules::Match& saved) {
     if (saved.phase() == rules::Phase::matchOver) {
-        logWarning("table: a saved match that has ended is not resumed");
+        base::logWarning("table: a saved match that has ended is not resumed");
         return false;
     }
     match_->clearTable();

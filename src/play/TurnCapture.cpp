@@ -120,7 +120,7 @@ void TurnFlow::askKoiKoi() {
     }
     const std::optional<QueuedEvent> asked = s_.events().take<rules::KoiKoiAsked>();
     if (!asked) {
-        logWarning("turn flow: a koi-koi question the match did not ask");
+        base::logWarning("turn flow: a koi-koi question the match did not ask");
         return;
     }
     s_.present(*asked);
@@ -157,7 +157,7 @@ void TurnFlow::waitForKoiKoi(int seat) {
 
 void TurnFlow::onContinue() {
     if (!s_.match().answerKoiKoi(true)) {
-        logWarning("turn flow: a koi-koi call with no question open; ignored");
+        base::logWarning("turn flow: a koi-koi call with no question open; ignored");
         return;
     }
     if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())
@@ -171,7 +171,7 @@ void TurnFlow::onContinue() {
 
 void TurnFlow::onStop() {
     if (!s_.match().answerKoiKoi(false)) {
-        logWarning("turn flow: a stop with no question open; ignored");
+        base::logWarning("turn flow: a stop with no question open; ignored");
         return;
     }
     if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())

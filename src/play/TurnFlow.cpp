@@ -153,7 +153,7 @@ void TurnFlow::playerAutoOutCard() {
 
 void TurnFlow::raiseAndPlay(int player, rules::CardCode code, double asked) {
     if (!s_.match().player(player).holdsInHand(code)) {
-        logWarning("turn flow: the computer named no card of its hand");
+        base::logWarning("turn flow: the computer named no card of its hand");
         return;
     }
     Card* card = &s_.cardOf(code);
@@ -238,7 +238,7 @@ void TurnFlow::OutCard(int playerId, Card& card, int pile) {
     rules::Match& match = s_.match();
     if (match.phase() != rules::Phase::play || playerId != match.activeSeat()) return;
     if (!match.player(playerId).holdsInHand(card.value)) {
-        logWarning("turn flow: a card that is not in the hand was played; ignored");
+        base::logWarning("turn flow: a card that is not in the hand was played; ignored");
         return;
     }
     if (!match.playCard(card.value)) return;
@@ -293,7 +293,7 @@ void TurnFlow::OpenOneCard() {
             table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
             openCard = s_.takeFromStock();
             if (!openCard) {
-                logWarning("turn flow: the stock is empty at a draw");
+                base::logWarning("turn flow: the stock is empty at a draw");
                 return;
             }
             openCard->setSortOrder(table::kOrderDrawnCard);

@@ -53,7 +53,7 @@ CardCode AI::randomCard() const {
 
 CardCode AI::GetOutCard(std::span<const Pile> deskPiles) const {
     if (!mySelf || mySelf->hand.empty()) {
-        logWarning("computer asked for a card with an empty hand");
+        base::logWarning("computer asked for a card with an empty hand");
         return kNoCard;
     }
     const auto& hand = mySelf->hand;
@@ -163,7 +163,7 @@ CardCode AI::SelectOne(std::span<const CardCode> candidates) const {
     if (candidates.empty()) return kNoCard;
     if (candidates.size() == 1) return candidates[0];
     if (candidates.size() > 2)
-        logWarning("computer offered ", candidates.size(), " cards; choosing of the first two");
+        base::logWarning("computer offered ", candidates.size(), " cards; choosing of the first two");
     const CardCode first = candidates[0];
     const CardCode second = candidates[1];
     if (isSkin(first) && isSkin(second)) return first;
@@ -264,7 +264,7 @@ bool AI::isContinue(std::span<const Pile> desk) const {
                  size(opp->light) > 2);
     }
     const float rate = winRate(desk);
-    logDebug("winRate = ", rate);
+    base::logDebug("winRate = ", rate);
     if (level == 1) return true;
     return rate >= 0.5f;
 }

@@ -15,7 +15,7 @@ namespace koikoi::rules {
 class AI {
   public:
     // `random` must outlive the AI.
-    explicit AI(Random& random) : random_(&random) {}
+    explicit AI(base::Random& random) : random_(&random) {}
 
     // Set both links before asking for a decision; without `mySelf` every
     // decision falls back to a harmless answer (no card, the first card, stop
@@ -45,7 +45,7 @@ class AI {
     CardCode randomCard() const;
     bool jianJiu() const { return rules.jianJiu; }
 
-    Random* random_;
+    base::Random* random_;
 };
 
 }  // namespace koikoi::rules

@@ -60,7 +60,7 @@ std::vector<StackMove> threeOfMonthMoves(const PileMonths& piles) {
     return moves;
 }
 
-DealerDraw drawDealerChoice(std::span<const int> deckCodes, Random& random) {
+DealerDraw drawDealerChoice(std::span<const int> deckCodes, base::Random& random) {
     // Only the places below the last one take part (the range 0 … 46).
     const int limit = static_cast<int>(deckCodes.size()) - 1;
     DealerDraw draw;
@@ -82,7 +82,7 @@ int slotForNewPile(std::span<const bool> pileOccupied) {
     for (size_t k = 0; k < kTableSlots && k < pileOccupied.size(); ++k) {
         if (!pileOccupied[k]) return static_cast<int>(k);
     }
-    logWarning("table: all ", kTableSlots, " slots hold piles; the card opens the overflow place");
+    base::logWarning("table: all ", kTableSlots, " slots hold piles; the card opens the overflow place");
     return kOverflowPile;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kTableSlots = 16;
 // The shuffle: for every place i a partner j is drawn from the whole front of
 // the list up to the last place not yet visited (0 … 47 − i), and the two swap.
 template <typename List>
-void shuffleFromFront(List& list, Random& random) {
+void shuffleFromFront(List& list, base::Random& random) {
     const int n = static_cast<int>(list.size());
     for (int i = 0; i < n; ++i) {
         const int j = random.range(0, n - i);
@@ -62,7 +62,7 @@ struct DealerDraw {
     int first = 0;   // enters from the left
     int second = 0;  // enters from the right
 };
-DealerDraw drawDealerChoice(std::span<const int> deckCodes, Random& random);
+DealerDraw drawDealerChoice(std::span<const int> deckCodes, base::Random& random);
 // Who deals (0 the human, 1 the computer): the holder of the earlier month;
 // picked is 0 when the human took the first card, 1 for the second.
 int dealerFromChoice(int firstMonth, int secondMonth, int picked);

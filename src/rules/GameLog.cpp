@@ -63,7 +63,7 @@ void GameLog::end(std::string& line) {
     if (!out_) {
         // A full disk or a closed pipe: said once, and the game plays on.
         failed_ = true;
-        logError("the event log could not be written (", std::strerror(errno),
+        base::logError("the event log could not be written (", std::strerror(errno),
                  "); later events are not logged");
     }
 }

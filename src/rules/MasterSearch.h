@@ -73,7 +73,7 @@ class MasterSearch {
 
     Observation view_;
     MasterOptions options_;
-    Random random_;
+    base::Random random_;
     std::vector<CardCode> unseen_;
     std::vector<MasterChoice> candidates_;
     std::vector<double> totals_;

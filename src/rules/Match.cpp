@@ -264,7 +264,7 @@ bool Match::choosePile(int pile) {
 
 void Match::drawCard() {
     if (st_.stockCount <= 0) {
-        logWarning("match: the stock is empty at a draw");
+        base::logWarning("match: the stock is empty at a draw");
         collect();
         return;
     }

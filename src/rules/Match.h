@@ -138,8 +138,8 @@ class Match {
     const std::array<GainStates, 2>& gainStates() const { return st_.gainStates; }
     // The match's one random source: the computer draws from it too, so a
     // seed fixes the whole match.
-    Random& random() { return st_.random; }
-    const Random& random() const { return st_.random; }
+    base::Random& random() { return st_.random; }
+    const base::Random& random() const { return st_.random; }
 
     void setListener(MatchListener* listener) { events_ = listener; }
     MatchListener* listener() const { return events_; }
@@ -174,7 +174,7 @@ class Match {
     struct State {
         HouseRules rules;
         int computerLevel = 1;
-        Random random;
+        base::Random random;
         std::array<CardCode, 48> deck{};  // shuffled in place every round; the stock is its front
         int stockCount = 48;
         std::array<Player, 2> players;

@@ -23,7 +23,7 @@ std::vector<ResultRow> resultRows(std::span<const int> history, int gameCount,
         ++i;
         const std::string n = std::to_string(i);
         const bool blank = roundText.find("{0}") != std::string::npos;
-        ResultRow row{blank ? fillTemplate(roundText, {n}) : n + roundText, "-", "-"};
+        ResultRow row{blank ? base::fillTemplate(roundText, {n}) : n + roundText, "-", "-"};
         if (v >= 1) {
             row.you = std::to_string(v) + ptsText;
         } else {

@@ -329,7 +329,7 @@ MatchTextRead readMatchText(std::string_view text) {
     if (!in.failed()) s.computerLevel = level[0];
     {
         const std::vector<std::string_view> words = in.next("random");
-        Random::State state{};
+        base::Random::State state{};
         if (!in.failed() && words.size() != 4) in.fail("'random' needs four words");
         for (size_t i = 0; !in.failed() && i < 4; ++i) {
             const std::string_view w = words[i];

@@ -56,13 +56,13 @@ const Player::Pile& Player::pileOf(CardType kind) const {
 
 void Player::GainCard(CardCode card) {
     if (!isDeckCard(card)) {
-        logWarning("player ", id, ": ignored capture of a card code outside the deck: ", card);
+        base::logWarning("player ", id, ": ignored capture of a card code outside the deck: ", card);
         return;
     }
     const CardType kind = getType(card);
     Pile& pile = pileFor(kind);
     if (captured(card)) {
-        logWarning("player ", id, ": ignored second capture of card ", card);
+        base::logWarning("player ", id, ": ignored second capture of card ", card);
         return;
     }
     pile.push_back(card);

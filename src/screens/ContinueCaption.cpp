@@ -16,7 +16,7 @@ std::string continueCaption(const rules::Match& match, const std::function<std::
     const rules::MatchTotals totals = rules::matchTotals(history, round);
     const std::string level = text(kLevels[std::clamp(match.computerLevel(), rules::kEasyLevel, rules::kMasterLevel)]);
     return text("Continue") + "\n" +
-           fillTemplate(text("RoundOf"), {std::to_string(round), std::to_string(rounds)}) + " · " +
+           base::fillTemplate(text("RoundOf"), {std::to_string(round), std::to_string(rounds)}) + " · " +
            std::to_string(totals.self) + "–" + std::to_string(totals.opponent) + " · " + level;
 }
 

@@ -139,7 +139,7 @@ void DealRevealPanel::open(const rules::Match& match) {
     if (!endHand_.empty()) y = addCardRows(endHand_, rules::kDealtHandSize, 118, y, rules::kDealtHandSize);
     y += kGap;
     engine::Label& stockHeading = addHeading("DealStock", y);
-    stockHeading.setText(fillTemplate(text_.GetValue("DealStock"), {std::to_string(deal_.drawn)}));
+    stockHeading.setText(base::fillTemplate(text_.GetValue("DealStock"), {std::to_string(deal_.drawn)}));
     const std::vector<int> stock(deal_.stock.begin(), deal_.stock.end());
     y = addCardRows(stock, 12, 82, y + kHeadingHeight, deal_.drawn) + kGap;
 

@@ -60,7 +60,7 @@ LocalizationTable parseLocalizationText(std::string_view content, std::string_vi
         if (line.ends_with('\r')) line.remove_suffix(1);
 
         const auto skip = [&](std::string_view why) {
-            logWarning("text ", name, " line ", lineNumber, ": ", why, ", line skipped");
+            base::logWarning("text ", name, " line ", lineNumber, ": ", why, ", line skipped");
         };
         if (line.empty()) {
             skip("empty line");
@@ -82,17 +82,17 @@ LocalizationTable parseLocalizationText(std::string_view content, std::string_vi
         const std::string_view key = line.substr(0, equals);
         std::string_view text = line.substr(equals + 1);
         if (const auto second = text.find('='); second != std::string_view::npos) {
-            logWarning("text ", name, " line ", lineNumber, ": second '=' in \"", key,
+            base::logWarning("text ", name, " line ", lineNumber, ": second '=' in \"", key,
                        "\", text after it dropped");
             text = text.substr(0, second);
         }
         if (text.size() > kMaxTextBytes) {
-            logWarning("text ", name, " line ", lineNumber, ": \"", key, "\" is longer than ",
+            base::logWarning("text ", name, " line ", lineNumber, ": \"", key, "\" is longer than ",
                        kMaxTextBytes, " bytes, cut there");
             text = cutToUtf8(text, kMaxTextBytes);
         }
         if (!table.emplace(std::string(key), std::string(text)).second)
-            logWarning("text ", name, " line ", lineNumber, ": repeated key \"", key,
+            base::logWarning("text ", name, " line ", lineNumber, ": repeated key \"", key,
                        "\", first text kept");
     }
     return table;

@@ -129,7 +129,7 @@ LocalizationManager::LocalizationManager(std::string_view systemLocale, TextReso
     : reader_(std::move(reader)), listeners_(std::make_shared<LanguageSubscription::Listeners>()) {
     const std::string reported = systemLanguageName(systemLocale);
     language_ = chooseLanguage(reported);
-    logDebug("language = ", reported);
+    base::logDebug("language = ", reported);
     load();
 }
 
@@ -152,7 +152,7 @@ void LocalizationManager::load() {
     if (content)
         dic_ = parseLocalizationText(*content, language_);
     else
-        logError("text resource ", language_, " is missing: texts fall back to English");
+        base::logError("text resource ", language_, " is missing: texts fall back to English");
     if (language_ == english) return;
     const std::string fallbackName(english);
     if (std::optional<std::string> english = reader_ ? reader_(fallbackName) : std::nullopt)
@@ -166,7 +166,7 @@ std::string LocalizationManager::GetValue(std::string_view key) const {
     const auto english = fallback_.find(key);
     const bool fallsBack = english != fallback_.end();
     if (reportedMissing_.emplace(key).second)
-        logWarning("text ", language_, " has no \"", key, "\"; showing ",
+        base::logWarning("text ", language_, " has no \"", key, "\"; showing ",
                    fallsBack ? "the English text" : "the key itself");
     return fallsBack ? english->second : std::string(key);
 }
@@ -180,7 +180,7 @@ void LocalizationManager::setLanguage(std::string_view localeOrName) {
     const std::string reported = systemLanguageName(localeOrName);
     std::string chosen = chooseLanguage(reported);
     if (chosen == language_) return;
-    logDebug("language = ", reported);
+    base::logDebug("language = ", reported);
     language_ = std::move(chosen);
     load();
     if (ui_) ui_->setScript(script());

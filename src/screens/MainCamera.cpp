@@ -151,11 +151,11 @@ void MainCamera::ShowScene(int sceneId) {
             break;
         }
         default:
-            logWarning("ShowScene: no screen with id ", sceneId);
+            base::logWarning("ShowScene: no screen with id ", sceneId);
             return;
     }
     curScene_ = sceneId;
-    logDebug("screen shown: ", kSceneNames[sceneId]);
+    base::logDebug("screen shown: ", kSceneNames[sceneId]);
     fadeDirection_ = -1;
     // The switch happens under the full overlay, whatever the last frame's
     // step left of it.

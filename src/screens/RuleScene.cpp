@@ -65,17 +65,17 @@ void RuleScene::start() {
 }
 
 void RuleScene::loadRulesJP() {
-    logDebug("rect text = ", pageWidth());
+    base::logDebug("rect text = ", pageWidth());
     buildPage(rulePageFor("Japanese"));
 }
 
 void RuleScene::loadRulesCNS() {
-    logDebug("rect text = ", pageWidth());
+    base::logDebug("rect text = ", pageWidth());
     buildPage(rulePageFor("ChineseSimplified"));
 }
 
 void RuleScene::loadRulesCNT() {
-    logDebug("rect text = ", pageWidth());
+    base::logDebug("rect text = ", pageWidth());
     buildPage(rulePageFor("ChineseTraditional"));
 }
 

@@ -36,7 +36,7 @@ bool hasStorePage(const storage::Prefs& prefs) {
 bool openStorePage(engine::Platform& platform, const storage::Prefs& prefs) {
     const std::string url = storeAddress(prefs);
     if (!isWebAddress(url)) {
-        logWarning("the store address '", url, "' (", kStoreUrlKey,
+        base::logWarning("the store address '", url, "' (", kStoreUrlKey,
                    ") is not an https: web address; not opening it");
         return false;
     }

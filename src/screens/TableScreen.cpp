@@ -37,7 +37,7 @@ constexpr float kBelowTopLabels = 170;
 constexpr double kLeaveOpenSeconds = 0.2;
 }  // namespace
 
-TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, Random& random, ScreenHost& host)
+TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, ScreenHost& host)
     : engine_(engine), prefs_(prefs), host_(host) {
     LocalizationManager& text = engine.service<LocalizationManager>();
     panels_ = &engine.uiRoot().createChild("tablePanels");

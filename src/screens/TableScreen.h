@@ -21,7 +21,7 @@ namespace koikoi::screens {
 
 class TableScreen : public Screen {
   public:
-    TableScreen(engine::Engine& engine, storage::Prefs& prefs, Random& random, ScreenHost& host);
+    TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Random& random, ScreenHost& host);
     ~TableScreen() override;
 
     engine::Node& canvasNode() override;

@@ -44,13 +44,13 @@ void MatchKeeper::bookWhatWasKept() {
     if (kept.match.phase() == rules::Phase::roundOver)
         booked = bookIfNew(kept.id, kept.match, prompt) || booked;
     if (!booked && kept.pending.empty()) return;
-    if (booked) logInfo("saved match: booked the rounds the last run could not save");
+    if (booked) base::logInfo("saved match: booked the rounds the last run could not save");
     if (!flushBookings()) return;
     if (!kept.pending.empty()) save_.write({kept.id, kept.match, {}});
 }
 
 void MatchKeeper::startNew() {
-    if (save_.saved()) logInfo("saved match: dropped for a new match");
+    if (save_.saved()) base::logInfo("saved match: dropped for a new match");
     forget();
 }
 
@@ -74,7 +74,7 @@ bool MatchKeeper::atDecisionPoint(const rules::Match& match) {
 std::uint64_t MatchKeeper::nextMatchNumber() {
     const std::uint64_t last = readBookedRound(prefs_).match;
     if (last < kMaxMatchNumber) return last + 1;
-    logError("saved match: match numbers are used up (", kBookedRound,
+    base::logError("saved match: match numbers are used up (", kBookedRound,
              " names match ", last, "); this match is not kept, and its rounds are booked");
     return 0;
 }
@@ -101,7 +101,7 @@ bool MatchKeeper::flushBookings() {
         ++failureNotices_;
     }
     if (pending_.size() > kMaxPendingRounds) {
-        logError("saved match: ", pending_.size(), " rounds wait to be saved, more than the ",
+        base::logError("saved match: ", pending_.size(), " rounds wait to be saved, more than the ",
                  kMaxPendingRounds, " a save keeps; the oldest stay unsaved");
         pending_.erase(pending_.begin(),
                        pending_.end() - static_cast<std::ptrdiff_t>(kMaxPendingRounds));

@@ -151,7 +151,7 @@ void MatchSave::load() {
             if (!readOnly_) removeStaleTemporaries(path_);  // a first save cut short
             return;
         case ReadResult::NotAFile:
-            logError("saved match: ", path_,
+            base::logError("saved match: ", path_,
                      " is not a regular file; no match to continue, and it is not written over");
             blocked_ = true;
             return;
@@ -171,7 +171,7 @@ void MatchSave::load() {
 
 void MatchSave::keepAside(const std::string& why) {
     if (readOnly_) {
-        logError("saved match: ", path_, " is damaged (", why,
+        base::logError("saved match: ", path_, " is damaged (", why,
                  "); no match to continue, and it is left for the window that owns it");
         blocked_ = true;
         return;
@@ -180,13 +180,13 @@ void MatchSave::keepAside(const std::string& why) {
     std::error_code ec;
     std::filesystem::rename(path_, target, ec);
     if (ec) {
-        logError("saved match: ", path_, " is damaged (", why, ") and could not be kept aside as ",
+        base::logError("saved match: ", path_, " is damaged (", why, ") and could not be kept aside as ",
                  target, " (", ec.message(), "); no match to continue, and it is not written over");
         blocked_ = true;
         return;
     }
     asidePath_ = target;
-    logError("saved match: ", path_, " is damaged (", why, "); kept aside as ", target,
+    base::logError("saved match: ", path_, " is damaged (", why, "); kept aside as ", target,
              "; no match to continue");
 }
 
@@ -210,7 +210,7 @@ bool MatchSave::write(const SavedMatch& saved) {
     }
     if (!failure.empty()) {
         // Retried at every decision; said once until the reason changes.
-        if (failure != lastFailure_) logError(failure);
+        if (failure != lastFailure_) base::logError(failure);
         lastFailure_ = failure;
         return false;
     }
@@ -226,7 +226,7 @@ void MatchSave::remove() {
     written_.clear();
     if (blocked_ || readOnly_ || path_.empty()) return;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
-        logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");
+        base::logError("saved match: cannot remove ", path_, " (", std::strerror(errno), ")");
     else if (onSaved_)
         onSaved_();
 }

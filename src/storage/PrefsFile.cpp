@@ -102,7 +102,7 @@ bool PrefsFile::unescape(const std::string& text, std::string& out) {
 
 PrefsFile::PrefsFile(std::string path, Access access)
     : path_(followLinks(path)), readOnly_(access == Access::readOnly) {
-    if (path_ != path) logInfo("preferences: ", path, " is a link; reading and saving ", path_);
+    if (path_ != path) base::logInfo("preferences: ", path, " is a link; reading and saving ", path_);
     load();
     for (const auto& [key, value] : values_) bytes_ += lineBytes(key, value);
 }
@@ -126,7 +126,7 @@ std::optional<std::string> PrefsFile::refusal(const std::string& key,
 
 bool PrefsFile::store(const std::string& key, const std::string& value) {
     if (const auto why = refusal(key, value)) {
-        logError("preferences: not keeping ", key, " = '", value.substr(0, 40),
+        base::logError("preferences: not keeping ", key, " = '", value.substr(0, 40),
                  value.size() > 40 ? "…" : "", "': ", *why, "; it keeps its old value");
         return false;
     }
@@ -162,22 +162,22 @@ void PrefsFile::load() {
     std::string content, error;
     switch (readWholeFile(path_, kMaxFileBytes, content, error)) {
         case ReadResult::Missing:
-            logInfo("preferences: no file at ", path_, " yet; starting on defaults");
+            base::logInfo("preferences: no file at ", path_, " yet; starting on defaults");
             return;
         case ReadResult::NotAFile:
             // A folder or a device is nobody's damaged preference file: it is
             // neither moved nor replaced.
-            logError("preferences: ", path_,
+            base::logError("preferences: ", path_,
                      " is not a regular file; starting on defaults and not saving");
             blocked_ = true;
             return;
         case ReadResult::TooLarge:
-            logError("preferences: ", path_, " is larger than ", kMaxFileBytes,
+            base::logError("preferences: ", path_, " is larger than ", kMaxFileBytes,
                      " bytes, so it is not a preference file; starting on defaults");
             if (!keepAside(nullptr)) blocked_ = true;
             return;
         case ReadResult::Failed:
-            logError("preferences: cannot read ", path_, " (", error, "); starting on defaults");
+            base::logError("preferences: cannot read ", path_, " (", error, "); starting on defaults");
             if (!keepAside(nullptr)) blocked_ = true;
             return;
         case ReadResult::Ok:
@@ -230,7 +230,7 @@ void PrefsFile::parse(const std::string& content) {
     std::string header = content.substr(0, headerEnd);
     if (!header.empty() && header.back() == '\r') header.pop_back();
     if (header != kHeader) {
-        logError("preferences: ", path_, " is damaged (no header line); starting on defaults");
+        base::logError("preferences: ", path_, " is damaged (no header line); starting on defaults");
         if (!keepAside(nullptr)) blocked_ = true;
         return;
     }
@@ -249,12 +249,12 @@ void PrefsFile::parse(const std::string& content) {
         std::string key, value;
         if (sep == std::string::npos || sep == 0 || !unescape(line.substr(0, sep), key) ||
             !unescape(line.substr(sep + 1), value)) {
-            logWarning("preferences: skipped malformed line ", lineNumber, " of ", path_);
+            base::logWarning("preferences: skipped malformed line ", lineNumber, " of ", path_);
             ++skipped;
             continue;
         }
         if (const char* rule = valueRule(key, value)) {
-            logWarning("preferences: skipped line ", lineNumber, " of ", path_, ": ", key,
+            base::logWarning("preferences: skipped line ", lineNumber, " of ", path_, ": ", key,
                        " holds '", value, "', not ", rule);
             ++skipped;
             continue;
@@ -284,12 +284,12 @@ bool PrefsFile::keepAside(const std::string* copy) {
         if (ec) error = ec.message();
     }
     if (!error.empty()) {
-        logError("preferences: could not keep ", path_, " aside as ", target, " (", error,
+        base::logError("preferences: could not keep ", path_, " aside as ", target, " (", error,
                  "); it will not be written over");
         return false;
     }
     asidePath_ = target;
-    logWarning("preferences: kept the file as it was in ", target);
+    base::logWarning("preferences: kept the file as it was in ", target);
     return true;
 }
 
@@ -298,7 +298,7 @@ void PrefsFile::reportFailure(const std::string& message) {
     // until the reason changes.
     if (message == lastFailure_) return;
     lastFailure_ = message;
-    logError(message);
+    base::logError(message);
 }
 
 bool PrefsFile::flush() {

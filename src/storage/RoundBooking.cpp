@@ -56,7 +56,7 @@ Booking bookRound(Prefs& prefs, std::array<int, 12>& scoreHistory, int gameCount
     if (inRange)
         scoreHistory[static_cast<std::size_t>(gameCount - 1)] = humanWon ? total : -total;
     else
-        logError("round number ", gameCount, " is outside the match history; not booked there");
+        base::logError("round number ", gameCount, " is outside the match history; not booked there");
 
     if (humanWon) {
         recordMax(prefs, GameInfo::kScore, total);
@@ -80,7 +80,7 @@ namespace {
 // The strength's counters, or nullptr (logged) for a level no setting stores.
 const LevelStatisticsKeys* levelKeys(int computerLevel) {
     if (computerLevel < 0 || computerLevel >= static_cast<int>(kLevelStatisticsKeys.size())) {
-        logError("computer level ", computerLevel, " has no statistics; not booked by strength");
+        base::logError("computer level ", computerLevel, " has no statistics; not booked by strength");
         return nullptr;
     }
     return &kLevelStatisticsKeys[static_cast<std::size_t>(computerLevel)];

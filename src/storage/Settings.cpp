@@ -39,7 +39,7 @@ std::optional<bool> parseBoolText(std::string_view text) {
 bool readBoolSetting(const Prefs& prefs, const char* key, bool defaultValue) {
     const std::string text = prefs.getText(key, defaultValue ? "True" : "False");
     if (auto value = parseBoolText(text)) return *value;
-    logWarning("preference ", key, " holds '", text, "', not True/False; using the default");
+    base::logWarning("preference ", key, " holds '", text, "', not True/False; using the default");
     return defaultValue;
 }
 
@@ -51,7 +51,7 @@ void writeBoolSetting(Prefs& prefs, const char* key, bool value) {
 int readIntSetting(const Prefs& prefs, const char* key) {
     const std::string text = prefs.getText(key, "0");
     if (auto value = parseIntText(text)) return *value;
-    logWarning("preference ", key, " holds '", text, "', not a number; using 0");
+    base::logWarning("preference ", key, " holds '", text, "', not a number; using 0");
     return 0;
 }
 
@@ -77,7 +77,7 @@ int roundsForSelectMonth(int choice) {
     static constexpr int kRounds[] = {3, 6, 12};
     const int rounds = (choice >= 0 && choice <= 2) ? kRounds[choice] : choice;
     if (rounds < 1 || rounds > 12) {
-        logWarning("match length ", choice, " is outside 1..12 rounds; playing 3 rounds");
+        base::logWarning("match length ", choice, " is outside 1..12 rounds; playing 3 rounds");
         return 3;
     }
     return rounds;
@@ -86,7 +86,7 @@ int roundsForSelectMonth(int choice) {
 int readComputerLevel(const Prefs& prefs) {
     const int level = readIntSetting(prefs, kComputerLevel);
     if (level >= 0 && level <= rules::kMasterLevel) return level;
-    logWarning("computer level ", level, " is outside 0..", rules::kMasterLevel, "; playing Hard");
+    base::logWarning("computer level ", level, " is outside 0..", rules::kMasterLevel, "; playing Hard");
     return rules::kHardLevel;
 }
 

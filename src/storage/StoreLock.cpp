@@ -18,18 +18,18 @@ StoreLock::StoreLock(const std::string& storePath)
     if (fd_ < 0) {
         // A folder the game cannot create a file in takes no save either;
         // the store's own writes then fail and say so.
-        logWarning("store: cannot open the lock file ", lockPath_, " (", std::strerror(errno),
+        base::logWarning("store: cannot open the lock file ", lockPath_, " (", std::strerror(errno),
                    "); going on without it");
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) {
         owned_ = false;
-        logWarning("store: the game is already open in another window on ", storePath,
+        base::logWarning("store: the game is already open in another window on ", storePath,
                    "; this one saves nothing");
         return;
     }
-    logWarning("store: cannot lock ", lockPath_, " (", std::strerror(errno),
+    base::logWarning("store: cannot lock ", lockPath_, " (", std::strerror(errno),
                "); going on without it");
 }
 

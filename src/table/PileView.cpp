@@ -37,7 +37,7 @@ Vec3 capturedSlot(const TableLayout& layout, int player, int kind, int i) {
             if (k < layout.ptSkin[p].size()) return layout.ptSkin[p][k];
             break;
     }
-    logWarning("table: captured pile ", kind, " of player ", player, " has no slot ", i);
+    base::logWarning("table: captured pile ", kind, " of player ", player, " has no slot ", i);
     return Vec3{};
 }
 

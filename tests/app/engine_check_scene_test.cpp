@@ -45,7 +45,7 @@ TEST(EngineCheckScene, TheBackKeyQuits) {
 }
 
 TEST(EngineCheckScene, MissingPicturesAreLoggedAndTheScreenStillDraws) {
-    LogCapture log;
+    base::LogCapture log;
     test::Harness h({.width = 90, .height = 160});
     EngineCheckScene scene(h.engine(), EngineCheckPictures{"pictures/none/face", "/nonexistent/back.png"});
     h.step(0.1);

@@ -6,7 +6,7 @@ namespace koikoi {
 namespace {
 
 TEST(Random, RangeExcludesTheUpperBound) {
-    Random random(1);
+    base::Random random(1);
     int seen[5] = {};
     for (int i = 0; i < 5000; ++i) {
         const int v = random.range(2, 7);
@@ -18,7 +18,7 @@ TEST(Random, RangeExcludesTheUpperBound) {
 }
 
 TEST(Random, EqualOrReversedBoundsYieldTheLowerBound) {
-    Random random(1);
+    base::Random random(1);
     EXPECT_EQ(random.range(0, 0), 0);
     EXPECT_EQ(random.range(5, 5), 5);
     EXPECT_EQ(random.range(5, 3), 5);
@@ -26,7 +26,7 @@ TEST(Random, EqualOrReversedBoundsYieldTheLowerBound) {
 }
 
 TEST(Random, ExtremeBoundsStayInRange) {
-    Random random(9);
+    base::Random random(9);
     for (int i = 0; i < 100; ++i) {
         const int v = random.range(INT32_MIN, INT32_MAX);
         EXPECT_LT(v, INT32_MAX);
@@ -34,7 +34,7 @@ TEST(Random, ExtremeBoundsStayInRange) {
 }
 
 TEST(Random, SeedFixesTheSequence) {
-    Random a(77), b(77), c(78);
+    base::Random a(77), b(77), c(78);
     std::vector<int> sa, sb, sc;
     for (int i = 0; i < 32; ++i) {
         sa.push_back(a.range(0, 48));

@@ -109,7 +109,7 @@ TEST_F(ResourcesTest, FindsFilesByPathWithTheirExtensions) {
 }
 
 TEST_F(ResourcesTest, AMissingResourceIsLoggedOnceAndYieldsNothing) {
-    LogCapture log;
+    base::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(resources.text("Klingon").has_value());
         EXPECT_EQ(0u, resources.texture("nothing/here").id);
@@ -153,7 +153,7 @@ TEST(ResourcesSilent, WithoutASoundDeviceClipsAreQuietNotMissing) {
     test::FakeRenderer renderer;
     test::FakeAudio audio(false);
     Resources resources{renderer, audio, root.string()};
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_EQ(0u, resources.audioClip("sound/btn").id);
     EXPECT_FALSE(log.contains("missing"));
     std::filesystem::remove_all(root);
@@ -205,7 +205,7 @@ TEST_F(AnimatorTest, TriggersPlayTheirClipAndEndEventsFire) {
 }
 
 TEST_F(AnimatorTest, UnknownNamesAndADisabledAnimatorChangeNothing) {
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_FALSE(anim.play("nope"));
     EXPECT_FALSE(anim.play("nope"));
     EXPECT_FALSE(anim.setTrigger("isHide"));

@@ -71,7 +71,7 @@ struct TableFixture {
     FakeBackend backend;
     engine::Engine engine;
     storage::MemoryPrefs prefs;
-    Random random;
+    base::Random random;
     screens::LocalizationManager texts;
     std::vector<std::string> sounds;
     std::unique_ptr<play::MainScene> scene;
@@ -87,7 +87,7 @@ struct PredictedDeal {
 
 // The deal of the next shuffle of `deck` (which keeps the shuffled order,
 // as the table's deck list does between a deal and a redeal).
-inline PredictedDeal predictNextDeal(Random& random, std::vector<int>& deck) {
+inline PredictedDeal predictNextDeal(base::Random& random, std::vector<int>& deck) {
     rules::shuffleFromFront(deck, random);
     PredictedDeal d;
     d.deck = deck;
@@ -106,7 +106,7 @@ inline std::vector<int> deckInCodeOrder();
 
 // The first deal of a fresh table with this seed.
 inline PredictedDeal predictDeal(std::uint64_t seed) {
-    Random random(seed);
+    base::Random random(seed);
     std::vector<int> deck = deckInCodeOrder();
     return predictNextDeal(random, deck);
 }

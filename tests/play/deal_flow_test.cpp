@@ -106,7 +106,7 @@ TEST(DealFlow, FourOfAMonthOnTheTableRedealsWithTheSameDealer) {
     PredictedDeal second;
     std::uint64_t found = 0;
     for (std::uint64_t candidate = 1; candidate < 200000 && !found; ++candidate) {
-        Random random(candidate);
+        base::Random random(candidate);
         std::vector<int> deck = deckInCodeOrder();
         const PredictedDeal first = predictNextDeal(random, deck);
         if (rules::fourOfMonthOnTable(tableMonths(first.table)) == 0) continue;

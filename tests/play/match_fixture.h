@@ -84,7 +84,7 @@ struct GameFixture {
     FakeBackend backend;
     engine::Engine engine;
     storage::MemoryPrefs prefs;
-    Random random;
+    base::Random random;
     screens::LocalizationManager texts;
     std::vector<std::string> sounds;
     std::ostringstream log;

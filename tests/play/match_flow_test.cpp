@@ -218,7 +218,7 @@ TEST(MatchFlow, TheStrengthIsReadAsEachMatchStartsAndHoldsForTheMatch) {
 
 TEST(MatchFlow, AStoredStrengthOutsideTheThreeChoicesPlaysHardAndSaysSo) {
     for (const char* stored : {"-1", "7"}) {
-        LogCapture log;
+        base::LogCapture log;
         GameFixture f(48, [stored](storage::MemoryPrefs& p) { p.setText(storage::kComputerLevel, stored); });
         f.game->match().onLoaded();
         EXPECT_EQ(f.scene().match().computerLevel(), 2) << stored;

@@ -79,7 +79,7 @@ struct KeptTable {
     engine::Engine engine;
     storage::PrefsFile prefs;
     storage::MatchKeeper keeper;
-    Random random;
+    base::Random random;
     screens::LocalizationManager texts;
     std::ostringstream log;
     bool resumed = false;
@@ -155,7 +155,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
         long frames = 0;
         Ending whole;
         {
-            LogCapture quiet;
+            base::LogCapture quiet;
             KeptTable table(path_, seed);
             while (table.game->matchesFinished == 0 && frames < 20000) {
                 table.engine.update(kFrame);
@@ -185,7 +185,7 @@ TEST_F(MatchResume, AutoplayMatchesKilledAtRandomMomentsEndAsUninterrupted) {
             ++cuts;
             midWrite += inWrite;
 
-            LogCapture quiet;
+            base::LogCapture quiet;
             const Ending again = playToEnd(path_, seed, resumedAt);
             EXPECT_EQ(again.match, whole.match);
             EXPECT_EQ(again.matchEnd, whole.matchEnd);

@@ -27,9 +27,9 @@ Snapshot take(const Player& a, const Player& b, const rules::DeskPiles& desk) {
 }
 
 TEST(AILegality, ChoicesAreAlwaysLegalAndReadOnly) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     storage::MemoryPrefs prefs;
-    Random random(2024);
+    base::Random random(2024);
     for (int round = 0; round < 600; ++round) {
         rules::testing::Seats seats;
         Player& me = seats.opp;

@@ -17,7 +17,7 @@ using rules::testing::capture;
 // The computer (`me`) against the human, with a table of single-card piles.
 struct Table {
     storage::MemoryPrefs prefs;
-    Random random{7};
+    base::Random random{7};
     rules::testing::Seats seats;
     Player& me = seats.opp;
     Player& human = seats.you;
@@ -51,7 +51,7 @@ TEST(AIEasy, NeverPlaysTheLastCardWhileTwoOrMoreRemain) {
     t.me.hand = {0x31};
     EXPECT_EQ(t.ai.GetOutCard(t.desk), 0x31);
     t.me.hand.clear();
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_EQ(t.ai.GetOutCard(t.desk), rules::kNoCard);
 }
 
@@ -272,7 +272,7 @@ TEST(AIContinue, EasyWatchesTheOpponentsPiles) {
 TEST(AIContinue, NormalAlwaysPlaysOnAndLogsItsEstimate) {
     Table t(1);
     t.me.hand = {0x93};
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_TRUE(t.ai.isContinue(t.desk));
     EXPECT_TRUE(log.contains("winRate = 0"));
 }
@@ -312,7 +312,7 @@ TEST(AIContinue, HardCountsFavourableCards) {
         t.me.hand = c.hand;
         for (std::size_t i = 0; i < c.table.size(); ++i) t.desk[i] = {c.table[i]};
         EXPECT_FLOAT_EQ(t.ai.winRate(t.desk), c.rate);
-        LogCapture log;
+        base::LogCapture log;
         EXPECT_EQ(t.ai.isContinue(t.desk), c.rate >= 0.5f);
         EXPECT_TRUE(log.contains("winRate = ")) << log.text();
     }

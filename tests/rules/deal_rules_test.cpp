@@ -22,7 +22,7 @@ TEST(Shuffle, DrawsThePartnerFromTheFrontOfTheList) {
     // With a fixed seed the same order comes out twice, and it is a permutation.
     std::vector<int> a = fullDeck();
     std::vector<int> b = fullDeck();
-    Random r1(42), r2(42), r3(43);
+    base::Random r1(42), r2(42), r3(43);
     shuffleFromFront(a, r1);
     shuffleFromFront(b, r2);
     EXPECT_EQ(a, b);
@@ -35,7 +35,7 @@ TEST(Shuffle, DrawsThePartnerFromTheFrontOfTheList) {
 
     // The partner of place i comes from 0 … 47 − i: replaying the draws by hand
     // gives the same order, and late places can swap with early ones.
-    Random replay(42);
+    base::Random replay(42);
     std::vector<int> byHand = fullDeck();
     bool swappedBackwards = false;
     for (int i = 0; i < 48; ++i) {
@@ -110,7 +110,7 @@ TEST(DealtLayout, DealtHandYaku) {
 
 TEST(DealerChoice, TwoMonthsNeverTheLastPlace) {
     const std::vector<int> deck = fullDeck();
-    Random random(7);
+    base::Random random(7);
     std::set<int> seen;
     for (int round = 0; round < 2000; ++round) {
         const DealerDraw d = drawDealerChoice(deck, random);
@@ -150,7 +150,7 @@ TEST(NewPile, LowestFreeSlotAndTheOverflowPlace) {
     EXPECT_EQ(slotForNewPile(used), 3);
 
     std::fill(used.begin(), used.begin() + kTableSlots, true);
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_EQ(slotForNewPile(used), kOverflowPile);
     EXPECT_TRUE(log.contains("overflow"));
 }

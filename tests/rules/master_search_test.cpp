@@ -26,7 +26,7 @@ bool decisionPhase(Phase phase) {
 // The same match with the cards `seat` cannot see (the other hand and the
 // stock) relabelled by a random permutation of themselves, written through
 // the saved text so nothing of the observation is used to build it.
-Match withHiddenCardsPermuted(const Match& match, int seat, Random& random) {
+Match withHiddenCardsPermuted(const Match& match, int seat, base::Random& random) {
     std::vector<CardCode> unseen = rules::observe(match, seat).unseen();
     std::vector<CardCode> image = unseen;
     for (size_t i = image.size(); i > 1; --i)
@@ -67,7 +67,7 @@ TEST(MasterSearch, DecisionsDoNotChangeWhenTheHiddenCardsArePermuted) {
         rules::HouseRules rules;
         rules.rounds = 2;
         m.newMatch(rules, kHardLevel);
-        Random permute(seed * 31);
+        base::Random permute(seed * 31);
         while (m.phase() != Phase::matchOver) {
             const int seat = m.actor();
             if (seat >= 0 && decisionPhase(m.phase())) {

@@ -39,7 +39,7 @@ TEST(Observation, HiddenCardsShuffledLookTheSameAndRebuildAWholeMatch) {
         rules::HouseRules rules;
         rules.rounds = 3;
         m.newMatch(rules, 2);
-        Random shuffle(seed * 77);
+        base::Random shuffle(seed * 77);
         while (m.phase() != Phase::matchOver) {
             for (int seat = 0; seat < 2; ++seat) {
                 const Observation v = observe(m, seat);

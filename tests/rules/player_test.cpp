@@ -99,7 +99,7 @@ TEST(Player, GainCardSortsByKindInCaptureOrder) {
 }
 
 TEST(Player, GainCardRefusesCodesThatWouldBreakTheCounts) {
-    LogCapture log;
+    base::LogCapture log;
     Player p;
     capture(p, {0x11, 0x11, 0, 0xD1, 0x15});
     EXPECT_EQ(p.light, (Player::Pile{0x11}));

@@ -71,7 +71,7 @@ struct LastRoundOffer : SavedMatchOffer {
 };
 
 TEST(CaptionFit, EveryCaptionStaysInsideItsButtonInEveryLanguageAndShape) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     const std::unique_ptr<engine::SdlRenderer> fonts = realFonts();
     ASSERT_TRUE(fonts);
     for (const char* language : {"en", "ja", "zh-CN", "zh-TW"}) {

@@ -71,7 +71,7 @@ struct MonkeyApp {
     }
 
     storage::PrefsFile prefs;
-    Random tableRandom;
+    base::Random tableRandom;
     koikoi::test::FakeBackend backend;
     engine::Engine engine;
     TableScreen* table = nullptr;
@@ -170,13 +170,13 @@ void expectPrefsReadable(const storage::Prefs& prefs) {
 }
 
 TEST(Monkey, HundredThousandRandomTouchesLeaveNoStuckStateAndWholePreferences) {
-    LogCapture quiet;  // missing pictures and the like are not this test's business
+    base::LogCapture quiet;  // missing pictures and the like are not this test's business
     koikoi::test::TempDir dir;
     const std::string file = dir.file("prefs.txt");
     constexpr int kActions = 100000;
     int scenesSeen[5] = {};
     int restarts = 0;
-    Random rng(20261223);
+    base::Random rng(20261223);
     auto app = std::make_unique<MonkeyApp>(file, rng.next());
     for (int i = 1; i <= kActions; ++i) {
         const float w = static_cast<float>(app->backend.renderer.width());

@@ -29,7 +29,7 @@ TEST(RuleScene, BuildsThePageOfEachLanguageOnce) {
                  {"en", "The Game", false},
                  {"de", "The Game", false}};
     for (const auto& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         ScreensApp app(c.locale);
         app.go(*app.camera.startScene().ruleBtn);
         RuleScene& rules = *app.camera.ruleScene();

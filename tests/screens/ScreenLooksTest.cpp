@@ -68,7 +68,7 @@ void expectTextFits(engine::UiSystem& ui, engine::Node& node, float screenWidth,
 }
 
 TEST(ScreenLooks, EveryScreenInEveryLanguageHoldsItsTexts) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     const std::filesystem::path dir = test::pictureFolder();
     const struct {
         const char* locale;
@@ -157,7 +157,7 @@ void expectInside(engine::Node& node, const engine::PixelRect& inner, const std:
 }
 
 TEST(ScreenLooks, ListPagesKeepTheirTextsInsideTheirFrame) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     const std::pair<int, int> shapes[] = {{720, 1600}, {1242, 2208}, {1536, 2048}};
     for (const char* language : {"ja", "en", "zh-CN", "zh-TW"}) {
         for (const auto& [w, h] : shapes) {

@@ -31,7 +31,7 @@ TEST(StoreLink, OnlyHttpsAddressesAreOpened) {
         {"", false},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         storage::MemoryPrefs prefs;
         if (c.stored) prefs.setText(kStoreUrlKey, c.stored);
         test::FakePlatform platform;

@@ -46,7 +46,7 @@ struct TableApp {
     }
 
     storage::MemoryPrefs prefs;
-    Random random{7};
+    base::Random random{7};
     koikoi::test::FakeBackend backend;
     engine::Engine engine;
     TableScreen* table = nullptr;

@@ -33,7 +33,7 @@ void openMenuAndQuit(TableApp& app) {
 }
 
 TEST(TableDialogs, LeavingAMatchAsksFirstAndEveryWayButYesKeepsPlaying) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app;
     app.enterTable();
     ModalPanel& leave = app.table->dlgLeave();
@@ -82,7 +82,7 @@ TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
         const storage::LevelStatisticsKeys& keys = storage::kLevelStatisticsKeys[static_cast<size_t>(level)];
-        LogCapture quiet;
+        base::LogCapture quiet;
         TableApp app;
         app.prefs.setText(storage::kComputerLevel, std::to_string(level));
         app.enterTable();
@@ -108,7 +108,7 @@ TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
 }
 
 TEST(TableDialogs, OnceTheMatchIsBookedTheMenuLeavesWithoutAsking) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app;
     app.enterTable();
     app.table->game().roundEnd().matchBooked = true;
@@ -132,7 +132,7 @@ float capturedTop(TableApp& app) {
 }
 
 TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     for (const auto& [width, height] :
          {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
           std::pair{1640, 2360}, std::pair{2048, 2732}}) {
@@ -196,7 +196,7 @@ std::pair<engine::Vec2, engine::Vec2> letterBox(const engine::Label& label) {
 // mark, points), on both sides, at the three screen shapes and at tablets
 // whose plates are set larger than the table is drawn.
 TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     for (const auto& [width, height] :
          {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
           std::pair{1640, 2360}, std::pair{2048, 2732}}) {
@@ -264,7 +264,7 @@ namespace {
 // light burst behind a win stand between the menu button and the sheet's
 // upper end at the three shapes.
 TEST(TableBanners, TheResultBannersClearTheMenuButton) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     for (const auto& [width, height] :
          {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));

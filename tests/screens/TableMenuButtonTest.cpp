@@ -29,7 +29,7 @@ bool overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
 }
 
 TEST(TableMenuButton, OpensThePausingMenuDuringPlayAndCancelResumes) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app;
     app.enterTable();
     ASSERT_EQ(app.camera.curScene(), MainCamera::kMainScene);
@@ -68,7 +68,7 @@ TEST(TableMenuButton, OpensThePausingMenuDuringPlayAndCancelResumes) {
 // Captured cards run along the row below the computer's hand and the table
 // piles fill the middle: none of them may come under the button.
 TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     for (const auto& [width, height] : {std::pair{1242, 2208}, std::pair{720, 1600}, std::pair{1536, 2048}}) {
         TableApp app(width, height);
         app.enterTable();
@@ -102,7 +102,7 @@ TEST(TableMenuButton, StaysClearOfEveryPileThroughARound) {
 }
 
 TEST(TableMenuButton, DoesNothingFromTheQuitUntilTheNextMatch) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app;
     app.enterTable();
     InGameMenu& menu = app.table->menu();
@@ -137,7 +137,7 @@ TEST(TableMenuButton, DoesNothingFromTheQuitUntilTheNextMatch) {
 }
 
 TEST(TableBackKey, ClosesTheTopmostPanelFirstAndDoesNothingElse) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app;
     app.enterTable();
     InGameMenu& menu = app.table->menu();

@@ -30,7 +30,7 @@ void expectOnScreen(const engine::Label& label, int width, int height) {
 }
 
 TEST(TableResize, AResizeMidMatchKeepsEveryLabelAndCardOnScreenAndPlaysOn) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app(720, 1600);
     app.enterTable();
     app.table->game().setAutoplay(true);
@@ -75,7 +75,7 @@ TEST(TableResize, AResizeMidMatchKeepsEveryLabelAndCardOnScreenAndPlaysOn) {
 // A resize while the two dealer-choice cards wait for the tap: they stay out
 // beside the stock, over it, on the new screen, and a tap on one still picks.
 TEST(TableResize, TheDealerChoiceCardsStayOutThroughAResize) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     TableApp app(518, 921);
     app.enterTable();
     play::MainScene& s = app.table->scene();

@@ -106,11 +106,11 @@ void showWidestStatus(play::MainScene& s, const table::ScoreView& score) {
     table::TableView& v = s.view();
     v.setName(1, s.levelName(1) + " " + s.text("Parent"));
     v.setName(0, s.text("Parent"));
-    for (int p = 0; p < 2; ++p) v.textKoiKoi(p).setText(fillTemplate(s.text("KoiKoiMark"), {"7"}));
+    for (int p = 0; p < 2; ++p) v.textKoiKoi(p).setText(base::fillTemplate(s.text("KoiKoiMark"), {"7"}));
     score.textSelfMoney().setText("120" + s.text("Pts"));
     score.textOtherMoney().setText("120" + s.text("Pts"));
-    v.textSelfWin().setText(fillTemplate(s.text("RoundOf"), {"12", "12"}));
-    v.textMonth().setText(fillTemplate(s.text("MatchRounds"), {"12"}));
+    v.textSelfWin().setText(base::fillTemplate(s.text("RoundOf"), {"12", "12"}));
+    v.textMonth().setText(base::fillTemplate(s.text("MatchRounds"), {"12"}));
 }
 
 struct Screen {
@@ -118,7 +118,7 @@ struct Screen {
 };
 
 TEST(TableTexts, EveryTextIsAtLeastTheRulesPageBodySizeAndLiesOverNothing) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     const std::unique_ptr<engine::SdlRenderer> fonts = realFonts();
     ASSERT_NE(fonts, nullptr);
     for (const char* language : {"en", "zh-CN"})

@@ -48,7 +48,7 @@ bool inside(const engine::PixelRect& r, int width, int height) {
 }
 
 TEST(DealReveal, TheSheetsDealButtonShowsTheRoundsDealAndHoldsTheSheet) {
-    LogCapture quiet;
+    base::LogCapture quiet;
     for (const auto& [width, height] : {std::pair{720, 1600}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TableApp app(width, height);

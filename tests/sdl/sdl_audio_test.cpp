@@ -108,7 +108,7 @@ TEST_P(SdlAudioTest, HeldSoundStopsWhereItIsAndGoesOnWhenLetGo) {
 TEST_P(SdlAudioTest, EffectsOverlapAndMissingClipsAreSilent) {
     test::TempDir dir;
     writeWav(dir.file("btn.wav"), 1.5);
-    LogCapture log;
+    base::LogCapture log;
     SdlAudio audio(GetParam());
     EXPECT_EQ(audio.available(), GetParam()) << log.text();
     const ClipId btn = audio.loadClip(dir.file("btn.wav"));
@@ -129,7 +129,7 @@ TEST(SdlAudio, ADamagedClipIsLoggedOnceAtItsFirstPlayAndStaysSilent) {
     test::TempDir dir;
     const std::string damaged = dir.file("damaged.wav");
     std::ofstream(damaged) << "RIFF this is no sound";
-    LogCapture log;
+    base::LogCapture log;
     SdlAudio audio(true);
     if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy driver";
     const ClipId effect = audio.loadClip(damaged);
@@ -151,7 +151,7 @@ TEST(SdlAudio, ANoDeviceFailureIsOneLogLine) {
     const std::string keep = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
-        LogCapture log;
+        base::LogCapture log;
         SdlAudio audio(true);
         EXPECT_FALSE(audio.available());
         EXPECT_TRUE(log.contains("plays silent")) << log.text();

@@ -159,7 +159,7 @@ TEST(SdlRenderer, PicturesPreparedTogetherEachGetTheirOwnPixels) {
     ASSERT_TRUE(writePng(PixelImage(16, 16, Rgba{255, 255, 255, 255}), damaged));
     std::filesystem::resize_file(damaged, 40);
     ids.push_back(renderer->loadTexture(damaged).id);
-    LogCapture log;
+    base::LogCapture log;
     std::vector<TextureId> frame = ids;
     frame.insert(frame.end(), ids.begin(), ids.end());  // every picture drawn twice
     frame.push_back(0);                                  // and an untextured quad
@@ -237,7 +237,7 @@ TEST(SdlRenderer, APictureWithAGoodHeaderButADamagedBodyIsLoggedOnceAndDrawsNoth
     std::filesystem::resize_file(file, 40);  // the header stays, the pixels go
     auto renderer = headless(20, 20);
     ASSERT_TRUE(renderer);
-    LogCapture log;
+    base::LogCapture log;
     const TextureInfo picture = renderer->loadTexture(file);
     EXPECT_EQ(picture.width, 16);
     for (int frame = 0; frame < 2; ++frame) {
@@ -254,7 +254,7 @@ TEST(SdlRenderer, MissingPictureIsLoggedOnceAndDrawsNothing) {
     test::TempDir dir;
     auto renderer = headless(20, 20);
     ASSERT_TRUE(renderer);
-    LogCapture log;
+    base::LogCapture log;
     const std::string missing = dir.file("no-such-picture.png");
     EXPECT_EQ(renderer->loadTexture(missing).id, 0u);
     EXPECT_EQ(renderer->loadTexture(missing).width, 0);
@@ -268,7 +268,7 @@ TEST(SdlRenderer, MissingPictureIsLoggedOnceAndDrawsNothing) {
 }
 
 TEST(SdlRenderer, BadSizesAndUnwritableScreenshotsFailCleanly) {
-    LogCapture log;
+    base::LogCapture log;
     RendererOptions zero;
     zero.width = 0;
     EXPECT_EQ(SdlRenderer::create(zero), nullptr);
@@ -287,7 +287,7 @@ TEST(SdlRenderer, AScreenshotThatDidNotReachTheDiskFails) {
     ASSERT_TRUE(renderer);
     renderer->beginFrame(Color{0.2f, 0.4f, 0.6f, 1});
     renderer->endFrame();
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_FALSE(renderer->saveScreenshot("/dev/full"));
     EXPECT_TRUE(log.contains("cannot write the screenshot /dev/full")) << log.text();
     {
@@ -314,7 +314,7 @@ TEST(SdlRenderer, PicturesTooLargeToBeOursAreRefused) {
     auto renderer = headless(20, 20);
     ASSERT_TRUE(renderer);
     for (const char* name : {"huge.png", "wide.png"}) {
-        LogCapture log;
+        base::LogCapture log;
         EXPECT_EQ(renderer->loadTexture(dir.file(name)).id, 0u) << name;
         EXPECT_TRUE(log.contains("larger than a picture may be")) << name << ": " << log.text();
     }

@@ -283,7 +283,7 @@ TEST(SdlText, RequestsThatNameTheSameFaceShareOneFont) {
 }
 
 TEST(SdlText, AMissingFontIsLoggedAndDrawsNoText) {
-    LogCapture log;
+    base::LogCapture log;
     RendererOptions options;
     options.fonts.useFontconfig = false;
     options.fonts.folders = {"/nonexistent-fonts"};
@@ -312,13 +312,13 @@ TEST(SdlText, AHugeTextIsCutBeforeItIsRendered) {
     const FontRequest f = font(Script::Japanese, 20);
     const int lineHeight = renderer->measureText("花", f, 0).height;
     {
-        LogCapture log;
+        base::LogCapture log;
         const TextMetrics m = renderer->measureText(manyLines, f, 200);
         EXPECT_GT(m.height, 0);
         EXPECT_LE(m.height, (kMaxRenderedLines + 1) * lineHeight);
         EXPECT_TRUE(log.contains("is cut to")) << log.text();
     }
-    LogCapture log;
+    base::LogCapture log;
     const std::string_view start = renderableText(longLine);
     EXPECT_LE(start.size(), kMaxRenderedTextBytes);
     EXPECT_EQ(start.size() % 3, 0u) << "never cut inside a character";

@@ -97,7 +97,7 @@ TEST_F(PrefsFileTest, RoundsBookedOnAFailingDiskAreBookedOnceAtTheNextStart) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         write(path_, c.prefs);
-        LogCapture log;
+        base::LogCapture log;
         const int notices = playKept(path_, [&c](const rules::Match& m, auto& broken) {
             if (!broken && m.round() >= c.fromRound && m.phase() != rules::Phase::dealerPick)
                 broken.emplace(c.bytes);

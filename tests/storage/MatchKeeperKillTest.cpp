@@ -171,7 +171,7 @@ class MatchKeeperKill : public PrefsFileTest {
                 ASSERT_FALSE(HasFatalFailure());
                 ++cutPoints_;
 
-                LogCapture quiet;
+                base::LogCapture quiet;
                 const KeptRun resumed = playKept(path_, setting);
                 EXPECT_EQ(resumed.finalMatch, whole.finalMatch);
                 EXPECT_EQ(read(path_), wholePrefs);
@@ -212,7 +212,7 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
                 playKilledAt(cut, setting);
                 ASSERT_FALSE(HasFatalFailure());
                 ++cuts;
-                LogCapture quiet;
+                base::LogCapture quiet;
                 const KeptRun resumed = playKept(path_, setting, true);
                 int won = 0, gained = 0;
                 for (int r = 0; r < setting.rounds; ++r) {

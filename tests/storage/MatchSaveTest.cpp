@@ -100,7 +100,7 @@ TEST_F(PrefsFileTest, DamagedSavedMatchIsKeptAsideAndThePreferencesStayAsTheyWer
         write(path_, prefsText);
         const std::string save = storage::matchSavePath(path_);
         write(save, c.text);
-        LogCapture log;
+        base::LogCapture log;
         {
             storage::PrefsFile prefs(path_);
             storage::MatchSave file(save);
@@ -119,7 +119,7 @@ TEST_F(PrefsFileTest, ALinkWhereTheSaveGoesIsSetAsideSayingWhatItIs) {
     const std::string save = storage::matchSavePath(path_);
     write(path_ + ".elsewhere", storage::writeSaveText({3, matchUnderWay(5, 4)}));
     fs::create_symlink("prefs.txt.elsewhere", save);
-    LogCapture log;
+    base::LogCapture log;
     const storage::MatchSave file(save);
     EXPECT_FALSE(file.saved());
     EXPECT_TRUE(log.contains("is a symbolic link to 'prefs.txt.elsewhere'")) << log.text();
@@ -129,7 +129,7 @@ TEST_F(PrefsFileTest, ALinkWhereTheSaveGoesIsSetAsideSayingWhatItIs) {
 TEST_F(PrefsFileTest, FolderWhereTheSaveGoesIsNeitherMovedNorWrittenOver) {
     const std::string save = storage::matchSavePath(path_);
     fs::create_directories(save);
-    LogCapture log;
+    base::LogCapture log;
     storage::MatchSave file(save);
     EXPECT_FALSE(file.saved());
     EXPECT_FALSE(file.write({1, matchUnderWay(2, 1)}));

@@ -53,7 +53,7 @@ TEST_F(PrefsFileTest, AnUnreadableCounterIsAMalformedLine) {
         const std::string content =
             std::string("koikoi-prefs 1\nwin_count=") + value + "\nscore=12\nname=+7\n";
         write(path_, content);
-        LogCapture log;
+        base::LogCapture log;
         storage::PrefsFile prefs(path_);
         EXPECT_FALSE(prefs.has("win_count")) << '"' << value << '"';
         EXPECT_EQ(prefs.getInt("score", 0), 12) << value;
@@ -100,7 +100,7 @@ TEST_F(PrefsFileTest, WhatIsNotAPreferenceFileIsSetAsideOrLeftAlone) {
         c.make(path_);
         struct stat before {};
         ASSERT_EQ(::lstat(path_.c_str(), &before), 0) << c.kind;
-        LogCapture log;
+        base::LogCapture log;
         storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty()) << c.kind;
         EXPECT_TRUE(log.contains(c.logged)) << c.kind << ": " << log.text();
@@ -120,7 +120,7 @@ TEST_F(PrefsFileTest, WhatIsNotAPreferenceFileIsSetAsideOrLeftAlone) {
 TEST_F(PrefsFileTest, ACopyThatDidNotFitIsRemovedAndTheFileNeverWrittenOver) {
     const std::string content = "koikoi-prefs 1\nbroken line\nname=" + std::string(200, 'x') + "\n";
     write(path_, content);
-    LogCapture log;
+    base::LogCapture log;
     FileSizeLimit full(64);
     storage::PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getText("name", "").size(), 200u);
@@ -133,7 +133,7 @@ TEST_F(PrefsFileTest, ACopyThatDidNotFitIsRemovedAndTheFileNeverWrittenOver) {
 }
 
 TEST_F(PrefsFileTest, ASaveThatKeepsFailingIsLoggedOnceUntilItsReasonChanges) {
-    LogCapture log;
+    base::LogCapture log;
     storage::PrefsFile prefs(path_);
     {
         FileSizeLimit full(8);

@@ -24,13 +24,13 @@ TEST_F(PrefsFileTest, ValuesRoundTripThroughTheFile) {
         {"  spaced  ", "  both sides  "},
     };
     {
-        LogCapture log;
+        base::LogCapture log;
         storage::PrefsFile prefs(path_);
         for (const auto& [k, v] : entries) prefs.setText(k, v);
         prefs.setInt("some_number", -42);
         ASSERT_TRUE(prefs.flush());
     }
-    LogCapture log;
+    base::LogCapture log;
     storage::PrefsFile again(path_);
     for (const auto& [k, v] : entries) EXPECT_EQ(again.getText(k), v) << k;
     EXPECT_EQ(again.getInt("some_number", 0), -42);
@@ -44,7 +44,7 @@ TEST_F(PrefsFileTest, AStoreFromBeforeTheStrengthCountersReadsWithWhatItHas) {
     write(path_, "koikoi-prefs 1\nround_count=7\ngame_count=21\ngain_score=40\nmaster_match_count=2\n"
                  "master_win_count=1\ncomputer_level=1\n");
     {
-        LogCapture log;
+        base::LogCapture log;
         storage::PrefsFile prefs(path_);
         EXPECT_FALSE(log.contains("malformed"));
         EXPECT_FALSE(log.contains("damaged"));
@@ -74,7 +74,7 @@ TEST_F(PrefsFileTest, EscapesAreStableText) {
 }
 
 TEST_F(PrefsFileTest, MissingFileStartsOnDefaultsAndWritesNothingUntilAsked) {
-    LogCapture log;
+    base::LogCapture log;
     {
         storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty());
@@ -97,7 +97,7 @@ TEST_F(PrefsFileTest, DamagedFileIsKeptAsideAndTheGameStartsOnDefaults) {
     const std::string garbage = std::string("\x89PNG\r\n\x1a\n\0\0 binary", 18);
     for (int round = 1; round <= 2; ++round) {
         write(path_, garbage);
-        LogCapture log;
+        base::LogCapture log;
         storage::PrefsFile prefs(path_);
         EXPECT_TRUE(prefs.entries().empty());
         EXPECT_TRUE(log.contains("damaged"));
@@ -123,7 +123,7 @@ TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
         "win_count=2\r\n"
         "tail=\\x4";
     write(path_, content);
-    LogCapture log;
+    base::LogCapture log;
     storage::PrefsFile prefs(path_);
     EXPECT_EQ(prefs.getInt("game_count", 0), 5);
     EXPECT_EQ(prefs.getInt("win_count", 0), 2);
@@ -138,7 +138,7 @@ TEST_F(PrefsFileTest, MalformedLinesAreSkippedAndTheRestKept) {
 
 TEST_F(PrefsFileTest, CleanedStoreIsWrittenBackSoTheCopyIsMadeOnce) {
     write(path_, "koikoi-prefs 1\nscore=4\nbroken\n");
-    LogCapture log;
+    base::LogCapture log;
     { storage::PrefsFile prefs(path_); }
     { storage::PrefsFile prefs(path_); }
     EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged"}));
@@ -152,7 +152,7 @@ TEST_F(PrefsFileTest, FailedWriteLeavesTheOldFileWhole) {
         ASSERT_TRUE(prefs.flush());
     }
     const std::string before = read(path_);
-    LogCapture log;
+    base::LogCapture log;
     {
         storage::PrefsFile prefs(path_);
         prefs.setText("select_month", "2");
@@ -230,7 +230,7 @@ TEST_F(PrefsFileTest, FileThatCannotBeKeptAsideIsNeverWrittenOver) {
     if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
     write(path_, "not a preference file");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    LogCapture log;
+    base::LogCapture log;
     storage::PrefsFile prefs(path_);
     prefs.setInt("score", 3);
     EXPECT_FALSE(prefs.flush());
@@ -249,7 +249,7 @@ namespace {
 TEST(PrefsFileUnmovable, IsLeftAloneAndNeverWrittenOver) {
     const std::string path = "/proc/version";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no /proc here";
-    LogCapture log;
+    base::LogCapture log;
     storage::PrefsFile prefs(path);
     EXPECT_TRUE(prefs.entries().empty());
     EXPECT_TRUE(log.contains("could not keep"));

@@ -31,14 +31,14 @@ TEST(Settings, BooleanTextParsing) {
                  {"True", true},   {"tRuE", true},   {"yes", true},    {"0", true},
                  {"", true}};  // not boolean text: the default
     for (const auto& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         storage::MemoryPrefs prefs;
         prefs.setText(storage::kSEEnable, c.stored);
         EXPECT_EQ(storage::readBoolSetting(prefs, storage::kSEEnable), c.value) << '"' << c.stored << '"';
     }
     storage::MemoryPrefs prefs;
     prefs.setText(storage::kHaveReview, "garbage");
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_FALSE(storage::readBoolSetting(prefs, storage::kHaveReview, false));  // its default is False
     EXPECT_TRUE(log.contains(storage::kHaveReview));
 }
@@ -65,7 +65,7 @@ TEST(Settings, IntegerSettingsAndTheirRepairs) {
                  {"3", 3, 3}, {"12", 2, 12}, {"13", 2, 3},         {"-4", 2, 3},  {"x", 0, 3},
                  {"", 0, 3},  {"1.5", 0, 3}, {"99999999999", 0, 3}};
     for (const auto& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         storage::MemoryPrefs prefs;
         prefs.setText(storage::kComputerLevel, c.stored);
         prefs.setText(storage::kSelectMonth, c.stored);

@@ -40,7 +40,7 @@ TEST_F(PrefsFileTest, WhatThePreferenceFileWouldNotReadBackIsNeverWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write(path_, kStored);
-        LogCapture log;
+        base::LogCapture log;
         {
             storage::PrefsFile prefs(path_);
             prefs.setText(c.key, c.value);
@@ -57,7 +57,7 @@ TEST_F(PrefsFileTest, WhatThePreferenceFileWouldNotReadBackIsNeverWritten) {
     }
     // The integer setter keeps to the same rule.
     storage::PrefsFile prefs(path_);
-    LogCapture log;
+    base::LogCapture log;
     prefs.setInt(storage::GameInfo::kGameCount, -5);
     EXPECT_EQ(prefs.getInt(storage::GameInfo::kGameCount, 0), 503);
 }
@@ -75,7 +75,7 @@ TEST_F(PrefsFileTest, ASaveThatWouldNotReadBackIsRefusedAndTheOldOneStays) {
     storage::MatchSave save(storage::matchSavePath(path_));
     ASSERT_TRUE(save.write({storage::kMaxMatchNumber, m}));
     const std::string largest = read(storage::matchSavePath(path_));
-    LogCapture log;
+    base::LogCapture log;
     EXPECT_FALSE(save.write({storage::kMaxMatchNumber + 1, m}));
     EXPECT_TRUE(log.contains("would not read back")) << log.text();
     EXPECT_EQ(read(storage::matchSavePath(path_)), largest);
@@ -98,7 +98,7 @@ TEST_F(PrefsFileTest, KoiKoiCallsAtTheReadersLimitPlayOnToTheMatchsEnd) {
         ASSERT_NE(at, std::string::npos);
         text.replace(at, 14, "\nkoikoi 0 1 " + calls + "\n");
         write(storage::matchSavePath(path_), "koikoi-save 1\nmatch_id 1\n" + text);
-        LogCapture log;
+        base::LogCapture log;
         {
             storage::PrefsFile prefs(path_);
             storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_));
@@ -187,7 +187,7 @@ TEST_F(PrefsFileTest, ADamagedBookingMarkerIsLoggedOnceAndMendedByTheNextSave) {
         const std::string stored = std::string(kStored) + "booked_round=" + marker + "\n";
         write(path_, stored);
         {
-            LogCapture log;
+            base::LogCapture log;
             playKeptMatch(path_);
             const std::string& text = log.text();
             std::size_t reports = 0;
@@ -197,7 +197,7 @@ TEST_F(PrefsFileTest, ADamagedBookingMarkerIsLoggedOnceAndMendedByTheNextSave) {
             EXPECT_EQ(reports, 1u) << text;
         }
         EXPECT_EQ(read(path_ + ".damaged"), stored);
-        LogCapture again;
+        base::LogCapture again;
         const storage::PrefsFile mended(path_);
         EXPECT_EQ(mended.getInt(storage::GameInfo::kGameCount, 0), 503 + 3);
         EXPECT_EQ(mended.getText(storage::kBookedRound, ""), "1 3");

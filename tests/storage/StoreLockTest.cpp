@@ -47,7 +47,7 @@ void killAndReap(pid_t child) {
 }
 
 TEST_F(PrefsFileTest, OneCopyAtATimeOwnsTheStoreAndAKilledOneLetsGo) {
-    LogCapture log;
+    base::LogCapture log;
     {
         const storage::StoreLock first(path_);
         EXPECT_TRUE(first.owned());
@@ -99,7 +99,7 @@ TEST_F(PrefsFileTest, AStoreOpenedReadOnlyWritesMovesAndRemovesNothing) {
         write(storage::matchSavePath(path_), c.save);
         write(path_ + ".tmp-Ab12Cd", "left by a crash");
         const Snapshot before = snapshot(dir_);
-        LogCapture log;
+        base::LogCapture log;
         {
             storage::PrefsFile prefs(path_, storage::PrefsFile::Access::readOnly);
             storage::MatchKeeper keeper(prefs, storage::matchSavePath(path_), true);
@@ -141,7 +141,7 @@ TEST_F(PrefsFileTest, StoreNamesUpToTheLongestFileNameAreSavedWithEverythingBesi
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const std::string path = (dir_ / std::string(length, 'p')).string();
-        LogCapture log;
+        base::LogCapture log;
         {
             const storage::StoreLock lock(path);
             EXPECT_TRUE(lock.owned());

@@ -46,7 +46,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     storage::MemoryPrefs& prefs() { return prefs_; }
-    Random& random() { return random_; }
+    base::Random& random() { return random_; }
     engine::SdlPlatform& platform() { return *platform_; }
     engine::SdlRenderer& renderer() { return *renderer_; }
 
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<engine::SdlAudio> audio_;
     std::unique_ptr<engine::SdlPlatform> platform_;
     storage::MemoryPrefs prefs_;
-    Random random_;
+    base::Random random_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -17,7 +17,7 @@ inline bool killedItself(const std::function<void()>& body) {
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
-        LogCapture quiet;
+        base::LogCapture quiet;
         body();
         ::_exit(3);
     }

@@ -47,7 +47,7 @@ TEST(LocalizationFiles, ParseWithoutAnyComplaintAndShareOneKeySet) {
         EXPECT_EQ(content.find('\r'), std::string::npos) << language;
         EXPECT_NE(content.back(), '\n') << language;
 
-        LogCapture log;
+        base::LogCapture log;
         const LocalizationTable table = parseLocalizationText(content, language);
         EXPECT_EQ(log.text(), "") << language;
         const auto lines = std::count(content.begin(), content.end(), '\n') + 1;

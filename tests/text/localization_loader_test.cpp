@@ -45,7 +45,7 @@ TEST(LocalizationLoader, MalformedLinesAreSkippedAndLoggedOnce) {
         {"only a mark and a line feed", "\xEF\xBB\xBF\n", {}, 1},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         const LocalizationTable table = parseLocalizationText(c.content, "Test");
         EXPECT_EQ(Table(table.begin(), table.end()), c.expected) << c.name;
         EXPECT_EQ(countLines(log.text()), c.logLines) << c.name << "\n" << log.text();
@@ -56,7 +56,7 @@ TEST(LocalizationLoader, MalformedLinesAreSkippedAndLoggedOnce) {
 }
 
 TEST(LocalizationLoader, LogNamesTheFileAndLine) {
-    LogCapture log;
+    base::LogCapture log;
     parseLocalizationText("A=1\nB=2\nbroken\nA=3", "English");
     EXPECT_TRUE(log.contains("English line 3")) << log.text();
     EXPECT_TRUE(log.contains("English line 4")) << log.text();
@@ -66,7 +66,7 @@ TEST(LocalizationLoader, LogNamesTheFileAndLine) {
 TEST(LocalizationLoader, AHugeTextIsCutBetweenCharacters) {
     std::string huge;
     for (int i = 0; i < 1000000; ++i) huge += "札";
-    LogCapture log;
+    base::LogCapture log;
     const LocalizationTable table =
         parseLocalizationText("Pts=点\nRule=" + huge + "\nEnd=終", "Japanese");
     ASSERT_EQ(table.size(), 3u);

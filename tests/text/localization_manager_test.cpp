@@ -68,7 +68,7 @@ TEST(LocalizationManager, SystemLanguageDecidesTextsAndFace) {
         {"French", "French", "English", Script::Latin},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         LocalizationManager manager(c.reported, fakeTexts());
         EXPECT_EQ(manager.language(), c.language) << c.reported;
         EXPECT_EQ(manager.script(), c.script) << c.reported;
@@ -82,7 +82,7 @@ TEST(LocalizationManager, SystemLanguageDecidesTextsAndFace) {
 }
 
 TEST(LocalizationManager, LookupsAreExact) {
-    LogCapture log;
+    base::LogCapture log;
     LocalizationManager manager("ja", fakeTexts());
     EXPECT_EQ(manager.GetValue("Pts"), "文");
     EXPECT_EQ(manager.GetValue("3Month"), "3月");
@@ -109,7 +109,7 @@ TEST(LocalizationManager, MissingTextsFallBackToEnglishThenToTheKey) {
         {"present key", "Pts=文\n", "Pts", "文"},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        base::LogCapture log;
         LocalizationManager manager("ja",
                                     [&](const std::string& name) -> std::optional<std::string> {
                                         if (name == "Japanese") return c.japanese;
@@ -123,7 +123,7 @@ TEST(LocalizationManager, MissingTextsFallBackToEnglishThenToTheKey) {
             ++count;
         EXPECT_EQ(count, std::string(c.shown) == "文" ? 0u : 1u) << c.what << ": " << log.text();
     }
-    LogCapture log;
+    base::LogCapture log;
     LocalizationManager english_only("en", [](const std::string&) { return std::nullopt; });
     EXPECT_EQ(english_only.GetValue("Pts"), "Pts");
     EXPECT_TRUE(log.contains("English is missing")) << log.text();

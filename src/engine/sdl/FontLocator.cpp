@@ -122,12 +122,12 @@ std::optional<FontFace> locateFont(FontFamily family, FontWeight weight, Script 
     if (sources.useFontconfig && (!generic || generic->file.empty()))
         generic = fontconfigMatch(family == FontFamily::Serif ? "serif" : "sans-serif", weight);
     if (generic && !generic->file.empty()) {
-        logWarning("font ", wanted, " ", weightName(weight), " not found (install fonts-noto-cjk); using ",
+        base::logWarning("font ", wanted, " ", weightName(weight), " not found (install fonts-noto-cjk); using ",
                    generic->family, " from ", generic->file, ", some glyphs may be missing");
         generic->exact = false;
         return generic;
     }
-    logError("font ", wanted, " ", weightName(weight),
+    base::logError("font ", wanted, " ", weightName(weight),
              " not found and no other font is installed (install fonts-noto-cjk); text is not drawn");
     return std::nullopt;
 }

@@ -58,10 +58,10 @@ void PictureDecoder::startWorker() {
             // must hand it back itself, or it outlives the thread.
             SDL_TLSCleanup();
         });
-        logDebug("decoding pictures ahead from now on");
+        base::logDebug("decoding pictures ahead from now on");
     } catch (const std::system_error& e) {
         noThreads_ = true;
-        logWarning("no thread to decode pictures ahead (", e.what(),
+        base::logWarning("no thread to decode pictures ahead (", e.what(),
                    "); each is decoded when first drawn");
     }
 }

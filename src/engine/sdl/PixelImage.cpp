@@ -14,14 +14,14 @@ namespace koikoi::engine {
 std::optional<PixelImage> readPng(const std::string& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        logWarning("cannot read picture ", file, ": ", IMG_GetError());
+        base::logWarning("cannot read picture ", file, ": ", IMG_GetError());
         return std::nullopt;
     }
     // ABGR8888 is R, G, B, A in memory order on little-endian machines; RGBA32 names that on every machine.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        logWarning("cannot convert picture ", file, ": ", SDL_GetError());
+        base::logWarning("cannot convert picture ", file, ": ", SDL_GetError());
         return std::nullopt;
     }
     PixelImage image(rgba->w, rgba->h);
@@ -41,7 +41,7 @@ bool writePng(const PixelImage& image, const std::string& file) {
         std::memcpy(bytes + static_cast<std::size_t>(y) * surface->pitch, &image.at(0, y),
                     static_cast<std::size_t>(image.width) * 4);
     const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) logError("cannot write picture ", file, ": ", IMG_GetError());
+    if (!ok) base::logError("cannot write picture ", file, ": ", IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

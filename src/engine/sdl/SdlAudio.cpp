@@ -35,7 +35,7 @@ extern "C" void alsaLinesToDebugLog(const char* file, int line, const char* func
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    logDebug("ALSA: ", text, " (", function ? function : "?", ", ", file ? file : "?", ":", line,
+    base::logDebug("ALSA: ", text, " (", function ? function : "?", ", ", file ? file : "?", ":", line,
              error ? ", " + std::string(std::strerror(error < 0 ? -error : error)) : std::string(), ")");
 }
 
@@ -65,7 +65,7 @@ SdlAudio::SdlAudio(bool open) {
         Mix_VolumeMusic(kMusicVolume);  // the music is streamed, not played on a channel
         open_ = true;
     } else {
-        logInfo("no sound device (", SDL_GetError(), "); the game plays silent");
+        base::logInfo("no sound device (", SDL_GetError(), "); the game plays silent");
         audio_.reset();
     }
 }
@@ -83,7 +83,7 @@ ClipId SdlAudio::loadClip(const std::string& file) {
     ClipId id = 0;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        logWarning("sound ", file, " not found; it plays as silence");
+        base::logWarning("sound ", file, " not found; it plays as silence");
     } else {
         clips_.push_back(Clip{file});
         id = static_cast<ClipId>(clips_.size());
@@ -113,7 +113,7 @@ void SdlAudio::playMusic(ClipId id) {
     music_ = Mix_LoadMUS(c->file.c_str());
     if (!music_) {
         c->broken = true;
-        logWarning("music ", c->file, " could not be opened (", Mix_GetError(),
+        base::logWarning("music ", c->file, " could not be opened (", Mix_GetError(),
                    "); it plays as silence");
         return;
     }
@@ -159,7 +159,7 @@ void SdlAudio::playEffect(ClipId id) {
         c->chunk = Mix_LoadWAV(c->file.c_str());
         if (!c->chunk) {
             c->broken = true;
-            logWarning("sound ", c->file, " could not be decoded (", Mix_GetError(),
+            base::logWarning("sound ", c->file, " could not be decoded (", Mix_GetError(),
                        "); it plays as silence");
             return;
         }

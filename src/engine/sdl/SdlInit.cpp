@@ -19,7 +19,7 @@ SdlSubsystems::~SdlSubsystems() {
 
 SdlTextAndImages::SdlTextAndImages() {
     ok_ = TTF_Init() == 0;
-    if (!ok_) logError("SDL_ttf could not start (", TTF_GetError(), "); text is not drawn");
+    if (!ok_) base::logError("SDL_ttf could not start (", TTF_GetError(), "); text is not drawn");
     // PNG is the only picture format the game ships; IMG_Load reads it even
     // without IMG_Init, which only preloads the decoder.
     IMG_Init(IMG_INIT_PNG);

@@ -196,7 +196,7 @@ std::optional<float> SdlPlatform::batteryLevel() const {
 std::string SdlPlatform::preferencePath() const {
     char* path = SDL_GetPrefPath(options_.organisation.c_str(), "koikoi");
     if (!path) {
-        logWarning("no per-user preference folder (", SDL_GetError(), "); using the current folder");
+        base::logWarning("no per-user preference folder (", SDL_GetError(), "); using the current folder");
         return "./";
     }
     std::string result = path;
@@ -206,7 +206,7 @@ std::string SdlPlatform::preferencePath() const {
 
 bool SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    logWarning("cannot open ", url, ": ", SDL_GetError());
+    base::logWarning("cannot open ", url, ": ", SDL_GetError());
     return false;
 }
 

@@ -103,13 +103,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options)
 
 bool SdlRenderer::openSurface(const RendererOptions& options) {
     if (options.width <= 0 || options.height <= 0) {
-        logError("headless screen size must be positive, got ", options.width, "x", options.height);
+        base::logError("headless screen size must be positive, got ", options.width, "x", options.height);
         return false;
     }
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        logError("cannot make an off-screen renderer: ", SDL_GetError());
+        base::logError("cannot make an off-screen renderer: ", SDL_GetError());
         return false;
     }
     return true;
@@ -121,7 +121,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
     // With no display named at all, say so before SDL probes its drivers (the
     // Wayland probe prints its own complaints).
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-        logError(kNoDisplay);
+        base::logError(kNoDisplay);
         return false;
     }
     // Only X named: use X alone, so that an unreachable X server is reported
@@ -130,7 +130,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     video_ = std::make_unique<SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video_->ok()) {
-        logError(kNoDisplay, " (", SDL_GetError(), ")");
+        base::logError(kNoDisplay, " (", SDL_GetError(), ")");
         return false;
     }
     // Without a display SDL quietly falls back to a driver that shows nothing;
@@ -139,7 +139,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string current = driver ? driver : "";
     if ((current == "offscreen" || current == "dummy") && !(asked && current == asked)) {
-        logError(kNoDisplay);
+        base::logError(kNoDisplay);
         return false;
     }
     int w = options.width, h = options.height;
@@ -152,7 +152,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
     if (!window_) {
-        logError("cannot open a window: ", SDL_GetError());
+        base::logError("cannot open a window: ", SDL_GetError());
         return false;
     }
     if (!options.iconFile.empty()) {
@@ -161,7 +161,7 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);
         } else {
-            logWarning("window icon ", options.iconFile, " could not be loaded: ", IMG_GetError());
+            base::logWarning("window icon ", options.iconFile, " could not be loaded: ", IMG_GetError());
         }
     }
     const Uint32 flags = SDL_RENDERER_ACCELERATED |
@@ -169,11 +169,11 @@ bool SdlRenderer::openWindow(const RendererOptions& options) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        logError("cannot make a renderer for the window: ", SDL_GetError());
+        base::logError("cannot make a renderer for the window: ", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) logInfo("window ", w, "x", h, " with the ", info.name, " renderer");
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) base::logInfo("window ", w, "x", h, " with the ", info.name, " renderer");
     return true;
 }
 
@@ -197,7 +197,7 @@ TextureInfo SdlRenderer::loadTexture(const std::string& file) {
     picture.file = file;
     if (readPngSize(file, picture.info.width, picture.info.height)) {
         if (!pictureSizeAllowed(picture.info.width, picture.info.height)) {
-            logWarning("picture ", file, " is ", picture.info.width, " x ", picture.info.height,
+            base::logWarning("picture ", file, " is ", picture.info.width, " x ", picture.info.height,
                        " pixels, larger than a picture may be; drawing nothing in its place");
             picturesByPath_.emplace(file, 0);
             return TextureInfo{};
@@ -213,7 +213,7 @@ TextureInfo SdlRenderer::loadTexture(const std::string& file) {
         }
         picture.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (!picture.texture) {
-            logWarning("picture ", file, " could not be loaded (", IMG_GetError(),
+            base::logWarning("picture ", file, " could not be loaded (", IMG_GetError(),
                        "); drawing nothing in its place");
             if (surface) SDL_FreeSurface(surface);
             picturesByPath_.emplace(file, 0);  // a missing picture is looked for (and logged) once
@@ -247,7 +247,7 @@ void SdlRenderer::makeTexture(Picture& picture, SDL_Surface* surface, std::strin
     }
     if (picture.texture) return;
     picture.broken = true;
-    logWarning("picture ", picture.file, " could not be decoded (", error,
+    base::logWarning("picture ", picture.file, " could not be decoded (", error,
                "); drawing nothing in its place");
 }
 
@@ -372,7 +372,7 @@ SDL_Texture* SdlRenderer::keptFrame() {
         keptValid_ = false;
         kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!kept_) {
-            logDebug("no texture to keep frames in (", SDL_GetError(), "); every frame is drawn whole");
+            base::logDebug("no texture to keep frames in (", SDL_GetError(), "); every frame is drawn whole");
             return nullptr;
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -527,7 +527,7 @@ void SdlRenderer::letGoOfUnused() {
     const std::size_t texts = text_->letGoOfUnheldUsedBefore(before);
     if (pictures + ahead + texts == 0) return;
     returnFreedHeap();
-    logDebug("let go of ", pictures, " pictures not drawn lately or decoded ahead for nothing, ", ahead,
+    base::logDebug("let go of ", pictures, " pictures not drawn lately or decoded ahead for nothing, ", ahead,
              " small ones decoded ahead long ago and ", texts, " texts nobody holds");
 }
 
@@ -558,7 +558,7 @@ bool SdlRenderer::saveScreenshot(const std::string& file) {
     SDL_Surface* shot = surface_;
     if (window_) {
         if (!framePresented_) {
-            logError("no frame to save yet: ", file);
+            base::logError("no frame to save yet: ", file);
             return false;
         }
         // The default target, which still holds the frame just presented with
@@ -568,7 +568,7 @@ bool SdlRenderer::saveScreenshot(const std::string& file) {
         const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                        shot->pixels, shot->pitch) == 0;
         if (!read) {
-            logError("cannot read the frame back: ", SDL_GetError());
+            base::logError("cannot read the frame back: ", SDL_GetError());
             if (shot) SDL_FreeSurface(shot);
             return false;
         }
@@ -578,7 +578,7 @@ bool SdlRenderer::saveScreenshot(const std::string& file) {
     }
     std::string error;
     const bool saved = savePngFile(shot, file, error);
-    if (!saved) logError("cannot write the screenshot ", file, ": ", error);
+    if (!saved) base::logError("cannot write the screenshot ", file, ": ", error);
     if (shot != surface_) SDL_FreeSurface(shot);
     return saved;
 }

@@ -50,10 +50,10 @@ SdlText::FaceSlot* SdlText::faceFor(const FontRequest& request) {
     auto [found, fresh] = opened_.try_emplace(std::pair{face->file, face->index});
     FaceSlot& slot = found->second;
     if (fresh) {
-        logDebug("font ", face->family, " from ", face->file, " face ", face->index);
+        base::logDebug("font ", face->family, " from ", face->file, " face ", face->index);
         slot.font = TTF_OpenFontIndex(face->file.c_str(), request.pixelSize, face->index);
         slot.size = request.pixelSize;
-        if (!slot.font) logError("cannot open font ", face->file, " face ", face->index, ": ", TTF_GetError());
+        if (!slot.font) base::logError("cannot open font ", face->file, " face ", face->index, ": ", TTF_GetError());
     }
     return &slot;
 }
@@ -67,7 +67,7 @@ TTF_Font* SdlText::openFont(const FontRequest& request) {
     // Each change empties the face's glyph cache, so only real changes are made.
     if (slot.size != request.pixelSize) {
         if (TTF_SetFontSize(slot.font, request.pixelSize) != 0) {
-            logError("cannot set the font size ", request.pixelSize, ": ", TTF_GetError());
+            base::logError("cannot set the font size ", request.pixelSize, ": ", TTF_GetError());
             return nullptr;
         }
         slot.size = request.pixelSize;
@@ -132,7 +132,7 @@ SdlText::Lru::iterator SdlText::lookup(std::string_view fullText, const FontRequ
         return it->second;
     }
     if (text.size() < fullText.size())
-        logWarning("a text of ", fullText.size(), " bytes is cut to ", text.size(),
+        base::logWarning("a text of ", fullText.size(), " bytes is cut to ", text.size(),
                    " for rendering");
     Entry entry;
     entry.key = Key{std::string(text), font, wrap};
@@ -170,7 +170,7 @@ bool SdlText::textureFrom(Entry& entry, SDL_Surface* surface) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!entry.texture) {
-        logError("cannot make a text texture: ", SDL_GetError());
+        base::logError("cannot make a text texture: ", SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -202,7 +202,7 @@ TextureInfo SdlText::render(std::string_view text, const FontRequest& font, int 
     // How small the texts get, for checking that a small screen stays readable.
     if (font.pixelSize < smallestDrawn_) {
         smallestDrawn_ = font.pixelSize;
-        logDebug("smallest text yet: ", font.pixelSize, " px (\"", it->key.text.substr(0, 32), "\")");
+        base::logDebug("smallest text yet: ", font.pixelSize, " px (\"", it->key.text.substr(0, 32), "\")");
     }
     ++it->holders;
     return TextureInfo{it->id, it->metrics.width, it->metrics.height};
