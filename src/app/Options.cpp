@@ -109,6 +109,7 @@ constexpr SettableKey kSettableKeys[] = {
     {storage::k7PtDoubleEnable, kTrueOrFalse, 0},
     {storage::kKoiDoubleEnable, kTrueOrFalse, 0},
     {storage::kHandFour, kTrueOrFalse, 0},
+    {storage::kMemoryAidEnable, kTrueOrFalse, 0},
 };
 
 bool parseSet(const std::string& text, AppOptions& o) {
@@ -277,7 +278,8 @@ std::string usage() {
            "                       select_month=0..2 (3, 6 or 12 rounds), or True|False\n"
            "                       for is_backgroud_music_on, is_sound_effect_on,\n"
            "                       is_card_tip_on, is_jian_jiu_enable,\n"
-           "                       is_seven_point_double_on, is_koi_double_on, is_hand_four\n"
+           "                       is_seven_point_double_on, is_koi_double_on,\n"
+           "                       is_hand_four, is_memory_aid_on\n"
            "  --screen NAME        open this screen directly: title, table, statistics,\n"
            "                       rules or settings (engine: the engine check scene)\n"
            "  --log FILE           write the game's event log to FILE\n"

@@ -17,6 +17,7 @@ const std::array<SettingRow, kSettingRowCount>& settingRows() {
         {W::OnOff, storage::k7PtDoubleEnable, nullptr, {"SevenDouble", nullptr}},
         {W::OnOff, storage::kKoiDoubleEnable, nullptr, {"KoiDouble", nullptr}},
         {W::OnOff, storage::kHandFour, nullptr, {"HandFour", "Sticking"}},
+        {W::OnOff, storage::kMemoryAidEnable, nullptr, {"MemoryAid", nullptr}, false},
     }};
     return rows;
 }

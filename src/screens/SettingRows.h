@@ -1,5 +1,5 @@
 #pragma once
-// The nine rows of the settings screen: the label, the widget and the stored
+// The ten rows of the settings screen: the label, the widget and the stored
 // key of each. The screen builds its list from this table.
 #include <array>
 #include <string>
@@ -16,9 +16,10 @@ struct SettingRow {
     // joined by "・" (the second key may be empty).
     const char* literal = nullptr;
     std::array<const char*, 2> labelKeys{};
+    bool onByDefault = true;  // what a store without the key reads as
 };
 
-inline constexpr int kSettingRowCount = 9;
+inline constexpr int kSettingRowCount = 10;
 
 const std::array<SettingRow, kSettingRowCount>& settingRows();
 

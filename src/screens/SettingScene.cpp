@@ -89,7 +89,9 @@ void SettingScene::loadSetting() {
                 toggle->setListener([this](bool on) { switchKoi(on); });
             else if (key == storage::kHandFour)
                 toggle->setListener([this](bool on) { switchHandFour(on); });
-            if (storage::readBoolSetting(prefs, row.key))
+            else if (key == storage::kMemoryAidEnable)
+                toggle->setListener([this](bool on) { storage::writeBoolSetting(mainCamera_.prefs(), storage::kMemoryAidEnable, on); });
+            if (storage::readBoolSetting(prefs, row.key, row.onByDefault))
                 toggle->switchOn();
             else
                 toggle->switchOff();

@@ -77,6 +77,7 @@ TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Ra
     game_->scene().announcements().setLanguage(text.language());
     buildMenuButton();
     buildDealReveal();
+    buildMemoryAid();
 
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
@@ -246,7 +247,22 @@ void TableScreen::buildDealReveal() {
     dealHandler_ = engine_.addFrameHandler(*panels_, [this] { dealReveal_->follow(game_->score().btnAgainNode()); });
 }
 
+void TableScreen::buildMemoryAid() {
+    memoryAid_ = std::make_unique<table::MemoryAidStrip>(
+        scene().view(), engine_.service<LocalizationManager>().GetValue("MonthsShort"));
+    // Follows the cards the table shows, laid out again for a new screen size.
+    memoryHandler_ = engine_.addFrameHandler(*panels_, [this] {
+        const std::pair<int, int> size{engine_.screenWidth(), engine_.screenHeight()};
+        if (size != memoryAidSize_) {
+            memoryAidSize_ = size;
+            memoryAid_->layout(scene().layout());
+        }
+        memoryAid_->update(scene().shown());
+    });
+}
+
 TableScreen::~TableScreen() {
+    engine_.removeFrameHandler(memoryHandler_);
     engine_.removeFrameHandler(dealHandler_);
     engine_.removeFrameHandler(placeHandler_);
     engine_.scheduler().cancelAll(this);
@@ -256,6 +272,7 @@ TableScreen::~TableScreen() {
 engine::Node& TableScreen::canvasNode() { return *engine_.uiRoot().find("mainCanvas"); }
 
 void TableScreen::setShown(bool shown) {
+    if (shown) memoryAid_->setEnabled(storage::readBoolSetting(prefs_, storage::kMemoryAidEnable, false));
     scene().view().setShown(shown);
     panels_->setActive(shown);
     menuCanvas_->setActive(shown);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "base/Random.h"
 #include "engine/FrameHandlers.h"
@@ -16,6 +17,7 @@
 #include "screens/KoiKoiPanel.h"
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
+#include "table/MemoryAidStrip.h"
 
 namespace koikoi::screens {
 
@@ -49,6 +51,8 @@ class TableScreen : public Screen {
     ModalPanel& dlgLeave() { return *dlgLeave_; }
     // The round's deal, opened from beside the sheet's next button.
     DealRevealPanel& dealReveal() { return *dealReveal_; }
+    // The memory aid along the table's foot (shown while its setting is on).
+    table::MemoryAidStrip& memoryAid() { return *memoryAid_; }
     bool isQuit() const { return game_->scene().isQuit(); }
 
     // The menu's and the sound panel's own handlers. The menu's way to the
@@ -65,6 +69,7 @@ class TableScreen : public Screen {
     play::MatchHooks makeHooks();
     void buildMenuButton();
     void buildDealReveal();
+    void buildMemoryAid();
     void placeMenuButton();
     // Writes the koi-koi receipt of the player who is asked into the dialog
     // and places it above that player's captured piles.
@@ -84,6 +89,9 @@ class TableScreen : public Screen {
     std::unique_ptr<InGameMenu> menu_;
     std::unique_ptr<DealRevealPanel> dealReveal_;
     engine::FrameHandlerId dealHandler_ = 0;
+    std::unique_ptr<table::MemoryAidStrip> memoryAid_;
+    engine::FrameHandlerId memoryHandler_ = 0;
+    std::pair<int, int> memoryAidSize_{};
     std::unique_ptr<play::TableGame> game_;
 };
 

@@ -16,6 +16,8 @@ inline constexpr const char* kJianJiuEnabel = "is_jian_jiu_enable";
 inline constexpr const char* k7PtDoubleEnable = "is_seven_point_double_on";
 inline constexpr const char* kKoiDoubleEnable = "is_koi_double_on";
 inline constexpr const char* kHandFour = "is_hand_four";
+// The memory aid on the table (off unless set): unseen cards per month.
+inline constexpr const char* kMemoryAidEnable = "is_memory_aid_on";
 inline constexpr const char* kComputerLevel = "computer_level";
 inline constexpr const char* kSelectMonth = "select_month";
 

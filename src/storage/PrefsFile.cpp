@@ -45,7 +45,7 @@ bool isKnownKey(const std::string& key) {
     static const std::set<std::string, std::less<>> known = [] {
         std::set<std::string, std::less<>> keys(kStatisticsKeys.begin(), kStatisticsKeys.end());
         for (const char* k : {kBGMEnable, kSEEnable, kCardTipEnable, kJianJiuEnabel,
-                              k7PtDoubleEnable, kKoiDoubleEnable, kHandFour, kComputerLevel,
+                              k7PtDoubleEnable, kKoiDoubleEnable, kHandFour, kMemoryAidEnable, kComputerLevel,
                               kSelectMonth, kRateCount, kHaveReview, kBookedRound})
             keys.insert(k);
         return keys;

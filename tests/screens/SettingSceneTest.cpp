@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/ScreensFixture.h"
+#include "screens/SettingRows.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 
@@ -28,9 +29,10 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
     for (const auto& c : cases) {
         ScreensApp app(c.language);
         SettingScene& settings = openSettings(app);
-        for (int row = 0; row < 9; ++row) {
+        for (int row = 0; row < kSettingRowCount; ++row) {
             if (TogglePanel* toggle = settings.toggleAt(row)) {
-                EXPECT_TRUE(toggle->isOn()) << c.language << row;
+                // Every rule on; the memory aid off until the player asks for it.
+                EXPECT_EQ(toggle->isOn(), settingRows()[static_cast<size_t>(row)].onByDefault) << c.language << row;
             }
         }
         ASSERT_NE(settings.checkBoxAt(3), nullptr);
@@ -64,20 +66,21 @@ TEST(SettingScene, FreshStoreShowsEveryRuleOnEasyAndThreeRounds) {
 TEST(SettingScene, EveryRowStoresItsChoiceAndFlushesAtOnce) {
     ScreensApp app;
     SettingScene& settings = openSettings(app);
-    const char* keys[9] = {"is_backgroud_music_on",    "is_sound_effect_on", "is_card_tip_on",
-                           "computer_level",           "select_month",       "is_jian_jiu_enable",
-                           "is_seven_point_double_on", "is_koi_double_on",   "is_hand_four"};
-    for (int row = 0; row < 9; ++row) {
+    const char* keys[10] = {"is_backgroud_music_on",    "is_sound_effect_on", "is_card_tip_on",
+                            "computer_level",           "select_month",       "is_jian_jiu_enable",
+                            "is_seven_point_double_on", "is_koi_double_on",   "is_hand_four",
+                            "is_memory_aid_on"};
+    for (int row = 0; row < kSettingRowCount; ++row) {
         app.reveal(*settings.scrollRect, settings.rowLabel(row)->node());
         if (TogglePanel* toggle = settings.toggleAt(row)) {
-            int flushes = app.prefs.flushCount();
-            app.tap(toggle->toggleOff().node());
-            EXPECT_EQ(app.prefs.getText(keys[row], ""), "False") << keys[row];
-            EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
-            flushes = app.prefs.flushCount();
-            app.tap(toggle->toggleOn().node());
-            EXPECT_EQ(app.prefs.getText(keys[row], ""), "True") << keys[row];
-            EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
+            // Away from the row's default first, then back to it.
+            const bool onByDefault = settingRows()[static_cast<size_t>(row)].onByDefault;
+            for (const bool on : {!onByDefault, onByDefault}) {
+                const int flushes = app.prefs.flushCount();
+                app.tap((on ? toggle->toggleOn() : toggle->toggleOff()).node());
+                EXPECT_EQ(app.prefs.getText(keys[row], ""), on ? "True" : "False") << keys[row];
+                EXPECT_GT(app.prefs.flushCount(), flushes) << keys[row];
+            }
         } else {
             CheckBox& box = *settings.checkBoxAt(row);
             for (int pos = box.choices() - 1; pos >= 0; --pos) {
