@@ -25,7 +25,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 #include "support/FakeBackend.h"
 #include "support/KilledChild.h"
 

@@ -12,7 +12,7 @@
 #include "base/Log.h"
 #include "engine/ui/Image.h"
 #include "rules/RoundDeal.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 
 namespace koikoi::screens {
 namespace {

@@ -9,7 +9,7 @@
 #include "art/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "table/AnnouncementKinds.h"
 #include "table/ScoreView.h"
 

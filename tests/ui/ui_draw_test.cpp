@@ -2,7 +2,7 @@
 // nine-sliced) and the full-screen fade.
 #include <gtest/gtest.h>
 
-#include "ui/UiFixture.h"
+#include "ui/ui_fixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiFixture.h"
+#include "ui/ui_fixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

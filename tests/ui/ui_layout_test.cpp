@@ -2,7 +2,7 @@
 // size themselves to their text.
 #include <gtest/gtest.h>
 
-#include "ui/UiFixture.h"
+#include "ui/ui_fixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

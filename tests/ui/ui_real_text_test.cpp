@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/sdl/SdlRenderer.h"
-#include "ui/UiFixture.h"
+#include "ui/ui_fixture.h"
 
 namespace koikoi::engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ui/UiFixture.h"
+#include "ui/ui_fixture.h"
 
 namespace koikoi::engine::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/FakeUiRenderer.h"
+#include "ui/fake_ui_renderer.h"
 
 namespace koikoi::engine::testing {
 

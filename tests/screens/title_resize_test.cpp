@@ -9,7 +9,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/StartScene.h"
 
 namespace koikoi::screens::test {

@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "screens/LocalizationManager.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "screens/UiBuild.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"

@@ -9,7 +9,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Label.h"
 #include "play/MainScene.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "table/CardTiming.h"
 #include "table/ScoreView.h"
 #include "table/TableCards.h"

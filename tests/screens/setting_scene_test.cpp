@@ -2,8 +2,8 @@
 // flush, and stored values shown on the next visit.
 #include <gtest/gtest.h>
 
-#include "screens/ScreensFixture.h"
 #include "screens/SettingRows.h"
+#include "screens/screens_fixture.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "screens/RuleScene.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/StartScene.h"
 
 namespace koikoi::screens::test {

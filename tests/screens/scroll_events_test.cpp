@@ -8,7 +8,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 

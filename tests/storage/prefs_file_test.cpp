@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "base/Log.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 #include "storage/RoundBooking.h"
 #include "storage/Statistics.h"
 

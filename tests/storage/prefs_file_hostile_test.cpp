@@ -9,7 +9,7 @@
 
 #include "base/Log.h"
 #include "storage/PrefsFile.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 
 namespace koikoi {
 namespace {

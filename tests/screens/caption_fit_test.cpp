@@ -18,7 +18,7 @@
 #include "screens/SavedMatchOffer.h"
 #include "screens/SettingScene.h"
 #include "screens/LocalizationManager.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "screens/TogglePanel.h"
 #include "screens/UiBuild.h"
 #include "support/RealFonts.h"

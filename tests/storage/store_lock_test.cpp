@@ -18,7 +18,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 
 namespace koikoi {
 namespace {

@@ -10,7 +10,7 @@
 #include "rules/Autoplay.h"
 #include "rules/MatchText.h"
 #include "storage/PrefsFile.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 
 namespace koikoi {
 namespace {

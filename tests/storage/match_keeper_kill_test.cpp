@@ -24,7 +24,7 @@
 #include "storage/Keys.h"
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 #include "support/KilledChild.h"
 
 namespace koikoi {

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "screens/RecordScene.h"
 #include "screens/RuleScene.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
 

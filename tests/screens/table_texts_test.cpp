@@ -22,7 +22,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "storage/Keys.h"
 #include "support/RealFonts.h"
 #include "table/HandFan.h"

@@ -6,12 +6,12 @@
 #include "engine/Node.h"
 #include "rules/Autoplay.h"
 #include "screens/KeptMatchOffer.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/StartScene.h"
 #include "screens/UiBuild.h"
 #include "storage/MatchSave.h"
 #include "storage/MemoryPrefs.h"
-#include "storage/PrefsFileFixture.h"
+#include "storage/prefs_file_fixture.h"
 
 namespace koikoi::screens::test {
 namespace {

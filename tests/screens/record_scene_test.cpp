@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "screens/RecordScene.h"
-#include "screens/ScreensFixture.h"
+#include "screens/screens_fixture.h"
 #include "screens/StartScene.h"
 #include "storage/Statistics.h"
 

@@ -19,7 +19,7 @@
 #include "screens/TableScreen.h"
 #include "table/Card.h"
 #include "storage/MemoryPrefs.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 
 namespace koikoi::screens {
 namespace {
