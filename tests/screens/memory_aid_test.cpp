@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Log.h"
-#include "screens/TableAppFixture.h"
+#include "screens/table_app_fixture.h"
 #include "rules/four_less_seen.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
