@@ -12,6 +12,7 @@ Backends makeBackends(const AppOptions& options, const std::string& assetFolder)
     render.width = options.width > 0 ? options.width : (render.headless ? kOffscreenWidth : 0);
     render.height = options.height > 0 ? options.height : (render.headless ? kOffscreenHeight : 0);
     render.vsync = !options.fast;
+    render.pixelsPerPoint = options.pixelRatio;
     render.iconFile = art::path("ui/appIcon", assetFolder);
     // Font subsets shipped with the assets (the browser's only fonts); the
     // desktop build ships none and finds the system's Noto CJK.

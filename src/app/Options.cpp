@@ -69,6 +69,16 @@ bool parseSeconds(const std::string& text, AppOptions& o) {
     return true;
 }
 
+// Pixels per point of the screen an off-screen run stands for: a phone's
+// device pixel ratio, from 1 to 4.
+bool parsePixelRatio(const std::string& text, AppOptions& o) {
+    if (!isPlainDecimal(text)) return false;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (value < 1 || value > 4) return false;
+    o.pixelRatio = static_cast<float>(value);
+    return true;
+}
+
 // The spellings --language takes: the four text files' names, and their
 // locale codes in any letter case with '-' or '_'.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kLanguages{{
@@ -175,6 +185,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
           "ChineseTraditional)",
           parseLanguage}},
         {"--size", {"WIDTHxHEIGHT in pixels, e.g. 540x960", parseSize}},
+        {"--pixel-ratio", {"a number from 1 to 4, e.g. 3", parsePixelRatio}},
         {"--prefs", {"a file name", [](const std::string& v, AppOptions& o) { return nonEmpty(v, o.prefsFile); }}},
         {"--seed", {"a non-negative integer", parseSeed}},
         {"--screenshot",
@@ -259,6 +270,9 @@ std::string usage() {
            "                       ChineseTraditional)\n"
            "  --size WxH           window (or off-screen) size in pixels; default: fit the\n"
            "                       display\n"
+           "  --pixel-ratio R      off screen: pixels per point of the screen the size\n"
+           "                       stands for (1080x2220 at 3 is a 360 x 740 phone), which\n"
+           "                       sets the least text size (12 points); default 1\n"
            "  --prefs FILE         preference file; default: prefs.txt in the per-user\n"
            "                       folder. Runs with --autoplay, --headless, --screenshot\n"
            "                       or --simulate keep theirs in memory unless --prefs is\n"

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string language;      // --language NAME: overrides the system language
     int width = 0;             // --size WxH; 0 × 0: fit the window to the display
     int height = 0;            //   (headless runs default to 1242 × 2208)
+    float pixelRatio = 1;      // --pixel-ratio R: an off-screen run's pixels per point
     std::string prefsFile;     // --prefs FILE; empty: the per-user preference folder
     std::optional<std::uint64_t> seed;  // --seed N; none: seeded from the clock
     bool headless = false;     // --headless

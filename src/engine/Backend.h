@@ -71,6 +71,10 @@ struct TextMetrics {
     int width = 0, height = 0;  // pixels of the rendered line(s)
 };
 
+// The smallest text a player is asked to read, in points of the screen: on a
+// phone's browser 12 CSS pixels, whatever its device pixel ratio.
+inline constexpr float kReadableTextPoints = 12.0f;
+
 // Pictures and text as textures.
 class Renderer {
   public:
@@ -88,6 +92,10 @@ class Renderer {
 
     virtual int width() const = 0;  // output size in pixels
     virtual int height() const = 0;
+    // The least pixel size a text is measured and drawn at, so that no text
+    // reads smaller than kReadableTextPoints points of the screen (a CSS
+    // pixel in a browser, a window unit on the desktop); 0: no floor.
+    virtual int minimumTextPixels() const { return 0; }
     // One frame: clear, draw the quads in order, present. A texture's pixels
     // never change under the same id (a new text gets a new id), so a frame
     // with the same quads as the last shows the same picture.

@@ -85,6 +85,7 @@ void MainScene::layOutForScreen() {
     setup.cameraZ = engine_.camera().position.z;
     setup.fovDegrees = engine_.camera().fieldOfView;
     setup.safeInsetTop = engine_.service<table::NotchManager>().GetSafeInsetTop();
+    setup.minTextPixels = engine_.renderer().minimumTextPixels();
     layout_ = table::makeTableLayout(setup);
     gains_->setLayout(layout_);
     announcements_->setLayout(layout_);

@@ -133,7 +133,8 @@ float TableLayout::textScale() const {
 }
 
 int TableLayout::readableFontSize() const {
-    return static_cast<int>(std::ceil(kRulesBodyFont * static_cast<float>(screenWidth) / kReferenceWidth));
+    return std::max(minTextPixels,
+                    static_cast<int>(std::ceil(kRulesBodyFont * static_cast<float>(screenWidth) / kReferenceWidth)));
 }
 
 bool TableLayout::widerThanReference() const {
@@ -235,7 +236,7 @@ void lowerThePlayersSide(TableLayout& l) {
     const float room = roomBelowTheHand(l);
     const auto dropNeeded = [&l] { return 2 * std::max(0.0f, bandNeeded(l) - playersBand(l)); };
     l.textFloor = l.readableFontSize();
-    while (l.textFloor > 0 && dropNeeded() > room) --l.textFloor;
+    while (l.textFloor > l.minTextPixels && dropNeeded() > room) --l.textFloor;
     l.playerDrop = std::max(0.0f, std::min(room, dropNeeded()));
     l.startYP0 -= l.playerDrop;
     l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
@@ -253,6 +254,8 @@ TableLayout makeTableLayout(const ScreenSetup& setup) {
     l.cameraZ = setup.cameraZ;
     l.fovDegrees = setup.fovDegrees;
     l.safeInsetTop = setup.safeInsetTop;
+    l.minTextPixels = setup.minTextPixels;
+    l.textFloor = setup.minTextPixels;
 
     l.frameWidth = l.getScreenWidth();
     l.frameHeight = l.getScreenHeight();

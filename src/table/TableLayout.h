@@ -45,6 +45,7 @@ struct ScreenSetup {
     float cameraZ = -10.0f;     // the camera's z; it looks along +z at the table plane
     float fovDegrees = 60.0f;   // the camera's vertical field of view (set by the screens)
     float safeInsetTop = 0.0f;  // pixels at the top edge that must stay free
+    int minTextPixels = 0;      // the renderer's least text size (Renderer::minimumTextPixels)
 };
 
 // Anchors of a canvas rectangle, as fractions of the canvas (0 bottom/left, 1 top/right).
@@ -82,6 +83,7 @@ struct TableLayout {
     // at the screen's width, or on a screen so wide that even the room below
     // the hand cannot make the bands hold that, the largest size they hold.
     int textFloor = 0;
+    int minTextPixels = 0;  // no text is drawn smaller (ScreenSetup)
     float startYP1 = 0;  // y of the outer cards of the computer's full hand
     float centerY = 0;   // the table's centre line
     Vec2 ptCenterCard;   // where the stock lies
@@ -131,7 +133,8 @@ struct TableLayout {
     // Font size (pixels) of the status labels: a fourth above the rules page's
     // body text at the table's scale, and never below textFloor.
     int statusFontSize() const;
-    // The rules page's body text (pixels) at the screen's width, rounded up.
+    // The rules page's body text (pixels) at the screen's width, rounded up,
+    // and never below minTextPixels.
     int readableFontSize() const;
     // Whether the screen is wider than the reference's shape, so the table is
     // drawn at the reference's height and smaller than the screen's width.

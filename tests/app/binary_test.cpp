@@ -119,6 +119,30 @@ TEST(Binary, HeadlessScreenshotWritesAPngOfTheAskedSize) {
     EXPECT_EQ(engine::readPng(shot)->width, 1242);
 }
 
+// A phone of 360 × 740 points at 3 pixels a point: every screen, in a Latin
+// and a CJK language, draws no text below 12 points (36 pixels), as the
+// renderer reports the smallest text it drew. The table is shown mid-round,
+// with plates, points and the dealer mark.
+TEST(Binary, NoScreenOfASmallPhoneDrawsTextBelowTwelvePoints) {
+    test::TempDir dir;
+    const std::regex smallest(R"(smallest text yet: (\d+) px)");
+    for (const char* language : {"en", "ja"}) {
+        for (const char* screen : {"title", "settings", "statistics", "rules", "table"}) {
+            SCOPED_TRACE(std::string(language) + " " + screen);
+            const std::string table = std::string(screen) == "table" ? " --autoplay --seed 3 --at 40" : " --at 2";
+            const Outcome r = run(dir,
+                                  std::string("--headless --size 1080x2220 --pixel-ratio 3 --language ") + language +
+                                      " --screen " + screen + table + " --screenshot " + dir.file("shot.png"),
+                                  "KOIKOI_LOG=debug");
+            ASSERT_EQ(r.status, 0) << r.err;
+            int least = 0;
+            for (std::sregex_iterator it(r.err.begin(), r.err.end(), smallest), end; it != end; ++it)
+                least = std::stoi((*it)[1]);
+            EXPECT_GE(least, 36) << r.err;
+        }
+    }
+}
+
 TEST(Binary, SetWritesPreferencesBeforeTheStartAndTheyAreFlushed) {
     test::TempDir dir;
     const std::string prefs = dir.file("prefs.txt");

@@ -36,6 +36,10 @@ TEST(Options, GoodCommandLines) {
         {{"--size", "540x960"},
          [](const AppOptions& o) { return o.width == 540 && o.height == 960; },
          "size"},
+        {{"--size", "1080x2220", "--pixel-ratio", "3"},
+         [](const AppOptions& o) { return o.width == 1080 && o.pixelRatio == 3.0f; },
+         "a phone's pixel ratio"},
+        {{"--pixel-ratio=2.5"}, [](const AppOptions& o) { return o.pixelRatio == 2.5f; }, "fractional ratio"},
         {{"--size=1242X2208"},
          [](const AppOptions& o) { return o.width == 1242 && o.height == 2208; },
          "size X"},
@@ -124,6 +128,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--size", "-5x10"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "540x960x2"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "99999x10"}, "--size needs WIDTHxHEIGHT"},
+        {{"--pixel-ratio", "0.5"}, "--pixel-ratio needs a number from 1 to 4"},
+        {{"--pixel-ratio", "5"}, "--pixel-ratio needs a number from 1 to 4"},
+        {{"--pixel-ratio", "3x"}, "--pixel-ratio needs a number from 1 to 4"},
         {{"--seed", "-1"}, "--seed needs a non-negative integer"},
         {{"--seed", "12abc"}, "--seed needs a non-negative integer"},
         {{"--seed", "18446744073709551616"}, "--seed needs a non-negative integer"},
@@ -177,7 +184,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 
 TEST(Options, UsageNamesEveryOptionScreenAndSettingWithinEightyColumns) {
     const std::string text = usage();
-    for (const char* name : {"--language", "--size", "--prefs", "--seed", "--headless",
+    for (const char* name : {"--language", "--size", "--pixel-ratio", "--prefs", "--seed", "--headless",
                              "--autoplay", "--fast", "--resume", "--screenshot", "--at", "--set", "--screen",
                              "--log", "--help", "--version", "--simulate", "--player-level",
                              "title, table, statistics,", "rules or settings", "computer_level=0..3",

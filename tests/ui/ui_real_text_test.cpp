@@ -92,6 +92,49 @@ TEST(UiRealText, CanvasSizeOfTextIsTheSameOnSmallAndLargeScreens) {
     }
 }
 
+// No text is measured or drawn below 12 points of the screen the output
+// stands for: a label asked smaller takes the size of one asked at the floor,
+// so a layout that measures it makes room for what the screen shows; one
+// asked larger keeps its own size.
+TEST(UiRealText, TextsAskedBelowTwelvePointsAreMeasuredAndDrawnAtTwelve) {
+    struct Case {
+        int width, height;
+        float pixelsPerPoint;
+        int floor;  // pixels
+    } cases[] = {{1080, 2220, 3, 36}, {945, 1943, 2.625f, 32}, {360, 740, 1, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelsPerPoint);
+        RendererOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        options.pixelsPerPoint = c.pixelsPerPoint;
+        auto renderer = SdlRenderer::create(options);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->minimumTextPixels(), c.floor);
+        // Canvas units are reference pixels: the screen's width over 1242 per unit.
+        const float scale = static_cast<float>(c.width) / 1242.0f;
+        Scene scene(*renderer);
+        scene.ui.setScript(Script::Latin);
+        const Vec2 atFloor = scene.ui.sizeToText(scene.label("Easy 12:00", c.floor / scale, TextFit::Both));
+        const Vec2 below = scene.ui.sizeToText(scene.label("Easy 12:00", (c.floor - 8) / scale, TextFit::Both));
+        const Vec2 above = scene.ui.sizeToText(scene.label("Easy 12:00", (c.floor + 8) / scale, TextFit::Both));
+        EXPECT_NEAR(below.x, atFloor.x, 1 / scale);
+        EXPECT_NEAR(below.y, atFloor.y, 1 / scale);
+        EXPECT_GT(above.y, atFloor.y + 4 / scale);
+        // What is drawn is that size too.
+        FontRequest small;
+        small.script = Script::Latin;
+        small.pixelSize = c.floor - 8;
+        const TextureInfo drawn = renderer->renderText("Easy 12:00", small);
+        EXPECT_EQ(drawn.height, renderer->measureText("Easy 12:00", [&] {
+            FontRequest f = small;
+            f.pixelSize = c.floor;
+            return f;
+        }()).height);
+        renderer->releaseTexture(drawn.id);
+    }
+}
+
 TEST(UiRealText, WrappingInsideTheWidthAddsWholeLines) {
     auto renderer = offscreen(1242, 2208);
     ASSERT_NE(renderer, nullptr);

@@ -5,7 +5,9 @@
 # Emscripten's own ports download from the internet, which a build machine
 # here cannot reach; Debian's sources come from the same archive as every
 # other package. Each library is built once: a stamp file naming its source
-# version marks it done, so later runs take seconds.
+# version and its build options marks it done, so later runs take seconds.
+# The stamp holds no absolute path (the prefix reads PREFIX), so a libraries
+# folder copied to another checkout or machine is still seen as built.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -52,13 +54,40 @@ fetch() {
   echo "$dir"
 }
 
-# done NAME: true when NAME was built from the same source folder before.
-built() { [ -f "$work/$1.stamp" ] && [ "$(cat "$work/$1.stamp")" = "$2" ]; }
-stamp() { echo "$2" > "$work/$1.stamp"; }
+# stamp_text SOURCE [OPTIONS...]: what a library's stamp holds: the source
+# folder's name (package and version) and the options, the prefix as PREFIX.
+stamp_text() {
+  local src=$1
+  shift
+  local text
+  text="$(basename "$src")${*:+ $*}"
+  echo "${text//$prefix/PREFIX}"
+}
+# built NAME SOURCE [OPTIONS...]: true when NAME was built from the same
+# source with the same options. A stamp of the older kind (the absolute
+# source folder alone) counts when it names this very folder, and is
+# rewritten in the new form.
+built() {
+  local name=$1 src=$2 file=$work/$1.stamp
+  shift 2
+  [ -f "$file" ] || return 1
+  local text
+  text=$(stamp_text "$src" "$@")
+  [ "$(cat "$file")" = "$text" ] && return 0
+  [ "$(cat "$file")" = "$src" ] || return 1
+  echo "$text" > "$file"
+}
+stamp() {
+  local name=$1
+  shift
+  stamp_text "$@" > "$work/$name.stamp"
+}
 
 cmake_lib() {  # cmake_lib SOURCE BUILD [cmake options...]
   local src=$1 bld=$2
   shift 2
+  # A fresh build folder: an old one's cache names the folders it was made in.
+  rm -rf "$bld"
   emcmake cmake -S "$src" -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$bld.log" 2>&1 ||
     { tail -30 "$bld.log" >&2; echo "web-libs: configuring $(basename "$src") failed (log: $bld.log)" >&2; exit 1; }
@@ -92,10 +121,10 @@ cmake_package() {
   local name=$1 label=$2 package=$3 src
   shift 3
   src=$(fetch "$package")
-  built "$name" "$src" && return
+  built "$name" "$src" "$@" && return
   step "$label" "$src"
   cmake_lib "$src" "$work/build-${name//_/-}" "$@"
-  stamp "$name" "$src"
+  stamp "$name" "$src" "$@"
 }
 
 build_png() {

@@ -106,6 +106,7 @@ bool SdlRenderer::openSurface(const RendererOptions& options) {
         base::logError("headless screen size must be positive, got ", options.width, "x", options.height);
         return false;
     }
+    headlessPixelsPerPoint_ = options.pixelsPerPoint > 0 ? options.pixelsPerPoint : 1;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
@@ -251,12 +252,32 @@ void SdlRenderer::makeTexture(Picture& picture, SDL_Surface* surface, std::strin
                "); drawing nothing in its place");
 }
 
+int SdlRenderer::minimumTextPixels() const {
+    float pixelsPerPoint = headlessPixelsPerPoint_;
+    if (window_) {
+        // In a browser the drawable is the canvas at the device pixel ratio
+        // and the window its size in CSS pixels.
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        pixelsPerPoint = windowWidth > 0 ? static_cast<float>(width()) / static_cast<float>(windowWidth) : 1.0f;
+    }
+    // A hundredth of a pixel of slack, so that 12 points at 3 are 36 pixels.
+    return static_cast<int>(std::ceil(kReadableTextPoints * pixelsPerPoint - 0.01f));
+}
+
+FontRequest SdlRenderer::readable(FontRequest font) const {
+    font.pixelSize = std::max(font.pixelSize, minimumTextPixels());
+    return font;
+}
+
+// Every text is measured and drawn through these two, so a layout that
+// measures its texts sees the sizes the screen shows.
 TextMetrics SdlRenderer::measureText(std::string_view text, const FontRequest& font, int wrapWidth) {
-    return text_->measure(text, font, wrapWidth);
+    return text_->measure(text, readable(font), wrapWidth);
 }
 
 TextureInfo SdlRenderer::renderText(std::string_view text, const FontRequest& font, int wrapWidth) {
-    return text_->render(text, font, wrapWidth);
+    return text_->render(text, readable(font), wrapWidth);
 }
 
 void SdlRenderer::releaseTexture(TextureId id) { text_->release(id); }

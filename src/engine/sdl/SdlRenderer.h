@@ -48,6 +48,10 @@ struct RendererOptions {
     std::string title = "Koi-Koi";
     std::string iconFile;  // PNG shown as the window's icon; empty: the system's default
     bool vsync = true;
+    // Output pixels per point of the screen a headless run stands for (3:
+    // 1080 × 2220 pixels are a phone's 360 × 740 points); a window measures
+    // its own (its drawable's pixels per window unit).
+    float pixelsPerPoint = 1;
     FontSources fonts;
     TextCacheLimits textCache;
 };
@@ -67,6 +71,7 @@ public:
 
     int width() const override;
     int height() const override;
+    int minimumTextPixels() const override;
     void beginFrame(Color clear) override;
     void beginFrameWithin(Color clear, ClipRect damage) override;
     void draw(const DrawQuad& quad) override;
@@ -111,6 +116,8 @@ private:
     SdlRenderer();
     bool openWindow(const RendererOptions& options);
     bool openSurface(const RendererOptions& options);
+    // The request at no less than minimumTextPixels().
+    FontRequest readable(FontRequest font) const;
     void flush();
     // The texture to draw id with (nullptr: a plain colour, or nothing for a
     // lost texture); opaque: it has no pixel that lets the frame show through.
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<SdlTextAndImages> libs_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
+    float headlessPixelsPerPoint_ = 1;
     bool framePresented_ = false;      // windowed: a frame has been shown
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlText> text_;
