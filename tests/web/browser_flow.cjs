@@ -10,6 +10,11 @@
 //    the reload shows the round.
 // 2. Each of the four languages, set as the browser's language, up to the
 //    dealt table.
+// 3. A small phone (360 × 740 at a device pixel ratio of 4): every screen,
+//    the rules page scrolled and the table through a round the computer
+//    plays for both sides, to the score sheet, draws no text below 12 CSS
+//    pixels (the game's log names the smallest it drew), and neither does
+//    the page itself (its loading, failure, sideways and closing covers).
 // Screenshots of every step go to OUTDIR. Exits 1 with the reason on a failure.
 'use strict';
 const fs = require('fs');
@@ -169,6 +174,59 @@ async function language(browserLanguages, expected, tag) {
   }
 }
 
+const kSmallPhone = { width: 360, height: 740, deviceScaleFactor: 4, isMobile: true, hasTouch: true };
+const kLeastCssPixels = 12;
+
+async function smallPhone() {
+  const phone = await Phone.open(outDir, 'small', ['en-US', 'en'], kSmallPhone);
+  const seen = [];
+  const measure = (screen) => {
+    const least = phone.smallestText();
+    check(least, `small phone: ${screen}: the game's log named no text drawn`);
+    seen.push(`${screen} ${least.css.toFixed(1)} ("${least.text}")`);
+    check(least.css >= kLeastCssPixels,
+          `small phone: ${screen} draws "${least.text}" at ${least.css} CSS px, below ${kLeastCssPixels}`);
+  };
+  try {
+    for (const screen of ['title', 'settings', 'statistics', 'rules']) {
+      await phone.load(url + '?log=debug&arg=--screen&arg=' + screen);
+      await sleep(2500);
+      if (screen === 'rules') {
+        // Down the page, past the yaku and their cards' captions.
+        for (let i = 0; i < 4; i++) {
+          await phone.drag(180, 620, 180, 160, 10);
+          await sleep(900);
+        }
+      }
+      await phone.shot(screen);
+      measure(screen);
+    }
+    // The page's own texts, hidden covers included.
+    const pageTexts = await phone.page.evaluate(() => {
+      const out = [];
+      for (const el of document.querySelectorAll('body *')) {
+        const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+        if (own) out.push({ text: el.textContent.trim().slice(0, 30), px: parseFloat(getComputedStyle(el).fontSize) });
+      }
+      return out;
+    });
+    check(pageTexts.length >= 3, 'small phone: the page has no texts of its own to measure');
+    const smallest = pageTexts.reduce((a, b) => (b.px < a.px ? b : a));
+    seen.push(`page ${smallest.px} ("${smallest.text}")`);
+    check(smallest.px >= kLeastCssPixels, `small phone: the page sets "${smallest.text}" at ${smallest.px} CSS px`);
+    // The table: the computer plays both sides to the end of the first round.
+    await phone.load(url + '?log=debug&arg=--screen&arg=table&arg=--autoplay&arg=--seed&arg=7' +
+                     '&arg=--log&arg=/dev/stdout');
+    await phone.waitFor('the round to end', () => phone.events('round_end').length > 0, 180);
+    await sleep(1200);
+    await phone.shot('score-sheet');
+    measure('table');
+    console.log('browser_flow: small phone: smallest texts in CSS px: ' + seen.join(', '));
+  } finally {
+    await phone.close();
+  }
+}
+
 (async () => {
   try {
     await englishRound();
@@ -176,6 +234,7 @@ async function language(browserLanguages, expected, tag) {
     await language(['en-GB', 'en'], 'English', 'en-GB');
     await language(['zh-CN', 'zh'], 'ChineseSimplified', 'zh-CN');
     await language(['zh-TW', 'zh'], 'ChineseTraditional', 'zh-TW');
+    await smallPhone();
     console.log('browser_flow: ok (screenshots in ' + outDir + ')');
   } catch (err) {
     console.error('browser_flow: FAIL: ' + err.message);

@@ -58,7 +58,8 @@ function nextMove(events) {
 }
 
 class Phone {
-  constructor(browser, page, outDir, name) {
+  constructor(browser, page, outDir, name, viewport = kViewport) {
+    this.viewport = viewport;
     this.browser = browser;
     this.page = page;
     this.outDir = outDir;
@@ -69,10 +70,12 @@ class Phone {
     page.on('pageerror', (err) => this.lines.push('pageerror: ' + err.message));
   }
 
-  static async open(outDir, name, languages) {
+  // A phone of another screen than the usual 390 × 844 at 3 takes a viewport;
+  // the named points (go) are those of the usual one.
+  static async open(outDir, name, languages, viewport = kViewport) {
     const browser = await launch(path.join(outDir, 'profile-' + name));
     const page = await browser.newPage();
-    await page.emulate({ viewport: kViewport,
+    await page.emulate({ viewport,
                          userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Mobile Safari/537.36' });
     if (languages) {
       // The browser's language, as the page reads it.
@@ -81,7 +84,7 @@ class Phone {
         Object.defineProperty(navigator, 'languages', { get: () => langs });
       }, languages);
     }
-    return new Phone(browser, page, outDir, name);
+    return new Phone(browser, page, outDir, name, viewport);
   }
 
   // Opens url; waits for the game's first frame unless firstFrame is false.
@@ -101,6 +104,17 @@ class Phone {
       } catch (err) { /* a log line that only looks like JSON */ }
     }
     return out;
+  }
+
+  // The smallest text the game drew since the page was loaded, in CSS
+  // pixels (its log at ?log=debug names it in device pixels), or null.
+  smallestText() {
+    let least = null;
+    for (const line of this.lines) {
+      const found = /smallest text yet: (\d+) px \("(.*)"\)/.exec(line);
+      if (found) least = { css: Number(found[1]) / this.viewport.deviceScaleFactor, text: found[2] };
+    }
+    return least;
   }
 
   count(pattern) { return this.lines.filter((l) => pattern.test(l)).length; }
