@@ -49,6 +49,13 @@ class EventQueue : public rules::MatchListener {
         events_.pop_front();
         return event;
     }
+    // Takes the next event, whatever its kind.
+    std::optional<QueuedEvent> pop() {
+        if (events_.empty()) return std::nullopt;
+        QueuedEvent event = std::move(events_.front());
+        events_.pop_front();
+        return event;
+    }
     void clear() { events_.clear(); }
 
     void told(const rules::Match& after, const rules::MatchEvent& event) override {

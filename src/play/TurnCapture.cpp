@@ -59,41 +59,44 @@ void TurnFlow::SortGainCard() {
     }
 }
 
-void TurnFlow::PlayerGainCard() {
-    // The captured cards go to the seat's piles and the progress checks ran.
-    if (const std::optional<QueuedEvent> captured = s_.events().take<rules::Captured>()) s_.present(*captured);
-    for (size_t i = 0; i < gainCard.size(); ++i) {
-        gainCard[i]->setSortOrder(table::kOrderFlyingCapture + static_cast<int>(i));
-    }
-    engine::Sequence seq = s_.engine().scheduler().sequence(this, "PlayerGainCard");
-    for (Card* card : gainCard) {
+double TurnFlow::showCaptured(const rules::Captured& captured) {
+    // The captured cards fly to the seat's piles one after another, then the
+    // table settles and the plates show the progress.
+    s_.OrderDeskCard();
+    std::vector<Card*> flying;
+    for (rules::CardCode code : captured.cards) flying.push_back(&s_.cardOf(code));
+    for (size_t i = 0; i < flying.size(); ++i) flying[i]->setSortOrder(table::kOrderFlyingCapture + static_cast<int>(i));
+    const rules::Match& shown = s_.shown();
+    const bool glow = s_.gains().wouldGlow(shown.gainStates(), shown.houseRules().jianJiu);
+    const bool yakuNext = s_.events().nextIs<rules::YakuCompleted>();
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "showCaptured");
+    for (Card* card : flying) {
         seq.wait(MainScene::TIME_DELAY_GET_CARD).call([this, card] { gainOne(*card); });
     }
     seq.wait(MainScene::TIME_SEND_CARD + 0.1).call([this] {
         settleTable();
         SortGainCard();
-        const bool changed =
-            s_.gains().showGains(s_.shown().players(), s_.shown().gainStates(), s_.shown().houseRules().jianJiu);
-        s_.engine().scheduler().invoke(this, "announce", changed ? 0.7 : 0.0, [this] { announce(); });
+        s_.gains().showGains(s_.shown().players(), s_.shown().gainStates(), s_.shown().houseRules().jianJiu);
     });
+    const double plates = glow ? 0.7 : 0.0;
+    if (!yakuNext) {
+        seq.wait(plates).call([this] {
+            haveCompletingCount = 0;
+            s_.announcements().haveCompletingCount = 0;
+            s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
+        });
+    }
+    return static_cast<double>(flying.size()) * MainScene::TIME_DELAY_GET_CARD + MainScene::TIME_SEND_CARD + 0.1 +
+           plates;
 }
 
-void TurnFlow::announce() {
+double TurnFlow::showYaku(const rules::YakuCompleted& completed) {
     const int active = shownSeat();
-    const std::optional<QueuedEvent> completed = s_.events().take<rules::YakuCompleted>();
-    const std::vector<int> anims = completed ? completed->as<rules::YakuCompleted>().yaku : std::vector<int>{};
+    const std::vector<int> anims = completed.yaku;
     haveCompletingCount = static_cast<int>(anims.size());
     s_.announcements().haveCompletingCount = haveCompletingCount;
-    auto& tweens = s_.engine().tweens();
-    engine::Node& mask = s_.view().blackMask();
-    if (anims.empty()) {
-        tweens.fade(mask, 0.0f, 0.2);
-        playerActive();
-        return;
-    }
-    s_.present(*completed);
-    tweens.fade(mask, 0.5f, 0.2);
-    engine::Sequence seq = s_.engine().scheduler().sequence(this, "announce");
+    s_.engine().tweens().fade(s_.view().blackMask(), 0.5f, 0.2);
+    engine::Sequence seq = s_.engine().scheduler().sequence(this, "showYaku");
     seq.wait(0.2).call([this] {
         // The number display, at its place in the announcement layer.
         table::SpriteText& number = s_.announcements().spriteText();
@@ -109,22 +112,8 @@ void TurnFlow::announce() {
         });
         seq.wait(2.5);
     }
-    seq.call([this] { askKoiKoi(); });
-}
-
-void TurnFlow::askKoiKoi() {
-    if (s_.events().nextIs<rules::RoundEnded>()) {
-        // With an empty hand there is nothing to play on for: the round stops.
-        finishRound();
-        return;
-    }
-    const std::optional<QueuedEvent> asked = s_.events().take<rules::KoiKoiAsked>();
-    if (!asked) {
-        base::logWarning("turn flow: a koi-koi question the match did not ask");
-        return;
-    }
-    s_.present(*asked);
-    waitForKoiKoi(asked->as<rules::KoiKoiAsked>().seat);
+    // Then the koi-koi question, or the round's end when the hand is empty.
+    return 0.2 + 2.5 * static_cast<double>(anims.size());
 }
 
 void TurnFlow::waitForKoiKoi(int seat) {
@@ -160,13 +149,7 @@ void TurnFlow::onContinue() {
         base::logWarning("turn flow: a koi-koi call with no question open; ignored");
         return;
     }
-    if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())
-        s_.present(*answered);
-    const int seat = shownSeat();
-    s_.announcements().playKoiKoi(seat);
-    if (haveCompletingCount == 0) s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
-    s_.showKoiKoiMarks();
-    s_.engine().scheduler().invoke(this, "playerActive", 1.8, [this] { playerActive(); });
+    presenter_.run();
 }
 
 void TurnFlow::onStop() {
@@ -174,9 +157,16 @@ void TurnFlow::onStop() {
         base::logWarning("turn flow: a stop with no question open; ignored");
         return;
     }
-    if (const std::optional<QueuedEvent> answered = s_.events().take<rules::KoiKoiAnswered>())
-        s_.present(*answered);
-    finishRound();
+    presenter_.run();
+}
+
+double TurnFlow::showAnswer(const rules::KoiKoiAnswered& answered) {
+    // A stop: the round's end follows at once.
+    if (!answered.koikoi) return 0;
+    s_.announcements().playKoiKoi(answered.seat);
+    if (haveCompletingCount == 0) s_.engine().tweens().fade(s_.view().blackMask(), 0.0f, 0.2);
+    s_.showKoiKoiMarks();
+    return 1.8;
 }
 
 void TurnFlow::finishRound() {

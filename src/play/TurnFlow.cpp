@@ -28,7 +28,7 @@ constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it tap
 }  // namespace
 
 TurnFlow::TurnFlow(MainScene& scene, storage::Prefs& prefs, MatchHooks& hooks)
-    : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()) {}
+    : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()), presenter_(scene, *this) {}
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
 
@@ -43,6 +43,8 @@ void TurnFlow::computerDecides(ComputerThinking::Then then) {
 void TurnFlow::stop() {
     s_.engine().scheduler().cancelAll(this);
     thinking_.cancel();
+    presenter_.stop();
+    tappedChoice_ = false;
     inRound = false;
     canOut = false;
     isDrag = false;
@@ -101,19 +103,19 @@ void TurnFlow::refreshTips() {
 }
 
 void TurnFlow::playerActive() {
-    if (onTurnSwitch) onTurnSwitch();
-    // The turn the model began (none when the table was laid out straight to
-    // a turn under way).
-    if (const std::optional<QueuedEvent> began = s_.events().take<rules::TurnBegan>()) {
-        s_.present(*began);
-    } else {
+    // A table laid straight out to a turn under way (no event left to show)
+    // shows that turn's start first.
+    if (s_.events().empty()) {
         s_.showModel();
+        if (s_.match().phase() == rules::Phase::play) showTurnBegan();
     }
-    if (s_.events().nextIs<rules::RoundEnded>()) {
-        // The hands ran out: the round is over.
-        finishRound();
-        return;
-    }
+    presenter_.run();
+}
+
+double TurnFlow::showTurnBegan() {
+    if (onTurnSwitch) onTurnSwitch();
+    // The hands ran out: the round's end follows at once.
+    if (s_.events().nextIs<rules::RoundEnded>()) return 0;
     const std::vector<Card*> hand = s_.handCards(0);
     if (shownSeat() == 1) {
         moveTurnLight(false);
@@ -122,8 +124,7 @@ void TurnFlow::playerActive() {
             card->hoopTrigger().enabled = true;
             card->SetOutValue(0);
         }
-        playerAutoOutCard();
-        return;
+        return 0;
     }
     moveTurnLight(true);
     for (size_t i = 0; i < hand.size(); ++i) {
@@ -131,14 +132,76 @@ void TurnFlow::playerActive() {
         hand[i]->setSortOrder(table::kOrderHand + static_cast<int>(i));
     }
     if (storage::readBoolSetting(prefs_, storage::kCardTipEnable, true)) refreshTips();
-    canOut = true;
-    if (onHumanWait) onHumanWait();
-    if (autoplay) {
-        playerAutoOutCard();
-    } else if (Card* held = std::exchange(heldCard, nullptr)) {
-        // The card tapped during the computer's move plays now.
-        if (std::find(hand.begin(), hand.end(), held) != hand.end()) OutCard(0, *held);
+    return 0;
+}
+
+void TurnFlow::idle() {
+    rules::Match& match = s_.match();
+    const int seat = match.activeSeat();
+    switch (match.phase()) {
+        case rules::Phase::play:
+            if (seat == 1) {
+                playerAutoOutCard();
+                return;
+            }
+            canOut = true;
+            if (onHumanWait) onHumanWait();
+            if (autoplay) {
+                playerAutoOutCard();
+            } else if (Card* held = std::exchange(heldCard, nullptr)) {
+                // The card tapped during the computer's move plays now.
+                const std::vector<Card*> hand = s_.handCards(0);
+                if (std::find(hand.begin(), hand.end(), held) != hand.end()) OutCard(0, *held);
+            }
+            return;
+        case rules::Phase::choosePile: {
+            const rules::PileChoice& choice = match.pendingChoice();
+            if (!choice.drawn) {
+                // A resumed match waiting for the played card's pile.
+                showPlay(seat, s_.cardOf(choice.card));
+                return;
+            }
+            if (seat == 1) {
+                computerDecides([this](const rules::MasterChoice& decided) {
+                    s_.match().choosePile(decided.pile);
+                    presenter_.run();
+                });
+                return;
+            }
+            askChoice(choice.piles, nullptr);
+            return;
+        }
+        case rules::Phase::koikoi:
+            waitForKoiKoi(seat);
+            return;
+        default:
+            return;
     }
+}
+
+bool TurnFlow::shows(const QueuedEvent& event) const {
+    return event.is<rules::TurnBegan>() || event.is<rules::CardMoved>() || event.is<rules::Captured>() ||
+           event.is<rules::YakuCompleted>() || event.is<rules::KoiKoiAsked>() || event.is<rules::KoiKoiAnswered>();
+}
+
+double TurnFlow::show(const QueuedEvent& event) {
+    if (event.is<rules::TurnBegan>()) return showTurnBegan();
+    if (event.is<rules::CardMoved>()) {
+        const rules::CardMoved& move = event.as<rules::CardMoved>();
+        return move.drawn ? showDrawn(move) : showPlayed(move);
+    }
+    if (event.is<rules::Captured>()) return showCaptured(event.as<rules::Captured>());
+    if (event.is<rules::YakuCompleted>()) return showYaku(event.as<rules::YakuCompleted>());
+    if (event.is<rules::KoiKoiAnswered>()) return showAnswer(event.as<rules::KoiKoiAnswered>());
+    return 0;  // the koi-koi question: its line says it; the seat is asked next
+}
+
+void TurnFlow::handOver(const QueuedEvent& event) {
+    if (event.is<rules::RoundEnded>()) {
+        finishRound();
+        return;
+    }
+    base::logWarning("turn flow: an event the turns do not show is next; the turns wait");
 }
 
 void TurnFlow::playerAutoOutCard() {
@@ -217,7 +280,6 @@ void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
         card.PutTo(target);
     }
     s_.playSound("match");
-    for (Card* c : s_.pileCards(pile)) gainCard.push_back(c);
 }
 
 void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
@@ -269,7 +331,6 @@ void TurnFlow::showPlay(int playerId, Card& card, int pile) {
 }
 
 void TurnFlow::layPlayed(int playerId, Card& card) {
-    gainCard.clear();
     if (playerId == 0) {
         card.SetOutValue(0);
         card.ClickUp(false);
@@ -277,56 +338,43 @@ void TurnFlow::layPlayed(int playerId, Card& card) {
         canOut = false;
         isDrag = false;
     }
-    if (const std::optional<QueuedEvent> played = s_.events().take<rules::CardMoved>()) {
-        s_.present(*played);
-        showMove(card, played->as<rules::CardMoved>(), true);
-    }
+    presenter_.run();
+}
+
+double TurnFlow::showPlayed(const rules::CardMoved& move) {
+    showMove(s_.cardOf(move.card), move, true);
     refreshDeskCardColor();
-    OpenOneCard();
+    // The stock's top card turns over once the played card has landed.
+    s_.engine().scheduler().invoke(this, "drawFromStock", MainScene::TIME_SEND_CARD + 0.1, [this] { drawFromStock(); });
+    return MainScene::TIME_SEND_CARD + 0.1 + MainScene::TIME_TURN + 0.1;
 }
 
-void TurnFlow::OpenOneCard() {
-    s_.engine().scheduler().sequence(this, "OpenOneCard")
-        .wait(MainScene::TIME_SEND_CARD + 0.1)
-        .call([this] {
-            s_.OrderDeskCard();
-            table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
-            openCard = s_.takeFromStock();
-            if (!openCard) {
-                base::logWarning("turn flow: the stock is empty at a draw");
-                return;
-            }
-            openCard->setSortOrder(table::kOrderDrawnCard);
-            openCard->Turn();
-            openCard->isBack = false;
-            auto& tweens = s_.engine().tweens();
-            const float y = openCard->node().localPosition.y;
-            tweens.moveY(openCard->node(), y + 0.6f, MainScene::TIME_TURN / 2);
-            tweens.moveY(openCard->node(), y, MainScene::TIME_TURN / 2).delay(MainScene::TIME_TURN / 2);
-        })
-        .wait(MainScene::TIME_TURN + 0.1)
-        .call([this] { resolveDrawn(); });
-}
-
-void TurnFlow::resolveDrawn() {
+void TurnFlow::drawFromStock() {
+    s_.OrderDeskCard();
+    table::adjustHand(s_.layout(), shownSeat(), s_.handCards(shownSeat()));
+    openCard = s_.takeFromStock();
     if (!openCard) {
-        afterDraw();
+        base::logWarning("turn flow: the stock is empty at a draw");
         return;
     }
-    rules::Match& match = s_.match();
-    if (match.phase() == rules::Phase::choosePile && match.pendingChoice().drawn) {
-        const std::array<int, 2> piles = match.pendingChoice().piles;
-        if (match.activeSeat() == 1) {
-            computerDecides([this](const rules::MasterChoice& choice) {
-                s_.match().choosePile(choice.pile);
-                layDrawn();
-            });
-            return;
-        }
-        askChoice(piles, nullptr);
-        return;
+    openCard->setSortOrder(table::kOrderDrawnCard);
+    openCard->Turn();
+    openCard->isBack = false;
+    auto& tweens = s_.engine().tweens();
+    const float y = openCard->node().localPosition.y;
+    tweens.moveY(openCard->node(), y + 0.6f, MainScene::TIME_TURN / 2);
+    tweens.moveY(openCard->node(), y, MainScene::TIME_TURN / 2).delay(MainScene::TIME_TURN / 2);
+}
+
+double TurnFlow::showDrawn(const rules::CardMoved& move) {
+    Card& card = openCard ? *openCard : s_.cardOf(move.card);
+    showMove(card, move, false);
+    // A pile the human tapped: the captures follow sooner.
+    if (std::exchange(tappedChoice_, false)) {
+        refreshDeskCardColor();
+        return 0.2;
     }
-    layDrawn();
+    return MainScene::TIME_SEND_CARD + MainScene::TIME_DELAY;
 }
 
 void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
@@ -359,14 +407,6 @@ void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
     }
 }
 
-void TurnFlow::layDrawn() {
-    if (const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>()) {
-        s_.present(*drawn);
-        showMove(*openCard, drawn->as<rules::CardMoved>(), false);
-    }
-    afterDraw();
-}
-
 void TurnFlow::resumeChoice() {
     rules::Match& match = s_.match();
     if (match.phase() != rules::Phase::choosePile) return;
@@ -381,16 +421,7 @@ void TurnFlow::resumeChoice() {
     card.placeAt(s_.layout().stockPosition(s_.stockCount()));
     card.setSortOrder(table::kOrderDrawnCard);
     openCard = &card;
-    resolveDrawn();
-}
-
-void TurnFlow::afterDraw() {
-    s_.engine().scheduler().sequence(this, "afterDraw")
-        .wait(MainScene::TIME_SEND_CARD + MainScene::TIME_DELAY)
-        .call([this] {
-            s_.OrderDeskCard();
-            PlayerGainCard();
-        });
+    presenter_.run();
 }
 
 void TurnFlow::onCardSelect(Card& obj) {
@@ -409,16 +440,8 @@ void TurnFlow::onCardSelect(Card& obj) {
         layPlayed(0, *played);
         return;
     }
-    const std::optional<QueuedEvent> drawn = s_.events().take<rules::CardMoved>();
-    if (drawn) s_.present(*drawn);
-    takePile(*openCard, pile, false);
-    refreshDeskCardColor();
-    s_.engine().scheduler().invoke(this, "afterCardSelect", 0.2, [this] { afterCardSelect(); });
-}
-
-void TurnFlow::afterCardSelect() {
-    s_.OrderDeskCard();
-    PlayerGainCard();
+    tappedChoice_ = true;
+    presenter_.run();
 }
 
 }  // namespace koikoi::play

@@ -6,11 +6,12 @@
 // captures with their announcements, and the koi-koi question.
 //
 // It sends the match model the turn's commands (a hand card, a pile, the
-// koi-koi answer) and shows the model's events on MainScene's sprites: each
-// step takes the event it animates. The computer's decisions for either
-// seat are asked in one place, computerDecides. Each step starts its motions
-// and then calls the next step, schedules it after a fixed time, or waits
-// for the human; no step waits for an animation.
+// koi-koi answer) and gives the Presenter a show for each event of a turn
+// (the turn's start, a move, a capture, the yaku, the koi-koi question and
+// answer): the show starts its motions on MainScene's sprites and says how
+// long the table waits. When the model waits for a seat, idle() asks it:
+// the human (a tap, with the decision point first) or the computer, whose
+// decisions for either seat are asked in one place, computerDecides.
 #include <array>
 #include <functional>
 #include <vector>
@@ -20,13 +21,14 @@
 #include "rules/Player.h"
 #include "play/MainScene.h"
 #include "play/MatchHooks.h"
+#include "play/Presenter.h"
 
 namespace koikoi::play {
 
-class TurnFlow {
+class TurnFlow : public EventShows {
 public:
     TurnFlow(MainScene& scene, storage::Prefs& prefs, MatchHooks& hooks);
-    ~TurnFlow();
+    ~TurnFlow() override;
     TurnFlow(const TurnFlow&) = delete;
     TurnFlow& operator=(const TurnFlow&) = delete;
 
@@ -48,7 +50,15 @@ public:
     void computerDecides(ComputerThinking::Then then);
     ComputerThinking& thinking() { return thinking_; }
 
+    // --- the Presenter's shows of a turn's events ---
+    bool shows(const QueuedEvent& event) const override;
+    double show(const QueuedEvent& event) override;
+    void idle() override;
+    void handOver(const QueuedEvent& event) override;
+
     // --- the steps ---
+    // The turns carry on from the model: its events shown one by one, then
+    // the seat it waits for asked.
     void playerActive();
     void playerAutoOutCard();
     void OnSelectCard(Card& obj);
@@ -58,10 +68,7 @@ public:
     // The played card on its pile (the model played it), then the draw.
     void showPlay(int playerId, Card& card, int pile = -1);
     void refreshDeskCardColor();
-    void OpenOneCard();
     void onCardSelect(Card& obj);
-    void afterCardSelect();
-    void PlayerGainCard();
     // A resumed match waiting for the choice between two piles: the card in
     // question laid where it waits, then the choice.
     void resumeChoice();
@@ -85,7 +92,6 @@ public:
 
     // --- state ---
     bool canOut = false;
-    std::vector<Card*> gainCard;
     std::vector<Card*> selCardList;
     Card* openCard = nullptr;
     int haveCompletingCount = 0;  // announcements of the capture step still to play
@@ -105,23 +111,26 @@ public:
 private:
     // The computer's hand card raised and played, 0.2 s after `asked` at the earliest.
     void raiseAndPlay(int player, rules::CardCode code, double asked);
-    // The played card on its pile, then the draw.
+    // The played card leaves the hand; its move is shown next.
     void layPlayed(int playerId, Card& card);
-    void resolveDrawn();
-    // The drawn card on its pile, then the captures.
-    void layDrawn();
+    double showTurnBegan();
+    // The played card on its pile, then the stock's top card turns over.
+    double showPlayed(const rules::CardMoved& move);
+    void drawFromStock();
+    // The drawn card on its pile.
+    double showDrawn(const rules::CardMoved& move);
+    double showCaptured(const rules::Captured& captured);
+    double showYaku(const rules::YakuCompleted& completed);
+    double showAnswer(const rules::KoiKoiAnswered& answered);
     // Lays the card of a move event on its pile (a capture or a new pile).
     void showMove(Card& card, const rules::CardMoved& move, bool flyFromHand);
     void takePile(Card& card, int pile, bool flyFromHand);
     void openPile(Card& card, int pile, bool flyFromHand);
     void finishRound();
-    void afterDraw();
     // Table cards not resting where the shown match has them go there.
     void settleTable();
     void gainOne(Card& card);
     void SortGainCard();
-    void announce();
-    void askKoiKoi();
     void moveTurnLight(bool human);
     // "Choose the card to take": the two piles listen for the human's tap
     // (onCardSelect), the rest of the table greyed; `played` is the hand card
@@ -137,6 +146,8 @@ private:
     std::vector<int> selPiles_;  // the piles behind selCardList
     Card* choosingPlayed_ = nullptr;  // the hand card the open choice is for (nullptr: the drawn card)
     ComputerThinking thinking_;
+    bool tappedChoice_ = false;  // the drawn card's pile was the human's tap
+    Presenter presenter_;
 };
 
 }  // namespace koikoi::play

@@ -256,6 +256,16 @@ bool GainDisplay::animateGain(std::array<rules::Player, 2>& players,
     return showGains(players, gainStates, jianJiu);
 }
 
+bool GainDisplay::wouldGlow(const std::array<rules::GainStates, 2>& gainStates, bool jianJiu) const {
+    for (int p = 0; p < 2; ++p) {
+        std::array<bool, kYakuCount> visible{};
+        for (int slot = 0; slot < kYakuCount; ++slot)
+            visible[static_cast<size_t>(slot)] = plateVisible(p, slot);
+        if (planPlates(gainStates[static_cast<size_t>(p)], visible, jianJiu).anyGlow) return true;
+    }
+    return false;
+}
+
 bool GainDisplay::showGains(const std::array<rules::Player, 2>& players,
                             const std::array<rules::GainStates, 2>& gainStates, bool jianJiu) {
     bool any = false;

@@ -33,6 +33,9 @@ class GainDisplay {
                      std::array<rules::GainStates, 2>& gainStates);
     // Brings both players' plates up to the states the match's progress
     // checks found. True when any plate glowed.
+    // Whether showGains with these captures would light a plate up (the
+    // table waits a little longer after the capture then).
+    bool wouldGlow(const std::array<rules::GainStates, 2>& gainStates, bool jianJiu) const;
     bool showGains(const std::array<rules::Player, 2>& players,
                    const std::array<rules::GainStates, 2>& gainStates, bool jianJiu);
 
