@@ -30,7 +30,7 @@ float layOutValue(CardCode card, bool jianJiu) {
         case CardType::light:
             return 1.0f;
         case CardType::strip:
-            return isChiDuan(card) || isQinDuan(card) ? 1.6f : 2.0f;
+            return isChiDuan(card) || isQingDuan(card) ? 1.6f : 2.0f;
         case CardType::skin:
             return 3.0f;
         case CardType::point:
@@ -135,9 +135,9 @@ float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
                 if (isChiDuan(card)) value += 2 * me.GetChiDuanCount() + 2;
                 value += inHandAndOnTable(me, desk, isChiDuan);
             }
-            if (!opponent || opponent->GetQinDuanCount() == 0) {
-                if (isQinDuan(card)) value += 2 * me.GetQinDuanCount() + 2;
-                value += inHandAndOnTable(me, desk, isQinDuan);
+            if (!opponent || opponent->GetQingDuanCount() == 0) {
+                if (isQingDuan(card)) value += 2 * me.GetQingDuanCount() + 2;
+                value += inHandAndOnTable(me, desk, isQingDuan);
             }
             return static_cast<float>(value);
         }
@@ -191,7 +191,7 @@ CardCode AI::SelectOne(std::span<const CardCode> candidates) const {
                 return size(me.light) > 1 || size(me.skin) <= 8 ? 8 : 3;
             case CardType::strip:
                 if (isChiDuan(c) && me.GetChiDuanCount() == 2) return 5;
-                if (isQinDuan(c) && me.GetQinDuanCount() == 2) return 5;
+                if (isQingDuan(c) && me.GetQingDuanCount() == 2) return 5;
                 return size(me.strip) >= 4 ? 4 : 2;
             case CardType::skin:
                 return size(me.skin) < 9 ? 1 : 2;
@@ -222,7 +222,7 @@ float AI::winRate(std::span<const Pile> deskPiles) const {
                 break;
             case CardType::strip:
                 if (isChiDuan(x) && me.GetChiDuanCount() == 2) ++n;
-                if (isQinDuan(x) && me.GetQinDuanCount() == 2) ++n;
+                if (isQingDuan(x) && me.GetQingDuanCount() == 2) ++n;
                 if (size(me.strip) >= 4) ++n;
                 break;
             case CardType::skin:

@@ -32,7 +32,7 @@ inline constexpr CardCode kDeerCard = 0xA1;
 // The three-card sets, in the order the score sheet shows them.
 inline constexpr std::array<CardCode, 3> kZhuLuDieCards = {kBoarCard, kDeerCard, kButterflyCard};
 inline constexpr std::array<CardCode, 3> kChiDuanCards = {0x12, 0x22, 0x32};
-inline constexpr std::array<CardCode, 3> kQinDuanCards = {0x62, 0x92, 0xA2};
+inline constexpr std::array<CardCode, 3> kQingDuanCards = {0x62, 0x92, 0xA2};
 
 constexpr int getMonth(CardCode code) {
     return (code >> 4) & 15;
@@ -78,7 +78,7 @@ constexpr bool isZhuLuDie(CardCode c) {
 constexpr bool isChiDuan(CardCode c) {
     return c == 0x12 || c == 0x22 || c == 0x32;
 }
-constexpr bool isQinDuan(CardCode c) {
+constexpr bool isQingDuan(CardCode c) {
     return c == 0x62 || c == 0x92 || c == 0xA2;
 }
 constexpr bool isSameMonth(CardCode a, CardCode b) {
@@ -103,7 +103,7 @@ inline constexpr int kYueJianJiu = 4;
 inline constexpr int kHuaJianJiu = 5;
 inline constexpr int kZhuLuDie = 6;
 inline constexpr int kChiDuan = 7;
-inline constexpr int kQinDuan = 8;
+inline constexpr int kQingDuan = 8;
 inline constexpr int kPoint = 9;
 inline constexpr int kStrip = 10;
 inline constexpr int kSkin = 11;

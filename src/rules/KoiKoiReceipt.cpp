@@ -33,7 +33,7 @@ std::vector<NearYaku> opponentNearYaku(const Player& opponent, const Player& ask
         check(kYueJianJiu, opponent.GetYueJianJiuCount(), 2, asked.GetYueJianJiuCount());
     }
     check(kZhuLuDie, opponent.GetZhuLuDieCount(), 3, asked.GetZhuLuDieCount());
-    check(kQinDuan, opponent.GetQinDuanCount(), 3, asked.GetQinDuanCount());
+    check(kQingDuan, opponent.GetQingDuanCount(), 3, asked.GetQingDuanCount());
     check(kChiDuan, opponent.GetChiDuanCount(), 3, asked.GetChiDuanCount());
     check(kPoint, size(opponent.point), kAnimalCards, size(asked.point));
     check(kStrip, size(opponent.strip), kRibbonCards, size(asked.strip));

@@ -32,13 +32,13 @@ constexpr RoundEndCause kCauses[] = {RoundEndCause::none, RoundEndCause::stop,
 
 // The remembered counts of the progress checks, in the text's order.
 std::array<int*, 21> countsOf(Player& p) {
-    return {&p.lastThreeBright,    &p.lastFourBright,    &p.lastRainFourBright,
-            &p.lastFiveBright,     &p.lastPointCount,    &p.lastStripCount,
-            &p.lastSkinCount,      &p.lastZhuLuDie,      &p.lastChiDuan,
-            &p.lastQingDuan,       &p.lastHuaJianJiu,    &p.lastYueJianJiu,
-            &p.lastOppThreeBright, &p.lastOppFourBright, &p.lastOppRainFourBright,
-            &p.lastOppFiveBright,  &p.lastOppZhuLuDie,   &p.lastOppChiDuan,
-            &p.lastOppQingDuan,    &p.lastOppHuaJianJiu, &p.lastOppYueJianJiu};
+    return {&p.lastThreeLight,        &p.lastFourLight,         &p.lastRainFourLight,
+            &p.lastFiveLight,         &p.lastPointCount,        &p.lastStripCount,
+            &p.lastSkinCount,         &p.lastZhuLuDie,          &p.lastChiDuan,
+            &p.lastQingDuan,          &p.lastHuaJianJiu,        &p.lastYueJianJiu,
+            &p.lastOppThreeLight,     &p.lastOppFourLight,      &p.lastOppRainFourLight,
+            &p.lastOppFiveLight,      &p.lastOppZhuLuDie,       &p.lastOppChiDuan,
+            &p.lastOppQingDuan,       &p.lastOppHuaJianJiu,     &p.lastOppYueJianJiu};
 }
 
 std::string cards(std::span<const CardCode> list) {

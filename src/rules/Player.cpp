@@ -27,10 +27,10 @@ void Player::reset() {
     captured_ = 0;
     koikoiCount = 0;
     haveKoiKoi = false;
-    lastThreeBright = lastFourBright = lastRainFourBright = lastFiveBright = 0;
+    lastThreeLight = lastFourLight = lastRainFourLight = lastFiveLight = 0;
     lastPointCount = lastStripCount = lastSkinCount = 0;
     lastZhuLuDie = lastChiDuan = lastQingDuan = lastHuaJianJiu = lastYueJianJiu = 0;
-    lastOppThreeBright = lastOppFourBright = lastOppRainFourBright = lastOppFiveBright = 0;
+    lastOppThreeLight = lastOppFourLight = lastOppRainFourLight = lastOppFiveLight = 0;
     lastOppZhuLuDie = lastOppChiDuan = lastOppQingDuan = 0;
     lastOppHuaJianJiu = lastOppYueJianJiu = 0;
 }
@@ -119,8 +119,8 @@ bool Player::HaveZhuLuDie() const {
 bool Player::HaveChiDuan() const {
     return GetChiDuanCount() == 3;
 }
-bool Player::HaveQinDuan() const {
-    return GetQinDuanCount() == 3;
+bool Player::HaveQingDuan() const {
+    return GetQingDuanCount() == 3;
 }
 
 }  // namespace koikoi::rules

@@ -67,13 +67,13 @@ class Player {
     const Player* opponent = nullptr;  // the other seat; the progress checks read its piles
 
     // Own counts at the previous progress check.
-    int lastThreeBright = 0, lastFourBright = 0, lastRainFourBright = 0, lastFiveBright = 0;
+    int lastThreeLight = 0, lastFourLight = 0, lastRainFourLight = 0, lastFiveLight = 0;
     int lastPointCount = 0, lastStripCount = 0, lastSkinCount = 0;
     int lastZhuLuDie = 0, lastChiDuan = 0, lastQingDuan = 0;
     int lastHuaJianJiu = 0, lastYueJianJiu = 0;
     // The opponent's counts at the previous check, for the yaku it can block.
-    int lastOppThreeBright = 0, lastOppFourBright = 0, lastOppRainFourBright = 0;
-    int lastOppFiveBright = 0, lastOppZhuLuDie = 0, lastOppChiDuan = 0, lastOppQingDuan = 0;
+    int lastOppThreeLight = 0, lastOppFourLight = 0, lastOppRainFourLight = 0;
+    int lastOppFiveLight = 0, lastOppZhuLuDie = 0, lastOppChiDuan = 0, lastOppQingDuan = 0;
     int lastOppHuaJianJiu = 0, lastOppYueJianJiu = 0;
 
     bool haveKoiKoi = false;
@@ -123,7 +123,7 @@ class Player {
     int GetYueJianJiuCount() const { return capturedOf(cardBit(kMoonCard) | cardBit(kSakeCupCard)); }
     int GetZhuLuDieCount() const { return capturedOf(cardBits(kZhuLuDieCards)); }
     int GetChiDuanCount() const { return capturedOf(cardBits(kChiDuanCards)); }
-    int GetQinDuanCount() const { return capturedOf(cardBits(kQinDuanCards)); }
+    int GetQingDuanCount() const { return capturedOf(cardBits(kQingDuanCards)); }
 
     // Yaku tests. The light tests test the exact pile size, so at most one holds.
     bool HaveFiveLight() const;
@@ -134,7 +134,7 @@ class Player {
     bool HaveYueJianJiu() const;
     bool HaveZhuLuDie() const;
     bool HaveChiDuan() const;
-    bool HaveQinDuan() const;
+    bool HaveQingDuan() const;
     bool HaveSeed() const { return point.size() >= 5; }
     bool HaveRibbon() const { return strip.size() >= 5; }
     bool HavePlain() const { return skin.size() >= 10; }
@@ -143,10 +143,10 @@ class Player {
     // counts remembered at the previous check, remembers the new counts and
     // returns the state; calling one twice without a capture in between gives
     // the unchanged-progress state the second time.
-    CardState checkThreeBrightState();
-    CardState checkFourBrightState();
-    CardState checkRainFourBright();
-    CardState checkFiveBright();
+    CardState checkThreeLightState();
+    CardState checkFourLightState();
+    CardState checkRainFourLight();
+    CardState checkFiveLight();
     CardState checkZhuLuDie();
     CardState checkChiDuan();
     CardState checkQingDuan();

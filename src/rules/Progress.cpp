@@ -53,24 +53,24 @@ int opp(const Player* opponent, F count) {
 
 }  // namespace
 
-CardState Player::checkThreeBrightState() {
+CardState Player::checkThreeLightState() {
     const int o = opp(opponent, [](const Player& p) { return p.GetThreeLightCount(); });
-    return step(GetThreeLightCount(), o, lastThreeBright, lastOppThreeBright, 3, 2);
+    return step(GetThreeLightCount(), o, lastThreeLight, lastOppThreeLight, 3, 2);
 }
 
-CardState Player::checkFourBrightState() {
+CardState Player::checkFourLightState() {
     const int o = opp(opponent, [](const Player& p) { return p.GetFourLightCount(); });
-    return step(GetFourLightCount(), o, lastFourBright, lastOppFourBright, 4, 1);
+    return step(GetFourLightCount(), o, lastFourLight, lastOppFourLight, 4, 1);
 }
 
-CardState Player::checkRainFourBright() {
+CardState Player::checkRainFourLight() {
     const int o = opp(opponent, [](const Player& p) { return p.GetFiveLightCount(); });
-    return step(GetRainFourLightCount(), o, lastRainFourBright, lastOppRainFourBright, 4, 2);
+    return step(GetRainFourLightCount(), o, lastRainFourLight, lastOppRainFourLight, 4, 2);
 }
 
-CardState Player::checkFiveBright() {
+CardState Player::checkFiveLight() {
     const int o = opp(opponent, [](const Player& p) { return p.GetFiveLightCount(); });
-    return step(GetFiveLightCount(), o, lastFiveBright, lastOppFiveBright, 5, 1);
+    return step(GetFiveLightCount(), o, lastFiveLight, lastOppFiveLight, 5, 1);
 }
 
 CardState Player::checkZhuLuDie() {
@@ -84,8 +84,8 @@ CardState Player::checkChiDuan() {
 }
 
 CardState Player::checkQingDuan() {
-    const int o = opp(opponent, [](const Player& p) { return p.GetQinDuanCount(); });
-    return step(GetQinDuanCount(), o, lastQingDuan, lastOppQingDuan, 3, 1);
+    const int o = opp(opponent, [](const Player& p) { return p.GetQingDuanCount(); });
+    return step(GetQingDuanCount(), o, lastQingDuan, lastOppQingDuan, 3, 1);
 }
 
 CardState Player::checkHuaJianJiu() {
@@ -111,10 +111,10 @@ CardState Player::checkSkin() {
 }
 
 void checkProgress(Player& player, bool jianJiuEnabled, GainStates& states) {
-    states[kFiveLight] = player.checkFiveBright();
-    states[kFourLight] = player.checkFourBrightState();
-    states[kRainLight] = player.checkRainFourBright();
-    states[kThreeLight] = player.checkThreeBrightState();
+    states[kFiveLight] = player.checkFiveLight();
+    states[kFourLight] = player.checkFourLightState();
+    states[kRainLight] = player.checkRainFourLight();
+    states[kThreeLight] = player.checkThreeLightState();
     states[kZhuLuDie] = player.checkZhuLuDie();
     states[kPoint] = player.checkPoint();
     if (jianJiuEnabled) {
@@ -122,7 +122,7 @@ void checkProgress(Player& player, bool jianJiuEnabled, GainStates& states) {
         states[kYueJianJiu] = player.checkYueJianJiu();
     }
     states[kChiDuan] = player.checkChiDuan();
-    states[kQinDuan] = player.checkQingDuan();
+    states[kQingDuan] = player.checkQingDuan();
     states[kStrip] = player.checkStrip();
     states[kSkin] = player.checkSkin();
 }

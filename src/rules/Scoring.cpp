@@ -79,7 +79,7 @@ RoundScore scoreRound(const Player& winner, const Player& loser, const RoundEndi
     }
     if (winner.HaveZhuLuDie())
         addYaku(kZhuLuDie, cardsOf(kZhuLuDieCards), yakuFact(kZhuLuDie).points);
-    if (winner.HaveQinDuan()) addYaku(kQinDuan, cardsOf(kQinDuanCards), yakuFact(kQinDuan).points);
+    if (winner.HaveQingDuan()) addYaku(kQingDuan, cardsOf(kQingDuanCards), yakuFact(kQingDuan).points);
     if (winner.HaveChiDuan()) addYaku(kChiDuan, cardsOf(kChiDuanCards), yakuFact(kChiDuan).points);
     addCount(kPoint, winner.point);
     addCount(kStrip, winner.strip);

@@ -28,7 +28,7 @@ inline constexpr std::array<YakuFact, kYakuCount> kYakuFacts = {{
     {kHuaJianJiu, "huajianjiu", "hua_jian_jiu_count", 5, 2},
     {kZhuLuDie, "zhuludie", "zhu_lu_die_count", 5, 3},
     {kChiDuan, "chiduan", "chi_duan_count", 5, 3},
-    {kQinDuan, "qingduan", "qing_duan_count", 5, 3},
+    {kQingDuan, "qingduan", "qing_duan_count", 5, 3},
     {kPoint, "Seed", "point_count", 1, 5},
     {kStrip, "Ribbon", "strip_count", 1, 5},
     {kSkin, "Plain", "skin_count", 1, 10},
@@ -46,12 +46,12 @@ inline constexpr std::array<int, 4> kLightsBestFirst = {kFiveLight, kFourLight, 
 // one group: only the best of them).
 inline constexpr std::array<int, kYakuCount> kAnnouncementOrder = {
     kFiveLight, kFourLight, kRainLight, kThreeLight, kYueJianJiu, kHuaJianJiu,
-    kZhuLuDie,  kChiDuan,   kQinDuan,   kPoint,      kStrip,      kSkin};
+    kZhuLuDie,  kChiDuan,   kQingDuan,   kPoint,      kStrip,      kSkin};
 
 // The order of the rules page's yaku list.
 inline constexpr std::array<int, kYakuCount> kRulesPageOrder = {
     kFiveLight, kFourLight, kRainLight, kThreeLight, kHuaJianJiu, kYueJianJiu,
-    kZhuLuDie,  kChiDuan,   kQinDuan,   kPoint,      kStrip,      kSkin};
+    kZhuLuDie,  kChiDuan,   kQingDuan,   kPoint,      kStrip,      kSkin};
 
 // A round that ends on the deal (four of a month or four pairs in a hand)
 // or on exhaustion (the dealer's privilege) scores this flat value.

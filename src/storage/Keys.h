@@ -46,7 +46,7 @@ struct GameInfo {
     static constexpr const char* kRainFourLightCount = yakuStatisticsKey(rules::kRainLight);
     static constexpr const char* kThreeLightCount = yakuStatisticsKey(rules::kThreeLight);
     static constexpr const char* kZhuLuDieCount = yakuStatisticsKey(rules::kZhuLuDie);
-    static constexpr const char* kQingDuanCount = yakuStatisticsKey(rules::kQinDuan);
+    static constexpr const char* kQingDuanCount = yakuStatisticsKey(rules::kQingDuan);
     static constexpr const char* kChiDuanCount = yakuStatisticsKey(rules::kChiDuan);
     static constexpr const char* kPointCount = yakuStatisticsKey(rules::kPoint);
     static constexpr const char* kStripCount = yakuStatisticsKey(rules::kStrip);

@@ -44,7 +44,7 @@ void recordRoundStatistics(Prefs& prefs, Streaks& streaks, int winner, const Pla
     }
     if (human.HaveZhuLuDie()) count(rules::kZhuLuDie);
     if (human.HaveChiDuan()) count(rules::kChiDuan);
-    if (human.HaveQinDuan()) count(rules::kQinDuan);
+    if (human.HaveQingDuan()) count(rules::kQingDuan);
     if (human.HaveSeed()) count(rules::kPoint);
     if (human.HaveRibbon()) count(rules::kStrip);
     if (human.HavePlain()) count(rules::kSkin);

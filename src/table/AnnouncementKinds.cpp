@@ -42,15 +42,15 @@ const AnnouncementLook& announcementLook(Anim anim) { return kSpecs[static_cast<
 
 Anim animForYaku(int yaku) {
     switch (yaku) {
-        case rules::kFiveLight: return Anim::fiveBright;
-        case rules::kFourLight: return Anim::fourBright;
-        case rules::kRainLight: return Anim::rainFourBright;
-        case rules::kThreeLight: return Anim::threeBright;
+        case rules::kFiveLight: return Anim::fiveLight;
+        case rules::kFourLight: return Anim::fourLight;
+        case rules::kRainLight: return Anim::rainFourLight;
+        case rules::kThreeLight: return Anim::threeLight;
         case rules::kYueJianJiu: return Anim::yueJianJiu;
         case rules::kHuaJianJiu: return Anim::huaJianJiu;
         case rules::kZhuLuDie: return Anim::zhuludie;
         case rules::kChiDuan: return Anim::chiduan;
-        case rules::kQinDuan: return Anim::qingduan;
+        case rules::kQingDuan: return Anim::qingduan;
         case rules::kPoint: return Anim::pointGet;
         case rules::kStrip: return Anim::stripGet;
         default: return Anim::skinGet;

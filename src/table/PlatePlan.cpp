@@ -14,7 +14,7 @@ using rules::kFiveLight;
 using rules::kFourLight;
 using rules::kHuaJianJiu;
 using rules::kPoint;
-using rules::kQinDuan;
+using rules::kQingDuan;
 using rules::kRainLight;
 using rules::kSkin;
 using rules::kStrip;
@@ -127,10 +127,10 @@ PlatePlan planPlates(const rules::GainStates& states, const std::array<bool, kYa
 
     p.newGroup();
     p.placeSet(kChiDuan);
-    p.placeSet(kQinDuan);
+    p.placeSet(kQingDuan);
     p.placeCount(kStrip);
     p.fireSet(kChiDuan);
-    p.fireSet(kQinDuan);
+    p.fireSet(kQingDuan);
     p.fireCount(kStrip);
 
     p.newGroup();

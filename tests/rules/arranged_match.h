@@ -102,12 +102,12 @@ inline rules::Match arrangedMatch(const rules::Match& base, const TableSetup& se
         text = withLine(text, "strip" + n, "strip" + n + codesText(who.strip));
         text = withLine(text, "skin" + n, "skin" + n + codesText(who.skin));
         text = withLine(text, "point" + n, "point" + n + codesText(who.point));
-        const int counts[] = {who.lastThreeBright,    who.lastFourBright,    who.lastRainFourBright,
-                              who.lastFiveBright,     who.lastPointCount,    who.lastStripCount,
+        const int counts[] = {who.lastThreeLight,    who.lastFourLight,    who.lastRainFourLight,
+                              who.lastFiveLight,     who.lastPointCount,    who.lastStripCount,
                               who.lastSkinCount,      who.lastZhuLuDie,      who.lastChiDuan,
                               who.lastQingDuan,       who.lastHuaJianJiu,    who.lastYueJianJiu,
-                              who.lastOppThreeBright, who.lastOppFourBright, who.lastOppRainFourBright,
-                              who.lastOppFiveBright,  who.lastOppZhuLuDie,   who.lastOppChiDuan,
+                              who.lastOppThreeLight, who.lastOppFourLight, who.lastOppRainFourLight,
+                              who.lastOppFiveLight,  who.lastOppZhuLuDie,   who.lastOppChiDuan,
                               who.lastOppQingDuan,    who.lastOppHuaJianJiu, who.lastOppYueJianJiu};
         std::string line = "counts" + n;
         for (int c : counts) line += " " + std::to_string(c);

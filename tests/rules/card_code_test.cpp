@@ -73,7 +73,7 @@ TEST(Card, NamedSetsAreExact) {
         EXPECT_EQ(isRainLight(c), c == 0xB1);
         EXPECT_EQ(isZhuLuDie(c), c == 0x61 || c == 0x71 || c == 0xA1) << std::hex << c;
         EXPECT_EQ(isChiDuan(c), c == 0x12 || c == 0x22 || c == 0x32) << std::hex << c;
-        EXPECT_EQ(isQinDuan(c), c == 0x62 || c == 0x92 || c == 0xA2) << std::hex << c;
+        EXPECT_EQ(isQingDuan(c), c == 0x62 || c == 0x92 || c == 0xA2) << std::hex << c;
     }
 }
 

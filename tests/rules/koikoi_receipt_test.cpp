@@ -46,7 +46,7 @@ TEST(KoiKoiReceipt, NamesTheOpponentsYakuOneCardShortUnlessTheAskedPlayerBlocksT
         {"red poems, blue ribbons, four ribbons",
          {0x12, 0x22, 0x62, 0x92},
          {},
-         {{kQinDuan, 2, 3}, {kChiDuan, 2, 3}, {kStrip, 4, 5}}},
+         {{kQingDuan, 2, 3}, {kChiDuan, 2, 3}, {kStrip, 4, 5}}},
         {"the sake cup", {0x91}, {}, {{kHuaJianJiu, 1, 2}, {kYueJianJiu, 1, 2}}},
         {"the cup, but you took the moon", {0x91}, {0x81}, {{kHuaJianJiu, 1, 2}}},
     };
@@ -90,7 +90,7 @@ TEST(KoiKoiReceipt, HiddenCardsChangeNothingShown) {
     }
     // The opponent's boar and deer, and blue ribbons, show; the butterfly
     // and the third blue ribbon in the other hand do not hide them.
-    EXPECT_EQ(a.nearYaku, (std::vector<NearYaku>{{kZhuLuDie, 2, 3}, {kQinDuan, 2, 3}}));
+    EXPECT_EQ(a.nearYaku, (std::vector<NearYaku>{{kZhuLuDie, 2, 3}, {kQingDuan, 2, 3}}));
     // Three lights 6 + red poems 5 = 11, doubled at 7+, doubled for the
     // opponent's koi-koi.
     EXPECT_EQ(a.stopNow.total, 44);

@@ -64,12 +64,12 @@ TEST(Player, SetCountsAndTests) {
         EXPECT_EQ(p.GetYueJianJiuCount(), c.yue);
         EXPECT_EQ(p.GetZhuLuDieCount(), c.zld);
         EXPECT_EQ(p.GetChiDuanCount(), c.chi);
-        EXPECT_EQ(p.GetQinDuanCount(), c.qin);
+        EXPECT_EQ(p.GetQingDuanCount(), c.qin);
         EXPECT_EQ(p.HaveHuaJianJiu(), c.hua == 2);
         EXPECT_EQ(p.HaveYueJianJiu(), c.yue == 2);
         EXPECT_EQ(p.HaveZhuLuDie(), c.zld == 3);
         EXPECT_EQ(p.HaveChiDuan(), c.chi == 3);
-        EXPECT_EQ(p.HaveQinDuan(), c.qin == 3);
+        EXPECT_EQ(p.HaveQingDuan(), c.qin == 3);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(Player, ResetForgetsTheRoundButKeepsTheMatchPoints) {
     Player& p = seats.you;
     p.hand = {0x21, 0x22};
     capture(p, {0x11, 0x31, 0x81, 0x12});
-    p.checkThreeBrightState();
+    p.checkThreeLightState();
     p.checkStrip();
     p.onContinue();
     p.onContinue();
@@ -161,7 +161,7 @@ TEST(Player, ResetForgetsTheRoundButKeepsTheMatchPoints) {
     EXPECT_TRUE(p.hand.empty() && p.light.empty() && p.strip.empty());
     EXPECT_FALSE(p.haveKoiKoi);
     EXPECT_EQ(p.koikoiCount, 0);
-    EXPECT_EQ(p.lastThreeBright, 0);
+    EXPECT_EQ(p.lastThreeLight, 0);
     EXPECT_EQ(p.lastStripCount, 0);
     EXPECT_EQ(p.earn, 17);
     EXPECT_EQ(p.opponent, &seats.opp);
@@ -194,7 +194,7 @@ TEST(Player, CountsKeptAsCardsComeAndGoMatchThePiles) {
         EXPECT_EQ(p.GetYueJianJiuCount(), held(p.light, {kMoonCard}) + held(p.point, {kSakeCupCard}));
         EXPECT_EQ(p.GetZhuLuDieCount(), held(p.point, {kBoarCard, kDeerCard, kButterflyCard}));
         EXPECT_EQ(p.GetChiDuanCount(), held(p.strip, {0x12, 0x22, 0x32}));
-        EXPECT_EQ(p.GetQinDuanCount(), held(p.strip, {0x62, 0x92, 0xA2}));
+        EXPECT_EQ(p.GetQingDuanCount(), held(p.strip, {0x62, 0x92, 0xA2}));
     };
     Player p;
     std::uint64_t state = 7;

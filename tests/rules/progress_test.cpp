@@ -108,7 +108,7 @@ TEST(Progress, SetAndPairScenarios) {
           {{}, {0x32}, {{kChiDuan, S::Uncompleting}}},
           {{}, {}, {{kChiDuan, S::Completeless}}}}},
         {"blue ribbons all at once",
-         {{{0x62, 0x92, 0xA2}, {}, {{kQinDuan, S::Completing}, {kStrip, S::GettingOne}}}}},
+         {{{0x62, 0x92, 0xA2}, {}, {{kQingDuan, S::Completing}, {kStrip, S::GettingOne}}}}},
     };
     for (const auto& s : scenarios) run(s);
 }
@@ -190,10 +190,10 @@ TEST(Progress, ReachingAHigherLightYakuCompletesOnlyThatOne) {
 TEST(Progress, EveryCheckMovesTheMemoryForward) {
     testing::Seats seats;
     testing::capture(seats.you, {0x11, 0x31});
-    EXPECT_EQ(seats.you.checkThreeBrightState(), S::MissingOne);
-    EXPECT_EQ(seats.you.checkThreeBrightState(), S::MissOne);
-    EXPECT_EQ(seats.you.lastThreeBright, 2);
-    EXPECT_EQ(seats.you.lastOppThreeBright, 0);
+    EXPECT_EQ(seats.you.checkThreeLightState(), S::MissingOne);
+    EXPECT_EQ(seats.you.checkThreeLightState(), S::MissOne);
+    EXPECT_EQ(seats.you.lastThreeLight, 2);
+    EXPECT_EQ(seats.you.lastOppThreeLight, 0);
 }
 
 TEST(Progress, LooksGroupTheStates) {

@@ -61,16 +61,16 @@ TEST(TurnRules, AnnouncementsComeInTheirOrderWithOneForTheLights) {
     const Case cases[] = {
         {"nothing completing", statesWith({}), true, {}},
         {"three lights and red ribbons: lights first", statesWith({rules::kChiDuan, rules::kThreeLight}),
-         true, {Anim::threeBright, Anim::chiduan}},
+         true, {Anim::threeLight, Anim::chiduan}},
         {"four and three lights at once: only four", statesWith({rules::kThreeLight, rules::kFourLight}),
-         true, {Anim::fourBright}},
-        {"five over rainy four", statesWith({rules::kRainLight, rules::kFiveLight}), true, {Anim::fiveBright}},
+         true, {Anim::fourLight}},
+        {"five over rainy four", statesWith({rules::kRainLight, rules::kFiveLight}), true, {Anim::fiveLight}},
         {"moon before flower viewing", statesWith({rules::kHuaJianJiu, rules::kYueJianJiu}), true,
          {Anim::yueJianJiu, Anim::huaJianJiu}},
         {"sake option off: no sake announcement", statesWith({rules::kHuaJianJiu, rules::kYueJianJiu}),
          false, {}},
         {"counts last, animals ribbons plain",
-         statesWith({rules::kSkin, rules::kStrip, rules::kPoint, rules::kQinDuan, rules::kZhuLuDie}), false,
+         statesWith({rules::kSkin, rules::kStrip, rules::kPoint, rules::kQingDuan, rules::kZhuLuDie}), false,
          {Anim::zhuludie, Anim::qingduan, Anim::pointGet, Anim::stripGet, Anim::skinGet}},
     };
     // The yaku come as indexes; the table plays each one's announcement.

@@ -37,9 +37,9 @@ TEST(AnnouncementKinds, SharedBackgroundsAndWordPlaces) {
     const AnnouncementLook& blue = announcementLook(Anim::qingduan);
     EXPECT_EQ(red.background, blue.background);
     EXPECT_NE(red.words[0], blue.words[0]);
-    EXPECT_EQ(announcementLook(Anim::threeBright).background,
-              announcementLook(Anim::fiveBright).background);
-    const AnnouncementLook& rain = announcementLook(Anim::rainFourBright);
+    EXPECT_EQ(announcementLook(Anim::threeLight).background,
+              announcementLook(Anim::fiveLight).background);
+    const AnnouncementLook& rain = announcementLook(Anim::rainFourLight);
     EXPECT_FLOAT_EQ(wordX(rain, 0), -1.53f);
     EXPECT_FLOAT_EQ(wordX(rain, 2), 1.53f);
     EXPECT_FLOAT_EQ(wordX(red, 1), 0.0f);

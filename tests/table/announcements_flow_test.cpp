@@ -33,8 +33,8 @@ TEST(Announcements, TotalDurationsOfEachForm) {
         double seconds;
     };
     const Case cases[] = {
-        {Anim::chiduan, 2.15},    {Anim::qingduan, 2.15},   {Anim::threeBright, 2.15},
-        {Anim::fourBright, 2.15}, {Anim::fiveBright, 2.15}, {Anim::rainFourBright, 2.5},
+        {Anim::chiduan, 2.15},    {Anim::qingduan, 2.15},   {Anim::threeLight, 2.15},
+        {Anim::fourLight, 2.15}, {Anim::fiveLight, 2.15}, {Anim::rainFourLight, 2.5},
         {Anim::zhuludie, 2.5},    {Anim::huaJianJiu, 2.5},  {Anim::yueJianJiu, 2.5},
         {Anim::pointGet, 1.8},    {Anim::stripGet, 1.8},    {Anim::skinGet, 1.8},
     };
@@ -177,7 +177,7 @@ TEST(Announcements, WordsUnderTheBannersFollowTheLanguage) {
         a.setLanguage(c.language);
         const engine::Label& words = f.scene->view().textCaption();
         for (const auto& [anim, expected] :
-             {std::pair{Anim::threeBright, c.threeLights}, std::pair{Anim::skinGet, c.plains}}) {
+             {std::pair{Anim::threeLight, c.threeLights}, std::pair{Anim::skinGet, c.plains}}) {
             a.PlayAnim(static_cast<int>(anim));
             f.step(0.9);
             EXPECT_EQ(words.color.a > 0.99f ? words.text() : std::string(), expected);

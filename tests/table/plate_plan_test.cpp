@@ -83,7 +83,7 @@ TEST(PlatePlan, LinesCloseUpWithinEachGroup) {
         .set(rules::kHuaJianJiu, S::MoreThanZero)  // not placed: takes no line
         .set(rules::kZhuLuDie, S::MissOne)
         .set(rules::kPoint, S::MoreThanZero)
-        .set(rules::kQinDuan, S::Completing)
+        .set(rules::kQingDuan, S::Completing)
         .set(rules::kStrip, S::GettingOne)
         .set(rules::kSkin, S::MoreThanZero)
         .set(rules::kFiveLight, S::MissOne)
@@ -95,7 +95,7 @@ TEST(PlatePlan, LinesCloseUpWithinEachGroup) {
     EXPECT_FALSE(at(p, rules::kHuaJianJiu).placed);
     EXPECT_EQ(at(p, rules::kZhuLuDie).line, 1);
     EXPECT_EQ(at(p, rules::kPoint).line, 2);
-    EXPECT_EQ(at(p, rules::kQinDuan).line, 0);
+    EXPECT_EQ(at(p, rules::kQingDuan).line, 0);
     EXPECT_EQ(at(p, rules::kStrip).line, 1);
     EXPECT_EQ(at(p, rules::kSkin).line, 0);
     EXPECT_FALSE(at(p, rules::kZhuLuDie).glow);  // MissOne is old news

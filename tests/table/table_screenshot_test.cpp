@@ -184,7 +184,7 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
 
         t.harness.engine().tweens().fade(s.view().blackMask(), 0.5f, 0.2f);
         s.announcements().haveCompletingCount = 1;
-        s.announcements().PlayAnim(static_cast<int>(table::Anim::threeBright));
+        s.announcements().PlayAnim(static_cast<int>(table::Anim::threeLight));
         t.harness.step(1.0);
         t.shoot("announcement_words");
         t.harness.step(2.0);
@@ -193,7 +193,7 @@ TEST(TableScreenshots, EnlargedPileAndAnnouncements) {
         t.harness.step(0.9);
         t.shoot("announcement_count");
         t.harness.step(1.5);
-        s.announcements().PlayAnim(static_cast<int>(table::Anim::rainFourBright));
+        s.announcements().PlayAnim(static_cast<int>(table::Anim::rainFourLight));
         t.harness.step(1.2);
         t.shoot("announcement_three_words");
     }
