@@ -56,7 +56,7 @@ RecordScene::RecordScene(MainCamera& mainCamera, engine::Node& canvasNode)
 void RecordScene::start() {
     tableStrings = pageLanguageFor(mainCamera_.localization().language());
     layoutPage(340);
-    setPageHeight(kRecordRowCount * kRowHeight);
+    setPageHeight(RecordCharts::kHeight + kRecordRowCount * kRowHeight);
     loadRecord();
 }
 
@@ -68,8 +68,9 @@ void RecordScene::onLoaded() {
 void RecordScene::loadRecord() {
     if (!listTextScore.empty()) return;
     engine::Engine& engine = mainCamera_.engine();
+    charts = std::make_unique<RecordCharts>(*scrollContent, mainCamera_.localization());
     for (int i = 0; i < kRecordRowCount; ++i) {
-        const float y = -85 - kRowHeight * static_cast<float>(i);
+        const float y = -RecordCharts::kHeight - 85 - kRowHeight * static_cast<float>(i);
         engine::Node& name = engine.resources().instantiate("Prefabs/TextType2", *scrollContent);
         name.rect()->setAnchoredPosition({-529, y});
         name.label()->setText(recordRowName(i, tableStrings));
@@ -78,7 +79,7 @@ void RecordScene::loadRecord() {
             engine.resources()
                 .instantiate("Prefabs/ImageSplit", *scrollContent)
                 .rect()
-                ->setAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+                ->setAnchoredPosition({0, -RecordCharts::kHeight - kRowHeight * static_cast<float>(i)});
         engine::Node& value = engine.resources().instantiate("Prefabs/TextScore2", *scrollContent);
         value.rect()->setAnchoredPosition({529, y});
         value.label()->color = kWhite;
@@ -96,6 +97,7 @@ void RecordScene::refreshScore() {
         if (row.unitKey) value += text.GetValue(row.unitKey);
         listTextScore[i]->setText(value);
     }
+    if (charts) charts->refresh(prefs);
 }
 
 void RecordScene::fadeMask(float alpha) {

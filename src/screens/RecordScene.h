@@ -1,13 +1,15 @@
 #pragma once
 // The statistics screen: a scrolling two-column table of the lifetime
 // counters, one row per value with its name in the player's language, and
-// a reset of every counter behind a yes/no dialog.
+// a reset of every counter behind a yes/no dialog; above the rows, the
+// charts of the last matches and of the yaku made.
 #include <memory>
 #include <vector>
 
 #include "screens/ListScreen.h"
 #include "screens/ModalPanel.h"
 #include "screens/PageLanguage.h"
+#include "screens/RecordCharts.h"
 
 namespace koikoi::screens {
 
@@ -35,6 +37,8 @@ class RecordScene : public ListScreen {
     std::unique_ptr<ModalPanel> dlgReset;
     std::vector<engine::Label*> listTextScore;
     PageLanguage tableStrings = PageLanguage::English;
+    // The charts above the rows.
+    std::unique_ptr<RecordCharts> charts;
 
   private:
     void fadeMask(float alpha);

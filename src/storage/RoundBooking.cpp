@@ -6,6 +6,7 @@
 #include "rules/Scoring.h"
 #include "rules/Yaku.h"
 #include "storage/Keys.h"
+#include "storage/MatchHistory.h"
 #include "storage/Settings.h"
 
 namespace koikoi::storage {
@@ -92,7 +93,9 @@ void recordLevelMatch(Prefs& prefs, const std::array<int, 12>& scoreHistory, int
     const LevelStatisticsKeys* keys = levelKeys(computerLevel);
     if (!keys) return;
     recordAddOne(prefs, keys->matches);
-    if (rules::matchTotals(scoreHistory, gameCount).won) recordAddOne(prefs, keys->matchesWon);
+    const rules::MatchTotals totals = rules::matchTotals(scoreHistory, gameCount);
+    if (totals.won) recordAddOne(prefs, keys->matchesWon);
+    recordMatchHistory(prefs, {computerLevel, totals.net});
 }
 
 void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total) {

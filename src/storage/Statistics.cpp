@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "storage/MatchHistory.h"
+
 namespace koikoi::storage {
 
 namespace {
@@ -47,6 +49,7 @@ const std::array<StatisticsRow, 39> kStatisticsRows = [] {
 
 void resetStatistics(Prefs& prefs) {
     for (const char* key : kStatisticsKeys) prefs.setInt(key, 0);
+    prefs.setText(kMatchHistory, "");
 }
 
 std::string winRateText(const Prefs& prefs) {

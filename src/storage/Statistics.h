@@ -35,7 +35,8 @@ inline constexpr std::array<const char*, 23 + 4 * 4> kStatisticsKeys = [] {
     return keys;
 }();
 
-// Writes 0 to every statistics key; settings and rating keys are untouched.
+// Writes 0 to every statistics key and empties the match history; settings
+// and rating keys are untouched.
 void resetStatistics(Prefs& prefs);
 
 // The statistics screen's rows, top to bottom: which counter a row shows

@@ -1,11 +1,17 @@
-// The statistics screen: values on a fresh store and after some rounds, and
-// the reset behind its dialog.
+// The statistics screen: values on a fresh store and after some rounds, the
+// reset behind its dialog, and the charts above the rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "rules/Yaku.h"
 #include "screens/RecordScene.h"
 #include "screens/screens_fixture.h"
 #include "screens/StartScene.h"
+#include "storage/Keys.h"
+#include "storage/MatchHistory.h"
 #include "storage/Statistics.h"
 
 namespace koikoi::screens::test {
@@ -136,6 +142,52 @@ TEST(RecordScene, RowNamesFollowTheLanguage) {
         EXPECT_EQ(names.front(), c.first) << c.language;
         EXPECT_EQ(names.back(), c.last) << c.language;
     }
+}
+
+// The charts above the rows: one bar per kept match, up for a win and down
+// for a loss, as tall as its difference against the largest; one bar per
+// yaku from its counter; a store from before the history shows the "no
+// match yet" line; a reset empties the chart; the rows start below it.
+TEST(RecordCharts, BarsFollowTheKeptMatchesAndTheYakuCounters) {
+    ScreensApp app("en");
+    app.prefs.setText(storage::kMatchHistory, "0:12 3:-30 1:0 2:6");
+    app.prefs.setInt(storage::yakuStatisticsKey(rules::kSkin), 8);
+    app.prefs.setInt(storage::yakuStatisticsKey(rules::kThreeLight), 2);
+    RecordScene& records = openRecords(app);
+    ASSERT_TRUE(records.charts);
+    const RecordCharts& charts = *records.charts;
+    ASSERT_EQ(charts.matches().size(), 4u);
+    const std::vector<float>& bars = charts.matchBars();
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_GT(bars[0], 0);
+    EXPECT_LT(bars[1], 0);
+    EXPECT_NEAR(std::fabs(bars[0]) / std::fabs(bars[1]), 12.0 / 30.0, 0.01);
+    EXPECT_NEAR(std::fabs(bars[3]) / std::fabs(bars[1]), 6.0 / 30.0, 0.01);
+    EXPECT_LT(std::fabs(bars[2]), std::fabs(bars[3])) << "a drawn match is a stub";
+    EXPECT_FALSE(app.engine.find("noMatches")->active());
+    EXPECT_EQ(charts.yakuCounts()[static_cast<size_t>(rules::kSkin)], 8);
+    EXPECT_EQ(charts.yakuCounts()[static_cast<size_t>(rules::kThreeLight)], 2);
+
+    // The first row stands below the charts.
+    const engine::PixelRect chartBox = app.engine.find("recordCharts")->rect()->screenBounds();
+    const engine::PixelRect firstRow = records.listTextScore.front()->node().rect()->screenBounds();
+    EXPECT_GE(firstRow.y, chartBox.y + chartBox.h - 1);
+
+    app.tap(records.btnDel->node());
+    app.seconds(0.3);
+    app.tap(records.dlgReset->parts().yesButton->node());
+    EXPECT_TRUE(charts.matchBars().empty());
+    EXPECT_TRUE(app.engine.find("noMatches")->active());
+    EXPECT_EQ(charts.yakuCounts()[static_cast<size_t>(rules::kSkin)], 0);
+}
+
+TEST(RecordCharts, AStoreFromBeforeTheHistoryShowsNoMatchYet) {
+    ScreensApp app("ja");
+    app.prefs.setInt(storage::GameInfo::kRoundCount, 9);  // matches played before the history was kept
+    RecordScene& records = openRecords(app);
+    EXPECT_TRUE(records.charts->matchBars().empty());
+    EXPECT_TRUE(app.engine.find("noMatches")->active());
+    EXPECT_EQ(records.listTextScore.front()->text(), "9" + app.text().GetValue("times"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "rules/MatchText.h"
 #include "storage/AtomicFile.h"
 #include "storage/Keys.h"
+#include "storage/MatchHistory.h"
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 #include "storage/prefs_file_fixture.h"
@@ -230,6 +231,11 @@ TEST_F(MatchKeeperKill, StatisticsAreTheRoundsTheResumedMatchShowsWhateverTheHum
                 EXPECT_EQ(booked.getInt(level.rounds, 0), setting.rounds);
                 EXPECT_EQ(booked.getInt(level.points, 0), gained);
                 EXPECT_EQ(booked.getInt(level.matches, 0), 1);
+                // And the match goes into the chart's history once, with its difference.
+                int net = 0;
+                for (int r = 0; r < setting.rounds; ++r) net += resumed.history[static_cast<std::size_t>(r)];
+                EXPECT_EQ(storage::readMatchHistory(booked),
+                          (std::vector<storage::MatchRecord>{{setting.level, net}}));
                 if (HasFailure()) return;
             }
         }
