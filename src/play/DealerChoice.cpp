@@ -146,11 +146,13 @@ void MainScene::PutToCards() {
 
 void MainScene::setDealerLabels() {
     const std::string level = levelName();
+    // The player's side is named as the computer's is, by "You".
+    const std::string you = text("You");
     if (match_.dealer() == 1) {
         view_->setName(1, level + " " + text("Parent"));
-        view_->setName(0, "");
+        view_->setName(0, you);
     } else {
-        view_->setName(0, text("Parent"));
+        view_->setName(0, you + " " + text("Parent"));
         view_->setName(1, level);
     }
 }

@@ -69,6 +69,7 @@ void MainScene::start() {
 
     // Before the first match: the strength the settings hold.
     view_->setName(1, levelName(storage::readComputerLevel(prefs_)));
+    view_->setName(0, text("You"));
 
     view_->layout(layout_);
     // The stock at creation: card i at place i with sorting order i + 1.

@@ -110,9 +110,9 @@ void MainScene::sendToTable(Card& card, int pile) {
     const Vec2 slot = layout_.ptDesk[static_cast<size_t>(pile)];
     card.setSortOrder(table::kOrderHand + pile);
     if (slot.x > 0) {
-        card.MoveToAndTurnRight(Vec3{slot.x, slot.y, 0});
+        card.MoveToAndTurnRight(Vec3{slot.x, slot.y, 0}, layout_.deskScale);
     } else {
-        card.MoveToAndTurnLeft(Vec3{slot.x, slot.y, 0});
+        card.MoveToAndTurnLeft(Vec3{slot.x, slot.y, 0}, layout_.deskScale);
     }
 }
 
@@ -203,7 +203,7 @@ bool MainScene::stackThreeOfMonth() {
         if (n >= static_cast<int>(to.size())) continue;
         Card& card = cardOf(to[static_cast<size_t>(n)]);
         const Vec2 slot = layout_.ptDesk[static_cast<size_t>(m.to)];
-        card.PutTo(table::TableLayout::pileStackPosition(Vec3{slot.x, slot.y, 0}, n));
+        card.PutTo(table::TableLayout::pileStackPosition(Vec3{slot.x, slot.y, 0}, n), layout_.deskScale);
         card.setSortOrder(n + 101);
     }
     return !moves.empty();

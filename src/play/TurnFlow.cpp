@@ -275,9 +275,9 @@ void TurnFlow::showMove(Card& card, const rules::CardMoved& move, bool flyFromHa
 void TurnFlow::takePile(Card& card, int pile, bool flyFromHand) {
     const Vec3 target = stackPoint(pile);
     if (flyFromHand) {
-        card.OutTo(target);
+        card.OutTo(target, s_.layout().deskScale);
     } else {
-        card.PutTo(target);
+        card.PutTo(target, s_.layout().deskScale);
     }
     s_.playSound("match");
 }
@@ -288,9 +288,9 @@ void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
     const Vec2 p = s_.layout().deskPlace(slot);
     const Vec3 target{p.x, p.y, 0};
     if (flyFromHand) {
-        card.OutTo(target);
+        card.OutTo(target, s_.layout().deskScale);
     } else {
-        card.PutTo(target);
+        card.PutTo(target, s_.layout().deskScale);
     }
     s_.playSound("mismatch");
 }

@@ -65,14 +65,18 @@ engine::BoxCollider& Card::hoopTrigger() const { return *node_->collider(); }
 
 void Card::MoveTo(Vec3 point) { engine_.tweens().move(*node_, point, actionDelay); }
 
-void Card::MoveToAndTurnLeft(Vec3 point) {
+void Card::MoveToAndTurnLeft(Vec3 point, float scale) {
     engine_.tweens().move(*node_, point, actionDelay);
+    if (scale != node_->localScale.x)
+        engine_.tweens().scale(*node_, Vec3{scale, scale, node_->localScale.z}, actionDelay);
     engine_.tweens().rotate(*node_, Vec3{0, 179.999f, 0}, actionDelay);
     isBack = false;
 }
 
-void Card::MoveToAndTurnRight(Vec3 point) {
+void Card::MoveToAndTurnRight(Vec3 point, float scale) {
     engine_.tweens().move(*node_, point, actionDelay);
+    if (scale != node_->localScale.x)
+        engine_.tweens().scale(*node_, Vec3{scale, scale, node_->localScale.z}, actionDelay);
     engine_.tweens().rotate(*node_, Vec3{0, -179.999f, 0}, actionDelay);
     isBack = false;
 }
@@ -98,16 +102,16 @@ void Card::SendToAndTurn(Vec3 point, float angle) {
     isBack = false;
 }
 
-void Card::PutTo(Vec3 point) {
+void Card::PutTo(Vec3 point, float scale) {
     auto& t = engine_.tweens();
-    t.scale(*node_, Vec3{1, 1, node_->localScale.z}, TIME_SEND_CARD);
+    t.scale(*node_, Vec3{scale, scale, node_->localScale.z}, TIME_SEND_CARD);
     t.move(*node_, point, TIME_SEND_CARD);
 }
 
-void Card::OutTo(Vec3 point) {
+void Card::OutTo(Vec3 point, float scale) {
     auto& t = engine_.tweens();
     t.kill(*node_);
-    t.scale(*node_, Vec3{1, 1, node_->localScale.z}, TIME_SEND_CARD);
+    t.scale(*node_, Vec3{scale, scale, node_->localScale.z}, TIME_SEND_CARD);
     t.move(*node_, point, TIME_SEND_CARD);
     if (!isBack) {
         settleFaceUp();
@@ -157,7 +161,8 @@ void Card::GatherTo(Vec3 point, float duration, bool scaleBack) {
     // about the vertical axis only.
     settleFaceUp();
     t.rotate(*node_, Vec3{0, 0, nearestZ(0)}, duration);
-    if (scaleBack) t.scale(*node_, Vec3{1, 1, 1}, duration);
+    // Hand cards, and table cards drawn larger than the stock's, shrink back.
+    if (scaleBack || node_->localScale.x != 1.0f) t.scale(*node_, Vec3{1, 1, 1}, duration);
 }
 
 void Card::setIsBack(bool back) {
@@ -219,9 +224,9 @@ void Card::placeInHand(Vec3 point, float angle, bool faceUp) {
     isBack = !faceUp;
 }
 
-void Card::placeFaceUp(Vec3 point, bool right) {
+void Card::placeFaceUp(Vec3 point, bool right, float scale) {
     node_->localPosition = point;
-    node_->localScale = Vec3{1, 1, node_->localScale.z};
+    node_->localScale = Vec3{scale, scale, node_->localScale.z};
     node_->localEuler = Vec3{0, right ? -179.999f : 179.999f, 0};
     isBack = false;
 }

@@ -49,12 +49,14 @@ public:
 
     // Motions (all world-space moves of the card's position).
     void MoveTo(Vec3 point);
-    void MoveToAndTurnLeft(Vec3 point);
-    void MoveToAndTurnRight(Vec3 point);
+    // `scale` is the card's size where it arrives: the table's cards may be
+    // larger than the captured ones (TableLayout::deskScale).
+    void MoveToAndTurnLeft(Vec3 point, float scale = 1);
+    void MoveToAndTurnRight(Vec3 point, float scale = 1);
     void SendTo(Vec3 point, float angle);
     void SendToAndTurn(Vec3 point, float angle);
-    void PutTo(Vec3 point);
-    void OutTo(Vec3 point);
+    void PutTo(Vec3 point, float scale = 1);
+    void OutTo(Vec3 point, float scale = 1);
     // Out of the stock to x = kDealerCardOutX * direct, doubled in size.
     void Enter(int direct);
     void Exit(int direct);
@@ -87,7 +89,7 @@ public:
     void placeInHand(Vec3 point, float angle, bool faceUp);
     // Puts the card at once face up, turned as MoveToAndTurnRight (`right`)
     // or MoveToAndTurnLeft leaves it: a table card laid out with no deal.
-    void placeFaceUp(Vec3 point, bool right);
+    void placeFaceUp(Vec3 point, bool right, float scale = 1);
 
     // Tap detection, once per frame with the first touch: `hit` is the touch
     // area the camera's ray met first (nullptr for none). A tap counts when

@@ -65,7 +65,7 @@ void layOut(const rules::Match& match, const TableLayout& layout,
                 card.setSortOrder(at.index);
                 break;
             case Rest::pile:
-                card.placeFaceUp(at.position, layout.deskPlace(at.index).x > 0);
+                card.placeFaceUp(at.position, layout.deskPlace(at.index).x > 0, layout.deskScale);
                 card.setSortOrder(at.depth + 1);
                 break;
             case Rest::hand: {

@@ -18,19 +18,26 @@ float depthScale(float cameraZ, float z) {
 
 void fillTableSlots(TableLayout& l) {
     // Column pairs from the centre outward; within a pair upper left, upper
-    // right, lower left, lower right. The left column sits 0.064 further out.
-    for (int c = 1; c <= 4; ++c) {
-        for (int j = 0; j < 4; ++j) {
-            const int odd = j % 2;
-            const float x = static_cast<float>(c * odd) * 3.42f - 1.5f * static_cast<float>(c) -
-                            0.21f * static_cast<float>(c) - 0.064f * static_cast<float>(1 - odd);
-            const float y = l.centerY + l.cardHeight * 0.5f + 0.105f -
-                            (l.cardHeight + 0.21f) * static_cast<float>(j / 2);
-            l.ptDesk[static_cast<size_t>(4 * (c - 1) + j)] = Vec2{x, y};
-        }
+    // right, (middle left, middle right,) lower left, lower right. The left
+    // column sits 0.064 further out. Three rows of larger cards need only
+    // three column pairs for the sixteen slots, so they still fit the width.
+    const int rows = l.deskRows;
+    const float s = l.deskScale;
+    const float rowStep = l.deskCardHeight() + 0.21f;
+    for (int k = 0; k < TableLayout::kSlotCount; ++k) {
+        const int c = k / (2 * rows) + 1;
+        const int j = k % (2 * rows);
+        const int odd = j % 2;
+        const int row = j / 2;
+        const float x = s * (static_cast<float>(c * odd) * 3.42f - 1.5f * static_cast<float>(c) -
+                             0.21f * static_cast<float>(c) - 0.064f * static_cast<float>(1 - odd));
+        const float top = l.centerY + rowStep * static_cast<float>(rows - 1) / 2;
+        l.ptDesk[static_cast<size_t>(k)] = Vec2{x, top - rowStep * static_cast<float>(row)};
     }
-    // Midway between the inner columns (x 1.71 and -1.774), 0.4 lower than the lower row.
-    l.ptDeskOverflow = Vec2{-0.032f, l.centerY - l.cardHeight / 2 - 0.105f - 0.4f};
+    // Midway between the inner columns (x 1.71 and -1.774), 0.4 lower than the
+    // stock's row (two rows) or in the lower row between its inner cards (three).
+    const float below = rows == 2 ? l.cardHeight / 2 + 0.105f + 0.4f : rowStep;
+    l.ptDeskOverflow = Vec2{-0.032f, l.centerY - below};
 }
 
 void fillCapturedSlots(TableLayout& l) {
@@ -207,7 +214,9 @@ namespace {
 // lines of plates and the status row, and below the lower row the room a pile
 // of three of a month (the most a table pile holds between turns) reaches.
 float playersBand(const TableLayout& l) {
-    return (l.ptDesk[2].y - l.cardHeight / 2) - (l.ptLight[0][0].y + l.cardHeight / 2);
+    float lowest = l.ptDesk[0].y;
+    for (const Vec2& slot : l.ptDesk) lowest = std::min(lowest, slot.y);
+    return (lowest - l.deskCardHeight() / 2) - (l.ptLight[0][0].y + l.cardHeight / 2);
 }
 
 float bandNeeded(const TableLayout& l) {
@@ -245,6 +254,38 @@ void lowerThePlayersSide(TableLayout& l) {
     fillCapturedSlots(l);
 }
 
+// On a screen taller than the reference's shape the bands between the
+// captured cards and the table hold more than their plates and status rows
+// need. The player's side comes down into the room below the hand, as on a
+// wide screen; that and the bands' room first lower the computer's hand so
+// its cards at the top corners lie under the round label, the match length
+// and the clock, then grow the table into three rows of larger cards, as
+// large as the rest allows (up to 1.29 times, where six columns still fit the
+// width).
+void useTheHeight(TableLayout& l, float computerDrop) {
+    constexpr float kLargest = 1.29f;
+    constexpr float kSmallestWorthIt = 1.1f;
+    float spare = 2 * (playersBand(l) - bandNeeded(l));
+    if (spare <= 0) return;
+    l.playerDrop = std::max(0.0f, roomBelowTheHand(l));
+    spare += l.playerDrop;
+    l.computerDrop = std::min(spare, computerDrop);
+    spare -= l.computerDrop;
+    const float twoRows = 2 * l.cardHeight + 0.21f;
+    // Three rows at scale s stand 3·h·s + 2·0.21 high.
+    const float s = std::min(kLargest, (spare + twoRows - 0.42f) / (3 * l.cardHeight));
+    if (s >= kSmallestWorthIt) {
+        l.deskScale = s;
+        l.deskRows = 3;
+    }
+    l.startYP0 -= l.playerDrop;
+    l.startYP1 -= l.computerDrop;
+    l.centerY = (l.startYP0 + l.startYP1) * 0.5f;
+    l.ptCenterCard = Vec2{0, l.centerY};
+    fillTableSlots(l);
+    fillCapturedSlots(l);
+}
+
 }  // namespace
 
 TableLayout makeTableLayout(const ScreenSetup& setup) {
@@ -268,7 +309,14 @@ TableLayout makeTableLayout(const ScreenSetup& setup) {
 
     fillTableSlots(l);
     fillCapturedSlots(l);
-    if (l.widerThanReference()) lowerThePlayersSide(l);
+    if (l.widerThanReference()) {
+        lowerThePlayersSide(l);
+    } else if (static_cast<float>(setup.width) * kReferenceHeight < h * kReferenceWidth) {
+        // The computer's outer cards reach the top edge; 270 reference
+        // pixels lower they clear the round label and the clock below it.
+        constexpr float kUnderTheTopLabels = 270.0f;
+        useTheHeight(l, kUnderTheTopLabels * static_cast<float>(setup.width) / kReferenceWidth * l.unitsPerPixel());
+    }
     return l;
 }
 

@@ -72,7 +72,8 @@ struct TableLayout {
     float cardHeight = 2.32f;
     float startYP0 = 0;  // y of the outer cards of the player's full hand
     // How much lower the player's hand and captured cards lie than the
-    // reference layout puts them: 0 up to the reference's shape. A wider
+    // reference layout puts them: 0 at the reference's shape. A taller screen
+    // lowers them into the room below the hand, for a larger table. A wider
     // screen sets the texts at the rules page's body size, larger than the
     // table is drawn, and lowers the player's side into the room it leaves
     // below the hand until the bands between the captured cards and the table
@@ -84,6 +85,16 @@ struct TableLayout {
     // the hand cannot make the bands hold that, the largest size they hold.
     int textFloor = 0;
     int minTextPixels = 0;  // no text is drawn smaller (ScreenSetup)
+    // On a screen taller than the reference's shape: the table cards' scale
+    // (1 elsewhere) and their rows (2, or 3 with larger cards), grown into the
+    // height the bands beside the table would otherwise leave empty; and how
+    // much lower the computer's hand lies so the round label and the clock
+    // above it stay clear of its cards.
+    float deskScale = 1;
+    int deskRows = 2;
+    float computerDrop = 0;
+    float deskCardWidth() const { return cardWidth * deskScale; }
+    float deskCardHeight() const { return cardHeight * deskScale; }
     float startYP1 = 0;  // y of the outer cards of the computer's full hand
     float centerY = 0;   // the table's centre line
     Vec2 ptCenterCard;   // where the stock lies

@@ -204,8 +204,14 @@ void TableView::layout(const TableLayout& l) {
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
     prompt.sizeDelta = Vec2{0, 150.0f * px};
-    // Below the dealer-choice cards and their month labels, so the cards stay in view.
-    const Vec2 promptAt = l.canvasPoint(Vec3{0, l.centerY - 2 * l.cardHeight - 0.2f - 1.2f, 0});
+    // Below the dealer-choice cards and their month labels, so the cards stay
+    // in view, and below the player's status row (no hand or captured cards
+    // are out yet), so its points stay in view too; never past the bottom.
+    const float bandHalf = 75.0f * px * l.unitsPerPixel();
+    const float belowStatus = l.statusRowY(0) - 0.65f * small * l.unitsPerPixel() - 0.1f - bandHalf;
+    const float promptY = std::max(std::min(l.centerY - 2 * l.cardHeight - 0.2f - 1.2f, belowStatus),
+                                   -l.topEdge() + bandHalf);
+    const Vec2 promptAt = l.canvasPoint(Vec3{0, promptY, 0});
     imgTextSelect_->localPosition = Vec3{0, promptAt.y, 0};
     textQinSelect_->label()->fontSize = big;
     textQinSelect_->localPosition = Vec3{0, promptAt.y, 0};

@@ -92,7 +92,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         f.stepTo(tapped + 3.3);
         EXPECT_EQ(s.view().textQinSelect().text(),
                   mineEarlier ? "You are the dealer" : "Your opponent is the dealer");
-        EXPECT_EQ(s.view().textFouth().text(), mineEarlier ? "Dealer" : "");
+        EXPECT_EQ(s.view().textFouth().text(), mineEarlier ? "You Dealer" : "You");
         EXPECT_EQ(s.view().textOtherName().text(), mineEarlier ? "Easy" : "Easy Dealer");
         dealers.insert(s.match().dealer());
 

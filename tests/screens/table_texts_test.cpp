@@ -82,7 +82,7 @@ std::vector<Box> restingCards(play::MainScene& s) {
         const engine::Vec2 place = l.deskPlace(k);
         for (size_t i = 0; i < s.pileCards(k).size(); ++i)
             out.push_back(worldBox(l, table::TableLayout::pileStackPosition({place.x, place.y, 0}, static_cast<int>(i)),
-                                   l.cardWidth / 2, l.cardHeight / 2, "table card"));
+                                   l.deskCardWidth() / 2, l.deskCardHeight() / 2, "table card"));
     }
     out.push_back(worldBox(l, {l.ptCenterCard.x, l.ptCenterCard.y, 0}, l.cardWidth / 2, l.cardHeight / 2, "stock"));
     return out;
@@ -105,7 +105,7 @@ using koikoi::test::realFonts;
 void showWidestStatus(play::MainScene& s, const table::ScoreView& score) {
     table::TableView& v = s.view();
     v.setName(1, s.levelName(1) + " " + s.text("Parent"));
-    v.setName(0, s.text("Parent"));
+    v.setName(0, s.text("You") + " " + s.text("Parent"));
     for (int p = 0; p < 2; ++p) v.textKoiKoi(p).setText(base::fillTemplate(s.text("KoiKoiMark"), {"7"}));
     score.textSelfMoney().setText("120" + s.text("Pts"));
     score.textOtherMoney().setText("120" + s.text("Pts"));
@@ -157,10 +157,13 @@ TEST(TableTexts, EveryTextIsAtLeastTheRulesPageBodySizeAndLiesOverNothing) {
                     bool overComputersHand;
                     long smallest;
                 };
-                const Status status[] = {{&v.textSelfWin(), "round", true, body},
-                                         {&v.textMonth(), "match length", true, body},
-                                         {&input.textTime(), "clock", true, bodyRounded},
-                                         {&input.textBattery(), "battery", true, bodyRounded},
+                // Where the screen is taller than the reference's shape the
+                // computer's hand comes down clear of them.
+                const bool wide = screen.width * 2208 >= screen.height * 1242;
+                const Status status[] = {{&v.textSelfWin(), "round", wide, body},
+                                         {&v.textMonth(), "match length", wide, body},
+                                         {&input.textTime(), "clock", wide, bodyRounded},
+                                         {&input.textBattery(), "battery", wide, bodyRounded},
                                          {&v.textFouth(), "player's name", false, body},
                                          {&v.textOtherName(), "computer's name", false, body},
                                          {&v.textKoiKoi(0), "player's koi-koi mark", false, body},

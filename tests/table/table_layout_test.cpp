@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,17 +27,34 @@ TableLayout layoutFor(int w, int h, float inset = 0.0f, float cameraZ = -10.0f) 
 struct ScreenCase {
     int w, h;
     float frameWidth, frameHeight, startYP0, startYP1, centerY;
+    float computerDrop;
 };
 
-// The reference phone, a taller phone (kept at the same visible width) and a
+// The reference phone, taller phones (kept at the same visible width: the
+// player's side comes down to the bottom edge, the computer's hand 3.35 lower
+// than the top edge puts it, under the round label and the clock) and a
 // tablet (kept at the reference's visible height, so wider; its hand and
 // captured cards lie 1.0336 lower, the table's centre half that).
 const ScreenCase kScreens[] = {
-    {1242, 2208, 1541.0f, 2739.556f, -9.4578f, 12.5578f, 1.55f},
-    {1080, 2400, 1541.0f, 3424.444f, -12.8387f, 15.9822f, 1.5717f},
-    {1536, 2048, 2054.667f, 2739.556f, -9.4940f - 1.0336f, 12.5578f, 1.5319f - 0.5168f},
-    {720, 1600, 1541.0f, 3424.444f, -13.0199f, 15.9822f, 1.4812f},
+    {1242, 2208, 1541.0f, 2739.556f, -9.4578f, 12.5578f, 1.55f, 0},
+    {1080, 2400, 1541.0f, 3424.444f, -14.3615f, 12.6322f, -0.8647f, 3.35f},
+    {1536, 2048, 2054.667f, 2739.556f, -9.4940f - 1.0336f, 12.5578f, 1.5319f - 0.5168f, 0},
+    {720, 1600, 1541.0f, 3424.444f, -14.3615f, 12.6322f, -0.8647f, 3.35f},
 };
+
+bool taller(const ScreenCase& c) { return c.h * 1242 > c.w * 2208; }
+
+// The y of the table's upper and lower rows' outer card edges.
+float deskTop(const TableLayout& l) {
+    float y = l.ptDesk[0].y;
+    for (const Vec2& slot : l.ptDesk) y = std::max(y, slot.y);
+    return y + l.deskCardHeight() / 2;
+}
+float deskBottom(const TableLayout& l) {
+    float y = l.ptDesk[0].y;
+    for (const Vec2& slot : l.ptDesk) y = std::min(y, slot.y);
+    return y - l.deskCardHeight() / 2;
+}
 
 TEST(TableLayout, ExtentAndRowsFollowTheScreenEdges) {
     for (const ScreenCase& c : kScreens) {
@@ -49,8 +67,9 @@ TEST(TableLayout, ExtentAndRowsFollowTheScreenEdges) {
         EXPECT_NEAR(l.centerY, c.centerY, kTol);
         EXPECT_NEAR(l.ptCenterCard.x, 0.0f, 1e-6f);
         EXPECT_NEAR(l.ptCenterCard.y, c.centerY, kTol);
-        // The computer's row hangs 1.14 below the top edge.
-        EXPECT_NEAR(l.topEdge() - l.startYP1, 1.14f, kTol);
+        // The computer's row hangs 1.14 below the top edge, or lower.
+        EXPECT_NEAR(l.computerDrop, c.computerDrop, kTol);
+        EXPECT_NEAR(l.topEdge() - l.startYP1, 1.14f + c.computerDrop, kTol);
     }
 }
 
@@ -81,12 +100,27 @@ TEST(TableLayout, SixteenTableSlots) {
         {-5.194f, 1.265f}, {5.13f, 1.265f},  {-5.194f, -1.265f}, {5.13f, -1.265f},
         {-6.904f, 1.265f}, {6.84f, 1.265f},  {-6.904f, -1.265f}, {6.84f, -1.265f},
     };
+    // A taller screen: three rows of cards 1.29 times as large, so three
+    // column pairs hold the sixteen slots.
+    const float k = 1.29f, row = 2.32f * k + 0.21f;
+    const float inL = -1.774f * k, inR = 1.71f * k, midL = -3.484f * k, midR = 3.42f * k;
+    const float outL = -5.194f * k, outR = 5.13f * k;
+    const Slot kTallSlots[16] = {
+        {inL, row},   {inR, row},   {inL, 0},     {inR, 0},  {inL, -row},  {inR, -row},
+        {midL, row},  {midR, row},  {midL, 0},    {midR, 0}, {midL, -row}, {midR, -row},
+        {outL, row},  {outR, row},  {outL, 0},    {outR, 0},
+    };
     for (const ScreenCase& c : kScreens) {
         const TableLayout l = layoutFor(c.w, c.h);
+        EXPECT_EQ(l.deskRows, taller(c) ? 3 : 2);
+        EXPECT_NEAR(l.deskScale, taller(c) ? k : 1.0f, kTol);
         for (size_t i = 0; i < 16; ++i) {
             SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " slot " << i);
-            EXPECT_NEAR(l.ptDesk[i].x, kSlots[i].x, kTol);
-            EXPECT_NEAR(l.ptDesk[i].y - l.centerY, kSlots[i].dy, kTol);
+            const Slot& want = taller(c) ? kTallSlots[i] : kSlots[i];
+            EXPECT_NEAR(l.ptDesk[i].x, want.x, kTol);
+            EXPECT_NEAR(l.ptDesk[i].y - l.centerY, want.dy, kTol);
+            // Every table card lies on the screen.
+            EXPECT_LE(std::fabs(l.ptDesk[i].x) + l.deskCardWidth() / 2, -l.leftEdge());
         }
     }
 }
@@ -130,8 +164,14 @@ TEST(TableLayout, PlatesAndStatusRowsLieInTheFreeBandBesideTheCapturedCards) {
         EXPECT_GE(mine - labelHalf, l.plateLineY(0, 1) + plateHalf);
         EXPECT_LE(theirs + labelHalf, l.plateLineY(1, 1) - plateHalf);
         const float drop = c.h * 10 > c.w * 18 ? pileDrop : 0.0f;
-        EXPECT_GE((l.ptDesk[2].y - half - drop) - mine, labelHalf);
-        EXPECT_GE(theirs - (l.ptDesk[0].y + half), labelHalf);
+        EXPECT_GE((deskBottom(l) - drop) - mine, labelHalf);
+        EXPECT_GE(theirs - deskTop(l), labelHalf);
+        // On a taller screen the table takes the room: no empty band of
+        // more than a label's line is left between it and either status row.
+        if (taller(c)) {
+            EXPECT_LT((deskBottom(l) - drop) - mine, 3 * labelHalf);
+            EXPECT_LT(theirs - deskTop(l), 3 * labelHalf + pileDrop);
+        }
         // The status labels are the rules page's body size where the table
         // is drawn at the reference's scale (every screen up to its shape).
         if (c.h * 1242 >= c.w * 2208) {
@@ -162,7 +202,11 @@ TEST(TableLayout, WiderScreensLowerThePlayersSideUntilTheTextsAreReadable) {
         const int readable = static_cast<int>(std::ceil(40.0f * static_cast<float>(c.w) / 1242.0f));
         const int plateAtTableScale = static_cast<int>(44.0f * l.textScale());
         if (c.shape == Narrow) {
-            EXPECT_EQ(l.playerDrop, 0.0f);
+            // (A taller phone lowers the player's side into the room below
+            // its hand, to give the table that height.)
+            if (c.h * 1242 <= c.w * 2208) {
+                EXPECT_EQ(l.playerDrop, 0.0f);
+            }
             EXPECT_EQ(l.plateFontSize(), static_cast<int>(44.0f * static_cast<float>(c.w) / 1242.0f));
             EXPECT_EQ(l.statusFontSize(), static_cast<int>(50.0f * static_cast<float>(c.w) / 1242.0f));
         }
@@ -183,8 +227,8 @@ TEST(TableLayout, WiderScreensLowerThePlayersSideUntilTheTextsAreReadable) {
         EXPECT_GE(l.statusRowY(0) - statusHalf, l.plateLineY(0, 1) + plateHalf);
         EXPECT_LE(l.statusRowY(1) + statusHalf, l.plateLineY(1, 1) - plateHalf);
         const float threeOfAMonth = 0.2f;
-        EXPECT_GE(l.ptDesk[2].y - l.cardHeight / 2 - threeOfAMonth, l.statusRowY(0) + statusHalf - 1e-4f);
-        EXPECT_GE(l.statusRowY(1) - statusHalf, l.ptDesk[0].y + l.cardHeight / 2);
+        EXPECT_GE(deskBottom(l) - threeOfAMonth, l.statusRowY(0) + statusHalf - 1e-4f);
+        EXPECT_GE(l.statusRowY(1) - statusHalf, deskTop(l));
         const HandFan fan{&l, 0, 8};
         const Vec3 outer = fan.getHandCardPosition(0);
         const float a = std::fabs(fan.getHandCardAngle(0)) * 3.1415927f / 180.0f;
