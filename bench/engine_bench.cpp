@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../tests/support/FakeBackend.h"
+#include "../tests/support/fake_backend.h"
 #include "alloc_counter.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "../tests/support/FakeBackend.h"
+#include "../tests/support/fake_backend.h"
 #include "alloc_counter.h"
 #include "base/Random.h"
 #include "engine/Engine.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "../tests/support/FakeBackend.h"
+#include "../tests/support/fake_backend.h"
 #include "alloc_counter.h"
 #include "base/Random.h"
 #include "engine/Engine.h"

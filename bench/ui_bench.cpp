@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
-#include "../tests/support/FakeBackend.h"
+#include "../tests/support/fake_backend.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/AssetFolder.h"
-#include "support/TempDir.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

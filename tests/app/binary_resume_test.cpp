@@ -18,8 +18,8 @@
 #include "storage/MatchSave.h"
 #include "storage/PrefsFile.h"
 #include "storage/Keys.h"
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

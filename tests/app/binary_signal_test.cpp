@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "engine/sdl/PixelImage.h"
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
-#include "support/Harness.h"
+#include "support/harness.h"
 
 namespace koikoi::app {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/sdl/PixelImage.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "support/TempDir.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

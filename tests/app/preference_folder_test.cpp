@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

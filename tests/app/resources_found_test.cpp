@@ -13,9 +13,9 @@
 
 #include "art/Pictures.h"
 #include "engine/Resources.h"
-#include "support/FakeBackend.h"
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/fake_backend.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 namespace koikoi {
 namespace {

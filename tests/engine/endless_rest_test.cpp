@@ -5,7 +5,7 @@
 // loops' lower rate; input or other motion brings back the full rate at once.
 #include <gtest/gtest.h>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/DrawList.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "base/Log.h"
 #include "engine/Animator.h"
 #include "engine/AudioPlayer.h"

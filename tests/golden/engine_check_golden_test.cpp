@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "app/EngineCheckScene.h"
-#include "support/FixturePictures.h"
-#include "support/Harness.h"
-#include "support/PictureFolder.h"
-#include "support/TempDir.h"
+#include "support/fixture_pictures.h"
+#include "support/harness.h"
+#include "support/picture_folder.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::app {
 namespace {

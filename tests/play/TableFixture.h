@@ -17,7 +17,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 #include "table/PileView.h"
 
 namespace koikoi::test {

@@ -13,7 +13,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 
 namespace koikoi::test {
 

@@ -26,8 +26,8 @@
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 #include "storage/prefs_file_fixture.h"
-#include "support/FakeBackend.h"
-#include "support/KilledChild.h"
+#include "support/fake_backend.h"
+#include "support/killed_child.h"
 
 namespace koikoi {
 namespace {

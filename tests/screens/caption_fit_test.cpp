@@ -21,7 +21,7 @@
 #include "screens/table_app_fixture.h"
 #include "screens/TogglePanel.h"
 #include "screens/UiBuild.h"
-#include "support/RealFonts.h"
+#include "support/real_fonts.h"
 
 namespace koikoi::screens::test {
 namespace {

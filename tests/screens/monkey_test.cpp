@@ -29,8 +29,8 @@
 #include "storage/PrefsFile.h"
 #include "storage/Settings.h"
 #include "storage/Statistics.h"
-#include "support/FakeBackend.h"
-#include "support/TempDir.h"
+#include "support/fake_backend.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::screens {
 namespace {

@@ -21,8 +21,8 @@
 #include "screens/SavedMatchOffer.h"
 #include "screens/SettingScene.h"
 #include "screens/StartScene.h"
-#include "support/Harness.h"
-#include "support/PictureFolder.h"
+#include "support/harness.h"
+#include "support/picture_folder.h"
 
 namespace koikoi::screens {
 namespace {

@@ -18,7 +18,7 @@
 #include "screens/LocalizationManager.h"
 #include "screens/MainCamera.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 
 namespace koikoi::screens::test {
 

@@ -7,7 +7,7 @@
 
 #include "base/Log.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 
 namespace koikoi::screens {
 namespace {

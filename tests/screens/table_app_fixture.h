@@ -12,7 +12,7 @@
 #include "screens/StartScene.h"
 #include "screens/TableScreen.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 
 namespace koikoi::screens {
 

@@ -24,7 +24,7 @@
 #include "engine/ui/Label.h"
 #include "screens/table_app_fixture.h"
 #include "storage/Keys.h"
-#include "support/RealFonts.h"
+#include "support/real_fonts.h"
 #include "table/HandFan.h"
 #include "table/PileView.h"
 #include "table/ScoreView.h"

@@ -17,7 +17,7 @@
 #include "screens/ModalPanel.h"
 #include "screens/ScreenHost.h"
 #include "storage/MemoryPrefs.h"
-#include "support/FakeBackend.h"
+#include "support/fake_backend.h"
 
 namespace koikoi::screens {
 namespace {

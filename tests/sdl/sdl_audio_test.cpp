@@ -8,7 +8,7 @@
 
 #include "base/Log.h"
 #include "engine/sdl/SdlAudio.h"
-#include "support/TempDir.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlPlatform.h"
-#include "support/TempDir.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::engine {
 namespace {

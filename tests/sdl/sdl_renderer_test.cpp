@@ -14,8 +14,8 @@
 #include "engine/sdl/PixelImage.h"
 #include "engine/sdl/PngFiles.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "support/FileSizeLimit.h"
-#include "support/TempDir.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/PixelImage.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "support/TempDir.h"
+#include "support/temp_dir.h"
 
 namespace koikoi::engine {
 namespace {

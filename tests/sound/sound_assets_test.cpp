@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/SoundFile.h"
+#include "support/sound_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "sound/Levelling.h"
 #include "sound/Loudness.h"
 #include "sound/Sounds.h"
-#include "support/SoundFile.h"
+#include "support/sound_file.h"
 
 namespace koikoi::sound {
 namespace {

@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "engine/Resources.h"
 #include "engine/sdl/MixerVolumes.h"
 #include "engine/sdl/SdlAudio.h"

@@ -26,7 +26,7 @@
 #include "storage/MatchKeeper.h"
 #include "storage/PrefsFile.h"
 #include "storage/prefs_file_fixture.h"
-#include "support/KilledChild.h"
+#include "support/killed_child.h"
 
 namespace koikoi {
 namespace {

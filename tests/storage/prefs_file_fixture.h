@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/FileSizeLimit.h"
-#include "support/TempDir.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 namespace koikoi {
 

@@ -15,8 +15,8 @@
 #include "rules/MatchText.h"
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
-#include "support/Harness.h"
-#include "support/PictureFolder.h"
+#include "support/harness.h"
+#include "support/picture_folder.h"
 #include "table/drawn_table_setup.h"
 
 namespace koikoi::test {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../support/FakeBackend.h"
+#include "../support/fake_backend.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"

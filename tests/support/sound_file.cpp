@@ -1,4 +1,4 @@
-#include "support/SoundFile.h"
+#include "support/sound_file.h"
 
 #include <fstream>
 #include <sstream>

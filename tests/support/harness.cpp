@@ -1,4 +1,4 @@
-#include "support/Harness.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
