@@ -160,7 +160,7 @@ void MainScene::setDealerLabels() {
 void MainScene::showKoiKoiMarks() {
     for (int p = 0; p < 2; ++p) {
         const int calls = match_.player(p).koikoiCount;
-        view_->textKoiKoi(p).setText(
+        view_->setKoiKoiMark(p,
             calls > 0 ? base::fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
+#include "table/RoundValue.h"
 #include "table/NotchManager.h"
 #include "table/PileView.h"
 #include "table/TableCards.h"
@@ -146,7 +147,13 @@ std::vector<Card*> MainScene::handCards(int player) {
 
 void MainScene::present(const QueuedEvent& event) {
     shown_ = event.after;
+    view_->showRoundValues(table::roundValueTexts(shown_, services_.text));
     logEvent(event);
+}
+
+void MainScene::show(const QueuedEvent& event) {
+    shown_ = event.after;
+    view_->showRoundValues(table::roundValueTexts(shown_, services_.text));
 }
 
 void MainScene::logEvent(const QueuedEvent& event) {
@@ -188,6 +195,7 @@ std::optional<const engine::BoxCollider*> MainScene::touchHitThisFrame() const {
 void MainScene::showModel() {
     events_.clear();
     shown_ = match_;
+    view_->showRoundValues(table::roundValueTexts(shown_, services_.text));
 }
 
 std::string MainScene::text(const std::string& key) const {

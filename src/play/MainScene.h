@@ -97,7 +97,7 @@ public:
     void keepDealerCardsOut();
     // Who deals, on the dealer labels.
     void setDealerLabels();
-    // Each side's koi-koi calls of the round beside its name ("Koi-Koi called: 2").
+    // Each side's koi-koi calls of the round beside its name ("2 Koi-Koi").
     void showKoiKoiMarks();
 
     // --- the enlarged view of a captured pile ---
@@ -145,7 +145,7 @@ public:
     // event log gets its line, at the table clock's time.
     void present(const QueuedEvent& event);
     // Shows an event without its log line (it is written later).
-    void show(const QueuedEvent& event) { shown_ = event.after; }
+    void show(const QueuedEvent& event);
     // Writes the event's line to the event log only.
     void logEvent(const QueuedEvent& event);
     // The event log from now on (nullptr: none).

@@ -88,6 +88,7 @@ ScoreView::ScoreView(engine::Engine& engine, TableView& view) : engine_(engine),
     // dark overlay and the open scroll, not over the sheet's lines.
     textSelfMoney_ = &makeText(view.statusCanvas(), "textSelfMoney");
     textOtherMoney_ = &makeText(view.statusCanvas(), "textOtherMoney");
+    view.setRowEnds(*textSelfMoney_, *textOtherMoney_);
     textTotalSelf_ = &makeText(view.canvas(), "textTotalSelf");
     textTotalOppo_ = &makeText(view.canvas(), "textTotalOppo");
     textTotalSelf_->label()->color = kClearWhite;

@@ -1,6 +1,7 @@
 #include "table/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Pictures.h"
 #include "engine/Node.h"
@@ -18,6 +19,7 @@ using engine::Vec2;
 
 // The koi-koi marks stand out from the white status labels.
 constexpr engine::Color kKoiKoiMarkColor{1.0f, 0.78f, 0.35f, 1};
+constexpr engine::Color kRoundValueColor{0.72f, 0.93f, 1.0f, 1};
 
 engine::Node& makeCanvas(engine::Node& parent, const char* name, int order) {
     engine::Node& n = parent.createChild(name);
@@ -87,6 +89,8 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     for (int p = 0; p < 2; ++p) {
         textKoiKoi_[p] = &makeLabel(*statusCanvas_, p == 0 ? "textKoiKoiSelf" : "textKoiKoiOther");
         textKoiKoi_[p]->label()->color = kKoiKoiMarkColor;
+        textRoundValue_[p] = &makeLabel(*statusCanvas_, p == 0 ? "textRoundValueSelf" : "textRoundValueOther");
+        textRoundValue_[p]->label()->color = kRoundValueColor;
     }
     textTotal_ = &makeLabel(*canvas_, "textTotal");
     textTotal_->setActive(false);
@@ -188,6 +192,12 @@ void TableView::layout(const TableLayout& l) {
     }
     placeAtWorld(*textKoiKoi_[0], l, Vec2{0, l.statusRowY(0)});
     placeAtWorld(*textKoiKoi_[1], l, Vec2{0, l.statusRowY(1)});
+    statusFont_ = small;
+    for (int p = 0; p < 2; ++p) {
+        textRoundValue_[p]->label()->fontSize = small;
+        placeAtWorld(*textRoundValue_[p], l, Vec2{0, l.statusRowY(p)});
+        placeRowMiddle(p);
+    }
     const float topY = h / 2 - l.safeInsetTop - 48.0f * px;
     // The round label grows to the right from the left edge, the match length
     // to the left from the right edge, so neither runs off the screen.
@@ -227,6 +237,54 @@ void TableView::placeName(int player) {
     const Vec2 centre = nameCentre_[player == 0 ? 0 : 1];
     const float half = engine_.ui().preferredSize(*n.label()).x / 2;
     n.localPosition = Vec3{std::max(centre.x, nameLeft_ + half), centre.y, 0};
+}
+
+void TableView::showRoundValues(const std::array<std::string, 2>& texts) {
+    for (int p = 0; p < 2; ++p) {
+        textRoundValue_[p]->label()->setText(texts[static_cast<size_t>(p)]);
+        placeRowMiddle(p);
+    }
+}
+
+void TableView::setKoiKoiMark(int player, const std::string& text) {
+    textKoiKoi(player).setText(text);
+    placeRowMiddle(player == 0 ? 0 : 1);
+}
+
+void TableView::placeRowMiddle(int p) {
+    // The round's value and the koi-koi calls share the middle of the
+    // status row as one group, centred between the name and the match
+    // points, the value first; set smaller (to four fifths at most, the
+    // rules page's body size) where the row is short of room.
+    engine::Node& value = *textRoundValue_[p];
+    engine::Node& calls = *textKoiKoi_[p];
+    engine::Node& name = nameNode(p);
+    float font = statusFont_;
+    const auto widthOf = [this, &font](engine::Node& n) {
+        if (n.label()->text().empty()) return 0.0f;
+        n.label()->fontSize = font;
+        return engine_.ui().preferredSize(*n.label()).x;
+    };
+    const float nameRight = name.label()->text().empty()
+                                ? name.localPosition.x
+                                : name.localPosition.x + engine_.ui().preferredSize(*name.label()).x / 2;
+    const float pointsLeft =
+        rowEnd_[p] && !rowEnd_[p]->label()->text().empty()
+            ? rowEnd_[p]->localPosition.x -
+                  rowEnd_[p]->rect()->pivot.x * engine_.ui().preferredSize(*rowEnd_[p]->label()).x
+            : static_cast<float>(engine_.screenWidth()) / 2;
+    float valueWidth = 0, callsWidth = 0, gap = 0;
+    for (float scale = 1.0f; scale >= 0.8f - 1e-4f; scale -= 0.05f) {
+        font = std::ceil(statusFont_ * scale);
+        valueWidth = widthOf(value);
+        callsWidth = widthOf(calls);
+        gap = valueWidth > 0 && callsWidth > 0 ? 0.6f * font : 0;
+        const float room = 2 * std::min(-nameRight, pointsLeft) - 2 * 0.4f * font;
+        if (valueWidth + gap + callsWidth <= room) break;
+    }
+    const float left = -(valueWidth + gap + callsWidth) / 2;
+    value.localPosition.x = left + valueWidth / 2;
+    calls.localPosition.x = left + valueWidth + gap + callsWidth / 2;
 }
 
 void TableView::setShown(bool shown) {

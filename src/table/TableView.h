@@ -3,6 +3,7 @@
 // dark overlay, announcement layer, plates) and the canvases with the
 // background, the turn light and the labels. Built once with the screen;
 // laid out for the screen size by layout().
+#include <array>
 #include <string>
 
 #include "engine/Engine.h"
@@ -67,6 +68,15 @@ class TableView {
     void setName(int player, const std::string& text);
     // A side's koi-koi calls of the round, in the middle of its status row.
     engine::Label& textKoiKoi(int player) const { return label(*textKoiKoi_[player == 0 ? 0 : 1]); }
+    // A side's live round value, in the middle of its status row with its
+    // koi-koi calls.
+    engine::Label& textRoundValue(int player) const { return label(*textRoundValue_[player == 0 ? 0 : 1]); }
+    void showRoundValues(const std::array<std::string, 2>& texts);
+    // A side's koi-koi calls ("2 Koi-Koi"; empty for none).
+    void setKoiKoiMark(int player, const std::string& text);
+    // The labels that end each status row on the right (the match points,
+    // right-aligned): the middle group stays clear of them.
+    void setRowEnds(engine::Node& self, engine::Node& other) { rowEnd_[0] = &self; rowEnd_[1] = &other; }
     engine::Label& textTotal() const { return label(*textTotal_); }
     // The words under a banner: the yaku's name in the player's language, a
     // koi-koi call, the result of a round or a match.
@@ -80,6 +90,7 @@ class TableView {
     void placeAtWorld(engine::Node& labelNode, const TableLayout& l, Vec2 world);
     engine::Node& nameNode(int player) const { return player == 0 ? *textFouth_ : *textOtherName_; }
     void placeName(int player);
+    void placeRowMiddle(int player);
 
     engine::Engine& engine_;
     engine::Node* root_ = nullptr;
@@ -108,6 +119,9 @@ class TableView {
     engine::Node* textFouth_ = nullptr;
     engine::Node* textOtherName_ = nullptr;
     engine::Node* textKoiKoi_[2] = {nullptr, nullptr};
+    engine::Node* textRoundValue_[2] = {nullptr, nullptr};
+    engine::Node* rowEnd_[2] = {nullptr, nullptr};
+    float statusFont_ = 0;
     engine::Node* textTotal_ = nullptr;
     engine::Node* textCaption_ = nullptr;
     // Canvas points of the names' centres, and the canvas x no name starts left of.

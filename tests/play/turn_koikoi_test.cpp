@@ -53,7 +53,7 @@ TEST(KoiKoi, TwoAnnouncementsLightsFirstThenTheQuestion) {
     f.answerGoStop(true);
     EXPECT_TRUE(f.scene().match().player(0).haveKoiKoi);
     // The call shows beside the player's side of the table, and only there.
-    EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "Koi-Koi called: 1");
+    EXPECT_EQ(f.scene().view().textKoiKoi(0).text(), "1 Koi-Koi");
     EXPECT_EQ(f.scene().view().textKoiKoi(1).text(), "");
     f.step(1.75);
     EXPECT_EQ(f.scene().shown().activeSeat(), 0);

@@ -5,7 +5,7 @@
 // tablets, for both sides. Texts are measured with the real fonts; the
 // status labels show the widest texts they can: the computer's strength with
 // the dealer mark ("Normal Dealer" in English is the widest of the four
-// languages), a koi-koi mark with a call count ("Koi-Koi called: 7" is the
+// languages), a koi-koi mark with a call count ("7 Koi-Koi" is the
 // widest), three-figure points and the longest round label.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "support/real_fonts.h"
 #include "table/HandFan.h"
 #include "table/PileView.h"
+#include "table/RoundValue.h"
 #include "table/ScoreView.h"
 
 namespace koikoi::screens {
@@ -106,9 +107,11 @@ void showWidestStatus(play::MainScene& s, const table::ScoreView& score) {
     table::TableView& v = s.view();
     v.setName(1, s.levelName(1) + " " + s.text("Parent"));
     v.setName(0, s.text("You") + " " + s.text("Parent"));
-    for (int p = 0; p < 2; ++p) v.textKoiKoi(p).setText(base::fillTemplate(s.text("KoiKoiMark"), {"7"}));
     score.textSelfMoney().setText("120" + s.text("Pts"));
     score.textOtherMoney().setText("120" + s.text("Pts"));
+    for (int p = 0; p < 2; ++p) v.setKoiKoiMark(p, base::fillTemplate(s.text("KoiKoiMark"), {"7"}));
+    v.showRoundValues(
+        {base::fillTemplate(s.text("RoundValue"), {"96"}), base::fillTemplate(s.text("RoundValue"), {"96"})});
     v.textSelfWin().setText(base::fillTemplate(s.text("RoundOf"), {"12", "12"}));
     v.textMonth().setText(base::fillTemplate(s.text("MatchRounds"), {"12"}));
 }
@@ -168,6 +171,8 @@ TEST(TableTexts, EveryTextIsAtLeastTheRulesPageBodySizeAndLiesOverNothing) {
                                          {&v.textOtherName(), "computer's name", false, body},
                                          {&v.textKoiKoi(0), "player's koi-koi mark", false, body},
                                          {&v.textKoiKoi(1), "computer's koi-koi mark", false, body},
+                                         {&v.textRoundValue(0), "player's round value", false, body},
+                                         {&v.textRoundValue(1), "computer's round value", false, body},
                                          {&score.textSelfMoney(), "player's points", false, body},
                                          {&score.textOtherMoney(), "computer's points", false, body}};
                 std::vector<Box> labels;
