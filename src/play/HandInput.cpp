@@ -142,7 +142,7 @@ void HandInput::holdTapped(const engine::Touch& touch) {
         card->MoveTo(fan.getHandCardUpPosition(static_cast<int>(i), 0.8f));
         card->setSortOrder(table::kOrderRaised);
         lowerOthers(card, true);
-        turns_.heldCard = card;
+        turns_.human().heldCard = card;
         return;
     }
 }
@@ -153,11 +153,11 @@ void HandInput::handleTouch() {
         if (touch && touch->phase == engine::TouchPhase::Began) s_.hideGainCards();
         return;
     }
-    if (touch && touch->phase == engine::TouchPhase::Began && !turns_.isDialogShow() && turns_.mayHoldCard()) {
+    if (touch && touch->phase == engine::TouchPhase::Began && !turns_.isDialogShow() && turns_.human().mayHoldCard()) {
         holdTapped(*touch);
         return;
     }
-    const bool blocked = turns_.isDialogShow() || !turns_.canOut;
+    const bool blocked = turns_.isDialogShow() || !turns_.human().canOut;
     if (blocked && turns_.isDrag && dragCard && (!touch || touch->phase == engine::TouchPhase::Ended ||
                                 touch->phase == engine::TouchPhase::Cancelled)) {
         // Released while a panel is up: the card is not played, so it goes back.

@@ -36,7 +36,7 @@ TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random
     score_->btnRematch().addListener([this] { match_->onRematch(); });
     score_->btnMain().addListener([this] { match_->onQuit(); });
 
-    turns_->onHumanWait = [this] { decisionPoint(); };
+    turns_->human().onHumanWait = [this] { decisionPoint(); };
     scene_->setDealerPickWait([this] { decisionPoint(); });
     roundEnd_->roundBooked = [this] { decisionPoint(); };
     // The sheet's button waits on the match handed out when the round was
@@ -107,7 +107,7 @@ void TableGame::setLog(std::ostream* out) {
 
 void TableGame::setAutoplay(bool on) {
     autoplay_ = on;
-    turns_->autoplay = on;
+    turns_->human().autoplay = on;
 }
 
 void TableGame::decisionPoint() {

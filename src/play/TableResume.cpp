@@ -48,7 +48,7 @@ bool TableGame::resume(const rules::Match& saved) {
             scene_->markTurnReady();
             turns_->inRound = true;
             engine_.tweens().fade(scene_->view().blackMask(), 0.5f, 0.2);
-            turns_->waitForKoiKoi(m.activeSeat());
+            turns_->carryOn();  // the seat asked is the one to answer
             break;
         case rules::Phase::roundOver:
             roundEnd_->resumeSheet(m);

@@ -17,12 +17,6 @@
 
 namespace koikoi::play {
 
-namespace {
-
-constexpr float kHumanAnswerDelay = 1.0f;  // the autoplay's pause before it answers a dialog
-
-}  // namespace
-
 void TurnFlow::gainOne(Card& card) {
     // Its place among the seat's captured cards, as the shown match holds them.
     card.MoveTo(table::placeOf(card.value, s_.shown(), s_.layout()).position);
@@ -116,34 +110,6 @@ double TurnFlow::showYaku(const rules::YakuCompleted& completed) {
     return 0.2 + 2.5 * static_cast<double>(anims.size());
 }
 
-void TurnFlow::waitForKoiKoi(int seat) {
-    if (seat == 1) {
-        computerDecides([this](const rules::MasterChoice& choice) {
-            if (choice.koikoi) {
-                onContinue();
-            } else {
-                onStop();
-            }
-        });
-        return;
-    }
-    if (hooks_.showGoStop) hooks_.showGoStop();
-    if (onHumanWait) onHumanWait();
-    if (autoplay) {
-        computerDecides([this](const rules::MasterChoice& choice) {
-            const bool go = choice.koikoi;
-            s_.engine().scheduler().invoke(this, "autoplayGoStop", kHumanAnswerDelay, [this, go] {
-                if (hooks_.closeGoStop) hooks_.closeGoStop();
-                if (go) {
-                    onContinue();
-                } else {
-                    onStop();
-                }
-            });
-        });
-    }
-}
-
 void TurnFlow::onContinue() {
     if (!s_.match().answerKoiKoi(true)) {
         base::logWarning("turn flow: a koi-koi call with no question open; ignored");
@@ -174,7 +140,7 @@ void TurnFlow::finishRound() {
 }
 
 void TurnFlow::OnCardClick(Card& obj) {
-    if (isDialogShow() || s_.pileViewOpen() || isDrag || !canOut) return;
+    if (isDialogShow() || s_.pileViewOpen() || isDrag || !human_.canOut) return;
     s_.showGainCards(obj);
 }
 

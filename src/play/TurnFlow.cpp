@@ -23,53 +23,27 @@ namespace {
 
 constexpr engine::Color kGrey{0.34f, 0.34f, 0.34f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr float kHumanChoiceDelay = 0.6f;  // the autoplay's pause before it taps one of two table cards
 
 }  // namespace
 
 TurnFlow::TurnFlow(MainScene& scene, storage::Prefs& prefs, MatchHooks& hooks)
-    : s_(scene), prefs_(prefs), hooks_(hooks), thinking_(scene.engine(), scene.view().root()), presenter_(scene, *this) {}
+    : s_(scene),
+      prefs_(prefs),
+      hooks_(hooks),
+      computer_(scene, *this),
+      human_(scene, *this, computer_, hooks),
+      presenter_(scene, *this) {}
 
 TurnFlow::~TurnFlow() { s_.engine().scheduler().cancelAll(this); }
 
-void TurnFlow::computerDecides(ComputerThinking::Then then) {
-    // The computer plays at the strength read for the match; the autoplay's
-    // side of the human plays by the Normal rules.
-    rules::Match& match = s_.match();
-    const int level = match.actor() == 1 ? match.computerLevel() : rules::kNormalLevel;
-    thinking_.decide(match, level, std::move(then));
-}
-
 void TurnFlow::stop() {
     s_.engine().scheduler().cancelAll(this);
-    thinking_.cancel();
+    computer_.stop();
+    human_.stop();
     presenter_.stop();
     tappedChoice_ = false;
     inRound = false;
-    canOut = false;
     isDrag = false;
-    choosingPlayed_ = nullptr;
-    // A card held for a turn that will not come goes back into the fan.
-    if (Card* held = std::exchange(heldCard, nullptr)) {
-        const std::vector<Card*> hand = s_.handCards(0);
-        const auto it = std::find(hand.begin(), hand.end(), held);
-        if (it != hand.end()) {
-            const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
-            held->ClickUp(false);
-            held->MoveTo(fan.getHandCardPosition(static_cast<int>(it - hand.begin())));
-        }
-    }
-}
-
-bool TurnFlow::mayHoldCard() const {
-    const rules::Match& match = s_.match();
-    const rules::Phase phase = match.phase();
-    const bool turnPhase =
-        phase == rules::Phase::play || phase == rules::Phase::choosePile || phase == rules::Phase::koikoi;
-    // The model runs ahead of the table: the computer's move lasts until the
-    // human's turn is shown, though the model may wait for the human already.
-    const bool computersMove = shownSeat() == 1 || match.actor() == 1;
-    return inRound && !autoplay && !canOut && turnPhase && computersMove;
 }
 
 std::array<std::vector<Card*>, 4> TurnFlow::capturedCards(int player) {
@@ -136,46 +110,13 @@ double TurnFlow::showTurnBegan() {
 }
 
 void TurnFlow::idle() {
-    rules::Match& match = s_.match();
-    const int seat = match.activeSeat();
-    switch (match.phase()) {
-        case rules::Phase::play:
-            if (seat == 1) {
-                playerAutoOutCard();
-                return;
-            }
-            canOut = true;
-            if (onHumanWait) onHumanWait();
-            if (autoplay) {
-                playerAutoOutCard();
-            } else if (Card* held = std::exchange(heldCard, nullptr)) {
-                // The card tapped during the computer's move plays now.
-                const std::vector<Card*> hand = s_.handCards(0);
-                if (std::find(hand.begin(), hand.end(), held) != hand.end()) OutCard(0, *held);
-            }
-            return;
-        case rules::Phase::choosePile: {
-            const rules::PileChoice& choice = match.pendingChoice();
-            if (!choice.drawn) {
-                // A resumed match waiting for the played card's pile.
-                showPlay(seat, s_.cardOf(choice.card));
-                return;
-            }
-            if (seat == 1) {
-                computerDecides([this](const rules::MasterChoice& decided) {
-                    s_.match().choosePile(decided.pile);
-                    presenter_.run();
-                });
-                return;
-            }
-            askChoice(choice.piles, nullptr);
-            return;
-        }
-        case rules::Phase::koikoi:
-            waitForKoiKoi(seat);
-            return;
-        default:
-            return;
+    // No event is left: the seat the model waits for decides.
+    const rules::Phase phase = s_.match().phase();
+    if (phase != rules::Phase::play && phase != rules::Phase::choosePile && phase != rules::Phase::koikoi) return;
+    if (s_.match().actor() == 1) {
+        computer_.decide();
+    } else {
+        human_.decide();
     }
 }
 
@@ -202,42 +143,6 @@ void TurnFlow::handOver(const QueuedEvent& event) {
         return;
     }
     base::logWarning("turn flow: an event the turns do not show is next; the turns wait");
-}
-
-void TurnFlow::playerAutoOutCard() {
-    rules::Match& match = s_.match();
-    const int player = match.activeSeat();
-    if (match.phase() != rules::Phase::play) return;
-    const double asked = now();
-    computerDecides([this, player, asked](const rules::MasterChoice& choice) {
-        raiseAndPlay(player, choice.card, asked);
-    });
-}
-
-void TurnFlow::raiseAndPlay(int player, rules::CardCode code, double asked) {
-    if (!s_.match().player(player).holdsInHand(code)) {
-        base::logWarning("turn flow: the computer named no card of its hand");
-        return;
-    }
-    Card* card = &s_.cardOf(code);
-    // The card rises 0.2 s after the turn began, or at once after a longer thought.
-    s_.engine().scheduler().sequence(this, "playerAutoOutCard")
-        .wait(std::max(0.0, 0.2 - (now() - asked)))
-        .call([this, player, card] {
-            if (player == 1) {
-                table::PrepareOutCard(s_.engine(), s_.layout(), 1, s_.handCards(1), card->value);
-            } else {
-                // The autoplay raises the human's card as a tap would.
-                const std::vector<Card*> hand = s_.handCards(0);
-                const auto it = std::find(hand.begin(), hand.end(), card);
-                const table::HandFan fan{&s_.layout(), 0, static_cast<int>(hand.size())};
-                card->ClickUp(true);
-                card->MoveTo(fan.getHandCardUpPosition(static_cast<int>(it - hand.begin()), 0.8f));
-                card->setSortOrder(table::kOrderRaised);
-            }
-        })
-        .wait(MainScene::TIME_CLICK_UP + MainScene::TIME_DELAY)
-        .call([this, player, card] { OutCard(player, *card); });
 }
 
 void TurnFlow::OnSelectCard(Card& obj) {
@@ -296,7 +201,7 @@ void TurnFlow::openPile(Card& card, int slot, bool flyFromHand) {
 }
 
 void TurnFlow::OutCard(int playerId, Card& card, int pile) {
-    if (!canOut && shownSeat() == 0) return;
+    if (!human_.canOut && shownSeat() == 0) return;
     rules::Match& match = s_.match();
     if (match.phase() != rules::Phase::play || playerId != match.activeSeat()) return;
     if (!match.player(playerId).holdsInHand(card.value)) {
@@ -313,8 +218,8 @@ void TurnFlow::showPlay(int playerId, Card& card, int pile) {
         // The computer, and the autoplay on the human's side, choose by the
         // computer's rules; a human's card goes to the pile the touch chose,
         // or the human is asked.
-        if (playerId == 1 || autoplay) {
-            computerDecides([this, playerId, &card](const rules::MasterChoice& choice) {
+        if (playerId == 1 || human_.autoplay) {
+            computer_.decideFor([this, playerId, &card](const rules::MasterChoice& choice) {
                 s_.match().choosePile(choice.pile);
                 layPlayed(playerId, card);
             });
@@ -322,7 +227,7 @@ void TurnFlow::showPlay(int playerId, Card& card, int pile) {
         }
         const std::array<int, 2> piles = match.pendingChoice().piles;
         if (pile != piles[0] && pile != piles[1]) {
-            askChoice(piles, &card);
+            human_.askChoice(piles, &card);
             return;
         }
         match.choosePile(pile);
@@ -335,7 +240,7 @@ void TurnFlow::layPlayed(int playerId, Card& card) {
         card.SetOutValue(0);
         card.ClickUp(false);
         for (Card* c : s_.handCards(0)) c->SetOutValue(0);
-        canOut = false;
+        human_.canOut = false;
         isDrag = false;
     }
     presenter_.run();
@@ -377,36 +282,6 @@ double TurnFlow::showDrawn(const rules::CardMoved& move) {
     return MainScene::TIME_SEND_CARD + MainScene::TIME_DELAY;
 }
 
-void TurnFlow::askChoice(const std::array<int, 2>& piles, Card* played) {
-    // The prompt, the rest of the table greyed, and the two candidates
-    // listening for a tap; the hand waits meanwhile.
-    choosingPlayed_ = played;
-    canOut = false;
-    selPiles_.assign(piles.begin(), piles.end());
-    selCardList.clear();
-    for (int k : piles) selCardList.push_back(s_.pileCards(k).front());
-    s_.ShowImageSelect(s_.text("ChooseCard"), 0);
-    auto& tweens = s_.engine().tweens();
-    for (int k = 0; k <= rules::kOverflowPile; ++k) {
-        for (Card* card : s_.pileCards(k)) {
-            const bool candidate = std::find(selCardList.begin(), selCardList.end(), card) != selCardList.end();
-            tweens.color(card->front(), candidate ? kWhite : kGrey, MainScene::TIME_DELAY);
-        }
-    }
-    for (Card* candidate : selCardList) {
-        candidate->hoopTrigger().enabled = true;
-        candidate->OnClick = [this](Card& obj) { onCardSelect(obj); };
-    }
-    if (onHumanWait) onHumanWait();
-    if (autoplay) {
-        computerDecides([this](const rules::MasterChoice& choice) {
-            Card* pick = s_.pileCards(choice.pile).front();
-            s_.engine().scheduler().invoke(this, "autoplayCardSelect", kHumanChoiceDelay,
-                                           [this, pick] { onCardSelect(*pick); });
-        });
-    }
-}
-
 void TurnFlow::resumeChoice() {
     rules::Match& match = s_.match();
     if (match.phase() != rules::Phase::choosePile) return;
@@ -424,22 +299,7 @@ void TurnFlow::resumeChoice() {
     presenter_.run();
 }
 
-void TurnFlow::onCardSelect(Card& obj) {
-    if (isDialogShow() || (!openCard && !choosingPlayed_)) return;
-    const auto it = std::find(selCardList.begin(), selCardList.end(), &obj);
-    if (it == selCardList.end()) return;
-    const int pile = selPiles_[static_cast<size_t>(it - selCardList.begin())];
-    if (!s_.match().choosePile(pile)) return;
-    for (Card* candidate : selCardList) {
-        candidate->hoopTrigger().enabled = false;
-        candidate->OnClick = nullptr;
-    }
-    selCardList.clear();
-    s_.HideSelect();
-    if (Card* played = std::exchange(choosingPlayed_, nullptr)) {
-        layPlayed(0, *played);
-        return;
-    }
+void TurnFlow::carryOnAfterTappedChoice() {
     tappedChoice_ = true;
     presenter_.run();
 }

@@ -37,7 +37,7 @@ std::string tableLog(const Setting& s, double dt) {
     f.game->setAutoplay(true);
     f.game->autoRematch = false;
     // Master's whole playout budget, however slow the machine: the simulator's moves.
-    f.turns().thinking().setSearchLimit(std::chrono::microseconds::zero());
+    f.turns().computer().thinking().setSearchLimit(std::chrono::microseconds::zero());
     f.game->match().onLoaded();
     EXPECT_TRUE(f.stepUntil([&] { return f.game->matchesFinished == 1; }, 7200, dt)) << s.seed;
     return f.log.str();

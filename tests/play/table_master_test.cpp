@@ -21,12 +21,12 @@ struct MasterTable {
         f.game->setAutoplay(true);
         f.game->autoRematch = false;
         // One slice a frame, so a search spans frames however fast the machine.
-        f.turns().thinking().setFrameShare(std::chrono::microseconds::zero());
+        f.turns().computer().thinking().setFrameShare(std::chrono::microseconds::zero());
         // The whole playout budget however slow the machine, as the simulator plays.
-        f.turns().thinking().setSearchLimit(std::chrono::microseconds::zero());
+        f.turns().computer().thinking().setSearchLimit(std::chrono::microseconds::zero());
         f.game->match().onLoaded();
     }
-    bool thinking() { return f.turns().thinking().thinking(); }
+    bool thinking() { return f.turns().computer().thinking().thinking(); }
     GameFixture f;
 };
 

@@ -164,7 +164,7 @@ TEST(TableResume, LaysTheCardsWhereTheyLieAndWaitsForTheHuman) {
     f.frame();
     play::MainScene& s = f.scene();
     EXPECT_EQ(waits, 1) << "the resumed table waits for the human's card at once";
-    EXPECT_TRUE(f.turns().canOut);
+    EXPECT_TRUE(f.turns().human().canOut);
     EXPECT_EQ(f.log.str().find("\"deal\""), std::string::npos) << "no deal is replayed";
     const table::TableLayout& l = s.layout();
     const auto near = [](engine::Vec3 a, engine::Vec3 b) {

@@ -38,13 +38,13 @@ TEST(TurnFlow, AnUnmatchedCardOpensTheLowestFreeSlot) {
     arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3},
                      .piles = {{0, {0x11}}, {1, {0x21}}, {2, {0x31}}, {4, {0x41}}, {5, {0x61}}, {6, {0x71}}, {7, {0x81}}},
                      .draws = {0xA1}});
-    ASSERT_TRUE(f.turns().canOut);
+    ASSERT_TRUE(f.turns().human().canOut);
     humanPlays(f, 0x51);
     EXPECT_EQ(pileCodes(f, 3), (std::vector<int>{0x51}));
     EXPECT_EQ(f.sounds.back(), "mismatch");
     f.step(1.0);  // the drawn card, of no month on the table, takes the next free slot
     EXPECT_EQ(pileCodes(f, 8), (std::vector<int>{0xA1}));
-    EXPECT_FALSE(f.turns().canOut) << "a second play in the same turn must wait";
+    EXPECT_FALSE(f.turns().human().canOut) << "a second play in the same turn must wait";
     humanPlays(f, 0x92);
     EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x92)) << "the second play was ignored";
 }
@@ -143,7 +143,7 @@ TEST(TurnFlow, ATapOffTheHighlightedPilesPlaysNothing) {
     ASSERT_TRUE(f.scene().cardOf(0x14).clickUp);
     tapAt(f, slotPoint(f, 3));
     EXPECT_TRUE(f.scene().match().player(0).holdsInHand(0x14));
-    EXPECT_TRUE(f.turns().canOut);
+    EXPECT_TRUE(f.turns().human().canOut);
     EXPECT_FALSE(choicePromptShown(f));
 }
 
@@ -183,7 +183,7 @@ TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
     f.step(1.0);
     play::MainScene& s = f.scene();
     EXPECT_EQ(s.view().textQinSelect().text(), "Choose the card to take");
-    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    EXPECT_EQ(f.turns().human().selCardList.size(), 2u);
     EXPECT_FLOAT_EQ(s.cardOf(0x21).front().sprite()->color.r, 0.34f) << "other table cards are greyed";
     EXPECT_FLOAT_EQ(s.cardOf(0x11).front().sprite()->color.r, 1.0f);
     f.step(10.0);  // the flow waits for the tap, however long it takes
@@ -194,7 +194,7 @@ TEST(TurnFlow, TheHumanChoosesBetweenTwoPilesForTheDrawnCard) {
     f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
     f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
     f.step(1.0);
-    EXPECT_EQ(f.turns().selCardList.size(), 2u);
+    EXPECT_EQ(f.turns().human().selCardList.size(), 2u);
     f.panelShown = false;
     f.touch(engine::PointerPhase::Began, s.cardOf(0x12).node().worldPosition());
     f.touch(engine::PointerPhase::Ended, s.cardOf(0x12).node().worldPosition());
@@ -230,7 +230,7 @@ TEST(TurnFlow, ACardInTheOverflowPlaceIsAPileLikeAnyOther) {
     EXPECT_NEAR(s.cardOf(0x12).node().worldPosition().y, slotPoint(f, 0).y, 1e-4f);
 
     // The computer's turn, then the fourth card of the month takes it.
-    ASSERT_TRUE(f.stepUntil([&] { return s.shown().activeSeat() == 0 && f.turns().canOut; }, 10));
+    ASSERT_TRUE(f.stepUntil([&] { return s.shown().activeSeat() == 0 && f.turns().human().canOut; }, 10));
     humanPlays(f, 0x14);
     f.step(kTurnTime);
     EXPECT_EQ(capturedCodes(s, 0), (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x91, 0x93}));

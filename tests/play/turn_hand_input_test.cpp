@@ -54,7 +54,7 @@ TEST(HandInput, ATapRaisesASecondTapPlays) {
     EXPECT_TRUE(t.inHand(0xB2));
     t.tap(0xB2);  // a tap on the raised card plays it
     EXPECT_FALSE(t.inHand(0xB2));
-    EXPECT_FALSE(t.f.turns().canOut);
+    EXPECT_FALSE(t.f.turns().human().canOut);
 }
 
 TEST(HandInput, ADragUpByMoreThanACardHeightPlaysAShorterOneRaises) {
@@ -106,7 +106,7 @@ TEST(HandInput, TouchesDoNothingWhileADialogIsOpenOrTheHumanMayNotPlay) {
     EXPECT_FALSE(t.card(0xA3).clickUp);
     EXPECT_TRUE(t.inHand(0xA3));
     t.f.panelShown = false;
-    t.f.turns().canOut = false;  // as on the computer's turn or with a card in flight
+    t.f.turns().human().canOut = false;  // as on the computer's turn or with a card in flight
     t.tap(0xA3);
     EXPECT_FALSE(t.card(0xA3).clickUp);
 }
@@ -122,13 +122,13 @@ TEST(HandInput, ACapturedCardOpensItsPileAndTheNextTouchClosesIt) {
     arrangeTable(f, {.hand0 = {0x92, 0xA3, 0xB2}, .hand1 = {0xC2, 0xC3, 0xC4}, .piles = {{0, {0x91}}},
                      .draws = {0x21, 0x22, 0x51}});
     f.turns().OutCard(0, f.scene().cardOf(0x92));
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 0 && f.turns().canOut; }, 20));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 0 && f.turns().human().canOut; }, 20));
     f.step(0.5);
     const engine::Vec3 at = f.scene().cardOf(0x91).node().worldPosition();
     f.touch(engine::PointerPhase::Began, at);
     f.touch(engine::PointerPhase::Ended, at);
     EXPECT_TRUE(f.scene().pileViewOpen());
-    EXPECT_TRUE(f.turns().canOut);
+    EXPECT_TRUE(f.turns().human().canOut);
     f.step(0.5);
     // The next touch only closes the view: the hand card under it stays down.
     const engine::Vec3 hand = f.scene().cardOf(0xA3).node().worldPosition();
@@ -168,7 +168,7 @@ TEST(HandInput, ACardTappedDuringTheComputersMoveRisesAndPlaysWhenTheTurnIsTheHu
                          .draws = {0x21, 0x22, 0x51}, .first = 1});
         f.step(tapAt);
         ASSERT_EQ(f.scene().shown().activeSeat(), 1) << tapAt;
-        ASSERT_FALSE(f.turns().canOut) << tapAt;
+        ASSERT_FALSE(f.turns().human().canOut) << tapAt;
         const engine::Vec3 at =
             f.scene().cardOf(0xA3).node().worldPosition() + engine::Vec3{-0.35f * f.scene().layout().cardWidth, 0, 0};
         f.touch(engine::PointerPhase::Began, at);
@@ -204,7 +204,7 @@ TEST(HandInput, AHeldCardGoesBackWhenTheRoundEndsFirst) {
     ASSERT_TRUE(f.scene().cardOf(0x92).clickUp);
     f.turns().stop();
     EXPECT_FALSE(f.scene().cardOf(0x92).clickUp);
-    EXPECT_EQ(f.turns().heldCard, nullptr);
+    EXPECT_EQ(f.turns().human().heldCard, nullptr);
 }
 
 }  // namespace

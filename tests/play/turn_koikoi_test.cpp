@@ -70,9 +70,9 @@ TEST(KoiKoi, TheComputersKoiKoiGivesTheHumanTheTurn18SecondsLater) {
     EXPECT_TRUE(f.scene().match().player(1).haveKoiKoi);
     EXPECT_FALSE(f.goStopShown) << "no dialog for the computer";
     f.step(1.75);
-    EXPECT_FALSE(f.turns().canOut);
+    EXPECT_FALSE(f.turns().human().canOut);
     f.step(0.1);
-    EXPECT_TRUE(f.turns().canOut);
+    EXPECT_TRUE(f.turns().human().canOut);
 }
 
 TEST(KoiKoi, WithTheSakeOptionOffTheCupNeitherAsksNorAnnounces) {
@@ -112,7 +112,7 @@ TEST(KoiKoi, WhenTheHandsRunOutTheDealerTakesTheRound) {
                      .draws = {0xA1, 0xB4},
                      .first = 0,
                      .dealer = 0});
-    ASSERT_TRUE(f.turns().canOut);
+    ASSERT_TRUE(f.turns().human().canOut);
     humanPlays(f, 0x51);
     ASSERT_TRUE(f.stepUntil([&] { return f.game->roundEnd().sheetShown; }, 40));
     play::MainScene& s = f.scene();
