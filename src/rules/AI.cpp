@@ -9,13 +9,13 @@ namespace koikoi::rules {
 namespace {
 
 template <typename Pred>
-int countIn(const std::vector<CardCode>& cards, Pred pred) {
+int countIn(std::span<const CardCode> cards, Pred pred) {
     return static_cast<int>(std::count_if(cards.begin(), cards.end(), pred));
 }
 
 // Cards of `kind`'s set in the computer's hand and on the table.
 template <typename Pred>
-int inHandAndOnTable(const Player& me, const std::vector<CardCode>& desk, Pred pred) {
+int inHandAndOnTable(const Player& me, std::span<const CardCode> desk, Pred pred) {
     return countIn(me.hand, pred) + countIn(desk, pred);
 }
 
@@ -59,7 +59,7 @@ CardCode AI::GetOutCard(std::span<const Pile> deskPiles) const {
     const auto& hand = mySelf->hand;
     if (level <= 0) return randomCard();
 
-    const std::vector<CardCode> desk = flattenDesk(deskPiles);
+    const DeskCards desk = flattenDesk(deskPiles);
     if (level == 1) {
         for (CardCode c : hand) {
             if (std::any_of(desk.begin(), desk.end(),
@@ -83,10 +83,10 @@ CardCode AI::GetOutCard(std::span<const Pile> deskPiles) const {
     return chosen;
 }
 
-float AI::GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const {
-    std::vector<CardCode> sameMonth;
+float AI::GetMaxScore(CardCode card, std::span<const CardCode> desk) const {
+    DeskCards sameMonth;
     for (CardCode t : desk)
-        if (isSameMonth(card, t)) sameMonth.push_back(t);
+        if (isSameMonth(card, t)) sameMonth.push(t);
 
     if (sameMonth.empty()) return layOutValue(card, jianJiu());
     if (!mySelf) return 0.0f;
@@ -111,7 +111,7 @@ float AI::GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const {
     return value - static_cast<float>(mySkins);
 }
 
-float AI::GetCardScore(CardCode card, const std::vector<CardCode>& desk) const {
+float AI::GetCardScore(CardCode card, std::span<const CardCode> desk) const {
     if (!mySelf) return 0.0f;
     const Player& me = *mySelf;
     switch (getType(card)) {
@@ -240,17 +240,16 @@ float AI::winRate(std::span<const Pile> deskPiles) const {
     };
 
     float rate = 0.0f;
-    std::vector<CardCode> candidates;
     for (std::size_t i = 0; i < me.hand.size(); ++i) {
         const CardCode h = me.hand[i];
-        candidates.clear();
+        DeskCards candidates;
         for (const Pile& pile : deskPiles)
             for (CardCode t : pile)
-                if (isSameMonth(h, t)) candidates.push_back(t);
+                if (isSameMonth(h, t)) candidates.push(t);
         for (std::size_t j = i + 1; j < me.hand.size(); ++j)
-            if (isSameMonth(h, me.hand[j])) candidates.push_back(h);
+            if (isSameMonth(h, me.hand[j])) candidates.push(h);
         if (candidates.empty()) continue;
-        candidates.push_back(h);
+        candidates.push(h);
         for (CardCode x : candidates) rate += static_cast<float>(favourable(x));
     }
     return rate;

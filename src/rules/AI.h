@@ -35,9 +35,9 @@ class AI {
     bool isContinue(std::span<const Pile> desk) const;
 
     // The value of playing `card` against the table cards `desk` (flattened).
-    float GetMaxScore(CardCode card, const std::vector<CardCode>& desk) const;
+    float GetMaxScore(CardCode card, std::span<const CardCode> desk) const;
     // The value of owning `card`.
-    float GetCardScore(CardCode card, const std::vector<CardCode>& desk) const;
+    float GetCardScore(CardCode card, std::span<const CardCode> desk) const;
     // The number of favourable cards the hand can still reach (koi-koi estimate).
     float winRate(std::span<const Pile> desk) const;
 

@@ -1,7 +1,7 @@
 #include "rules/Autoplay.h"
 
+#include <array>
 #include <limits>
-#include <vector>
 
 #include "rules/ComputerTurn.h"
 
@@ -26,7 +26,7 @@ MasterChoice ruleOfThumb(Match& match, int level) {
             break;
         case Phase::choosePile: {
             const PileChoice& pending = match.pendingChoice();
-            const std::vector<CardCode> tops = {
+            const std::array<CardCode, 2> tops = {
                 match.table()[static_cast<size_t>(pending.piles[0])].front(),
                 match.table()[static_cast<size_t>(pending.piles[1])].front()};
             const CardCode pick = computerFor(match, seat, level).SelectOne(tops);

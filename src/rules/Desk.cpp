@@ -2,10 +2,10 @@
 
 namespace koikoi::rules {
 
-std::vector<CardCode> flattenDesk(std::span<const Pile> desk) {
-    std::vector<CardCode> cards;
-    cards.reserve(24);
-    for (const Pile& pile : desk) cards.insert(cards.end(), pile.begin(), pile.end());
+DeskCards flattenDesk(std::span<const Pile> desk) {
+    DeskCards cards;
+    for (const Pile& pile : desk)
+        for (CardCode card : pile) cards.push(card);
     return cards;
 }
 

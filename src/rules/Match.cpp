@@ -45,7 +45,17 @@ const char* causeName(RoundEndCause cause) {
 Match::Match(std::uint64_t seed) {
     st_.random.reseed(seed);
     std::copy(kDeck.begin(), kDeck.end(), st_.deck.begin());
+    makeRoom();
     relink();
+}
+
+void Match::makeRoom() {
+    // Room for every card a pile can hold, so that no play allocates.
+    constexpr size_t kAll = kDeck.size();
+    for (Player& p : st_.players)
+        for (Pile* pile : {&p.hand, &p.light, &p.strip, &p.skin, &p.point}) pile->reserve(kAll);
+    for (Pile& pile : st_.table) pile.reserve(kAll / 12);  // a month's cards
+    st_.taking.reserve(2 * kAll / 12);  // a played and a drawn card, with their piles
 }
 
 // A copy plays on by itself: its players point at each other, and it tells
@@ -283,7 +293,10 @@ void Match::collect() {
             break;
         }
     }
-    const std::vector<CardCode> taken = std::move(st_.taking);
+    // The captured cards leave `taking` with its room kept for the next
+    // capture; only a listener gets a copy.
+    std::vector<CardCode> taken;
+    if (events_) taken = st_.taking;
     st_.taking.clear();
     // A pile in the overflow place moves into the first slot the captures freed.
     Pile& overflow = st_.table[kOverflow];
@@ -296,13 +309,12 @@ void Match::collect() {
     }
     checkProgress(st_.players, st_.rules.jianJiu, st_.gainStates);
     if (events_) tell(Captured{st_.active, taken});
-    const std::vector<int> yaku = completingAnnouncements(
-        st_.gainStates[static_cast<size_t>(st_.active)], st_.rules.jianJiu);
-    if (yaku.empty()) {
+    const GainStates& gains = st_.gainStates[static_cast<size_t>(st_.active)];
+    if (!announcesAny(gains, st_.rules.jianJiu)) {
         beginTurn();
         return;
     }
-    if (events_) tell(YakuCompleted{st_.active, yaku});
+    if (events_) tell(YakuCompleted{st_.active, completingAnnouncements(gains, st_.rules.jianJiu)});
     // With an empty hand there is nothing to play on for: the round stops.
     if (player.hand.empty()) {
         endRound(RoundEndCause::stop);

@@ -149,6 +149,7 @@ class Match {
     friend class ObservationAccess;
 
     void relink();
+    void makeRoom();
     // Rules, strength and scores of a new match; round 1 about to be dealt.
     void startMatch(const HouseRules& rules, int computerLevel);
     void deal();

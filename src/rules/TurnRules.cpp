@@ -63,6 +63,13 @@ std::vector<int> completingAnnouncements(const GainStates& states, bool jianJiu)
     return out;
 }
 
+bool announcesAny(const GainStates& states, bool jianJiu) {
+    for (int yaku : kAnnouncementOrder)
+        if (states[static_cast<size_t>(yaku)] == CardState::Completing && (jianJiu || !isJianJiuYaku(yaku)))
+            return true;
+    return false;
+}
+
 int announcementCount(int yaku, const Player& player) {
     switch (yaku) {
         case kPoint:

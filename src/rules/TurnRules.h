@@ -32,6 +32,8 @@ std::vector<CardCode> tippedCards(std::span<const CardCode> hand,
 // cards. Its size is the number of completing yaku groups, which raises the
 // koi-koi question.
 std::vector<int> completingAnnouncements(const GainStates& states, bool jianJiu);
+// Whether that list would hold anything, found without making it.
+bool announcesAny(const GainStates& states, bool jianJiu);
 
 // The count a count announcement shows: the size of the captured pile it
 // counts (animals, ribbons, plain cards); -1 for a word announcement.

@@ -34,7 +34,7 @@ struct Table {
         while (slot < desk.size() && !desk[slot].empty()) ++slot;
         for (CardCode c : cards) desk.at(slot++) = {c};
     }
-    std::vector<CardCode> flat() const { return rules::flattenDesk(desk); }
+    rules::DeskCards flat() const { return rules::flattenDesk(desk); }
 };
 
 TEST(AIEasy, NeverPlaysTheLastCardWhileTwoOrMoreRemain) {
