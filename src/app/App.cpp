@@ -68,6 +68,7 @@ public:
         frameMs_ = millisecondsSince(start);
         workMs_ += frameMs_;
     }
+    double quietFor() const override { return engine_.quietFor(); }
     void render() override {
         const auto start = SteadyClock::now();
         const bool drawn = engine_.render();

@@ -47,6 +47,7 @@ int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions
     double last = platform.realSeconds();
     double frameStart = last;
     int status = 0;
+    bool slept = false;
     // One frame; false once the game asked to quit or a signal stopped it.
     const auto frame = [&]() {
         if (host.quitRequested()) return false;
@@ -55,13 +56,20 @@ int runRealTime(FrameHost& host, engine::SdlPlatform& platform, const AppOptions
             return false;
         }
         frameStart = platform.realSeconds();
-        host.update(std::clamp(frameStart - last, 0.0, kLongestStep));
+        const double elapsed = std::max(0.0, frameStart - last);
+        host.update(slept ? elapsed : std::min(elapsed, kLongestStep));
+        slept = false;
         last = frameStart;
         if (drawing) host.render();
         return true;
     };
+    const auto sleep = [&]() {
+        const double quiet = drawing ? host.quietFor() : 0;
+        slept = quiet > 0;
+        return quiet;
+    };
     // In a browser the page calls each frame at the display's rate.
-    if (engine::browser::runMainLoop(frame)) return 0;
+    if (engine::browser::runMainLoop(frame, sleep)) return 0;
     while (frame()) {
         const int rate = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
         const double rest = 1.0 / rate - (platform.realSeconds() - frameStart);

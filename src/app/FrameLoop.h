@@ -6,6 +6,10 @@
 //     waits out the rest of the frame at the target rate (after vsync, if any);
 //   - virtual time (--fast, --screenshot): each frame advances exactly 1/60 s
 //     and nothing sleeps; the platform's real-time clock moves in step;
+//   - in a browser the page calls the frames; while nothing changes the loop
+//     sleeps (FrameHost::quietFor) until input, a resize or the next due
+//     call, and the first frame after a sleep advances by the whole time
+//     slept (nothing was due in it), not at most 0.1 s;
 //   - --screenshot FILE --at S: the frame at game time S is drawn and saved,
 //     then the loop ends (status 0, or 1 when the file could not be written).
 // Every run starts with one update of 0 s, so start-up work is done before
@@ -29,6 +33,8 @@ public:
     virtual void redrawNext() {}
     virtual bool quitRequested() const = 0;
     virtual int targetFrameRate() const = 0;  // frames per second; <= 0: 60
+    // Real seconds the loop may wait before the next frame (Engine::quietFor).
+    virtual double quietFor() const { return 0; }
 };
 
 constexpr double kVirtualStep = 1.0 / 60.0;

@@ -51,6 +51,7 @@ void Engine::advance(double realDt) {
 }
 
 void Engine::update(double realDt) {
+    awake_ = false;
     const std::vector<PlatformEvent> events = platform_.pollEvents();
     for (const PlatformEvent& e : events) {
         if (e.kind == PlatformEvent::Kind::Expose || e.kind == PlatformEvent::Kind::Resize)
@@ -106,6 +107,7 @@ bool Engine::render() {
     ui_->collect(*uiRoot_, drawList_);
     const int width = renderer_.width(), height = renderer_.height();
     const bool sameSize = width == lastWidth_ && height == lastHeight_;
+    lastDrew_ = false;
     if (!redraw_ && sameSize && drawList_.sameAs(lastDrawn_)) {
         ++framesSkipped_;
         return false;
@@ -140,7 +142,20 @@ bool Engine::render() {
     drawList_.submit(renderer_);
     renderer_.endFrame();
     ++framesDrawn_;
+    lastDrew_ = true;
     return true;
+}
+
+double Engine::quietFor() const {
+    if (lastDrew_ || redraw_ || awake_ || input_.touch() || ui_->scrolling() ||
+        tweens_.moving(clock_.time()))
+        return 0;
+    double quiet = kLongestQuiet;
+    double due = 0;
+    if (scheduler_.nextDue(TimeBase::Real, due)) quiet = std::min(quiet, due - clock_.realTime());
+    if (clock_.timeScale() > 0 && scheduler_.nextDue(TimeBase::Game, due))
+        quiet = std::min(quiet, (due - clock_.time()) / clock_.timeScale());
+    return std::max(0.0, quiet);
 }
 
 }  // namespace koikoi::engine

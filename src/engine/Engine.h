@@ -69,7 +69,21 @@ class Engine {
     // When endless loops come to rest on a still screen (EndlessRest.h).
     EndlessRest& endlessRest() { return endlessRest_; }
     // Something moves frame by frame outside the tweens (a fade, a glide).
-    void noteMotion() { endlessRest_.noteMotion(tweens_, clock_); }
+    void noteMotion() {
+        endlessRest_.noteMotion(tweens_, clock_);
+        awake_ = true;
+    }
+    // Work spread over frames that nothing on screen shows (a search that
+    // runs a slice a frame): the loop keeps frames coming, as quietFor() says.
+    void stayAwake() { awake_ = true; }
+    // How long the frame loop may wait for the next frame, in real seconds:
+    // 0 while the last frame drew something new, a tween or an awake endless
+    // loop moves, a touch is down, a scroll runs or something asked to stay
+    // awake since the last update; else the time to the next scheduled call,
+    // at most kLongestQuiet (frame handlers that poll, a clock on the screen,
+    // still run that often). Input or a resize must end the wait early.
+    double quietFor() const;
+    static constexpr double kLongestQuiet = 1.0;
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Resources& resources() { return resources_; }
@@ -154,6 +168,8 @@ class Engine {
     int lastWidth_ = 0, lastHeight_ = 0;
     double lastDrawnReal_ = -1e9;  // real time of the last frame drawn
     bool redraw_ = true;
+    bool lastDrew_ = true;  // the last render() drew its frame
+    bool awake_ = false;    // stayAwake() or noteMotion() since the last update
     long long framesDrawn_ = 0;
     long long framesSkipped_ = 0;
     std::unique_ptr<Node> world_;

@@ -296,6 +296,14 @@ void Tweens::wakeEndless(double time) {
     }
 }
 
+bool Tweens::moving(double time) const {
+    if (finiteLive()) return true;
+    return std::any_of(active_.begin(), active_.end(), [&](std::uint32_t i) {
+        const Slot& s = slots_[i];
+        return s.live && endless(s) && time - beginOf(s) - s.held < s.restAt;
+    });
+}
+
 bool Tweens::finiteLive() const {
     return std::any_of(active_.begin(), active_.end(), [&](std::uint32_t i) {
         return slots_[i].live && totalOf(slots_[i]) != kNever;

@@ -118,6 +118,9 @@ class Tweens {
     // True while a tween that ends (or a sequence of such) is live, started
     // or waiting for its delay.
     bool finiteLive() const;
+    // True while anything still changes at game time `time`: a tween that
+    // ends, or an endless loop that is not yet holding its rest pose.
+    bool moving(double time) const;
     // Tweens and sequences made so far: a change means something new moves.
     std::uint64_t createdCount() const { return nextSerial_ - 1; }
 

@@ -30,7 +30,10 @@ void ComputerThinking::cancel() {
 void ComputerThinking::onFrame() {
     // A paused table (an open panel stops the clock) waits for its move too.
     if (!turn_ || engine_.clock().timeScale() <= 0) return;
-    if (!turn_->work(share_)) return;
+    if (!turn_->work(share_)) {
+        engine_.stayAwake();  // nothing on screen shows the search: keep frames coming
+        return;
+    }
     const rules::MasterChoice choice = turn_->choice();
     Then then = std::move(then_);
     cancel();

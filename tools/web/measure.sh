@@ -32,4 +32,5 @@ fi
 sleep 0.5
 # serve.py compresses the files as it starts, as a host would have them ready.
 sleep 3
-NODE_PATH=$root/build-web/node/node_modules node tools/web/measure.cjs "${builds[@]}"
+# KOIKOI_MEASURE=tools/web/idle.cjs: the idle figures of the title and the table instead.
+NODE_PATH=$root/build-web/node/node_modules node "${KOIKOI_MEASURE:-tools/web/measure.cjs}" "${builds[@]}"

@@ -22,20 +22,63 @@ bool viewportSize(int& width, int& height) {
 
 namespace {
 
+struct Loop {
+    std::function<bool()> frame;
+    std::function<double()> quiet;
+};
+
+// Shorter waits are not worth leaving the display's rhythm for.
+constexpr double kShortestSleep = 0.05;
+
+// Pauses the page's frames for `ms` milliseconds, or until the player
+// touches, types, scrolls, resizes or turns the page, comes back to it or
+// presses back: each of those wakes the loop at once (SDL's own listeners
+// still queue the event for the next frame). The listeners are set once,
+// before SDL's in the capture phase, and only wake.
+EM_JS(void, sleepPage, (int ms), {
+    if (!Module.koikoiSleep) {
+        var sleep = { asleep: false, timer: 0, sleeps: 0 };
+        sleep.wake = function () {
+            if (!sleep.asleep) return;
+            sleep.asleep = false;
+            clearTimeout(sleep.timer);
+            Browser.mainLoop.resume();
+        };
+        ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+         'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup',
+         'resize', 'orientationchange', 'visibilitychange', 'focus', 'blur', 'pageshow', 'popstate']
+            .forEach(function (type) {
+                window.addEventListener(type, sleep.wake, { capture: true, passive: true });
+            });
+        if (window.visualViewport) window.visualViewport.addEventListener('resize', sleep.wake);
+        Module.koikoiSleep = sleep;
+    }
+    var sleep = Module.koikoiSleep;
+    sleep.asleep = true;
+    sleep.sleeps++;
+    sleep.timer = setTimeout(sleep.wake, ms);
+});
+
 void frameTrampoline(void* arg) {
-    auto& frame = *static_cast<std::function<bool()>*>(arg);
-    if (frame()) return;
-    emscripten_cancel_main_loop();
-    EM_ASM({ koikoiLeavePage(); });
+    auto& loop = *static_cast<Loop*>(arg);
+    if (!loop.frame()) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ koikoiLeavePage(); });
+        return;
+    }
+    const double quiet = loop.quiet();
+    if (quiet < kShortestSleep) return;
+    emscripten_pause_main_loop();
+    sleepPage(static_cast<int>(quiet * 1000));
 }
 
 }  // namespace
 
-bool runMainLoop(std::function<bool()> frame) {
+bool runMainLoop(std::function<bool()> frame, std::function<double()> quiet) {
     // The loop outlives this call's frame: the browser calls it from its own
     // event loop. Simulating an infinite loop keeps the caller's stack (the
     // engine, the screens) alive, since main() never returns.
-    auto* owned = new std::function<bool()>(std::move(frame));
+    auto* owned = new Loop{std::move(frame), std::move(quiet)};
     emscripten_set_main_loop_arg(frameTrampoline, owned, 0, 1);
     return true;
 }
@@ -60,7 +103,7 @@ bool active() {
 bool viewportSize(int&, int&) {
     return false;
 }
-bool runMainLoop(std::function<bool()>) {
+bool runMainLoop(std::function<bool()>, std::function<double()>) {
     return false;
 }
 void persistStorage() {}

@@ -19,8 +19,11 @@ bool viewportSize(int& width, int& height);
 
 // Hands the loop to the browser, which calls frame() once per display frame
 // until it returns false; then the page is left, as quitting leaves an app
-// on a phone. Never returns in a browser; false (and nothing run) elsewhere.
-bool runMainLoop(std::function<bool()> frame);
+// on a phone. After each frame quiet() says how many seconds the game can
+// wait: from a twentieth of a second up, the page stops calling frames for
+// that long, or until input, a resize or the page shown again wakes it.
+// Never returns in a browser; false (and nothing run) elsewhere.
+bool runMainLoop(std::function<bool()> frame, std::function<double()> quiet);
 
 // Writes the per-user folder to IndexedDB. Call after every save: a file is
 // only safe across a reload once this sync has finished. A failed sync is

@@ -53,13 +53,23 @@ void quietAlsa() {
 void quietAlsa() {}
 #endif
 
+// Samples mixed at a time. A page mixes on its main thread, called once per
+// chunk: twice the chunk halves the calls that run while the game's loop
+// sleeps (46 ms of delay before an effect sounds, still under two frames
+// at 30 fps).
+#ifdef __EMSCRIPTEN__
+constexpr int kChunkSamples = 2048;
+#else
+constexpr int kChunkSamples = 1024;
+#endif
+
 }  // namespace
 
 SdlAudio::SdlAudio(bool open) {
     if (!open) return;
     quietAlsa();
     audio_ = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
-    if (audio_->ok() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    if (audio_->ok() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kChunkSamples) == 0) {
         Mix_AllocateChannels(kChannels);
         Mix_Volume(-1, kEffectVolume);
         Mix_VolumeMusic(kMusicVolume);  // the music is streamed, not played on a channel
