@@ -18,10 +18,15 @@ namespace koikoi::screens {
 namespace {
 constexpr float kTitleBarHeight = 340;
 constexpr float kBottomHeight = 91;
+// The title bar's lowest units are a shade over what lies below it, and the
+// plate's picture starts with a margin: the plate reaches this far under it.
+constexpr float kUnderTheBar = 32;
 // The plate's gold border: its inner line lies 26 units inside its edge.
 constexpr float kFrameBorder = 30;
 // The list screens draw above the title and the table.
 constexpr int kListCanvasOrder = 100;
+// The title bar, the bottom bar and about seven rows of a list, in canvas units.
+constexpr float kListMinHeight = 1400;
 
 engine::Image& findImage(engine::Node& root, const char* name) {
     return *root.find(name)->image();
@@ -33,6 +38,9 @@ std::unique_ptr<engine::Node> buildListCanvas(std::string_view name, std::string
     engine::Canvas& c = root->addCanvas();
     c.sortingLayer = kScreensLayer;
     c.sortingOrder = kListCanvasOrder;
+    // A landscape window keeps room for several rows of the list: the canvas
+    // is at least this high, so the bars and the rows shrink with the height.
+    c.minHeight = kListMinHeight;
     root->addRect();
     engine::Node& canvas = *root;
 
@@ -114,7 +122,9 @@ void ListScreen::layoutPage(float scrollTop) {
         rect.setOffsets(lowerLeft, upperRight);
     };
     imageSafeTop->node().rect()->sizeDelta = {0, 0};
-    setEdges(imageTableContent->node(), {-621, kBottomHeight}, {621, -kTitleBarHeight});
+    // The plate starts under the title bar's shaded lower edge, so no strip of
+    // the cloth behind shows between the bar and the plate.
+    setEdges(imageTableContent->node(), {-621, kBottomHeight}, {621, -(kTitleBarHeight - kUnderTheBar)});
     // The page scrolls inside the plate's gold border, so no line of it is
     // drawn over the border at the plate's top or bottom.
     setEdges(*scrollView, {-581, kBottomHeight + kFrameBorder},

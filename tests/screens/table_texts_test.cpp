@@ -25,6 +25,7 @@
 #include "screens/table_app_fixture.h"
 #include "storage/Keys.h"
 #include "support/real_fonts.h"
+#include "support/screen_box.h"
 #include "table/HandFan.h"
 #include "table/PileView.h"
 #include "table/RoundValue.h"
@@ -33,20 +34,8 @@
 namespace koikoi::screens {
 namespace {
 
-struct Box {
-    float left, top, right, bottom;  // screen pixels, y down
-    std::string what;
-};
-
-std::ostream& operator<<(std::ostream& o, const Box& b) {
-    return o << b.what << " [" << b.left << ", " << b.top << " .. " << b.right << ", " << b.bottom << "]";
-}
-
-bool overlap(const Box& a, const Box& b) {
-    constexpr float kTouch = 0.5f;
-    return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - kTouch &&
-           b.top < a.bottom - kTouch;
-}
+using koikoi::test::Box;
+using koikoi::test::overlap;
 
 // The screen box of a world rectangle lying in the table plane.
 Box worldBox(const table::TableLayout& l, engine::Vec3 centre, float halfW, float halfH, std::string what) {

@@ -8,6 +8,8 @@
 //
 // Canvases draw in (sortingLayer, sortingOrder) order among themselves and
 // the world's sprites; within a canvas, children draw after their parents.
+#include <algorithm>
+
 #include "engine/Math.h"
 
 #include "engine/ui/UiComponent.h"
@@ -29,9 +31,17 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 
-    // Pixels per canvas unit for a screen of the given width.
-    float scaleFor(float screenWidth) const {
-        return scaleMode == CanvasScale::MatchWidth ? screenWidth / kReferenceWidth : 1.0f;
+    // In MatchWidth mode, the height in canvas units the canvas keeps at the
+    // least: on a screen shorter than that for its width (a landscape
+    // window) it matches this height instead, and grows wider than 1242
+    // units. 0: always match the width.
+    float minHeight = 0;
+
+    // Pixels per canvas unit for a screen of the given size.
+    float scaleFor(Vec2 screen) const {
+        if (scaleMode != CanvasScale::MatchWidth) return 1.0f;
+        const float byWidth = screen.x / kReferenceWidth;
+        return minHeight > 0 ? std::min(byWidth, screen.y / minHeight) : byWidth;
     }
     // Results of the last layout.
     float scale() const { return scale_; }

@@ -70,7 +70,7 @@ void UiSystem::layout(Node& root) {
 bool UiSystem::layoutCanvasRoot(Canvas& canvas, Frame& frame) {
     const Vec2 screen = screenSize();
     if (screen.x <= 0 || screen.y <= 0) return false;
-    const float scale = canvas.scaleFor(screen.x);
+    const float scale = canvas.scaleFor(screen);
     const Vec2 size{screen.x / scale, screen.y / scale};
     canvas.setLayout(scale, size);
     // Canvas units (origin at the centre, y up) to screen pixels (origin top-left, y down).
@@ -208,7 +208,7 @@ void UiSystem::fitLabel(Label& label, float scale) {
 float UiSystem::canvasScaleOf(const Node& node) const {
     for (const Node* n = &node; n; n = n->parent()) {
         if (const Canvas* c = n->canvas()) {
-            const float s = c->scaleFor(screenSize().x);
+            const float s = c->scaleFor(screenSize());
             return s > 0 ? s : 1;
         }
     }
