@@ -4,6 +4,7 @@
 // exactly as the uninterrupted table did.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <set>
 #include <string>
@@ -128,7 +129,14 @@ TEST(TableResume, AMasterMatchResumedPlaysOnAsTheUninterruptedTable) {
     // Master's search draws its seed from the saved match and thinks over
     // frames; the resumed table still makes the same moves.
     const auto master = [](storage::MemoryPrefs& p) { p.setText(storage::kComputerLevel, "3"); };
+    // The whole playout budget however slow the machine (a sanitized build on
+    // a busy one hits the table's time cap, and the move then depends on the
+    // playouts reached): both tables make the simulator's moves.
+    const auto wholeBudget = [](GameFixture& f) {
+        f.turns().computer().thinking().setSearchLimit(std::chrono::microseconds::zero());
+    };
     GameFixture whole(61, master);
+    wholeBudget(whole);
     const std::vector<SavedPoint> points = playRecorded(whole);
     const std::string log = whole.log.str();
     ASSERT_GT(points.size(), 20u);
@@ -136,6 +144,7 @@ TEST(TableResume, AMasterMatchResumedPlaysOnAsTheUninterruptedTable) {
         if (points[i].phase == rules::Phase::roundOver) continue;
         SCOPED_TRACE("point " + std::to_string(i) + " (" + rules::phaseName(points[i].phase) + ")");
         GameFixture resumed(1061);
+        wholeBudget(resumed);
         resumed.game->setAutoplay(true);
         resumed.game->autoRematch = false;
         ASSERT_TRUE(resumed.game->resume(readSaved(points[i])));
