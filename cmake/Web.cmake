@@ -22,9 +22,11 @@ target_link_options(koikoi PRIVATE
   # which the build's shell would expand, so they are read from a file.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web_dir}/library_funcs.json
   -lidbfs.js
-  --pre-js ${_web_dir}/pre.js
+  # SHELL: keeps both: CMake drops a repeated flag otherwise.
+  "SHELL:--pre-js ${_web_dir}/pre.js"
+  "SHELL:--pre-js ${_web_dir}/store_lock.js"
   --preload-file ${KOIKOI_WEB_ASSETS}@/assets)
-set_property(TARGET koikoi APPEND PROPERTY LINK_DEPENDS ${_web_dir}/pre.js)
+set_property(TARGET koikoi APPEND PROPERTY LINK_DEPENDS ${_web_dir}/pre.js ${_web_dir}/store_lock.js)
 # The page around the game (index.html, its scripts, the offline worker, the
 # manifest and icons), named with the build's version. It runs at every build
 # (it takes a few milliseconds), so an edit of the page alone is never missed.

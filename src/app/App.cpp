@@ -167,7 +167,7 @@ int runApp(int argc, char** argv, const BuildInfo& build) {
         store = std::make_unique<storage::MemoryPrefs>();
     } else {
         const std::string prefsPath = preferenceFile(options, *backends.platform);
-        lock.emplace(prefsPath);
+        lock.emplace(prefsPath, engine::browser::storeHeldByAnotherTab());
         readOnly = !lock->owned();
         if (options.prefsFile.empty() && !readOnly)
             movePreferencesOfTheOldFolder(backends.platform->preferencePath());

@@ -1,5 +1,6 @@
 #include "screens/StartScene.h"
 
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
@@ -163,7 +164,9 @@ void StartScene::showStoreNotice() {
     const SavedMatchOffer* offer = mainCamera_.savedMatchOffer();
     const std::string key = offer ? offer->storeNotice() : "";
     noticePlate->node().setActive(!key.empty());
-    if (!key.empty()) noticeText->setText(mainCamera_.localization().GetValue(key));
+    if (key.empty()) return;
+    noticeText->setText(mainCamera_.localization().GetValue(key));
+    base::logDebug("title notice: ", key);
 }
 
 void StartScene::onLoaded() {

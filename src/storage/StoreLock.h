@@ -11,8 +11,9 @@ namespace koikoi::storage {
 
 class StoreLock {
   public:
-    // Tries once, without waiting.
-    explicit StoreLock(const std::string& storePath);
+    // Tries once, without waiting. `heldElsewhere`: another holder the
+    // process knows of (a browser tab holding the page's lock) has it.
+    explicit StoreLock(const std::string& storePath, bool heldElsewhere = false);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
@@ -22,6 +23,10 @@ class StoreLock {
     const std::string& path() const { return lockPath_; }
 
   private:
+    // False only when another process holds the lock; a lock that cannot
+    // be taken at all is logged and the store is written as before.
+    bool tryLock();
+
     std::string lockPath_;
     int fd_ = -1;
     bool owned_ = true;

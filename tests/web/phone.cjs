@@ -35,6 +35,7 @@ const points = {
   records: titleButton(1, 3),
   rules: titleButton(2, 3),
   // With a match to continue, Continue heads the buttons:
+  continue: titleButton(0, 4),
   recordsBelowContinue: titleButton(2, 4),
   setting: [W - 110.5 * e, 112 * e],
   back: [102 * e, 122 * e],

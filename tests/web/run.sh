@@ -2,8 +2,9 @@
 # The browser test: builds the page (tools/web.sh), serves it on a free local
 # port as tools/web.sh serve does and plays it in headless Chromium as a phone,
 # by touch only: a round and the four languages (tests/web/browser_flow.cjs),
-# the page as an app (tests/web/app_flow.cjs), and an update of the installed
-# page (tests/web/update_flow.cjs, on a copy it serves itself).
+# the page as an app (tests/web/app_flow.cjs), an update of the installed
+# page (tests/web/update_flow.cjs, on a copy it serves itself), and the game
+# open in two tabs at once (tests/web/two_tabs.cjs).
 #   bash tests/web/run.sh [OUTDIR]    (screenshots in OUTDIR, default build-web/browser-test)
 # Installs puppeteer-core from npm into build-web/node/ the first time. Where
 # Chromium cannot start (no usable sandbox-less headless mode, say) it says so
@@ -44,4 +45,5 @@ start=$(date +%s)
 NODE_PATH=$node_dir/node_modules node tests/web/browser_flow.cjs "http://127.0.0.1:$port/" "$out"
 NODE_PATH=$node_dir/node_modules node tests/web/app_flow.cjs "http://127.0.0.1:$port/" "$out"
 NODE_PATH=$node_dir/node_modules node tests/web/update_flow.cjs "$root/build-web" "$out"
+NODE_PATH=$node_dir/node_modules node tests/web/two_tabs.cjs "http://127.0.0.1:$port/" "$out"
 echo "browser test: passed in $(( $(date +%s) - start )) s; screenshots in $out"

@@ -87,6 +87,10 @@ void persistStorage() {
     EM_ASM({ koikoiPersist(); });
 }
 
+bool storeHeldByAnotherTab() {
+    return EM_ASM_INT({ return Module.koikoiStoreLock && !Module.koikoiStoreLock.owned ? 1 : 0; }) != 0;
+}
+
 int takeBackPresses() {
     return EM_ASM_INT({ return koikoiTakeBackPresses(); });
 }
@@ -107,6 +111,9 @@ bool runMainLoop(std::function<bool()>, std::function<double()>) {
     return false;
 }
 void persistStorage() {}
+bool storeHeldByAnotherTab() {
+    return false;
+}
 int takeBackPresses() {
     return 0;
 }

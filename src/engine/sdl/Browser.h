@@ -30,6 +30,11 @@ bool runMainLoop(std::function<bool()> frame, std::function<double()> quiet);
 // logged by the page and tried again.
 void persistStorage();
 
+// True when another tab of the page holds the game's store (the page asks
+// for a Web Lock before main() starts, tools/web/store_lock.js): this one
+// must then write nothing. False outside a browser.
+bool storeHeldByAnotherTab();
+
 // Presses of the browser's back button since the last call.
 int takeBackPresses();
 
