@@ -1,8 +1,6 @@
 #pragma once
-// A table screen on the engine with fake backends: a screen size, a seed,
-// English texts from the game's own text files and preferences in memory.
-// Time is stepped in frames of 1/60 s; taps go to the screen point of a
-// world point, as a finger would touch it.
+// The table scene alone (MainScene) on a TableEngine: a seed, a screen
+// size and a language (English unless told).
 #include <cmath>
 #include <memory>
 #include <initializer_list>
@@ -17,47 +15,20 @@
 #include "screens/LocalizationManager.h"
 #include "screens/ScreenLayout.h"
 #include "storage/MemoryPrefs.h"
+#include "play/table_engine.h"
 #include "support/fake_backend.h"
 #include "table/PileView.h"
 
 namespace koikoi::test {
 
-struct TableFixture {
+struct TableFixture : TableEngine {
     explicit TableFixture(std::uint64_t seed = 1, int width = 1242, int height = 2208,
-                          std::string language = "English")
-        : backend{FakeRenderer(width, height), FakeAudio(), FakePlatform()},
-          engine(backend.renderer, backend.audio, backend.platform),
-          random(seed),
-          texts(language, screens::textFilesIn(KOIKOI_ASSET_DIR)) {
-        engine.camera().position = engine::Vec3{0, 0, -10};
-        engine.camera().fieldOfView = screens::cameraFieldOfView(
-            static_cast<float>(width) / static_cast<float>(height), 10.0f);
-        play::TableServices services;
-        services.text = [this](const std::string& key) { return texts.GetValue(key); };
-        services.language = [this] { return texts.language(); };
-        services.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        scene = std::make_unique<play::MainScene>(engine, prefs, random, services);
+                          const std::string& language = "English")
+        : TableEngine(seed, width, height, language) {
+        scene = std::make_unique<play::MainScene>(engine, prefs, random, services());
         frame();  // the table's start step
     }
 
-    void frame() { engine.update(1.0 / 60.0); }
-    // Advances game time by `seconds` in whole frames.
-    void step(double seconds) {
-        const long frames = std::lround(seconds * 60.0);
-        for (long i = 0; i < frames; ++i) frame();
-    }
-    double now() { return engine.clock().time(); }
-    // Advances to a moment of game time, in whole frames.
-    void stepTo(double time) { step(time - now()); }
-
-    // A finger down and up again on the screen point of a world point.
-    void tapWorld(engine::Vec3 world) {
-        const engine::Vec2 p = engine.camera().worldToScreen(world);
-        backend.platform.pointer(engine::PointerPhase::Began, p.x, p.y);
-        frame();
-        backend.platform.pointer(engine::PointerPhase::Ended, p.x, p.y);
-        frame();
-    }
     void tapCard(play::Card& card) { tapWorld(card.node().worldPosition()); }
 
     // A round without the dealer choice, as later rounds of a match begin.
@@ -68,12 +39,6 @@ struct TableFixture {
         scene->gameStart();
     }
 
-    FakeBackend backend;
-    engine::Engine engine;
-    storage::MemoryPrefs prefs;
-    base::Random random;
-    screens::LocalizationManager texts;
-    std::vector<std::string> sounds;
     std::unique_ptr<play::MainScene> scene;
 };
 
