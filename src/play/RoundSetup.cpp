@@ -313,6 +313,7 @@ void MainScene::gameOver() {
 
 void MainScene::ShowImageSelect(const std::string& prompt, float delay) {
     view_->textQinSelect().setText(prompt);
+    view_->placePrompt(!handCards(0).empty());
     auto& t = engine_.tweens();
     for (engine::Node* n : {&view_->imgTextSelect(), &view_->textQinSelect().node()}) {
         t.scaleY(*n, 1.0f, 0.3f).delay(delay);

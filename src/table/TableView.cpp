@@ -213,18 +213,39 @@ void TableView::layout(const TableLayout& l) {
 
     engine::RectTransform& prompt = *imgTextSelect_->rect();
     prompt.setAnchors(Vec2{0, 0.5f}, Vec2{1, 0.5f});
-    prompt.sizeDelta = Vec2{0, 150.0f * px};
+    // The band and its words follow the table's scale, which a screen wider
+    // than the reference's shape draws smaller than its width would.
+    const float promptScale = l.textScale();
+    prompt.sizeDelta = Vec2{0, 150.0f * promptScale};
     // Below the dealer-choice cards and their month labels, so the cards stay
     // in view, and below the player's status row (no hand or captured cards
     // are out yet), so its points stay in view too; never past the bottom.
-    const float bandHalf = 75.0f * px * l.unitsPerPixel();
+    const float bandHalf = 75.0f * promptScale * l.unitsPerPixel();
     const float belowStatus = l.statusRowY(0) - 0.65f * small * l.unitsPerPixel() - 0.1f - bandHalf;
     const float promptY = std::max(std::min(l.centerY - 2 * l.cardHeight - 0.2f - 1.2f, belowStatus),
                                    -l.topEdge() + bandHalf);
-    const Vec2 promptAt = l.canvasPoint(Vec3{0, promptY, 0});
-    imgTextSelect_->localPosition = Vec3{0, promptAt.y, 0};
-    textQinSelect_->label()->fontSize = big;
-    textQinSelect_->localPosition = Vec3{0, promptAt.y, 0};
+    promptY_[0] = l.canvasPoint(Vec3{0, promptY, 0}).y;
+    // Over the lower part of the computer's hand: midway between the top
+    // labels (down to the clock's line, 150 reference pixels of the width
+    // below the top inset) and its captured cards.
+    const float labelsBottom = h / 2 - l.safeInsetTop - 150.0f * px;
+    const float capturedTop =
+        l.canvasPoint(Vec3{0, l.ptLight[1][0].y + l.cardHeight / 2, 0}).y;
+    promptY_[1] = (labelsBottom + capturedTop) / 2;
+    // A landscape window leaves no such room: there the band hangs just below
+    // the round label's row, over the clock, still clear of the cards.
+    const float bandHeight = 150.0f * promptScale;
+    if (labelsBottom - capturedTop < bandHeight)
+        promptY_[1] = h / 2 - l.safeInsetTop - 48.0f * px - 0.65f * small - bandHeight / 2;
+    textQinSelect_->label()->fontSize = std::max(60.0f * promptScale, small);
+    placePrompt(promptDuringRound_);
+}
+
+void TableView::placePrompt(bool duringRound) {
+    promptDuringRound_ = duringRound;
+    const float y = promptY_[duringRound ? 1 : 0];
+    imgTextSelect_->localPosition = Vec3{0, y, 0};
+    textQinSelect_->localPosition = Vec3{0, y, 0};
 }
 
 void TableView::setName(int player, const std::string& text) {

@@ -53,6 +53,11 @@ class TableView {
     engine::Node& scoreList() const { return *scoreList_; }
     engine::Node& imgTextSelect() const { return *imgTextSelect_; }
     engine::Label& textQinSelect() const;
+    // Where the prompt band stands: below the player's status row while no
+    // card is dealt (the dealer choice), or during a round over the lower
+    // part of the computer's face-down hand, where it covers nothing the
+    // player reads (the player's plates, cards and the table stay in view).
+    void placePrompt(bool duringRound);
     engine::Label& textQin1() const { return label(*textQin1_); }
     engine::Label& textQin2() const { return label(*textQin2_); }
     engine::Label& textName1() const { return label(*textName1_); }
@@ -127,6 +132,8 @@ class TableView {
     // Canvas points of the names' centres, and the canvas x no name starts left of.
     Vec2 nameCentre_[2];
     float nameLeft_ = 0;
+    bool promptDuringRound_ = false;
+    float promptY_[2] = {0, 0};  // canvas y: dealer choice, during a round
 };
 
 }  // namespace koikoi::table

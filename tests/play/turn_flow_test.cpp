@@ -10,6 +10,9 @@
 #include "engine/ui/Label.h"
 #include "play/turn_table_setup.h"
 #include "storage/Keys.h"
+#include "engine/ui/RectTransform.h"
+#include "table/GainDisplay.h"
+#include "table/TableCards.h"
 
 namespace koikoi::test {
 namespace {
@@ -131,6 +134,57 @@ TEST(TurnFlow, TouchChoosesWhichOfTwoPilesAPlayedCardTakes) {
         EXPECT_EQ(capturedCodes(f.scene(), human ? 0 : 1), sorted({0x14, c.taken})) << c.what;
         const int other = c.taken == 0x13 ? 0x12 : 0x13;
         EXPECT_EQ(pileCodes(f, other == 0x13 ? 0 : 9), (std::vector<int>{other})) << c.what;
+    }
+}
+
+// While the player chooses between two piles, the prompt's band lies over
+// none of what the choice is read from: the table's cards, both sides'
+// captured cards and plates, and the status labels; on a phone, a tall
+// phone, a tablet and a landscape window.
+TEST(TurnFlow, TheChoicePromptCoversNothingThePlayerReads) {
+    for (const auto& [w, h] : {std::pair{1242, 2208}, std::pair{720, 1600}, std::pair{1536, 2048},
+                               std::pair{1600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameFixture f(13, {}, w, h);
+        arrangeTable(f, {.hand0 = {0x14, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x13}}, {9, {0x12}}, {3, {0x51}}},
+                         .captured0 = {0x11, 0x31, 0x21, 0x22, 0x23, 0x43, 0x44}, .captured1 = {0x81, 0x61, 0x62, 0x63},
+                         .draws = {0xA1}});
+        tapAt(f, handPoint(f, 0x14));
+        tapAt(f, handPoint(f, 0x14));
+        ASSERT_TRUE(choicePromptShown(f));
+        play::MainScene& s = f.scene();
+        const table::TableLayout& l = s.layout();
+        const engine::PixelRect band = s.view().imgTextSelect().rect()->screenBounds();
+        const auto covers = [&band](engine::PixelRect r) {
+            return band.x < r.x + r.w && r.x < band.x + band.w && band.y < r.y + r.h && r.y < band.y + band.h;
+        };
+        const auto cardRect = [&l](Vec3 at, float halfW, float halfH) {
+            const engine::Vec2 a = l.worldToScreen({at.x - halfW, at.y + halfH, 0});
+            const engine::Vec2 b = l.worldToScreen({at.x + halfW, at.y - halfH, 0});
+            return engine::PixelRect{a.x, a.y, b.x - a.x, b.y - a.y};
+        };
+        for (int k = 0; k <= table::TableLayout::kSlotCount; ++k)
+            for (const play::Card* c : f.scene().pileCards(k)) {
+                const Vec3 at = c->node().worldPosition();
+                EXPECT_FALSE(covers(cardRect(at, l.deskCardWidth() / 2, l.deskCardHeight() / 2))) << "table card " << c->value;
+            }
+        for (const rules::CardCode code : rules::kDeck) {
+            const table::CardPlace at = table::placeOf(code, s.match(), l);
+            if (at.rest != table::Rest::captured) continue;
+            EXPECT_FALSE(covers(cardRect(at.position, l.cardWidth / 2, l.cardHeight / 2))) << "captured card " << code;
+        }
+        for (int p = 0; p < 2; ++p) {
+            for (int slot = 0; slot < rules::kYakuCount; ++slot) {
+                if (!s.gains().plateVisible(p, slot)) continue;
+                const engine::Node& plate = *s.gains().plate(p, slot);
+                EXPECT_FALSE(covers(cardRect(plate.worldPosition(), plate.sprite()->size.x * plate.localScale.x / 2,
+                                             plate.sprite()->size.y * plate.localScale.y / 2)))
+                    << "plate " << slot << " of side " << p;
+            }
+        }
+        for (const engine::Label* label : {&s.view().textSelfWin(), &s.view().textMonth(), &s.view().textFouth(),
+                                           &s.view().textOtherName()})
+            EXPECT_FALSE(covers(label->node().rect()->screenBounds())) << label->text();
     }
 }
 
