@@ -41,6 +41,7 @@ void TurnFlow::stop() {
     computer_.stop();
     human_.stop();
     presenter_.stop();
+    s_.view().showTurn(-1, "");
     tappedChoice_ = false;
     inRound = false;
     isDrag = false;
@@ -64,6 +65,7 @@ void TurnFlow::moveTurnLight(bool human) {
     const float y = human ? static_cast<float>(w / 2 - h / 2) : static_cast<float>(h / 2 - w / 2);
     engine::Node& light = s_.view().imageLight();
     s_.engine().tweens().moveLocal(light, Vec3{light.localPosition.x, y, light.localPosition.z}, 0.2);
+    s_.view().showTurn(human ? 0 : 1, s_.text(human ? "YourTurn" : "OpponentsTurn"));
 }
 
 void TurnFlow::refreshTips() {

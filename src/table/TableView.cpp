@@ -20,6 +20,9 @@ using engine::Vec2;
 // The koi-koi marks stand out from the white status labels.
 constexpr engine::Color kKoiKoiMarkColor{1.0f, 0.78f, 0.35f, 1};
 constexpr engine::Color kRoundValueColor{0.72f, 0.93f, 1.0f, 1};
+constexpr engine::Color kNameColor{1, 1, 1, 1};
+constexpr engine::Color kTurnNameColor{1.0f, 0.86f, 0.25f, 1};
+constexpr double kTurnWordsTime = 1.2;  // seconds the turn's words stay up
 
 engine::Node& makeCanvas(engine::Node& parent, const char* name, int order) {
     engine::Node& n = parent.createChild(name);
@@ -92,6 +95,8 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
         textRoundValue_[p] = &makeLabel(*statusCanvas_, p == 0 ? "textRoundValueSelf" : "textRoundValueOther");
         textRoundValue_[p]->label()->color = kRoundValueColor;
     }
+    textTurn_ = &makeLabel(*captionCanvas_, "textTurn");
+    textTurn_->label()->color = kTurnNameColor;
     textTotal_ = &makeLabel(*canvas_, "textTotal");
     textTotal_->setActive(false);
 
@@ -106,6 +111,7 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
 }
 
 TableView::~TableView() {
+    engine_.scheduler().cancelAll(this);
     engine_.tweens().kill(*root_);
     for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
         engine_.uiRoot().removeChild(*n);
@@ -239,6 +245,8 @@ void TableView::layout(const TableLayout& l) {
         promptY_[1] = h / 2 - l.safeInsetTop - 48.0f * px - 0.65f * small - bandHeight / 2;
     textQinSelect_->label()->fontSize = std::max(60.0f * promptScale, small);
     placePrompt(promptDuringRound_);
+    textTurn_->label()->fontSize = big;
+    placeAtWorld(*textTurn_, l, Vec2{0, l.centerY});
 }
 
 void TableView::placePrompt(bool duringRound) {
@@ -246,6 +254,16 @@ void TableView::placePrompt(bool duringRound) {
     const float y = promptY_[duringRound ? 1 : 0];
     imgTextSelect_->localPosition = Vec3{0, y, 0};
     textQinSelect_->localPosition = Vec3{0, y, 0};
+}
+
+void TableView::showTurn(int player, const std::string& words) {
+    turnShown_ = player;
+    for (int p = 0; p < 2; ++p) nameNode(p).label()->color = p == player ? kTurnNameColor : kNameColor;
+    textTurn_->label()->setText(player < 0 ? "" : words);
+    engine_.scheduler().cancelAll(this);
+    if (player >= 0) {
+        engine_.scheduler().invoke(this, "turnWords", kTurnWordsTime, [this] { textTurn_->label()->setText(""); });
+    }
 }
 
 void TableView::setName(int player, const std::string& text) {

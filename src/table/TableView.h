@@ -79,6 +79,12 @@ class TableView {
     void showRoundValues(const std::array<std::string, 2>& texts);
     // A side's koi-koi calls ("2 Koi-Koi"; empty for none).
     void setKoiKoiMark(int player, const std::string& text);
+    // Whose turn it is (0 the player, 1 the computer, -1 nobody's): that
+    // side's name label lit, the other's plain, and `words` ("Your turn")
+    // over the middle of the table for a moment as the turn begins.
+    void showTurn(int player, const std::string& words);
+    int turnShown() const { return turnShown_; }
+    engine::Label& textTurn() const { return label(*textTurn_); }
     // The labels that end each status row on the right (the match points,
     // right-aligned): the middle group stays clear of them.
     void setRowEnds(engine::Node& self, engine::Node& other) { rowEnd_[0] = &self; rowEnd_[1] = &other; }
@@ -126,6 +132,8 @@ class TableView {
     engine::Node* textKoiKoi_[2] = {nullptr, nullptr};
     engine::Node* textRoundValue_[2] = {nullptr, nullptr};
     engine::Node* rowEnd_[2] = {nullptr, nullptr};
+    engine::Node* textTurn_ = nullptr;
+    int turnShown_ = -1;
     float statusFont_ = 0;
     engine::Node* textTotal_ = nullptr;
     engine::Node* textCaption_ = nullptr;

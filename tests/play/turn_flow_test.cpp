@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "table/GainDisplay.h"
 #include "table/TableCards.h"
+#include "storage/Settings.h"
 
 namespace koikoi::test {
 namespace {
@@ -309,6 +310,31 @@ TEST(TurnFlow, TheTurnLightShowsWhoseTurnItIs) {
     ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 1; }, 10));
     f.step(0.3);
     EXPECT_FLOAT_EQ(light.localPosition.y, half) << "over the computer's side for its turn";
+}
+
+TEST(TurnFlow, WhoseTurnIsSaidAndLitWithCardHintsOff) {
+    GameFixture f(17, [](storage::MemoryPrefs& p) { storage::writeBoolSetting(p, storage::kCardTipEnable, false); });
+    // 0x51 matches a table card: with the hints on it would glow.
+    arrangeTable(f, {.hand0 = {0x51, 0x92}, .hand1 = {0xC2, 0xC3}, .piles = {{0, {0x11}}, {1, {0x52}}},
+                     .draws = {0xA1, 0xB1}});
+    const table::TableView& v = f.scene().view();
+    const auto lit = [](const engine::Label& name) { return name.color.b < 0.5f; };  // gold, not white
+    f.step(0.3);
+    for (play::Card* card : f.scene().handCards(0)) EXPECT_EQ(card->outValue(), 0) << "no card hint is on";
+    EXPECT_EQ(v.turnShown(), 0);
+    EXPECT_TRUE(lit(v.textFouth())) << "the player's name is lit";
+    EXPECT_FALSE(lit(v.textOtherName()));
+    EXPECT_EQ(v.textTurn().text(), "Your turn");
+    f.step(1.5);
+    EXPECT_EQ(v.textTurn().text(), "") << "the words go; the lit name stays";
+    EXPECT_TRUE(lit(v.textFouth()));
+    humanPlays(f, 0x51);
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 1; }, 10));
+    f.step(0.1);
+    EXPECT_EQ(v.turnShown(), 1);
+    EXPECT_TRUE(lit(v.textOtherName())) << "the computer's name is lit";
+    EXPECT_FALSE(lit(v.textFouth()));
+    EXPECT_EQ(v.textTurn().text(), "Opponent's turn");
 }
 
 }  // namespace
