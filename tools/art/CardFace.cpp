@@ -24,6 +24,9 @@ std::string starPath(double cx, double cy, double r0, double r1, int points) {
     return d + "Z";
 }
 
+// How much larger than first drawn the corner badge (month and kind) is.
+constexpr double kBadgeScale = 1.3;
+
 void kindMark(Svg& s, Kind k, double cx, double cy) {
     switch (k) {
         case Kind::Light:
@@ -166,18 +169,23 @@ Image drawFace(int code, Fonts& fonts) {
     top.inset(kCardInset);
     top.rect(2.5, 2.5, kW - 5, kH - 5, 16, stroke(ink::dark, 5));
     top.rect(8, 8, kW - 16, kH - 16, 11, stroke(ink::dark, 1.2, 0.55));
+    // The corner badge, grown from its top-left corner so the month reads on
+    // a table card of a phone (about 85 pixels wide).
+    top.begin(fmt("translate(11 11) scale(%.2f) translate(-11 -11)", kBadgeScale));
     top.rect(11, 11, 38, 76, 11,
              "fill='" + ink::cream + "' fill-opacity='0.94' stroke='" + ink::dark +
                  "' stroke-width='2'");
     kindMark(top, f.kind, 30, 64);
+    top.end();
     card.over(top.render(w, h), 0, 0);
 
     TextStyle num;
-    num.size = f.month >= 10 ? 23 : 30;
+    num.size = int(std::lround((f.month >= 10 ? 23 : 30) * kBadgeScale));
     num.top = num.bottom = {42, 34, 32, 255};
     Image digits = fonts.text(std::to_string(f.month), num);
-    drawTextCentered(card, digits, int(std::lround(insetX(30, kW, kCardInset))),
-                     int(std::lround(insetY(31, kW, kH, kCardInset))));
+    const double badgeX = 11 + (30 - 11) * kBadgeScale, badgeY = 11 + (31 - 11) * kBadgeScale;
+    drawTextCentered(card, digits, int(std::lround(insetX(badgeX, kW, kCardInset))),
+                     int(std::lround(insetY(badgeY, kW, kH, kCardInset))));
     return card;
 }
 
