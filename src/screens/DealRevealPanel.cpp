@@ -6,6 +6,7 @@
 
 #include "base/TextTemplate.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 #include "screens/LocalizationManager.h"
 #include "screens/Motion.h"
@@ -163,6 +164,10 @@ void DealRevealPanel::open(const rules::Match& match) {
 void DealRevealPanel::close() {
     root_->setActive(false);
     showButton_->interactable = true;
+}
+
+bool DealRevealPanel::isOpen() const {
+    return root_->active();
 }
 
 }  // namespace koikoi::screens

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "rules/Match.h"
 #include "rules/RoundDeal.h"
 
@@ -38,7 +38,7 @@ class DealRevealPanel {
     // Opens the panel on the deal of `match`'s round (just ended).
     void open(const rules::Match& match);
     void close();
-    bool isOpen() const { return root_->active(); }
+    bool isOpen() const;
 
     // Asked by the button for the match whose deal it shows.
     std::function<const rules::Match&()> shownMatch;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/Node.h"
 #include "rules/Yaku.h"
 #include "screens/LocalizationManager.h"
 #include "screens/UiBuild.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/NodeFwd.h"
 #include "storage/MatchHistory.h"
 #include "storage/Prefs.h"
 
