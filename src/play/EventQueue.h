@@ -60,7 +60,10 @@ class EventQueue : public rules::MatchListener {
 
     void told(const rules::Match& after, const rules::MatchEvent& event) override {
         events_.push_back({event, after});
+        if (alsoTell) alsoTell->told(after, event);
     }
+    // Told every event too, as the model tells it (the round's replay keeps them).
+    rules::MatchListener* alsoTell = nullptr;
 
   private:
     std::deque<QueuedEvent> events_;

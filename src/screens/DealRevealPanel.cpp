@@ -1,13 +1,13 @@
 #include "screens/DealRevealPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "base/TextTemplate.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
+#include "screens/CardPictures.h"
 #include "screens/LocalizationManager.h"
 #include "screens/Motion.h"
 #include "screens/UiBuild.h"
@@ -24,7 +24,6 @@ constexpr float kMargin = 40;       // the paper's edge to its first and last li
 constexpr float kScreenMargin = 30;  // the screen's edge to the paper, canvas units
 constexpr float kHeadingHeight = 72;
 constexpr float kGap = 26;
-constexpr float kCardAspect = 398.0f / 256.0f;  // a card picture's height to its width
 constexpr float kFairLineHeight = 160;
 constexpr float kButtonHeight = 150;
 constexpr float kFaded = 0.35f;  // the stock cards the round never drew
@@ -34,12 +33,6 @@ constexpr float kNextHalfWidth = 545.0f / 2;
 constexpr Vec2 kShowSize{280, 171};
 constexpr float kShowGap = 20;
 constexpr double kFadeSeconds = 0.2;
-
-std::string cardPicture(int code) {
-    char name[16];
-    std::snprintf(name, sizeof name, "card/%02X", static_cast<unsigned>(code) & 0xFFu);
-    return name;
-}
 
 }  // namespace
 
@@ -108,10 +101,7 @@ float DealRevealPanel::addCardRows(const std::vector<int>& cards, int perRow, fl
         rows = row + 1;
         const float x = left + step * static_cast<float>(column);
         const float y = -(top + (height + 12) * static_cast<float>(row));
-        engine::Image& card =
-            addPicture(*cards_, "card", at({0.5f, 1}, {x, y}, {width, height}, {0.5f, 1}),
-                       {cardPicture(cards[i]).c_str()});
-        card.raycastTarget = false;
+        engine::Image& card = addCardPicture(*cards_, cards[i], at({0.5f, 1}, {x, y}, {width, height}, {0.5f, 1}));
         if (static_cast<int>(i) >= bright) card.color = {1, 1, 1, kFaded};
     }
     return top + (height + 12) * static_cast<float>(std::max(rows, 1)) - 12;

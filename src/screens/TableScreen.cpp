@@ -121,7 +121,9 @@ void TableScreen::onResized() {
 }
 
 void TableScreen::onBackKey() {
-    if (dealReveal_->isOpen()) {
+    if (roundReplay_->isOpen()) {
+        roundReplay_->closeButton().click();
+    } else if (dealReveal_->isOpen()) {
         dealReveal_->closeButton().click();
     } else if (dlgLeave_->IsVisible()) {
         dlgLeave_->parts().noButton->click();  // the match goes on
@@ -149,7 +151,7 @@ play::MatchHooks TableScreen::makeHooks() {
     };
     hooks.dialogShown = [this] {
         return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput() ||
-               (dealReveal_ && dealReveal_->isOpen());
+               (dealReveal_ && dealReveal_->isOpen()) || (roundReplay_ && roundReplay_->isOpen());
     };
     hooks.showRate = [this] {
         if (!hasStorePage(prefs_)) return;  // no store to rate the game at
@@ -243,8 +245,16 @@ void TableScreen::buildDealReveal() {
                                                     engine_.service<LocalizationManager>());
     dealReveal_->shownMatch = [this]() -> const rules::Match& { return scene().shown(); };
     dealReveal_->pressSound = [this] { host_.playSound("btn"); };
-    // The button stands beside the sheet's next button while that one is up.
-    dealHandler_ = engine_.addFrameHandler(*panels_, [this] { dealReveal_->follow(game_->score().btnAgainNode()); });
+    // The round's record is told every event the table's model tells.
+    scene().events().alsoTell = &roundRecord_;
+    roundReplay_ = std::make_unique<RoundReplayPanel>(engine_, scene().view().canvas(), *panels_,
+                                                      engine_.service<LocalizationManager>());
+    roundReplay_->pressSound = [this] { host_.playSound("btn"); };
+    // The buttons stand beside the sheet's next button while that one is up.
+    dealHandler_ = engine_.addFrameHandler(*panels_, [this] {
+        dealReveal_->follow(game_->score().btnAgainNode());
+        roundReplay_->follow(game_->score().btnAgainNode(), roundRecord_, scene().shown().round());
+    });
 }
 
 void TableScreen::buildMemoryAid() {

@@ -16,6 +16,7 @@
 #include "screens/InGamePanels.h"
 #include "screens/KoiKoiPanel.h"
 #include "screens/ModalPanel.h"
+#include "screens/RoundReplayPanel.h"
 #include "screens/ScreenHost.h"
 #include "table/MemoryAidStrip.h"
 
@@ -53,6 +54,8 @@ class TableScreen : public Screen {
     DealRevealPanel& dealReveal() { return *dealReveal_; }
     // The memory aid along the table's foot (shown while its setting is on).
     table::MemoryAidStrip& memoryAid() { return *memoryAid_; }
+    // The round just played, replayed move by move from beside the sheet's next button.
+    RoundReplayPanel& roundReplay() { return *roundReplay_; }
     bool isQuit() const { return game_->scene().isQuit(); }
 
     // The menu's and the sound panel's own handlers. The menu's way to the
@@ -89,6 +92,8 @@ class TableScreen : public Screen {
     std::unique_ptr<InGameMenu> menu_;
     std::unique_ptr<DealRevealPanel> dealReveal_;
     engine::FrameHandlerId dealHandler_ = 0;
+    rules::RoundRecord roundRecord_;
+    std::unique_ptr<RoundReplayPanel> roundReplay_;
     std::unique_ptr<table::MemoryAidStrip> memoryAid_;
     engine::FrameHandlerId memoryHandler_ = 0;
     std::pair<int, int> memoryAidSize_{};
