@@ -96,7 +96,7 @@ RoundReplayPanel::RoundReplayPanel(engine::Engine& engine, engine::Node& sheetCa
     title_->weight = engine::FontWeight::Bold;
     counter_ = &addText(*paper_, "counter", fromTop(kInner / 2, kMargin, {300, 70}, {1, 1}), "", 40, kWhite,
                         engine::TextAlign::MiddleRight);
-    caption_ = &addText(*paper_, "caption", fromTop(0, kCaptionTop, {kInner, 100}), "", 42, kWhite);
+    caption_ = &addText(*paper_, "caption", fromTop(0, kCaptionTop, {kInner, 104}), "", 38, kWhite);
     drawn_ = &addRectNode(*paper_, "step", stretch());
     const float step = 270;
     backButton_ = &panelButton(*paper_, "btnBack", -1.5f * step, text.GetValue("ReplayBack"), looks::kButtonBlue);
