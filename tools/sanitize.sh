@@ -22,7 +22,19 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # The asset generators run during the build, sanitized too.
+# A checkout or rebase while the build runs can leave objects compiled from
+# the old headers that ninja, going by file times, then holds as up to date
+# for good (seen: four test objects built with an older engine layout, their
+# fixture writing past itself: a stack-buffer-overflow in every build after).
+# So the sources are compared before and after the build.
+sources() { git rev-parse HEAD 2>/dev/null; git diff HEAD 2>/dev/null | sha1sum; git ls-files -o --exclude-standard; }
+before=$(sources)
 cmake --build "$build" -j "$jobs"
+if [ "$(sources)" != "$before" ]; then
+  echo "sanitize: the sources changed while $build was built; its objects may be stale:" \
+       "remove $build and run again" >&2
+  exit 1
+fi
 # The real-window checks load the X server's GL driver, which SDL unloads
 # before exit; its leftovers can no longer be named ("<unknown module>"), so
 # those checks look for memory errors only.
