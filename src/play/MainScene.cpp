@@ -42,6 +42,7 @@ MainScene::MainScene(engine::Engine& engine, storage::Prefs& prefs, base::Random
     };
     announcements_->text = [this](std::string_view key) { return text(std::string(key)); };
 
+    dealerPick_ = std::make_unique<DealerPick>(*this);
     onDeskCount_ = 48;
     createCards();
     view_->scrollScore().setActive(false);
@@ -98,7 +99,7 @@ bool MainScene::relayout() {
     layOutForScreen();
     view_->layout(layout_);
     table::layOut(shown_, layout_, [this](rules::CardCode code) -> Card& { return cardOf(code); });
-    keepDealerCardsOut();
+    dealerPick_->keepCardsOut();
     gains_->layOutGains(shown_.players(), shown_.gainStates(), shown_.houseRules().jianJiu);
     return true;
 }
@@ -258,6 +259,27 @@ void MainScene::hideGainCards() {
 void MainScene::playerActive() {
     turnReady_ = true;
     if (turnFlow_) turnFlow_();
+}
+
+void MainScene::setDealerLabels() {
+    const std::string level = levelName();
+    // The player's side is named as the computer's is, by "You".
+    const std::string you = text("You");
+    if (match_.dealer() == 1) {
+        view_->setName(1, level + " " + text("Parent"));
+        view_->setName(0, you);
+    } else {
+        view_->setName(0, you + " " + text("Parent"));
+        view_->setName(1, level);
+    }
+}
+
+void MainScene::showKoiKoiMarks() {
+    for (int p = 0; p < 2; ++p) {
+        const int calls = match_.player(p).koikoiCount;
+        view_->setKoiKoiMark(p,
+            calls > 0 ? base::fillTemplate(text("KoiKoiMark"), {std::to_string(calls)}) : "");
+    }
 }
 
 }  // namespace koikoi::play

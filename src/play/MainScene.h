@@ -22,6 +22,7 @@
 #include "base/Random.h"
 #include "rules/Player.h"
 #include "engine/Engine.h"
+#include "play/DealerPick.h"
 #include "play/EventQueue.h"
 #include "rules/DealRules.h"
 #include "rules/Match.h"
@@ -88,13 +89,7 @@ public:
     void OrderDeskCard();
 
     // --- dealer choice ---
-    void BeginSelectQin();
-    void OnCardClick(Card& obj);
-    void AfterCardSelect();
-    void AfterCardShowMonth();
-    void AfterCardTurn();
-    void PutToCards();
-    void keepDealerCardsOut();
+    DealerPick& dealerPick() { return *dealerPick_; }
     // Who deals, on the dealer labels.
     void setDealerLabels();
     // Each side's koi-koi calls of the round beside its name ("2 Koi-Koi").
@@ -114,13 +109,8 @@ public:
     void playerActive();
     void setTurnFlow(std::function<void()> flow) { turnFlow_ = std::move(flow); }
     void setRoundOver(std::function<void()> over) { roundOver_ = std::move(over); }
-    // Card taps while the round is played (captured cards, the choice
-    // between two table cards) go to the turn flow.
-    void setPlayingCardClick(std::function<void(Card&)> click) { playingCardClick_ = std::move(click); }
     // The round's score sheet clears itself at every reset.
     void setScoreSheetReset(std::function<void()> clear) { scoreSheetReset_ = std::move(clear); }
-    // Called when the two dealer-choice cards wait for the human's tap.
-    void setDealerPickWait(std::function<void()> wait) { dealerPickWait_ = std::move(wait); }
     // The chain rests where the first turn begins (set by playerActive, or
     // by a table laid straight out to a turn under way).
     bool turnReady() const { return turnReady_; }
@@ -165,8 +155,6 @@ public:
     // The round whose label the table shows (0 before a match's first deal).
     int shownRound() const { return shownRound_; }
     void clearShownRound() { shownRound_ = 0; }
-    // True while the two dealer-choice cards wait for a tap.
-    bool dealerCardsWaiting() const { return dealerPickOpen_ && selCardOne_ && selCardOne_->OnClick; }
 
     // --- where the sprites lie ---
     // The card sprites in deck order; the stock is its front.
@@ -186,12 +174,6 @@ public:
     bool pileViewOpen() const { return isShowGainCard_; }
     // A new visit to the table: no enlarged pile counts as open.
     void dropPileView() { isShowGainCard_ = false; }
-    // A dialog or panel is open over the table (the dealer choice ignores taps).
-    void setDialogOpen(bool open) { isDialogShow_ = open; }
-    // The two dealer-choice cards (0 enters from the left; nullptr before
-    // they come out) and the one the human picked.
-    Card* dealerCard(int which) const { return which == 0 ? selCardOne_ : selCardTwo_; }
-    int dealerCardPicked() const { return selWhich_; }
 
     // Layout values for this screen (valid after start()).
     const table::TableLayout& layout() const { return layout_; }
@@ -232,7 +214,6 @@ private:
     int gatherPiles();
     void showDealtHandBanner(int holder, bool four);
     void layOutForScreen();
-    void fadeDealerLabels(int which, float alpha);
 
     engine::Engine& engine_;
     storage::Prefs& prefs_;
@@ -245,30 +226,21 @@ private:
     int onDeskCount_ = 48;
     bool isQuit_ = false;
     bool isShowGainCard_ = false;
-    bool isDialogShow_ = false;
-    Card* selCardOne_ = nullptr;  // enters from the left
-    Card* selCardTwo_ = nullptr;
-    int selWhich_ = 0;
     rules::Match match_;
     EventQueue events_;
     rules::Match shown_;
     std::unique_ptr<rules::MatchLog> log_;
     int shownRound_ = 0;
     int sendStage_ = 0;
-    bool dealerPickOpen_ = false;
-    // From the dealer choice's two cards sliding out until they go back to
-    // the stock: a new layout leaves them out beside it, not in it.
-    bool dealerCardsOut_ = false;
     table::TableLayout layout_;
     std::unique_ptr<table::TableView> view_;
     std::unique_ptr<table::GainDisplay> gains_;
     std::unique_ptr<table::Announcements> announcements_;
+    std::unique_ptr<DealerPick> dealerPick_;
     std::vector<std::unique_ptr<Card>> cards_;  // in deck order
     std::function<void()> turnFlow_;
     std::function<void()> roundOver_;
-    std::function<void(Card&)> playingCardClick_;
     std::function<void()> scoreSheetReset_;
-    std::function<void()> dealerPickWait_;
     engine::Node* handFour_ = nullptr;
     engine::Node* bang_ = nullptr;
 };

@@ -70,7 +70,7 @@ void MainScene::gameStart() {
     shownRound_ = match_.round();
     view_->textSelfWin().setText(roundLabel(shownRound_));
     if (match_.phase() == rules::Phase::dealerPick) {
-        engine_.scheduler().invoke(this, "BeginSelectQin", 0.4, [this] { BeginSelectQin(); });
+        engine_.scheduler().invoke(this, "BeginSelectQin", 0.4, [this] { dealerPick_->begin(); });
     } else {
         engine_.scheduler().invoke(this, "RandCard", 0.4, [this] { RandCard(); });
     }

@@ -28,7 +28,6 @@ TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random
         logDeal();
         roundEnd_->gameFinish();
     });
-    scene_->setPlayingCardClick([this](Card& card) { turns_->OnCardClick(card); });
     scene_->setScoreSheetReset([this] { score_->clearSheet(); });
     turns_->gameFinish = [this] { roundEnd_->gameFinish(); };
 
@@ -37,7 +36,7 @@ TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random
     score_->btnMain().addListener([this] { match_->onQuit(); });
 
     turns_->human().onHumanWait = [this] { decisionPoint(); };
-    scene_->setDealerPickWait([this] { decisionPoint(); });
+    scene_->dealerPick().onWait = [this] { decisionPoint(); };
     roundEnd_->roundBooked = [this] { decisionPoint(); };
     // The sheet's button waits on the match handed out when the round was
     // booked: a save here would be the same, and a table resumed from it
@@ -63,7 +62,7 @@ TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random
         scene_->view().root(),
         [this] {
             // The dealer choice ignores taps while a dialog or panel is open.
-            scene_->setDialogOpen(turns_->isDialogShow());
+            scene_->dealerPick().setDialogOpen(turns_->isDialogShow());
             autoplayDealerChoice();
         },
         [this] {
@@ -86,7 +85,7 @@ TableGame::~TableGame() {
 }
 
 void TableGame::autoplayDealerChoice() {
-    const bool waiting = scene_->dealerCardsWaiting();
+    const bool waiting = scene_->dealerPick().waiting();
     if (!autoplay_ || !waiting) {
         choicePending_ = false;
         return;
@@ -95,8 +94,8 @@ void TableGame::autoplayDealerChoice() {
     choicePending_ = true;
     // The autoplay takes the left card once both have come out.
     engine_.scheduler().invoke(this, "autoplayDealerChoice", kAutoplayChoicePause, [this] {
-        Card* card = scene_->dealerCard(0);
-        if (scene_->dealerCardsWaiting()) card->OnClick(*card);
+        Card* card = scene_->dealerPick().card(0);
+        if (scene_->dealerPick().waiting()) card->OnClick(*card);
     });
 }
 

@@ -31,11 +31,11 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         f.startMatch();
         EXPECT_EQ(s.match().phase(), rules::Phase::dealerPick);
         f.step(0.35);
-        EXPECT_EQ(s.dealerCard(0), nullptr);  // the choice begins 0.4 s after the round starts
+        EXPECT_EQ(s.dealerPick().card(0), nullptr);  // the choice begins 0.4 s after the round starts
         f.step(0.1 + 0.7);
-        ASSERT_NE(s.dealerCard(0), nullptr);
-        Card& one = *s.dealerCard(0);
-        Card& two = *s.dealerCard(1);
+        ASSERT_NE(s.dealerPick().card(0), nullptr);
+        Card& one = *s.dealerPick().card(0);
+        Card& two = *s.dealerPick().card(1);
         EXPECT_NE(rules::getMonth(one.value), rules::getMonth(two.value));
         EXPECT_LT(indexOf(s, &one), 47);
         EXPECT_LT(indexOf(s, &two), 47);
@@ -64,7 +64,7 @@ TEST(DealerChoiceFlow, TwoCardsOfDifferentMonthsWaitForTheTap) {
         Card& other = picked == 0 ? two : one;
         f.tapCard(mine);
         const double tapped = f.now();
-        EXPECT_EQ(s.dealerCardPicked(), picked);
+        EXPECT_EQ(s.dealerPick().picked(), picked);
         EXPECT_FALSE(static_cast<bool>(one.OnClick));
         EXPECT_FALSE(two.hoopTrigger().enabled);
         f.stepTo(tapped + 0.5);
@@ -119,14 +119,14 @@ TEST(DealerChoiceFlow, TapsWhileADialogIsOpenAreIgnored) {
     MainScene& s = *f.scene;
     f.startMatch();
     f.step(1.5);
-    s.setDialogOpen(true);
-    f.tapCard(*s.dealerCard(0));
+    s.dealerPick().setDialogOpen(true);
+    f.tapCard(*s.dealerPick().card(0));
     f.step(1.0);
-    EXPECT_FALSE(s.dealerCard(0)->showsFace());
-    s.setDialogOpen(false);
-    f.tapCard(*s.dealerCard(0));
+    EXPECT_FALSE(s.dealerPick().card(0)->showsFace());
+    s.dealerPick().setDialogOpen(false);
+    f.tapCard(*s.dealerPick().card(0));
     f.step(0.5);
-    EXPECT_TRUE(s.dealerCard(0)->showsFace());
+    EXPECT_TRUE(s.dealerPick().card(0)->showsFace());
 }
 
 TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
@@ -134,8 +134,8 @@ TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
     MainScene& s = *f.scene;
     f.startMatch();
     f.step(1.5);
-    const engine::Vec2 a = f.engine.camera().worldToScreen(s.dealerCard(0)->node().worldPosition());
-    const engine::Vec2 b = f.engine.camera().worldToScreen(s.dealerCard(1)->node().worldPosition());
+    const engine::Vec2 a = f.engine.camera().worldToScreen(s.dealerPick().card(0)->node().worldPosition());
+    const engine::Vec2 b = f.engine.camera().worldToScreen(s.dealerPick().card(1)->node().worldPosition());
     f.backend.platform.pointer(engine::PointerPhase::Began, a.x, a.y);
     f.frame();
     f.backend.platform.pointer(engine::PointerPhase::Moved, b.x, b.y);
@@ -143,9 +143,9 @@ TEST(CardTap, TouchThatEndsOnAnotherCardIsNoTap) {
     f.backend.platform.pointer(engine::PointerPhase::Ended, b.x, b.y);
     f.frame();
     f.step(1.0);
-    EXPECT_FALSE(s.dealerCard(0)->showsFace());
-    EXPECT_FALSE(s.dealerCard(1)->showsFace());
-    EXPECT_TRUE(static_cast<bool>(s.dealerCard(1)->OnClick));
+    EXPECT_FALSE(s.dealerPick().card(0)->showsFace());
+    EXPECT_FALSE(s.dealerPick().card(1)->showsFace());
+    EXPECT_TRUE(static_cast<bool>(s.dealerPick().card(1)->OnClick));
 }
 
 }  // namespace

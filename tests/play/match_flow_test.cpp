@@ -36,10 +36,10 @@ TEST(MatchFlow, EnteringShowsRoundOneAndStartsTheDealerChoice) {
     EXPECT_EQ(f.scene().view().textSelfWin().text(), "Round 1 of 3");
     EXPECT_EQ(f.scene().view().textMonth().text(), "3 rounds");
     f.step(0.55);
-    EXPECT_EQ(f.scene().dealerCard(0), nullptr);
+    EXPECT_EQ(f.scene().dealerPick().card(0), nullptr);
     f.step(0.1);
-    EXPECT_NE(f.scene().dealerCard(0), nullptr) << "the two cards come out 0.6 s after entering";
-    EXPECT_TRUE(f.scene().dealerCardsWaiting());
+    EXPECT_NE(f.scene().dealerPick().card(0), nullptr) << "the two cards come out 0.6 s after entering";
+    EXPECT_TRUE(f.scene().dealerPick().waiting());
 }
 
 TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
@@ -96,7 +96,7 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_EQ(f.game->score().textSelfMoney().text(), "0pt");
     EXPECT_EQ(s.match().scoreHistory()[0], 0);
     EXPECT_FALSE(f.game->score().btnRematch().interactable);
-    EXPECT_TRUE(f.stepUntil([&] { return s.dealerCardsWaiting(); }, 10));
+    EXPECT_TRUE(f.stepUntil([&] { return s.dealerPick().waiting(); }, 10));
     EXPECT_EQ(s.match().round(), 1);
     EXPECT_EQ(f.prefs.getInt("game_count", 0), gamesBefore) << "the statistics are kept";
 
@@ -176,9 +176,9 @@ namespace {
 TEST(MatchFlow, TheDealerChoiceWaitsWhileAPanelIsOpen) {
     GameFixture f(46);
     f.game->match().onLoaded();
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerCard(0) != nullptr; }, 5));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerPick().card(0) != nullptr; }, 5));
     f.step(1.5);  // both cards are out
-    play::Card& card = *f.scene().dealerCard(0);
+    play::Card& card = *f.scene().dealerPick().card(0);
     f.panelShown = true;
     f.frame();
     f.touch(engine::PointerPhase::Began, card.node().worldPosition());
@@ -266,7 +266,7 @@ TEST(MatchFlow, EnteringTheTableAgainLeavesNoEnlargedPileOpen) {
 
     f.game->match().onLoaded();
     EXPECT_FALSE(f.scene().pileViewOpen());
-    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerCard(0) != nullptr; }, 5));
+    ASSERT_TRUE(f.stepUntil([&] { return f.scene().dealerPick().card(0) != nullptr; }, 5));
     f.step(1.5);
     const float dim = f.scene().view().blackMask().sprite()->color.a;
     f.touch(engine::PointerPhase::Began, engine::Vec3{-4.5f, 0.5f, 0});  // bare table

@@ -79,13 +79,13 @@ TEST(TableResize, TheDealerChoiceCardsStayOutThroughAResize) {
     TableApp app(518, 921);
     app.enterTable();
     play::MainScene& s = app.table->scene();
-    for (int i = 0; i < 600 && !s.dealerCardsWaiting(); ++i) app.seconds(1.0 / 60);
-    ASSERT_TRUE(s.dealerCardsWaiting());
+    for (int i = 0; i < 600 && !s.dealerPick().waiting(); ++i) app.seconds(1.0 / 60);
+    ASSERT_TRUE(s.dealerPick().waiting());
     app.backend.renderer.resize(1600, 1000);
     app.seconds(0.1);
     ASSERT_EQ(s.layout().screenWidth, 1600);
-    table::Card& one = *s.dealerCard(0);
-    table::Card& two = *s.dealerCard(1);
+    table::Card& one = *s.dealerPick().card(0);
+    table::Card& two = *s.dealerPick().card(1);
     const engine::Vec2 left = app.engine.camera().worldToScreen(one.node().worldPosition());
     const engine::Vec2 right = app.engine.camera().worldToScreen(two.node().worldPosition());
     EXPECT_NEAR(one.node().localPosition.x, -table::kDealerCardOutX, 1e-4f);
@@ -103,8 +103,8 @@ TEST(TableResize, TheDealerChoiceCardsStayOutThroughAResize) {
         app.backend.platform.pointer(phase, right.x, right.y);
         app.seconds(1.0 / 60);
     }
-    EXPECT_FALSE(s.dealerCardsWaiting());
-    EXPECT_EQ(s.dealerCardPicked(), 1);
+    EXPECT_FALSE(s.dealerPick().waiting());
+    EXPECT_EQ(s.dealerPick().picked(), 1);
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ TEST(TableScreenshots, DealerChoiceAndDealtTable) {
         // The table beside the cards is darkened to 0.4.
         EXPECT_LT(brightness(offer, size.width / 8, size.height / 3),
                   brightness(before, size.width / 8, size.height / 3) * 0.75);
-        t.tapCard(*t.scene->dealerCard(1));
+        t.tapCard(*t.scene->dealerPick().card(1));
         t.harness.step(3.4);  // both turned, the dealer marked and announced
         const engine::PixelImage result = t.shoot("dealer_choice_result");
-        for (play::Card* card : {t.scene->dealerCard(0), t.scene->dealerCard(1)}) {
+        for (play::Card* card : {t.scene->dealerPick().card(0), t.scene->dealerPick().card(1)}) {
             EXPECT_GT(change(result, before, onScreen(t, card->node())), kShown) << "a chosen card shows";
         }
         t.harness.step(2.1 + 1.0 + 2.4 + 0.5);
