@@ -79,6 +79,14 @@ TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Ra
     buildDealReveal();
     buildMemoryAid();
 
+    questionAside_ = std::make_unique<QuestionAside>(
+        engine, *panels_, *dlgGoStop_, [this](bool on) { dialogMask_->node().setActive(on); },
+        [this] { return menu_->blocksInput() || dlgLeave_->IsVisible(); },
+        [this] {
+            const rules::Match& m = scene().match();
+            return !scene().isQuit() && m.phase() == rules::Phase::koikoi && m.actor() == 0;
+        },
+        [this] { showGoStop(); });
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
         [this] {
@@ -121,7 +129,9 @@ void TableScreen::onResized() {
 }
 
 void TableScreen::onBackKey() {
-    if (roundReplay_->isOpen()) {
+    if (questionAside_->setAside()) {
+        menu_->SettingDialog();  // in the question's place; it comes back as the menu closes
+    } else if (roundReplay_->isOpen()) {
         roundReplay_->closeButton().click();
     } else if (dealReveal_->isOpen()) {
         dealReveal_->closeButton().click();
@@ -140,17 +150,14 @@ void TableScreen::onBackKey() {
 
 play::MatchHooks TableScreen::makeHooks() {
     play::MatchHooks hooks;
-    hooks.showGoStop = [this] {
-        prepareGoStop();
-        dialogMask_->node().setActive(true);
-        dlgGoStop_->Show();
-    };
+    hooks.showGoStop = [this] { showGoStop(); };
     hooks.closeGoStop = [this] {
+        questionAside_->drop();
         dialogMask_->node().setActive(false);
         if (dlgGoStop_->IsVisible()) dlgGoStop_->ClosePanel();
     };
     hooks.dialogShown = [this] {
-        return dlgGoStop_->IsVisible() || dlgLeave_->IsVisible() || menu_->blocksInput() ||
+        return dlgGoStop_->IsVisible() || questionAside_->aside() || dlgLeave_->IsVisible() || menu_->blocksInput() ||
                (dealReveal_ && dealReveal_->isOpen()) || (roundReplay_ && roundReplay_->isOpen());
     };
     hooks.showRate = [this] {
@@ -168,6 +175,12 @@ play::MatchHooks TableScreen::makeHooks() {
         if (btnSetting_) btnSetting_->interactable = enabled;
     };
     return hooks;
+}
+
+void TableScreen::showGoStop() {
+    prepareGoStop();
+    dialogMask_->node().setActive(true);
+    dlgGoStop_->Show();
 }
 
 void TableScreen::prepareGoStop() {
@@ -217,7 +230,10 @@ void TableScreen::buildMenuButton() {
     menuCanvas_->addRect();
     btnSetting_ = &addButton(*menuCanvas_, "btnSetting", {}, looks::kIconMenu, "", 0);
     btnSetting_->interactable = false;  // until a match starts
-    btnSetting_->addListener([this] { menu_->onSettingDialog(); });
+    btnSetting_->addListener([this] {
+        questionAside_->setAside();  // the menu takes the koi-koi question's place
+        menu_->onSettingDialog();
+    });
     // Placed once the table has laid itself out for the screen (its own
     // start step runs first: its handler was added first).
     placeHandler_ = engine_.addFrameHandler(*menuCanvas_, {}, [this] { placeMenuButton(); });

@@ -15,6 +15,7 @@
 #include "screens/DealRevealPanel.h"
 #include "screens/InGamePanels.h"
 #include "screens/KoiKoiPanel.h"
+#include "screens/QuestionAside.h"
 #include "screens/ModalPanel.h"
 #include "screens/RoundReplayPanel.h"
 #include "screens/ScreenHost.h"
@@ -77,6 +78,7 @@ class TableScreen : public Screen {
     // Writes the koi-koi receipt of the player who is asked into the dialog
     // and places it above that player's captured piles.
     void prepareGoStop();
+    void showGoStop();
 
     engine::Engine& engine_;
     storage::Prefs& prefs_;
@@ -87,6 +89,7 @@ class TableScreen : public Screen {
     engine::Button* btnSetting_ = nullptr;
     engine::FrameHandlerId placeHandler_ = 0;
     std::unique_ptr<KoiKoiPanel> dlgGoStop_;
+    std::unique_ptr<QuestionAside> questionAside_;
     std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<ModalPanel> dlgLeave_;
     std::unique_ptr<InGameMenu> menu_;

@@ -290,3 +290,103 @@ TEST(TableBanners, TheResultBannersClearTheMenuButton) {
 
 }  // namespace
 }  // namespace koikoi::screens
+
+namespace koikoi::screens {
+namespace {
+
+// A table waiting for the player's koi-koi answer: the autoplay plays a
+// match up to the player's first question, and the table resumes it there
+// with nobody answering.
+void waitAtKoiKoiQuestion(TableApp& app) {
+    std::optional<rules::Match> asked;
+    app.table->game().onDecisionPoint = [&](const rules::Match& m) {
+        if (!asked && m.phase() == rules::Phase::koikoi && m.actor() == 0) asked = m;
+    };
+    app.table->game().setAutoplay(true);
+    for (int step = 0; step < 60 * 900 && !asked; ++step) app.engine.frame(1.0 / 60);
+    ASSERT_TRUE(asked) << "the player was asked";
+    app.table->game().onDecisionPoint = {};
+    app.table->game().setAutoplay(false);
+    ASSERT_TRUE(app.table->game().resume(*asked));
+    app.seconds(0.6);
+    ASSERT_TRUE(app.table->dlgGoStop().IsVisible());
+}
+
+TEST(TableDialogs, OneDialogAtATimeAtTheKoiKoiQuestion) {
+    base::LogCapture quiet;
+    TableApp app;
+    app.enterTable();
+    waitAtKoiKoiQuestion(app);
+    TableScreen& t = *app.table;
+    const std::vector<std::pair<const char*, std::function<bool()>>> dialogs = {
+        {"koi-koi question", [&] { return t.dlgGoStop().IsVisible(); }},
+        {"menu", [&] { return t.menu().settingPanel.IsVisible(); }},
+        {"sound panel", [&] { return t.menu().switchPanel.IsVisible(); }},
+        {"leave question", [&] { return t.dlgLeave().IsVisible(); }},
+        {"rating", [&] { return t.dlgRate().IsVisible(); }},
+    };
+    // Runs `seconds` frame by frame, never more than one dialog up.
+    const auto run = [&](double seconds) {
+        for (int i = 0; i < std::lround(seconds * 60); ++i) {
+            app.engine.frame(1.0 / 60);
+            std::string up;
+            for (const auto& [name, shown] : dialogs)
+                if (shown()) up += std::string(up.empty() ? "" : " and ") + name;
+            EXPECT_EQ(up.find(" and "), std::string::npos) << up << " shown together";
+        }
+    };
+    const auto only = [&](const char* expected) {
+        for (const auto& [name, shown] : dialogs) EXPECT_EQ(shown(), std::string(name) == expected) << name;
+    };
+    const auto back = [&] {
+        app.backend.platform.back();
+        run(0.5);
+    };
+    const auto tap = [&](engine::Button& button) {
+        app.tap(button.node());
+        run(0.5);
+    };
+    struct Walk {
+        const char* what;
+        std::function<void()> walk;
+    };
+    const Walk walks[] = {
+        {"back, then back", [&] { back(); only("menu"); back(); }},
+        {"back, then Back to the game", [&] { back(); only("menu"); tap(*t.menu().settingPanel.btnCancel); }},
+        // The menu button lies under the question's dimming: it opens nothing over it.
+        {"menu button", [&] { tap(t.btnSetting()); }},
+        {"back, sound settings, confirm",
+         [&] { back(); tap(*t.menu().settingPanel.btnSetting); only("sound panel"); tap(*t.menu().switchPanel.btnConfirm); }},
+        {"back, sound settings, back", [&] { back(); tap(*t.menu().settingPanel.btnSetting); back(); }},
+        {"back, Title, Keep playing",
+         [&] { back(); tap(*t.menu().settingPanel.btnQuit); only("leave question"); tap(*t.dlgLeave().parts().noButton); }},
+        {"back, Title, back", [&] { back(); tap(*t.menu().settingPanel.btnQuit); only("leave question"); back(); }},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.what);
+        w.walk();
+        run(0.5);
+        only("koi-koi question");  // it comes back, still unanswered
+        EXPECT_EQ(t.scene().match().phase(), rules::Phase::koikoi);
+        EXPECT_EQ(app.engine.clock().timeScale(), 1);
+    }
+    // The question still answers: Koi-Koi goes on with the round.
+    tap(*t.dlgGoStop().parts().yesButton);
+    EXPECT_FALSE(t.dlgGoStop().IsVisible());
+    EXPECT_NE(t.scene().match().phase(), rules::Phase::koikoi);
+    // Title and Leave from the question leave the table, the question not shown again.
+    TableApp again;
+    again.enterTable();
+    waitAtKoiKoiQuestion(again);
+    again.backend.platform.back();
+    again.seconds(0.5);
+    again.tap(*&again.table->menu().settingPanel.btnQuit->node());
+    again.seconds(0.5);
+    again.tap(again.table->dlgLeave().parts().yesButton->node());
+    again.seconds(1.0);
+    EXPECT_TRUE(again.table->isQuit());
+    EXPECT_FALSE(again.table->dlgGoStop().IsVisible());
+}
+
+}  // namespace
+}  // namespace koikoi::screens
