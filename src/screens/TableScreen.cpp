@@ -87,6 +87,8 @@ TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Ra
             return !scene().isQuit() && m.phase() == rules::Phase::koikoi && m.actor() == 0;
         },
         [this] { showGoStop(); });
+    questionPeek_ = std::make_unique<QuestionPeek>(engine, *panels_, *dlgGoStop_,
+                                                   [this](bool on) { dialogMask_->node().setActive(on); });
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
         [this] {

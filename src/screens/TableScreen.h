@@ -16,6 +16,7 @@
 #include "screens/InGamePanels.h"
 #include "screens/KoiKoiPanel.h"
 #include "screens/QuestionAside.h"
+#include "screens/QuestionPeek.h"
 #include "screens/ModalPanel.h"
 #include "screens/RoundReplayPanel.h"
 #include "screens/ScreenHost.h"
@@ -48,6 +49,7 @@ class TableScreen : public Screen {
     // start until the table is left.
     engine::Button& btnSetting() { return *btnSetting_; }
     KoiKoiPanel& dlgGoStop() { return *dlgGoStop_; }
+    const QuestionPeek& questionPeek() const { return *questionPeek_; }
     RatePanel& dlgRate() { return *dlgRate_; }
     // Asked when the menu's way to the title would throw a match away.
     ModalPanel& dlgLeave() { return *dlgLeave_; }
@@ -90,6 +92,7 @@ class TableScreen : public Screen {
     engine::FrameHandlerId placeHandler_ = 0;
     std::unique_ptr<KoiKoiPanel> dlgGoStop_;
     std::unique_ptr<QuestionAside> questionAside_;
+    std::unique_ptr<QuestionPeek> questionPeek_;
     std::unique_ptr<RatePanel> dlgRate_;
     std::unique_ptr<ModalPanel> dlgLeave_;
     std::unique_ptr<InGameMenu> menu_;

@@ -390,3 +390,43 @@ TEST(TableDialogs, OneDialogAtATimeAtTheKoiKoiQuestion) {
 
 }  // namespace
 }  // namespace koikoi::screens
+
+namespace koikoi::screens {
+namespace {
+
+TEST(TableDialogs, HoldingTheKoiKoiQuestionShowsTheTableUntilTheFingerLifts) {
+    base::LogCapture quiet;
+    TableApp app(1536, 2048);
+    app.enterTable();
+    waitAtKoiKoiQuestion(app);
+    KoiKoiPanel& q = app.table->dlgGoStop();
+    const engine::PixelRect r = q.parts().root->rect()->screenBounds();
+    const engine::Vec2 body{r.x + r.w / 2, r.y + 0.1f * r.h};  // the question's words, no button
+    ASSERT_FALSE(q.parts().yesButton->node().rect()->screenBounds().contains(body));
+    const auto dialogDrawn = [&] { return q.parts().root->activeInHierarchy(); };
+    const auto press = [&](engine::PointerPhase phase, engine::Vec2 at, double hold) {
+        app.backend.platform.pointer(phase, at.x, at.y);
+        app.seconds(hold);
+    };
+    // A short tap on the words does nothing.
+    press(engine::PointerPhase::Began, body, 0.1);
+    press(engine::PointerPhase::Ended, body, 0.3);
+    EXPECT_TRUE(dialogDrawn());
+    // Held, the dialog and its dimming go; the question still waits, the hand does not play.
+    press(engine::PointerPhase::Began, body, 0.6);
+    EXPECT_FALSE(dialogDrawn());
+    EXPECT_TRUE(app.table->questionPeek().peeking());
+    EXPECT_TRUE(q.IsVisible()) << "still the open question";
+    EXPECT_EQ(app.table->scene().match().phase(), rules::Phase::koikoi);
+    press(engine::PointerPhase::Ended, body, 0.3);
+    EXPECT_TRUE(dialogDrawn()) << "back as the finger lifts";
+    EXPECT_FALSE(app.table->questionPeek().peeking());
+    EXPECT_EQ(app.table->scene().match().phase(), rules::Phase::koikoi) << "the hold answered nothing";
+    // The buttons still answer.
+    app.tap(q.parts().noButton->node());
+    app.seconds(0.5);
+    EXPECT_NE(app.table->scene().match().phase(), rules::Phase::koikoi);
+}
+
+}  // namespace
+}  // namespace koikoi::screens
