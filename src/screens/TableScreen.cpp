@@ -1,5 +1,7 @@
 #include "screens/TableScreen.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -196,8 +198,9 @@ void TableScreen::prepareGoStop() {
     const LocalizationManager& text = engine_.service<LocalizationManager>();
     const ReceiptText shown = receiptText(receipt, [&text](const std::string& key) { return text.GetValue(key); });
 
-    // Canvas units from the screen centre, y upward: from just above the
-    // player's status row (over the captured piles) to below the top labels.
+    // Canvas units from the screen centre, y upward: between the two status
+    // rows, so both sides' captured piles, plates, names and round values
+    // stay in view (the dialog is set smaller where that band is short).
     const table::TableLayout& l = s.layout();
     const float w = static_cast<float>(engine_.screenWidth());
     const float h = static_cast<float>(engine_.screenHeight());
@@ -205,7 +208,9 @@ void TableScreen::prepareGoStop() {
     const float statusY = l.worldToScreen(engine::Vec3{0, l.statusRowY(0), 0}).y;
     const float bottom = (h / 2 - statusY) * unitsPerPixel + kAboveStatusRow;
     const float inset = engine_.service<table::NotchManager>().GetSafeInsetTop();
-    const float top = (h / 2 - inset) * unitsPerPixel - kBelowTopLabels;
+    const float otherStatusY = l.worldToScreen(engine::Vec3{0, l.statusRowY(1), 0}).y;
+    const float top = std::min((h / 2 - inset) * unitsPerPixel - kBelowTopLabels,
+                               (h / 2 - otherStatusY) * unitsPerPixel - kAboveStatusRow);
     dlgGoStop_->setReceipt(shown, bottom, top);
 }
 

@@ -22,7 +22,6 @@ constexpr engine::Color kKoiKoiMarkColor{1.0f, 0.78f, 0.35f, 1};
 constexpr engine::Color kRoundValueColor{0.72f, 0.93f, 1.0f, 1};
 constexpr engine::Color kNameColor{1, 1, 1, 1};
 constexpr engine::Color kTurnNameColor{1.0f, 0.86f, 0.25f, 1};
-constexpr double kTurnWordsTime = 1.2;  // seconds the turn's words stay up
 
 engine::Node& makeCanvas(engine::Node& parent, const char* name, int order) {
     engine::Node& n = parent.createChild(name);
@@ -111,7 +110,6 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
 }
 
 TableView::~TableView() {
-    engine_.scheduler().cancelAll(this);
     engine_.tweens().kill(*root_);
     for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
         engine_.uiRoot().removeChild(*n);
@@ -245,8 +243,10 @@ void TableView::layout(const TableLayout& l) {
         promptY_[1] = h / 2 - l.safeInsetTop - 48.0f * px - 0.65f * small - bandHeight / 2;
     textQinSelect_->label()->fontSize = std::max(60.0f * promptScale, small);
     placePrompt(promptDuringRound_);
-    textTurn_->label()->fontSize = big;
-    placeAtWorld(*textTurn_, l, Vec2{0, l.centerY});
+    // On the stock, whose face-down cards it may cover: nothing is read there.
+    textTurn_->label()->fontSize = small;
+    const Vec3 stock = l.stockPosition(0);
+    placeAtWorld(*textTurn_, l, Vec2{stock.x, stock.y});
 }
 
 void TableView::placePrompt(bool duringRound) {
@@ -260,10 +260,6 @@ void TableView::showTurn(int player, const std::string& words) {
     turnShown_ = player;
     for (int p = 0; p < 2; ++p) nameNode(p).label()->color = p == player ? kTurnNameColor : kNameColor;
     textTurn_->label()->setText(player < 0 ? "" : words);
-    engine_.scheduler().cancelAll(this);
-    if (player >= 0) {
-        engine_.scheduler().invoke(this, "turnWords", kTurnWordsTime, [this] { textTurn_->label()->setText(""); });
-    }
 }
 
 void TableView::setName(int player, const std::string& text) {

@@ -81,7 +81,7 @@ class TableView {
     void setKoiKoiMark(int player, const std::string& text);
     // Whose turn it is (0 the player, 1 the computer, -1 nobody's): that
     // side's name label lit, the other's plain, and `words` ("Your turn")
-    // over the middle of the table for a moment as the turn begins.
+    // on the stock while the turn lasts.
     void showTurn(int player, const std::string& words);
     int turnShown() const { return turnShown_; }
     engine::Label& textTurn() const { return label(*textTurn_); }

@@ -326,7 +326,7 @@ TEST(TurnFlow, WhoseTurnIsSaidAndLitWithCardHintsOff) {
     EXPECT_FALSE(lit(v.textOtherName()));
     EXPECT_EQ(v.textTurn().text(), "Your turn");
     f.step(1.5);
-    EXPECT_EQ(v.textTurn().text(), "") << "the words go; the lit name stays";
+    EXPECT_EQ(v.textTurn().text(), "Your turn") << "while the turn lasts";
     EXPECT_TRUE(lit(v.textFouth()));
     humanPlays(f, 0x51);
     ASSERT_TRUE(f.stepUntil([&] { return f.scene().shown().activeSeat() == 1; }, 10));

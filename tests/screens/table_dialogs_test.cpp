@@ -118,18 +118,22 @@ TEST(TableDialogs, OnceTheMatchIsBookedTheMenuLeavesWithoutAsking) {
 }
 
 // The top edge (smallest y on screen) of the player's captured cards.
-float capturedTop(TableApp& app) {
+// The screen y of the edge of a side's captured cards toward the table: the
+// top of the player's (seat 0), the bottom of the computer's (seat 1).
+float capturedEdge(TableApp& app, int seat = 0) {
     play::MainScene& s = app.table->scene();
     const table::TableLayout& l = s.layout();
-    float top = 1e9f;
-    const rules::Player& p = s.match().player(0);
+    float edge = seat == 0 ? 1e9f : -1e9f;
+    const rules::Player& p = s.match().player(seat);
     for (const auto* pile : {&p.light, &p.strip, &p.skin, &p.point})
         for (rules::CardCode code : *pile) {
             const engine::Vec3 at = s.cardOf(code).node().worldPosition();
-            top = std::min(top, l.worldToScreen(at + engine::Vec3{0, l.cardHeight / 2, 0}).y);
+            const float y = l.worldToScreen(at + engine::Vec3{0, (seat == 0 ? 1 : -1) * l.cardHeight / 2, 0}).y;
+            edge = seat == 0 ? std::min(edge, y) : std::max(edge, y);
         }
-    return top;
+    return edge;
 }
+float capturedTop(TableApp& app) { return capturedEdge(app, 0); }
 
 TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles) {
     base::LogCapture quiet;
@@ -163,6 +167,7 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             EXPECT_LE(r.x + r.w, static_cast<float>(width));
             EXPECT_LT(r.y + r.h, capturedTop(app))
                 << "the dialog reaches over the player's captured cards";
+            EXPECT_GT(r.y, capturedEdge(app, 1)) << "the dialog reaches over the computer's captured cards";
             // Let the autoplay answer before looking for the next question.
             while (dialog.IsVisible()) app.engine.frame(1.0 / 60);
         }
