@@ -25,8 +25,8 @@ TableGame::TableGame(engine::Engine& engine, storage::Prefs& prefs, base::Random
     scene_->setTurnFlow([this] { beginTurns(); });
     scene_->setRoundOver([this] {
         if (scene_->isQuit()) return;  // a deal that ends after the player left the table
-        logDeal();
-        roundEnd_->gameFinish();
+        // The deal's line, then the round's end, through the turns' loop.
+        turns_->carryOn();
     });
     scene_->setScoreSheetReset([this] { score_->clearSheet(); });
     turns_->gameFinish = [this] { roundEnd_->gameFinish(); };
@@ -113,13 +113,8 @@ void TableGame::decisionPoint() {
     if (onDecisionPoint) onDecisionPoint(scene_->match());
 }
 
-void TableGame::logDeal() {
-    if (const std::optional<QueuedEvent> dealt = scene_->events().take<rules::Dealt>()) scene_->present(*dealt);
-}
-
 void TableGame::beginTurns() {
     if (scene_->isQuit()) return;  // a deal that ends after the player left the table
-    logDeal();
     turns_->inRound = true;
     turns_->playerActive();
 }

@@ -68,7 +68,6 @@ public:
     void beginTurns();
 
 private:
-    void logDeal();
     void decisionPoint();
     // The sprites where `scene_->match()` has them, at once.
     void layOutMatch();

@@ -123,7 +123,7 @@ void TurnFlow::idle() {
 }
 
 bool TurnFlow::shows(const QueuedEvent& event) const {
-    return event.is<rules::TurnBegan>() || event.is<rules::CardMoved>() || event.is<rules::Captured>() ||
+    return event.is<rules::Dealt>() || event.is<rules::TurnBegan>() || event.is<rules::CardMoved>() || event.is<rules::Captured>() ||
            event.is<rules::YakuCompleted>() || event.is<rules::KoiKoiAsked>() || event.is<rules::KoiKoiAnswered>();
 }
 
@@ -136,7 +136,9 @@ double TurnFlow::show(const QueuedEvent& event) {
     if (event.is<rules::Captured>()) return showCaptured(event.as<rules::Captured>());
     if (event.is<rules::YakuCompleted>()) return showYaku(event.as<rules::YakuCompleted>());
     if (event.is<rules::KoiKoiAnswered>()) return showAnswer(event.as<rules::KoiKoiAnswered>());
-    return 0;  // the koi-koi question: its line says it; the seat is asked next
+    // The deal (its cards lie where it put them) and the koi-koi question:
+    // their lines say them; the next event, or the seat, follows at once.
+    return 0;
 }
 
 void TurnFlow::handOver(const QueuedEvent& event) {
