@@ -109,7 +109,7 @@ for turn in 1 2; do
   fi
   more || fail "turn $turn: the clicks did not play a card"
 done
-wait_player; sleep 2  # the computer's cards come to rest
+wait_player; sleep 3.5  # the computer's cards come to rest and the turn's words (1.2 s) are gone
 [ -f "$out/prefs.txt.match" ] || fail "no match was saved while the table waits for the player"
 shot before-kill
 kill -9 "$game"; wait "$game" 2>/dev/null || true; game=""
