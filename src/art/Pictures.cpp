@@ -182,6 +182,10 @@ constexpr Picture kPictures[] = {
     sprite("Anim/huaJianJiu2.zhs", 300, 300),
     sprite("Anim/yueJianJiu2.zhs", 300, 300),
     sprite("Anim/zhuLuDie1.zht", 300, 300),
+    sprite("Anim/handFour.en", 1200, 400),
+    sprite("Anim/bang.en", 1200, 400),
+    sprite("Anim/bang.zhs", 1200, 400),
+    sprite("Anim/bang.zht", 1200, 400),
     // The score sheet: its paper and the six rolled ends of the scroll (the
     // centre rods are stretched sideways as the scroll opens).
     {"score/panel", 1100, 1300, 0, 40},

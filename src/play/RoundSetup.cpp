@@ -10,6 +10,9 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "play/MainScene.h"
+
+#include "art/Pictures.h"
+#include "table/TableArt.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
 #include "table/HandFan.h"
@@ -165,7 +168,12 @@ void MainScene::showDealtHandBanner(int holder, bool four) {
     if (!banner) {
         banner = &engine_.resources().instantiate(four ? "Prefabs/Anim/handFour" : "Prefabs/Anim/bang",
                                                   view_->animationPanel());
-        if (engine::Sprite* s = banner->sprite()) s->sortingOrder = 110;
+        if (engine::Sprite* s = banner->sprite()) {
+            s->sortingOrder = 110;
+            // The plaque in the player's language where the art draws one.
+            const char* picture = four ? "Anim/handFour" : "Anim/bang";
+            if (services_.language) table::setSpritePicture(engine_, *s, art::localized(picture, services_.language()));
+        }
     }
     banner->setActive(true);
     if (engine::Sprite* s = banner->sprite()) s->color = engine::Color{1, 1, 1, 1};

@@ -2,6 +2,8 @@
 // (house rule), three of a month are stacked on the lowest of their slots.
 #include <gtest/gtest.h>
 
+#include "art/Pictures.h"
+
 #include <functional>
 
 #include "engine/Node.h"
@@ -66,6 +68,11 @@ TEST(DealtHandYakuFlow, EndsTheRoundForTheHolderWithItsBanner) {
                 c.yaku == DealtHandYaku::HandFour ? s.handFourBanner() : s.bangBanner();
             ASSERT_NE(banner, nullptr);
             EXPECT_EQ(banner->sprite()->sortingOrder, 110);
+            // The plaque in the table's language (English here).
+            EXPECT_EQ(banner->sprite()->texture,
+                      f.engine.resources()
+                          .texture(art::file(c.yaku == DealtHandYaku::HandFour ? "Anim/handFour.en" : "Anim/bang.en"))
+                          .id);
             const table::TableLayout& l = s.layout();
             // The player's banner rises from below the screen; the computer's drops from above.
             const float edge = l.getScreenHeight() / 200 + 1.37f;

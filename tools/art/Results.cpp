@@ -59,7 +59,8 @@ Image plaque(const art::Picture& p, Fonts& fonts, const char* text, int size) {
         s.circle(x, y, 18, fillStroke("#e8b53a", "#5a3a0a", 3));
     }
     Image img = s.render(p.width, p.height);
-    overCentered(img, lettering(fonts, text, size, palette::gold, 12), p.width / 2, p.height / 2);
+    overCentered(img, letteringFit(fonts, text, size, p.width - 200, palette::gold, 12), p.width / 2,
+                 p.height / 2);
     return img;
 }
 
@@ -201,6 +202,14 @@ void addResultPictures(Registry& r) {
           [](const art::Picture& p, Fonts& f) { return plaque(p, f, "手四", 230); });
     r.add("Anim/bang",
           [](const art::Picture& p, Fonts& f) { return plaque(p, f, "くっつき", 200); });
+    // The dealt-hand plaques in the other languages' words (Chinese writes 手四
+    // as the Japanese plaque does).
+    static const std::pair<const char*, const char*> plaques[] = {{"Anim/handFour.en", "Four of a Month"},
+                                                                  {"Anim/bang.en", "Four Pairs"},
+                                                                  {"Anim/bang.zhs", "四对"},
+                                                                  {"Anim/bang.zht", "四對"}};
+    for (const auto& [name, words] : plaques)
+        r.add(name, [words](const art::Picture& p, Fonts& f) { return plaque(p, f, words, 200); });
     r.add("Anim/animWin", [](const art::Picture& p, Fonts&) { return burst(p); });
     r.add("Anim/winEmblem", [](const art::Picture& p, Fonts& f) { return emblem(p, f); });
     r.add("plate/progress", [](const art::Picture& p, Fonts&) { return plate(p, 0); });
