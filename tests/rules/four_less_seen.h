@@ -23,7 +23,10 @@ inline std::array<int, 12> fourLessSeen(const rules::Match& m) {
         seen(p.point);
     }
     for (const rules::Pile& pile : m.table()) seen(pile);
-    if (m.phase() == rules::Phase::choosePile) seen({m.pendingChoice().card});
+    // The table's shown match can wait on a pile with no card named in its
+    // choice; counting kNoCard would write before the array.
+    if (m.phase() == rules::Phase::choosePile && m.pendingChoice().card != rules::kNoCard)
+        seen({m.pendingChoice().card});
     return counts;
 }
 
