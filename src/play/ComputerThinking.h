@@ -39,6 +39,9 @@ public:
 
 private:
     void onFrame();
+    // One debug line a search: its time, the frames it took and the wait
+    // since it was asked (tools/decision_times.sh reads them).
+    void logDecision(const rules::ComputerTurn& turn) const;
 
     engine::Engine& engine_;
     engine::FrameHandlerId handler_{};
@@ -48,6 +51,8 @@ private:
     std::chrono::microseconds limit_{150000};
     std::optional<rules::ComputerTurn> turn_;
     Then then_;
+    std::chrono::steady_clock::time_point asked_{};
+    int frames_ = 0;
 };
 
 }  // namespace koikoi::play
