@@ -6,6 +6,9 @@ set(KOIKOI_WEB_ASSETS "" CACHE PATH "Folder of the assets packed into the page")
 if(NOT KOIKOI_WEB_ASSETS)
   message(FATAL_ERROR "set KOIKOI_WEB_ASSETS to the staged asset folder (tools/web.sh does)")
 endif()
+# The staging's list of what it staged changes with any asset: koikoi.data is
+# packed at the link, so the link follows it.
+set_property(TARGET koikoi APPEND PROPERTY LINK_DEPENDS ${KOIKOI_WEB_ASSETS}.list)
 # The packed file system holds the assets at /assets, which is also where the
 # game looks beside its binary (the page runs it from /).
 target_compile_definitions(koikoi_engine PUBLIC KOIKOI_ASSET_DIR="/assets")

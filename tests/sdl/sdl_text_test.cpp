@@ -302,6 +302,26 @@ TEST(SdlText, AMissingFontIsLoggedAndDrawsNoText) {
 // A text from a damaged file can be millions of characters or lines; the
 // renderer gets only the start of it, so no label stalls the game or makes a
 // picture taller than any screen.
+// A character the face lacks draws as a box: it is named in the log, once a
+// face, however many texts hold it (a font subset cut too small shows here).
+TEST(SdlText, ACharacterTheFaceLacksIsLoggedOnce) {
+    auto renderer = headless();
+    ASSERT_NE(renderer, nullptr);
+    base::LogCapture log;
+    renderer->measureText("花札 Koi-Koi", font(Script::Japanese, 30));
+    EXPECT_FALSE(log.contains("no glyph")) << log.text();
+    // U+E000 is a private-use character: no Noto face draws it.
+    renderer->measureText("A\uE000B", font(Script::Japanese, 30));
+    renderer->measureText("\uE000 again", font(Script::Japanese, 30));
+    renderer->measureText("\uE000", font(Script::Japanese, 44));
+    const std::string& text = log.text();
+    const auto first = text.find("no glyph for \"\uE000\" (U+e000)");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("no glyph", first + 1), std::string::npos) << text;
+    renderer->measureText("\uE000", font(Script::SimplifiedChinese, 30));
+    EXPECT_NE(log.text().find("no glyph", first + 1), std::string::npos) << "another face names it too";
+}
+
 TEST(SdlText, AHugeTextIsCutBeforeItIsRendered) {
     auto renderer = headless();
     ASSERT_TRUE(renderer);

@@ -4,12 +4,14 @@
 //    tap, a whole round against the Easy computer (each card played by
 //    tap-raise-tap or by a drag, a draw that matches two table cards
 //    settled by tapping one, a koi-koi question answered "Stop" if one comes)
-//    to the score sheet; the statistics are in IndexedDB; the page is
+//    to the score sheet; once, a card tapped while the computer moves, which
+//    rises and plays when the player's turn begins; the statistics are in IndexedDB; the page is
 //    reloaded in the middle of the match, the title then offers Continue
 //    (the statistics button sits lower), and the statistics screen after
 //    the reload shows the round.
-// 2. Each of the four languages, set as the browser's language, up to the
-//    dealt table.
+// 2. Each of the four languages, set as the browser's language: its title,
+//    settings, rules page and the dealt table, with no character missing
+//    from the page's font subsets.
 // 3. A small phone (360 × 740 at a device pixel ratio of 4): every screen,
 //    the rules page scrolled and the table through a round the computer
 //    plays for both sides, to the score sheet, draws no text below 12 CSS
@@ -42,6 +44,12 @@ for (const y of [350, 413]) {
 
 function check(condition, message) { if (!condition) throw new Error(message); }
 
+// The page's fonts are subsets: a character cut from them would draw as a box.
+function checkGlyphs(phone) {
+  const missing = phone.lines.filter((l) => /has no glyph/.test(l));
+  check(missing.length === 0, `${phone.name}: characters the page's fonts lack:\n  ` + missing.join('\n  '));
+}
+
 function gameUrl(extra) {
   // A fixed seed makes the deal repeat; the event log goes to the console.
   return url + '?log=debug&arg=--seed&arg=7&arg=--log&arg=/dev/stdout' + (extra || '');
@@ -54,8 +62,34 @@ async function toDealtTable(phone) {
   await sleep(4000);  // the cards fly to their places
 }
 
+// A hand card tapped once while the computer moves (its card played, its draw
+// to come) rises at once and plays as the player's turn begins, with no
+// second tap, and never before the computer's draw.
+async function playTappedDuringTheComputersMove(phone) {
+  const mine = () => phone.events('play').filter((ev) => ev.player === 0).length;
+  const before = mine();
+  const computerDraws = phone.events('draw').filter((ev) => ev.player === 1).length;
+  await phone.tap(...kHandCentre);
+  await sleep(250);
+  await phone.shot('card-raised-during-the-computers-move');
+  await phone.waitFor('the card tapped during the computer\'s move to play on the player\'s turn',
+                      () => mine() > before || phone.events('round_end').length > 0, 15);
+  if (mine() === before) return false;  // the computer's draw ended the round
+  // Nothing out of turn: the computer drew before that play.
+  let plays = 0, draws = 0;
+  for (const ev of phone.events()) {
+    if (ev.event === 'draw' && ev.player === 1) draws++;
+    if (ev.event === 'play' && ev.player === 0 && ++plays > before) break;
+  }
+  check(draws > computerDraws, 'the card tapped during the computer\'s move played before the computer drew');
+  console.log('browser_flow: a card tapped during the computer\'s move played on the player\'s turn, one tap');
+  return true;
+}
+let heldCardPlayed = false;
+
 async function playRound(phone) {
   let plays = 0;
+  let heldCardChecked = false;
   const end = Date.now() + 240 * 1000;
   while (Date.now() < end) {
     const events = phone.events();
@@ -88,6 +122,14 @@ async function playRound(phone) {
       continue;
     }
     if (move !== 0) {
+      const last = events[events.length - 1];
+      if (!heldCardChecked && plays >= 1 && last.event === 'play' && last.player === 1) {
+        heldCardChecked = true;
+        heldCardPlayed = await playTappedDuringTheComputersMove(phone);
+        if (!heldCardPlayed) return plays;
+        plays++;
+        continue;
+      }
       await sleep(300);
       continue;
     }
@@ -133,6 +175,7 @@ async function englishRound() {
     await phone.shot('table-dealt');
     const plays = await playRound(phone);
     check(plays >= 1, 'the round ended before the player played a card');
+    check(heldCardPlayed, 'the round ended before a card tapped during the computer\'s move could play');
     const end = phone.events('round_end')[0];
     await sleep(3500);
     await phone.shot('score-sheet');
@@ -150,6 +193,7 @@ async function englishRound() {
     await phone.go('recordsBelowContinue', 'records');
     await phone.shot('statistics-after-reload');
     check(phone.count(/pageerror/) === 0, 'the page threw: ' + phone.lines.filter((l) => /pageerror/.test(l)));
+    checkGlyphs(phone);
   } finally {
     await phone.close();
   }
@@ -166,8 +210,12 @@ async function language(browserLanguages, expected, tag) {
     await phone.go('setting', 'settings');
     await phone.shot('settings');
     await phone.go('back', 'title');
+    await phone.go('rules', 'rules');
+    await phone.shot('rules');
+    await phone.go('back', 'title');
     await toDealtTable(phone);
     await phone.shot('table-dealt');
+    checkGlyphs(phone);
     console.log(`browser_flow: ${tag}: ${expected} up to the dealt table`);
   } finally {
     await phone.close();
@@ -200,6 +248,7 @@ async function smallPhone() {
       }
       await phone.shot(screen);
       measure(screen);
+      checkGlyphs(phone);
     }
     // The page's own texts, hidden covers included.
     const pageTexts = await phone.page.evaluate(() => {

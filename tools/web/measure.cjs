@@ -1,6 +1,7 @@
 // Measures browser builds side by side (not a test: the figures go to the report):
 //   node tools/web/measure.cjs NAME=URL=DIR [NAME=URL=DIR ...]
-// For each build, taking turns so that a busy machine weighs on all alike:
+// For each build, taking turns so that a busy machine weighs on all alike
+// (the starts KOIKOI_MEASURE_RUNS times, 5 by default: their median and range):
 // - size: every file the page loads, gzip- (level 9) and brotli-compressed
 //   (quality 11) as a host could send them, and as served to the browser;
 // - first title frame (navigation start to the game's "first frame drawn",
@@ -83,39 +84,55 @@ async function firstFrame(phone, url, seconds = 60) {
   }
 }
 
+// The middle of a build's samples, and their range: one start on a busy
+// machine can be off by half a second either way.
+function median(samples) {
+  const sorted = samples.filter((v) => v !== null).sort((a, b) => a - b);
+  if (!sorted.length) return 'fails';
+  const mid = sorted[Math.floor(sorted.length / 2)];
+  const failed = samples.length - sorted.length;
+  return `${s(mid)} (${s(sorted[0])}–${s(sorted[sorted.length - 1])}` + (failed ? `, ${failed} failed)` : ')');
+}
+
+// One start of each kind, added to the build's samples.
 async function starts(build) {
   const url = build.url + '?log=debug&arg=--seed&arg=7';
+  const samples = build.samples || (build.samples = { cold: [], cached: [], offline: [], fourG: [] });
   const phone = await phoneFor(build, 'start');
-  let cold, cached, offline;
   let served = 0;
   try {
     phone.cdp.on('Network.loadingFinished', (e) => { served += e.encodedDataLength; });
     await phone.cdp.send('Network.enable');
-    cold = await firstFrame(phone, url);
-    const coldBytes = served;
-    await sleep(3000);  // a worker, if any, fills its cache
-    cached = await firstFrame(phone, url);
+    samples.cold.push(await firstFrame(phone, url));
+    build.figures.wire = mb(served) + ' over the wire at the first visit';
+    if (fs.existsSync(path.join(build.dir, 'sw.js'))) {
+      // The worker fills its cache.
+      await phone.waitFor('the offline copy', () => phone.page.evaluate(() => navigator.serviceWorker.getRegistration()
+        .then((registration) => !!(registration && registration.active))), 30).catch(() => {});
+    }
+    samples.cached.push(await firstFrame(phone, url));
     // Offline days later: the browser's HTTP cache no longer vouches for
     // the files, so only an offline copy of the page's own can start it.
     await phone.cdp.send('Network.clearBrowserCache');
     await phone.page.setOfflineMode(true);
-    offline = await firstFrame(phone, url, 20);
-    build.figures.wire = mb(coldBytes) + ' over the wire at the first visit';
+    samples.offline.push(await firstFrame(phone, url, 20));
   } finally {
     await done(phone);
   }
-  build.figures.firstFrame = `cold ${s(cold)}, cached ${s(cached)}, offline ${s(offline)}`;
 
   const slow = await phoneFor(build, 'fourg');
   try {
     await slow.cdp.send('Network.enable');
     await slow.cdp.send('Network.emulateNetworkConditions', kFourG);
     const shot = sleep(2500).then(() => slow.page.screenshot({ path: `/tmp/koikoi-measure-${build.name}-4g-2.5s.png` }));
-    build.figures.fourG = s(await firstFrame(slow, url, 120));
+    samples.fourG.push(await firstFrame(slow, url, 120));
     await shot.catch(() => {});
   } finally {
     await done(slow);
   }
+  build.figures.firstFrame = `cold ${median(samples.cold)}, cached ${median(samples.cached)}, ` +
+                             `offline ${median(samples.offline)}`;
+  build.figures.fourG = median(samples.fourG);
 }
 
 // The page's main-thread task time so far (Performance.enable first).
@@ -181,9 +198,12 @@ async function idle(build) {
   }
 }
 
+const kRuns = Number(process.env.KOIKOI_MEASURE_RUNS || 5);
+
 (async () => {
   for (const build of builds) sizes(build);
-  for (const step of [starts, frames, idle]) {
+  const steps = [...Array(kRuns).fill(starts), frames, idle];
+  for (const step of steps) {
     for (const build of builds) {
       // A build whose screens sit elsewhere (an older title, say) misses one figure, not all.
       await step(build).catch((err) => console.error(`measure: ${build.name}: ${step.name}: ` +

@@ -162,7 +162,11 @@ var Module = {
     } else {
       koikoiCover('');
     }
-    koikoiRegisterWorker();
+    // The worker's first fill copies the whole version into its cache: not
+    // while the title draws its first frames, but a second after them.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { setTimeout(koikoiRegisterWorker, 1000); });
+    });
   },
   onAbort: function (what) { koikoiRunning = false; koikoiProblem(koikoiText('stopped', { why: what })); },
   onExit: function (status) {

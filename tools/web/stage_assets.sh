@@ -5,8 +5,9 @@
 #     size they are drawn and take about a third of the bytes;
 #   - the sounds as the desktop ships them (Ogg Vorbis, made by the generator);
 #   - fonts: one subset a face (sans regular and bold, serif bold; Japanese,
-#     Simplified and Traditional Chinese) holding only the glyphs the game's
-#     texts and sources use, instead of the 20 MB collections.
+#     Simplified and Traditional Chinese) holding only the glyphs the game
+#     draws in that face's languages (tools/web/glyphs.py), instead of the
+#     20 MB collections.
 # Each output is remade only when its input is newer.
 set -euo pipefail
 built=$1
@@ -41,17 +42,23 @@ done
 
 # Fonts.
 mkdir -p "$staged/fonts"
-glyphs=$staged.glyphs.txt  # beside the staged folder, so it is not packed
-"$python" "$root/tools/web/glyphs.py" "$root" > "$glyphs.new"
-cmp -s "$glyphs.new" "$glyphs" && rm "$glyphs.new" || mv "$glyphs.new" "$glyphs"
+rm -f "$staged.glyphs.txt"  # one list for every face, of an older staging
 noto=/usr/share/fonts/opentype/noto
-for stem in NotoSansCJK-Regular NotoSansCJK-Bold NotoSerifCJK-Bold; do
-  for face in JP:0 SC:2 TC:3; do
-    dst=$staged/fonts/$stem-${face%%:*}.otf
+for face in JP:0 SC:2 TC:3; do
+  script=${face%%:*}
+  glyphs=$staged.glyphs-$script.txt  # beside the staged folder, so it is not packed
+  "$python" "$root/tools/web/glyphs.py" "$root" "$script" > "$glyphs.new"
+  cmp -s "$glyphs.new" "$glyphs" && rm "$glyphs.new" || mv "$glyphs.new" "$glyphs"
+  for stem in NotoSansCJK-Regular NotoSansCJK-Bold NotoSerifCJK-Bold; do
+    dst=$staged/fonts/$stem-$script.otf
     newer "$glyphs" "$dst" || continue
     "$python" -m fontTools.subset "$noto/$stem.ttc" --font-number="${face##*:}" --text-file="$glyphs" \
       --no-hinting --output-file="$dst"
   done
 done
-rm -f "$glyphs.new"
+# What is staged (names, sizes, times), rewritten only when it changes: the
+# page's build links against it (cmake/Web.cmake), so koikoi.data is packed
+# again exactly when an asset changed, even with no code changed.
+(cd "$staged" && find . -type f -printf '%P %s %T@\n' | LC_ALL=C sort) > "$staged.list.new"
+cmp -s "$staged.list.new" "$staged.list" && rm "$staged.list.new" || mv "$staged.list.new" "$staged.list"
 echo "web: assets staged in $staged ($(du -sh "$staged" | cut -f1))"

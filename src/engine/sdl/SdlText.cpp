@@ -21,6 +21,23 @@ std::uint64_t fontKey(const FontRequest& f) {
            static_cast<std::uint64_t>(static_cast<std::uint16_t>(f.outline));
 }
 
+// The code points of UTF-8 text; a malformed byte is skipped.
+template <typename Each>
+void forEachCodePoint(std::string_view text, Each each) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        each(cp, text.substr(i, length));
+        i += length;
+    }
+}
+
 std::size_t textureBytes(const TextMetrics& m) {
     return static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4;
 }
@@ -134,6 +151,7 @@ SdlText::Lru::iterator SdlText::lookup(std::string_view fullText, const FontRequ
     if (text.size() < fullText.size())
         base::logWarning("a text of ", fullText.size(), " bytes is cut to ", text.size(),
                    " for rendering");
+    reportMissingGlyphs(text, font);
     Entry entry;
     entry.key = Key{std::string(text), font, wrap};
     entry.id = kTextIdBit | nextId_++;
@@ -190,6 +208,17 @@ void SdlText::erase(Lru::iterator it) {
     byId_.erase(it->id);
     byKey_.erase(it->key);
     entries_.erase(it);
+}
+
+void SdlText::reportMissingGlyphs(std::string_view text, const FontRequest& font) {
+    TTF_Font* f = openFont(font);
+    if (!f) return;
+    forEachCodePoint(text, [&](char32_t cp, std::string_view character) {
+        if (cp <= 0x20 || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return;
+        if (!missingReported_.emplace(faceKey(font), cp).second) return;
+        base::logWarning("the font has no glyph for \"", character, "\" (U+", std::hex, static_cast<std::uint32_t>(cp),
+                   std::dec, "): it is drawn as a box");
+    });
 }
 
 TextMetrics SdlText::measure(std::string_view text, const FontRequest& font, int wrapWidth) {

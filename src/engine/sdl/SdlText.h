@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -139,6 +140,9 @@ private:
     std::unordered_map<int, FaceSlot*> faces_;  // by family/weight/script; nullptr when none is found
     TextureId nextId_ = 1;
     int smallestDrawn_ = 1 << 30;  // the font size of the smallest text rendered, in pixels
+    // Characters a face has no glyph for (drawn as boxes), each logged once.
+    void reportMissingGlyphs(std::string_view text, const FontRequest& font);
+    std::set<std::pair<int, char32_t>> missingReported_;
     std::uint64_t frame_ = 1;
     std::uint64_t nowMs_ = 0;
     std::size_t bytes_ = 0;
