@@ -30,8 +30,13 @@ export NODE_PATH=/usr/share/nodejs  # Debian's node modules (acorn), which this 
 # 1. The pictures and sounds, made by the desktop build's generators.
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$native" -j "$jobs" --target koikoi_assets koikoi_iconsizes
-# The page's icons: the app icon at the sizes phones ask for.
+# The page's icons: the app icon at the sizes phones ask for, with 256-colour
+# palettes as the page's pictures (a third of the bytes, alike to the eye;
+# pngquant keeps a file it cannot make smaller).
 "$native/koikoi_iconsizes" "$native/assets/pictures/ui/appIcon.png" "$out/icon-sizes" koikoi 180 192 512
+for icon in "$out"/icon-sizes/*/apps/koikoi.png; do
+  pngquant --quality=80-100 --speed 3 --strip --force --output "$icon" -- "$icon" 2>/dev/null || true
+done
 
 # 2. The libraries, from Debian's source packages (once).
 bash tools/web/libs.sh

@@ -86,13 +86,13 @@ async function firstTapStartsSound(phone) {
 }
 
 async function sidewaysMidMatch(phone, cdp) {
-  await phone.tap(118, 380);  // the dealer card
+  await phone.tap(118, 440);  // the dealer card
   await phone.waitFor('the deal', () => phone.events('deal').length > 0, 20);
   await phone.waitFor('the player\'s turn', () => nextMove(phone.events()) === 0, 60);
   await sleep(1500);
   const [x, y] = kHandCentre;
   await phone.tap(x, y);
-  await sleep(1000);
+  await sleep(2500);  // the turn's words over the stock are gone by then
   const before = await stillPicture(phone);
   await phone.shot('card-raised');
   const events = phone.events().length;

@@ -29,17 +29,17 @@ if (!url || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 const prefsFile = '/libsdl/koikoi/prefs.txt';
-const kLeftDealerCard = [118, 380];  // the left of the two cards offered to choose the dealer
+const kLeftDealerCard = [118, 440];  // the left of the two cards offered to choose the dealer
 const W = 390, H = 844, e = W / 1242;
 // The koi-koi question's right button ("Stop"): its column, and the heights
 // it may sit at as the question grows with the yaku it lists.
 const kAnswerStopX = W / 2 + 230 * e;
 const kAnswerStopYs = [472, 490, 511, 530, 550, 570, 455, 440];
 const kHandCentre = [W / 2, 730];  // the middle of the player's hand: always on a card while any are left
-// The sixteen table places: two rows of eight columns beside the stock.
+// The table places: three rows of six columns beside the stock.
 const kTableSlots = [];
-for (const y of [350, 413]) {
-  for (const k of [-4, -3, -2, -1, 1, 2, 3, 4]) kTableSlots.push([193.6 + 43.6 * k, y]);
+for (const y of [368, 443, 518]) {
+  for (const k of [-3, -2, -1, 1, 2, 3]) kTableSlots.push([195 + 53 * k, y]);
 }
 
 function check(condition, message) { if (!condition) throw new Error(message); }

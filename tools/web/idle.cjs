@@ -56,7 +56,7 @@ async function measure(build, run) {
     await sleep(8000);
     const title = await watch(phone);
     await phone.go('start', 'table');
-    await phone.tap(118, 380);  // picks a card for the dealer
+    await phone.tap(118, 440);  // picks a card for the dealer
     await phone.waitFor('the deal', () => phone.events('deal').length > 0, 20);
     await sleep(14000);
     const table = await watch(phone);

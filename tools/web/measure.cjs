@@ -149,7 +149,7 @@ async function frames(build) {
     const taskSeconds = () => mainThreadSeconds(phone);
     await sleep(1000);
     await phone.go('start', 'table');
-    await phone.tap(118, 380);
+    await phone.tap(118, 440);
     await phone.waitFor('the deal', () => phone.events('deal').length > 0, 20);
     await phone.page.evaluate(() => { window.__frames = 0; const tick = () => { window.__frames++; requestAnimationFrame(tick); }; requestAnimationFrame(tick); });
     const t0 = await taskSeconds();
