@@ -35,6 +35,7 @@ constexpr int kMenuButtonOrder = 125;
 // player's status row (name and points), its upper edge the top labels.
 constexpr float kAboveStatusRow = 45;
 constexpr float kBelowTopLabels = 170;
+constexpr float kLeastReceiptScale = 0.8f;  // of the receipt's designed size, kept readable
 // The leave question's opening animation.
 constexpr double kLeaveOpenSeconds = 0.2;
 }  // namespace
@@ -209,9 +210,12 @@ void TableScreen::prepareGoStop() {
     const float bottom = (h / 2 - statusY) * unitsPerPixel + kAboveStatusRow;
     const float inset = engine_.service<table::NotchManager>().GetSafeInsetTop();
     const float otherStatusY = l.worldToScreen(engine::Vec3{0, l.statusRowY(1), 0}).y;
-    const float top = std::min((h / 2 - inset) * unitsPerPixel - kBelowTopLabels,
-                               (h / 2 - otherStatusY) * unitsPerPixel - kAboveStatusRow);
-    dlgGoStop_->setReceipt(shown, bottom, top);
+    const float belowLabels = (h / 2 - inset) * unitsPerPixel - kBelowTopLabels;
+    const float belowOtherRow = std::min(belowLabels, (h / 2 - otherStatusY) * unitsPerPixel - kAboveStatusRow);
+    dlgGoStop_->setReceipt(shown, bottom, belowOtherRow);
+    // Where that band would set the receipt too small to read, it may rise
+    // over the computer's piles (holding the dialog shows them).
+    if (dlgGoStop_->shownScale < kLeastReceiptScale) dlgGoStop_->setReceipt(shown, bottom, belowLabels);
 }
 
 

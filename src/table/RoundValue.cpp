@@ -7,10 +7,12 @@ namespace koikoi::table {
 
 std::array<std::string, 2> roundValueTexts(const rules::Match& shown, const TextOf& text) {
     // From the deal to the round's sheet (whose total it then equals); none
-    // before the dealer is picked or after the match. A fresh deal shows
-    // while the model still reads the round before as over.
+    // before the first deal or after the match. The shown match can still
+    // read the phase before the deal (the dealer pick, the round before's
+    // end) while the dealt cards are on the table, so the hands decide.
     const rules::Phase phase = shown.phase();
-    if (phase == rules::Phase::dealerPick || phase == rules::Phase::matchOver || !text) return {};
+    const bool dealt = !shown.player(0).hand.empty() || !shown.player(1).hand.empty();
+    if (phase == rules::Phase::matchOver || (phase == rules::Phase::dealerPick && !dealt) || !text) return {};
     std::array<std::string, 2> out;
     for (int seat = 0; seat < 2; ++seat) {
         out[static_cast<size_t>(seat)] =

@@ -94,7 +94,7 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
         textRoundValue_[p] = &makeLabel(*statusCanvas_, p == 0 ? "textRoundValueSelf" : "textRoundValueOther");
         textRoundValue_[p]->label()->color = kRoundValueColor;
     }
-    textTurn_ = &makeLabel(*captionCanvas_, "textTurn");
+    textTurn_ = &makeLabel(*statusCanvas_, "textTurn");  // under the dark overlay, as the names
     textTurn_->label()->color = kTurnNameColor;
     textTotal_ = &makeLabel(*canvas_, "textTotal");
     textTotal_->setActive(false);

@@ -167,7 +167,16 @@ TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles)
             EXPECT_LE(r.x + r.w, static_cast<float>(width));
             EXPECT_LT(r.y + r.h, capturedTop(app))
                 << "the dialog reaches over the player's captured cards";
-            EXPECT_GT(r.y, capturedEdge(app, 1)) << "the dialog reaches over the computer's captured cards";
+            // Clear of the computer's captured cards too, unless the band
+            // between the two status rows would set it below a readable size
+            // (0.8 of its design): there it may rise over them, and holding
+            // the dialog shows them.
+            if (r.y <= capturedEdge(app, 1)) {
+                const float band = static_cast<float>(r.h) / dialog.shownScale * 0.8f;
+                const table::TableLayout& l = app.table->scene().layout();
+                const float rows = l.worldToScreen({0, l.statusRowY(1), 0}).y - l.worldToScreen({0, l.statusRowY(0), 0}).y;
+                EXPECT_GT(band, std::fabs(rows)) << "the dialog reaches over the computer's captured cards";
+            }
             // Let the autoplay answer before looking for the next question.
             while (dialog.IsVisible()) app.engine.frame(1.0 / 60);
         }
