@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The set of table screenshots a player's decisions and readings are checked
 # on: the koi-koi question with its receipt, the plates of both sides with
-# several yaku, a round's score sheet and a match's result, in the four
+# several yaku, a round's score sheet and a match's result, each side's live
+# round value beside its koi-koi calls, the receipt with the opponent's held
+# yaku, and the prompt to choose between two piles, in the four
 # languages at a phone's and a tablet's shape. Seeded autoplay matches reach
 # each moment; the times are the game seconds at which it shows.
 # Usage: tools/screenshot_set.sh KOIKOI_BINARY OUTPUT_FOLDER
@@ -18,6 +20,9 @@ moments=(
   "plates 6 58"
   "round 1 68.5"
   "match 1 173.6"
+  "live-value 9 40"
+  "receipt-opponent-yaku 9 101.8"
+  "choose-pile 1 16.5"
 )
 for language in ja en zh-CN zh-TW; do
   for size in 720x1600 1536x2048; do
