@@ -3,7 +3,7 @@
   serve.py DIR PORT [--quiet]
 - brotli- or gzip-compressed, as the browser accepts (each file compressed
   once, ahead, and kept while it is unchanged): brotli (python3-brotli) sends
-  the page in about 6.3 MB, gzip in 8.2, uncompressed it is 11;
+  the page in about 7.3 MB, gzip in 8.3, uncompressed it is 11;
 - .wasm as application/wasm (WebAssembly's streaming compile needs it);
 - Cache-Control: the files the page asks for with ?v=VERSION never change
   under that address and may be kept for a year; the page, its worker and
