@@ -39,7 +39,7 @@ engine::Node& addLabelNode(engine::Node& parent, const char* name) {
 }  // namespace
 
 MemoryAidStrip::MemoryAidStrip(TableView& view, const std::string& monthNames) {
-    root_ = &view.statusCanvas().createChild("memoryAid");
+    root_ = &view.memoryAidCanvas().createChild("memoryAid");
     root_->addRect();
     engine::Image& band = root_->addImage();
     band.setPicture(art::file("ui/white"));

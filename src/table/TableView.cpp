@@ -63,6 +63,7 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
     gainCanvas_ = &makeCanvas(engine.uiRoot(), "gainCanvas", kOrderGainCanvas);
     // Status labels lie on the table, under the dark overlay.
     statusCanvas_ = &makeCanvas(engine.uiRoot(), "statusCanvas", kOrderStatusCanvas);
+    memoryAidCanvas_ = &makeCanvas(engine.uiRoot(), "memoryAidCanvas", kOrderMemoryAidCanvas);
 
     captionCanvas_ = &makeCanvas(engine.uiRoot(), "captionCanvas", kOrderCaptionCanvas);
     textCaption_ = &makeLabel(*captionCanvas_, "textCaption");
@@ -111,7 +112,7 @@ TableView::TableView(engine::Engine& engine) : engine_(engine) {
 
 TableView::~TableView() {
     engine_.tweens().kill(*root_);
-    for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
+    for (engine::Node* n : {backCanvas_, gainCanvas_, statusCanvas_, memoryAidCanvas_, captionCanvas_, canvas_}) {
         engine_.uiRoot().removeChild(*n);
     }
     engine_.world().removeChild(*root_);
@@ -324,7 +325,7 @@ void TableView::placeRowMiddle(int p) {
 
 void TableView::setShown(bool shown) {
     for (engine::Node* n :
-         {root_, backCanvas_, gainCanvas_, statusCanvas_, captionCanvas_, canvas_}) {
+         {root_, backCanvas_, gainCanvas_, statusCanvas_, memoryAidCanvas_, captionCanvas_, canvas_}) {
         n->setActive(shown);
     }
 }

@@ -15,6 +15,9 @@ namespace koikoi::table {
 inline constexpr int kOrderPlates = 99;
 inline constexpr int kOrderGainCanvas = 100;
 inline constexpr int kOrderStatusCanvas = 105;
+// The memory aid's strip lies over the whole hand fan (101 … 108), whose
+// outer cards reach into it, and under the dark overlay.
+inline constexpr int kOrderMemoryAidCanvas = 109;
 inline constexpr int kOrderBlackMask = 110;
 inline constexpr int kOrderAnnouncement = 120;
 inline constexpr int kOrderCaptionCanvas = 121;
@@ -45,6 +48,7 @@ class TableView {
     engine::Node& canvas() const { return *canvas_; }
     engine::Node& gainCanvas() const { return *gainCanvas_; }
     engine::Node& statusCanvas() const { return *statusCanvas_; }
+    engine::Node& memoryAidCanvas() const { return *memoryAidCanvas_; }
     engine::Node& imageBk() const { return *imageBk_; }
     engine::Node& imageLight() const { return *imageLight_; }
     engine::Node& imageSafeTop() const { return *imageSafeTop_; }
@@ -113,6 +117,7 @@ class TableView {
     engine::Node* canvas_ = nullptr;
     engine::Node* gainCanvas_ = nullptr;
     engine::Node* statusCanvas_ = nullptr;
+    engine::Node* memoryAidCanvas_ = nullptr;
     engine::Node* captionCanvas_ = nullptr;
     engine::Node* imageBk_ = nullptr;
     engine::Node* imageLight_ = nullptr;

@@ -2,21 +2,33 @@
 // on, the strip along the table's foot shows, for each month, 4 less the
 // cards the player can see on the table as shown (its hand, the table, both
 // captured piles), following every card through a round, and it lies inside
-// the screen below the table.
+// the screen below the table, drawn over the whole hand fan.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
+#include "engine/ui/Canvas.h"
 #include "screens/table_app_fixture.h"
 #include "rules/four_less_seen.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
+#include "table/CardTiming.h"
 
 namespace koikoi::screens {
 namespace {
 
 using test::fourLessSeen;
+
+// The dealt hand of eight stands in its fan, in the hand's drawing orders.
+bool fannedHand(TableApp& app) {
+    const std::vector<table::Card*> cards = app.table->scene().handCards(0);
+    if (cards.size() < 8) return false;
+    for (const table::Card* card : cards)
+        if (card->order < table::kOrderHand) return false;
+    return true;
+}
 
 TEST(MemoryAid, OffByDefault) {
     base::LogCapture quiet;
@@ -42,8 +54,16 @@ TEST(MemoryAid, CountsWhatThePlayerHasNotSeenAsTheCardsMove) {
         app.table->game().setAutoplay(true);
         std::string lastShown;
         int changes = 0;
+        bool fanSeen = false;
         for (int step = 0; step < 60 * 120 && !app.table->game().roundEnd().sheetShown; ++step) {
             app.seconds(1.0 / 60);
+            if (!fanSeen && fannedHand(app)) {
+                // The full fan's outer cards reach down into the strip; no card may hide a month.
+                fanSeen = true;
+                const int stripOrder = strip.parent()->canvas()->sortingOrder;
+                for (const table::Card* card : app.table->scene().handCards(0))
+                    EXPECT_LT(card->order, stripOrder) << "a hand card draws over the strip";
+            }
             const rules::Match& shown = app.table->scene().shown();
             const std::array<int, 12> expected = fourLessSeen(shown);
             std::string text;
@@ -56,6 +76,7 @@ TEST(MemoryAid, CountsWhatThePlayerHasNotSeenAsTheCardsMove) {
         }
         EXPECT_TRUE(app.table->game().roundEnd().sheetShown);
         EXPECT_GT(changes, 8) << "the strip followed the round's cards";
+        EXPECT_TRUE(fanSeen) << "the dealt hand stood in its fan";
     }
 }
 
