@@ -20,8 +20,8 @@ void setDialogActive(const DialogParts& parts, bool active) {
 }  // namespace
 
 QuestionPeek::QuestionPeek(engine::Engine& engine, engine::Node& owner, KoiKoiPanel& question,
-                           std::function<void(bool)> setMask)
-    : engine_(engine), question_(question), setMask_(std::move(setMask)) {
+                           std::function<void(bool)> setMask, std::function<void(bool)> setOverlay)
+    : engine_(engine), question_(question), setMask_(std::move(setMask)), setOverlay_(std::move(setOverlay)) {
     handler_ = engine_.addFrameHandler(owner, [this] { update(); });
 }
 
@@ -30,6 +30,7 @@ QuestionPeek::~QuestionPeek() { engine_.removeFrameHandler(handler_); }
 void QuestionPeek::show(bool shown) {
     setDialogActive(question_.parts(), shown);
     setMask_(shown);
+    setOverlay_(shown);
     peeking_ = !shown;
 }
 
@@ -42,6 +43,9 @@ void QuestionPeek::update() {
         if (question_.IsVisible()) {
             show(true);
         } else {
+            // Closed meanwhile (answered, or set aside by the back key): the
+            // table's overlay is the round's again, the dialog's mask its closer's.
+            setOverlay_(true);
             peeking_ = false;
         }
         return;

@@ -16,7 +16,7 @@ class QuestionPeek {
     static constexpr double kHoldSeconds = 0.35;
 
     QuestionPeek(engine::Engine& engine, engine::Node& owner, KoiKoiPanel& question,
-                 std::function<void(bool)> setMask);
+                 std::function<void(bool)> setMask, std::function<void(bool)> setOverlay);
     ~QuestionPeek();
     QuestionPeek(const QuestionPeek&) = delete;
     QuestionPeek& operator=(const QuestionPeek&) = delete;
@@ -29,7 +29,8 @@ class QuestionPeek {
 
     engine::Engine& engine_;
     KoiKoiPanel& question_;
-    std::function<void(bool)> setMask_;
+    std::function<void(bool)> setMask_;     // the dialog's own dimming
+    std::function<void(bool)> setOverlay_;  // the table's dark overlay under it
     bool holding_ = false;  // a touch began on the dialog's body
     double heldSince_ = 0;
     bool peeking_ = false;

@@ -90,8 +90,11 @@ TableScreen::TableScreen(engine::Engine& engine, storage::Prefs& prefs, base::Ra
             return !scene().isQuit() && m.phase() == rules::Phase::koikoi && m.actor() == 0;
         },
         [this] { showGoStop(); });
-    questionPeek_ = std::make_unique<QuestionPeek>(engine, *panels_, *dlgGoStop_,
-                                                   [this](bool on) { dialogMask_->node().setActive(on); });
+    // A peek shows the table undimmed: the dialog's mask and the dark overlay
+    // the yaku announcement left on the table both go while the finger holds.
+    questionPeek_ = std::make_unique<QuestionPeek>(
+        engine, *panels_, *dlgGoStop_, [this](bool on) { dialogMask_->node().setActive(on); },
+        [this](bool on) { scene().view().blackMask().setActive(on); });
     dlgGoStop_->init();
     dlgGoStop_->SetEvent(
         [this] {

@@ -418,6 +418,10 @@ TEST(TableDialogs, HoldingTheKoiKoiQuestionShowsTheTableUntilTheFingerLifts) {
     const engine::Vec2 body{r.x + r.w / 2, r.y + 0.1f * r.h};  // the question's words, no button
     ASSERT_FALSE(q.parts().yesButton->node().rect()->screenBounds().contains(body));
     const auto dialogDrawn = [&] { return q.parts().root->activeInHierarchy(); };
+    // The dark overlay the yaku announcement leaves over the table.
+    const engine::Node& overlay = app.table->scene().view().blackMask();
+    const auto tableDimmed = [&] { return overlay.activeInHierarchy() && overlay.sprite()->color.a > 0; };
+    ASSERT_TRUE(tableDimmed()) << "the question stands over a dimmed table";
     const auto press = [&](engine::PointerPhase phase, engine::Vec2 at, double hold) {
         app.backend.platform.pointer(phase, at.x, at.y);
         app.seconds(hold);
@@ -430,10 +434,12 @@ TEST(TableDialogs, HoldingTheKoiKoiQuestionShowsTheTableUntilTheFingerLifts) {
     press(engine::PointerPhase::Began, body, 0.6);
     EXPECT_FALSE(dialogDrawn());
     EXPECT_TRUE(app.table->questionPeek().peeking());
+    EXPECT_FALSE(tableDimmed()) << "the table shows as it is";
     EXPECT_TRUE(q.IsVisible()) << "still the open question";
     EXPECT_EQ(app.table->scene().match().phase(), rules::Phase::koikoi);
     press(engine::PointerPhase::Ended, body, 0.3);
     EXPECT_TRUE(dialogDrawn()) << "back as the finger lifts";
+    EXPECT_TRUE(tableDimmed());
     EXPECT_FALSE(app.table->questionPeek().peeking());
     EXPECT_EQ(app.table->scene().match().phase(), rules::Phase::koikoi) << "the hold answered nothing";
     // The buttons still answer.
