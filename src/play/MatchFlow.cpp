@@ -44,7 +44,7 @@ MatchFlow::~MatchFlow() {
 void MatchFlow::resetMatchValues() {
     s_.clearShownRound();
     roundEnd_.matchBooked = false;
-    s_.view().setName(0, "");
+    s_.view().setName(0, s_.text("You"));
     roundEnd_.showEarn({0, 0});
     s_.gains().hideAll();
 }

@@ -97,6 +97,7 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_EQ(s.match().scoreHistory()[0], 0);
     EXPECT_FALSE(f.game->score().btnRematch().interactable);
     EXPECT_TRUE(f.stepUntil([&] { return s.dealerPick().waiting(); }, 10));
+    EXPECT_EQ(s.view().textFouth().text(), s.text("You")) << "the player's side keeps its name";
     EXPECT_EQ(s.match().round(), 1);
     EXPECT_EQ(f.prefs.getInt("game_count", 0), gamesBefore) << "the statistics are kept";
 
