@@ -106,6 +106,9 @@ void recordLevelRound(Prefs& prefs, int computerLevel, bool humanWon, int total)
 }
 
 void bookLeftMatch(Prefs& prefs, int computerLevel) {
+    // Counted among the matches played as well, so the overall row equals the
+    // sum of the strengths' rows.
+    recordAddOne(prefs, GameInfo::kRoundCount);
     const LevelStatisticsKeys* keys = levelKeys(computerLevel);
     if (keys) recordAddOne(prefs, keys->matches);
 }

@@ -58,8 +58,9 @@ bool countSheetForRating(Prefs& prefs, bool humanWon);
 bool bookRoundEnd(Prefs& prefs, const rules::Match& match);
 
 // The player left a match before its last round was booked: it counts as a
-// match lost against the computer's strength (its rounds played are booked
-// already), so leaving a losing match does not keep it out of the statistics.
+// match played and lost against the computer's strength (its rounds played
+// are booked already), so leaving a losing match does not keep it out of the
+// statistics.
 void bookLeftMatch(Prefs& prefs, int computerLevel);
 
 }  // namespace koikoi::storage

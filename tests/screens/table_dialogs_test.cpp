@@ -95,6 +95,7 @@ TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
         app.tap(leave.parts().noButton->node());
         app.seconds(0.4);
         EXPECT_EQ(app.prefs.getInt(keys.matches, 0), 0);
+        EXPECT_EQ(app.prefs.getInt(storage::GameInfo::kRoundCount, 0), 0);
         openMenuAndQuit(app);
         app.tap(leave.parts().yesButton->node());
         app.seconds(1.5);
@@ -104,6 +105,8 @@ TEST(TableDialogs, LeavingSaysWhatItBooksAndTheMatchCountsAsLost) {
             EXPECT_EQ(app.prefs.getInt(k.matches, 0), other == level ? 1 : 0) << k.matches;
             EXPECT_EQ(app.prefs.getInt(k.matchesWon, 0), 0) << k.matchesWon;
         }
+        // "Matches Played" counts it too, so it adds up with the strengths' rows.
+        EXPECT_EQ(app.prefs.getInt(storage::GameInfo::kRoundCount, 0), 1);
     }
 }
 
