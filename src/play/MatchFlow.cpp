@@ -15,6 +15,7 @@
 #include "play/TurnFlow.h"
 #include "storage/Keys.h"
 #include "storage/Settings.h"
+#include "table/SheetFit.h"
 
 namespace koikoi::play {
 
@@ -191,18 +192,20 @@ void MatchFlow::showResult() {
             const rules::Match& match = s_.match();
             const int rounds = match.round();
             s_.view().scrollScore().setActive(true);
+            const float step = table::resultRowStep(rounds, v_.listHeight() / s) * s;
+            const float headY = table::kResultHeadY * s;
             v_.scorePanel().rect()->sizeDelta = Vec2{
-                0,
-                std::max(0.0f, 75 * s + 70 * s * static_cast<float>(rounds + 1) - v_.listHeight())};
+                0, std::max(0.0f, headY + step * static_cast<float>(rounds) +
+                                      table::kResultRowStep * s / 2 - v_.listHeight())};
             const float youX = 0.06f * w + 400 * s;
             const float oppX = 0.06f * w + 800 * s;
             const auto centred = engine::TextAlign::MiddleCenter;
-            v_.addSheetText(s_.text("You"), youX, -75 * s, centred);
-            v_.addSheetText(s_.text("Opponent"), oppX, -75 * s, centred);
+            v_.addSheetText(s_.text("You"), youX, -headY, centred);
+            v_.addSheetText(s_.text("Opponent"), oppX, -headY, centred);
             const std::vector<rules::ResultRow> rows =
                 rules::resultRows(match.scoreHistory(), rounds, s_.text("RoundNumber"), s_.text("Pts"));
             for (size_t i = 0; i < rows.size(); ++i) {
-                const float y = -75 * s - 70 * s * static_cast<float>(i + 1);
+                const float y = -headY - step * static_cast<float>(i + 1);
                 v_.addSheetText(rows[i].round, 0.06f * w, y, engine::TextAlign::MiddleLeft);
                 v_.addSheetText(rows[i].you, youX, y, centred);
                 v_.addSheetText(rows[i].opponent, oppX, y, centred);

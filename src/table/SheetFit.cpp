@@ -1,5 +1,6 @@
 #include "table/SheetFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace koikoi::table {
@@ -51,6 +52,13 @@ SheetFit fitSheet(const std::vector<rules::SheetLine>& lines, float listHeight) 
         if (fit.height <= listHeight) return fit;
     }
     return planAt(lines, kSheetMinScale);
+}
+
+float resultRowStep(int rounds, float listHeight) {
+    // Half a row below the last round's centre keeps its letters inside.
+    const float room = listHeight - kResultHeadY - kResultRowStep / 2;
+    if (rounds <= 0 || room <= 0) return kResultRowStep;
+    return std::min(kResultRowStep, room / static_cast<float>(rounds));
 }
 
 }  // namespace koikoi::table

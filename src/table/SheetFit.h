@@ -30,4 +30,13 @@ struct SheetFit {
 // The largest scale (1 at most) at which `lines` fit in `listHeight`.
 SheetFit fitSheet(const std::vector<rules::SheetLine>& lines, float listHeight);
 
+// The match result's rows: the column heads stand at kResultHeadY and round i
+// (from 1) at kResultHeadY + i × step below the top of the list. The step is
+// the full kResultRowStep until the last round would pass the list's foot,
+// then smaller, so every round stands above the total and the column adds up
+// on screen (twelve rounds fit at every shape).
+inline constexpr float kResultHeadY = 75.0f;
+inline constexpr float kResultRowStep = 70.0f;
+float resultRowStep(int rounds, float listHeight);
+
 }  // namespace koikoi::table

@@ -6,12 +6,14 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include <regex>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "rules/MatchResult.h"
 #include "play/turn_table_setup.h"
 #include "storage/Keys.h"
@@ -108,24 +110,60 @@ TEST(MatchFlow, AThreeRoundMatchToItsResultARematchAndLeaving) {
     EXPECT_TRUE(s.isQuit());
 }
 
-TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
-    GameFixture f(43);
+// Puts the table on a match whose last round (`round`) has just been booked
+// with this score history, as the result table finds it.
+bool adoptEndedMatch(GameFixture& f, int round, const std::string& history) {
     play::MainScene& s = f.scene();
-    // The last round of three booked with the match at 6 to 6.
     s.match().newMatchDealtBy(storage::readHouseRules(f.prefs), 0, 0);
     std::string text = rules::writeMatchText(s.match());
-    text = withLine(text, "round", "round 3");
-    text = withLine(text, "history", "history 6 -6 0 0 0 0 0 0 0 0 0 0");
+    text = withLine(text, "round", "round " + std::to_string(round));
+    text = withLine(text, "history", "history " + history);
     text = withLine(text, "phase", "phase roundOver");
     text = withLine(text, "cause", "cause stop");
     const rules::MatchTextRead read = rules::readMatchText(text);
-    ASSERT_TRUE(read.match) << read.error;
+    if (!read.match) {
+        ADD_FAILURE() << read.error;
+        return false;
+    }
     s.adoptMatch(*read.match);
-    ASSERT_TRUE(s.match().nextRound());
+    return s.match().nextRound();
+}
+
+TEST(MatchFlow, ANetOfZeroShowsTheLostResult) {
+    GameFixture f(43);
+    // The last round of three booked with the match at 6 to 6.
+    ASSERT_TRUE(adoptEndedMatch(f, 3, "6 -6 0 0 0 0 0 0 0 0 0 0"));
     f.game->match().showResult();
     f.step(1.0);
     EXPECT_NE(f.log.str().find("\"result\":\"lost\""), std::string::npos);
     EXPECT_EQ(f.sounds.back(), "lose");
+}
+
+// The match result adds up on screen: every round's row of the longest match
+// stands inside the visible list above the total, with nothing to scroll, at
+// a phone's, a tall phone's and a tablet's shape.
+TEST(MatchFlow, TheResultShowsEveryRoundOfATwelveRoundMatchAboveItsTotal) {
+    for (const auto& [width, height] : {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameFixture f(45, [](storage::MemoryPrefs& p) { p.setText(storage::kSelectMonth, "2"); }, width, height);
+        play::MainScene& s = f.scene();
+        ASSERT_TRUE(adoptEndedMatch(f, 12, "20 6 -3 18 3 -14 -24 -2 1 12 6 1"));
+        f.game->match().showResult();
+        f.step(1.5);
+
+        const engine::PixelRect list = s.view().scoreList().rect()->screenBounds();
+        EXPECT_EQ(s.view().scoreList().scroll()->range(), 0.0f) << "the result scrolls";
+        int rows = 0;
+        for (const engine::Node* n : f.game->score().sheetTexts()) {
+            const engine::PixelRect r = n->rect()->screenBounds();
+            const std::string words(n->label()->text());
+            rows += words.rfind("Round ", 0) == 0 ? 1 : 0;
+            EXPECT_TRUE(r.x >= list.x && r.y >= list.y && r.x + r.w <= list.x + list.w && r.y + r.h <= list.y + list.h)
+                << words << " outside the visible list";
+        }
+        EXPECT_EQ(rows, 12);
+        EXPECT_EQ(f.game->score().textTotalSelf().text(), "67pt");
+    }
 }
 
 TEST(MatchFlow, AQuitDuringARoundScoresNothing) {
