@@ -24,6 +24,11 @@
 namespace koikoi::screens {
 namespace {
 
+// Phones (a tall one, the reference shape) and tablets, some with plates set
+// larger than the table is drawn.
+constexpr std::array<std::pair<int, int>, 6> kPhonesAndTablets = {
+    {{720, 1600}, {1242, 2208}, {1536, 2048}, {1440, 2160}, {1640, 2360}, {2048, 2732}}};
+
 void openMenuAndQuit(TableApp& app) {
     app.tap(app.table->btnSetting().node());
     app.seconds(0.4);
@@ -140,9 +145,7 @@ float capturedTop(TableApp& app) { return capturedEdge(app, 0); }
 
 TEST(TableDialogs, TheKoiKoiQuestionShowsTheReceiptAboveThePlayersCapturedPiles) {
     base::LogCapture quiet;
-    for (const auto& [width, height] :
-         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
-          std::pair{1640, 2360}, std::pair{2048, 2732}}) {
+    for (const auto& [width, height] : kPhonesAndTablets) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TableApp app(width, height);
         app.enterTable();
@@ -214,9 +217,7 @@ std::pair<engine::Vec2, engine::Vec2> letterBox(const engine::Label& label) {
 // whose plates are set larger than the table is drawn.
 TEST(TablePlates, NoPlateLeavesTheScreenOrCoversACapturedCard) {
     base::LogCapture quiet;
-    for (const auto& [width, height] :
-         {std::pair{720, 1600}, std::pair{1242, 2208}, std::pair{1536, 2048}, std::pair{1440, 2160},
-          std::pair{1640, 2360}, std::pair{2048, 2732}}) {
+    for (const auto& [width, height] : kPhonesAndTablets) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TableApp app(width, height);
         app.enterTable();
